@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The operating system's MIDI output service, as the program needs it.
+// Devices are numbered from 0. A result code of 0 means success; any other
+// code can be turned into a readable text with errorText().
+class MidiService {
+public:
+    using Handle = std::uintptr_t;
+
+    virtual ~MidiService() = default;
+
+    // Takes a fresh list of the output devices and returns its length.
+    // deviceName() and open() use the list taken last.
+    virtual int deviceCount() = 0;
+    virtual std::string deviceName(int index) = 0;
+
+    virtual int open(int deviceId, Handle &handle) = 0;
+    virtual int close(Handle handle) = 0;
+    // packed = status + 256 * data1 + 65536 * data2, sent at once.
+    virtual int sendShortMessage(Handle handle, std::uint32_t packed) = 0;
+    virtual std::string errorText(int code) = 0;
+};
