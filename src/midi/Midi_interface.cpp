@@ -1,0 +1,99 @@
+#include "midi/Midi_interface.h"
+
+#include "exercise/MessageBoxes.h"
+
+#include <cstdio>
+
+namespace {
+
+bool isStatusByte(int value) { return value >= 0x80 && value <= 0xFF; }
+bool isDataByte(int value) { return value >= 0 && value <= 0x7F; }
+
+std::string invalidMessageText(int status, int data1, int data2)
+{
+    char text[200];
+    std::snprintf(text, sizeof text,
+                  "Invalid MIDI message (status %d, data %d, %d): a status must be 128 to 255 "
+                  "and data 0 to 127. Nothing was sent.",
+                  status, data1, data2);
+    return text;
+}
+
+} // namespace
+
+Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes)
+    : service_(service), boxes_(boxes)
+{
+}
+
+std::uint32_t Midi_interface::packShortMessage(int status, int data1, int data2)
+{
+    return static_cast<std::uint32_t>((data2 * 256 + data1) * 256 + status);
+}
+
+std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
+{
+    MidiService::Handle handle = 0;
+    const int result = service_.open(deviceId, handle);
+    if (result != 0) {
+        ReportMidiError("Open", result);
+        return -1;
+    }
+    MidiOutHandle = handle;
+    return 1;
+}
+
+std::int16_t Midi_interface::CloseMidiOut()
+{
+    const int result = service_.close(MidiOutHandle);
+    if (result != 0) {
+        ReportMidiError("Close", result);
+        return -1;
+    }
+    return 1;
+}
+
+void Midi_interface::ReportMidiError(const std::string &operation, int code)
+{
+    boxes_.show("Operation:" + operation + "\r\n" + service_.errorText(code));
+}
+
+void Midi_interface::SendShortMessage(int status, int data1, int data2)
+{
+    if (!MidiIsOpen) {
+        boxes_.show(notOpenText);
+        return;
+    }
+    // A data byte with its top bit set would read as a status byte and
+    // corrupt the stream, so nothing outside the MIDI ranges goes out.
+    if (!isStatusByte(status) || !isDataByte(data1) || !isDataByte(data2)) {
+        boxes_.show(invalidMessageText(status, data1, data2));
+        return;
+    }
+    const int result = service_.sendShortMessage(MidiOutHandle, packShortMessage(status, data1, data2));
+    if (result != 0)
+        ReportMidiError("ShortMsg", result);
+}
+
+void Midi_interface::NoteOn(int channel, int note, int velocity)
+{
+    SendShortMessage(0x90 + channel - 1, note, velocity);
+}
+
+void Midi_interface::SelectInstrument(int channel, int program, int bankMsb, int bankLsb)
+{
+    SendShortMessage(0xB0 + channel - 1, 0, bankMsb);
+    SendShortMessage(0xB0 + channel - 1, 32, bankLsb);
+    SendShortMessage(0xC0 + channel - 1, program, 0);
+}
+
+void Midi_interface::ToggleMidiOut()
+{
+    if (MidiIsOpen) {
+        if (CloseMidiOut() > 0)
+            MidiIsOpen = false;
+    } else {
+        if (OpenMidiOut(MidiDeviceId) > 0)
+            MidiIsOpen = true;
+    }
+}

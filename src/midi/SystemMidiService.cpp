@@ -1,0 +1,84 @@
+#include "midi/SystemMidiService.h"
+
+#include "midi/MidiErrors.h"
+#include "midi/ports/SystemPorts.h"
+#include "midi/synth/SynthEngine.h"
+
+SystemMidiService::SystemMidiService(SynthEngine &synth, SystemPorts &ports)
+    : synth_(synth), ports_(ports)
+{
+}
+
+int SystemMidiService::deviceCount()
+{
+    return 1 + static_cast<int>(ports_.refresh().size());
+}
+
+std::string SystemMidiService::deviceName(int index)
+{
+    if (index == 0)
+        return builtinName;
+    const auto &names = ports_.names();
+    if (index < 0 || index > static_cast<int>(names.size()))
+        return {};
+    return names[index - 1];
+}
+
+int SystemMidiService::open(int deviceId, Handle &handle)
+{
+    if (deviceId == 0) {
+        const int result = synth_.open();
+        if (result == midierr::Ok)
+            handle = synthHandle;
+        return result;
+    }
+    if (deviceId < 0)
+        return midierr::BadDeviceId;
+    int connection = 0;
+    const int result = ports_.open(deviceId - 1, connection);
+    if (result == midierr::Ok)
+        handle = static_cast<Handle>(connection) + synthHandle;
+    return result;
+}
+
+int SystemMidiService::close(Handle handle)
+{
+    if (handle == synthHandle) {
+        if (!synth_.isOpen())
+            return midierr::InvalidHandle;
+        synth_.close();
+        return midierr::Ok;
+    }
+    if (handle <= synthHandle)
+        return midierr::InvalidHandle;
+    return ports_.close(connectionOf(handle));
+}
+
+int SystemMidiService::sendShortMessage(Handle handle, std::uint32_t packed)
+{
+    if (handle == synthHandle)
+        return synth_.send(packed);
+    if (handle <= synthHandle)
+        return midierr::InvalidHandle;
+    return ports_.send(connectionOf(handle), packed);
+}
+
+std::string SystemMidiService::errorText(int code)
+{
+    switch (code) {
+    case midierr::BadDeviceId:
+        return "There is no MIDI output device with this number. "
+               "Open Options and choose a device from the list.";
+    case midierr::InvalidHandle:
+        return "The MIDI output device is not open. Open Options and close the window to open it again.";
+    case midierr::NoSoundFont:
+    case midierr::NoAudioOutput:
+    case midierr::SynthFailed:
+        return synth_.errorText(code);
+    case midierr::PortVanished:
+    case midierr::PortFailed:
+        return ports_.errorText(code);
+    default:
+        return "Unknown MIDI error " + std::to_string(code) + ".";
+    }
+}

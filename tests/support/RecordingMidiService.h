@@ -1,0 +1,41 @@
+#pragma once
+
+#include "midi/MidiService.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A MIDI service that records every call with its time, and can be told to
+// fail opens, closes or sends with a given code.
+class RecordingMidiService : public MidiService {
+public:
+    enum class Kind { Open, Close, Send };
+    struct Event {
+        Kind kind;
+        int device = -1;           // Open
+        std::uint32_t packed = 0;  // Send
+        std::chrono::steady_clock::time_point time;
+    };
+
+    std::vector<std::string> devices{"Built-in synthesizer"};
+    std::vector<Event> events;
+    int openResult = 0;
+    int closeResult = 0;
+    int sendResult = 0;
+    int listings = 0; // how often the device list was taken
+
+    int deviceCount() override;
+    std::string deviceName(int index) override;
+    int open(int deviceId, Handle &handle) override;
+    int close(Handle handle) override;
+    int sendShortMessage(Handle handle, std::uint32_t packed) override;
+    std::string errorText(int code) override;
+
+    // The packed messages sent, in order.
+    std::vector<std::uint32_t> sent() const;
+    // Compact log: "open 0", "close", "send 0x9f3c64".
+    std::vector<std::string> log() const;
+    void clear() { events.clear(); }
+};
