@@ -115,8 +115,8 @@ private slots:
         QTest::newRow("note 131") << 0x90 << 131 << 100;
         QTest::newRow("velocity 128") << 0x90 << 60 << 128;
         QTest::newRow("negative data") << 0x90 << -1 << 100;
-        QTest::newRow("channel 17") << 0x90 + 16 << 60 << 100;
-        QTest::newRow("channel 0 makes a data byte the status") << 0x90 - 1 << 60 << 100;
+        QTest::newRow("a data byte as status") << 0x7F << 60 << 100;
+        QTest::newRow("status above a byte") << 0x100 << 60 << 100;
         QTest::newRow("negative status") << -1 << 60 << 100;
     }
     void rejectsOutOfRangeBytes()

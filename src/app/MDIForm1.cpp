@@ -1,0 +1,206 @@
+#include "app/MDIForm1.h"
+
+#include "app/formabout.h"
+#include "app/frmSplash.h"
+#include "exercise/MessageBoxes.h"
+#include "midi/Midi_interface.h"
+#include "midi/optionsform.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Launcher strip and buttons, in twips as the layout gives them.
+constexpr int stripHeightTwips = 1215;
+constexpr int buttonStepTwips = 1080;
+constexpr int buttonSizeTwips = 1095;
+// The frame starts at the size the notes exercise needs.
+constexpr int startClientWidthTwips = 7155;
+constexpr int startClientHeightTwips = 9495;
+
+} // namespace
+
+MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *factory, QWidget *parent)
+    : QMainWindow(parent),
+      Picture1(new QWidget),
+      optionmnu(menuBar()->addAction("Options")),
+      aboutmnu(menuBar()->addAction("About")),
+      mdiArea(new QMdiArea),
+      midi_(midi),
+      boxes_(boxes),
+      factory_(factory)
+{
+    setObjectName("MDIForm1");
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(":/icons/tonvera.svg"));
+    optionmnu->setObjectName("optionmnu");
+    aboutmnu->setObjectName("aboutmnu");
+    mdiArea->setObjectName("mdiArea");
+    mdiArea->setBackground(palette().dark());
+
+    buildLauncher();
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Picture1);
+    layout->addWidget(mdiArea, 1);
+    setCentralWidget(central);
+    resize(Launcher::pixels(startClientWidthTwips), Launcher::pixels(startClientHeightTwips));
+
+    connect(optionmnu, &QAction::triggered, this, &MDIForm1::optionmnu_Click);
+    connect(aboutmnu, &QAction::triggered, this, &MDIForm1::aboutmnu_Click);
+}
+
+void MDIForm1::buildLauncher()
+{
+    Picture1->setObjectName("Picture1");
+    Picture1->setFixedHeight(Launcher::pixels(stripHeightTwips));
+    Picture1->setAutoFillBackground(true);
+    const int size = Launcher::pixels(buttonSizeTwips);
+    for (int i = 0; i < Launcher::count; ++i) {
+        auto *button = new QToolButton(Picture1);
+        button->setObjectName(QString("botton1_%1").arg(i));
+        button->setText(Launcher::entries[i].caption);
+        button->setToolTip(Launcher::entries[i].caption);
+        button->setIcon(QIcon(Launcher::entries[i].icon));
+        button->setIconSize(QSize(48, 48));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setCheckable(true);
+        button->setAutoRaise(true);
+        button->setGeometry(Launcher::pixels(i * buttonStepTwips), 2, size, size);
+        connect(button, &QToolButton::clicked, this, [this, i] { botton1_Click(i); });
+        botton1[i] = button;
+    }
+    botton1[0]->setChecked(true);
+}
+
+void MDIForm1::MDIForm_Load()
+{
+    auto *splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    splash->show();
+    emit splashShown();
+    waitWithEvents(splashSeconds);
+    show();
+    splash->close();
+    InitSettings();
+    showExercise(0);
+    emit startupFinished();
+}
+
+void MDIForm1::waitWithEvents(double seconds)
+{
+    if (seconds <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void MDIForm1::InitSettings()
+{
+    midi_.MidiDeviceId = 0;
+    midi_.InstrumentProgram = 24;
+    midi_.NoteVelocity = 100;
+    midi_.MidiChannel = 1;
+    midi_.MidiIsOpen = false;
+    CurrentExercise = 0;
+    midi_.ToggleMidiOut();
+    midi_.SelectInstrument(midi_.MidiChannel, midi_.InstrumentProgram, 0, 0);
+}
+
+void MDIForm1::botton1_Click(int Index)
+{
+    if (Index == CurrentExercise) {
+        botton1[CurrentExercise]->setChecked(true);
+        return;
+    }
+    botton1[CurrentExercise]->setChecked(false);
+    CurrentExercise = static_cast<std::int16_t>(Index);
+    resize(width(), Launcher::pixels(Launcher::mainHeightTwips));
+    resize(Launcher::pixels(Launcher::entries[Index].mainWidthTwips), height());
+    showExercise(Index);
+}
+
+void MDIForm1::showExercise(int index)
+{
+    if (exerciseWindow(index)) {
+        mdiArea->setActiveSubWindow(open_[index]);
+        return;
+    }
+    if (factory_ && factory_->open(index, *this))
+        return;
+    // An exercise without a window of its own yet: an empty window in its
+    // place, opened the way every exercise window opens.
+    auto *window = new QWidget;
+    window->setObjectName(Launcher::entries[index].window);
+    window->setWindowTitle(Launcher::entries[index].caption);
+    placeExercise(index, window);
+    for (int other = 0; other < Launcher::count; ++other)
+        if (other != index)
+            closeExercise(other);
+}
+
+void MDIForm1::placeExercise(int index, QWidget *window)
+{
+    QMdiSubWindow *sub = mdiArea->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(window->windowTitle());
+    open_[index] = sub;
+    sub->showMaximized();
+}
+
+void MDIForm1::closeExercise(int index)
+{
+    if (exerciseWindow(index))
+        open_[index]->close();
+}
+
+QWidget *MDIForm1::exerciseWindow(int index) const
+{
+    // A closed subwindow deletes itself a little later; it is gone already.
+    return open_[index] && !open_[index]->isHidden() ? open_[index]->widget() : nullptr;
+}
+
+void MDIForm1::optionmnu_Click()
+{
+    optionsform form(midi_, this);
+    form.exec();
+}
+
+void MDIForm1::aboutmnu_Click()
+{
+    formabout about(this);
+    about.exec();
+}
+
+void MDIForm1::closeEvent(QCloseEvent *event)
+{
+    bool cancel = false;
+    MDIForm_Unload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    mdiArea->closeAllSubWindows();
+    event->accept();
+}
+
+void MDIForm1::MDIForm_Unload(bool &Cancel)
+{
+    if (!boxes_.askYesNo(exitQuestion, caption)) {
+        Cancel = true;
+        return;
+    }
+    quitting_ = true;
+    midi_.ToggleMidiOut();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/ExerciseHost.h"
+#include "app/Launcher.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <cstdint>
+
+class MessageBoxes;
+class Midi_interface;
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolButton;
+
+// The main window: the launcher strip, the menu, the client area that hosts
+// one exercise window at a time, the start-up sequence and the exit question.
+class MDIForm1 : public QMainWindow, public ExerciseHost {
+    Q_OBJECT
+
+public:
+    MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *factory = nullptr,
+             QWidget *parent = nullptr);
+
+    static constexpr const char *caption = "Tonvera 1.2";
+    static constexpr const char *exitQuestion = "Exit from Tonvera 1.2?";
+
+    // The start-up sequence: splash, wait, show, settings and device, notes window.
+    void MDIForm_Load();
+    void InitSettings();
+
+    // How long the splash stays before the main window shows.
+    double splashSeconds = 1.5;
+
+    std::int16_t CurrentExercise = 0;
+
+    QWidget *Picture1;
+    std::array<QToolButton *, Launcher::count> botton1{};
+    QAction *optionmnu;
+    QAction *aboutmnu;
+    QMdiArea *mdiArea;
+
+    // The open window of an exercise, or nullptr.
+    QWidget *exerciseWindow(int index) const;
+
+    void placeExercise(int index, QWidget *window) override;
+    void closeExercise(int index) override;
+    bool isQuitting() const override { return quitting_; }
+
+signals:
+    // Start-up milestones, for whoever wants to know (tests, benchmarks).
+    void splashShown();
+    void startupFinished();
+
+public slots:
+    void botton1_Click(int Index);
+    void optionmnu_Click();
+    void aboutmnu_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLauncher();
+    void showExercise(int index);
+    void MDIForm_Unload(bool &Cancel);
+    void waitWithEvents(double seconds);
+
+    Midi_interface &midi_;
+    MessageBoxes &boxes_;
+    ExerciseFactory *factory_;
+    std::array<QPointer<QMdiSubWindow>, Launcher::count> open_{};
+    bool quitting_ = false;
+};

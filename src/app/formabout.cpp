@@ -1,0 +1,81 @@
+#include "app/formabout.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *arialLabel(QWidget *parent, const char *name, const QString &text, double points)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    QFont font("Arial");
+    font.setPointSizeF(points);
+    l->setFont(font);
+    l->setWordWrap(true);
+    return l;
+}
+
+} // namespace
+
+formabout::formabout(QWidget *parent)
+    : QDialog(parent),
+      Frame1(new QFrame(this)),
+      Label2(arialLabel(Frame1, "Label2", "Tonvera", 14.25)),
+      Label4(arialLabel(Frame1, "Label4", "Release " TONVERA_VERSION "   18 December 2026", 8.25)),
+      Label1(arialLabel(Frame1, "Label1",
+                        "Ear training for musicians: notes, intervals, chords, scales and harmony. "
+                        "Made by the Tonvera developers.", 8.25)),
+      Label3(arialLabel(Frame1, "Label3",
+                        "Sound by FluidSynth with a General MIDI SoundFont of your system; "
+                        "MIDI ports through RtMidi; windows by Qt.", 8.25)),
+      FreeLink1(arialLabel(Frame1, "FreeLink1", QString(), 8.25)),
+      Picture1(new QLabel(Frame1))
+{
+    setObjectName("formabout");
+    setWindowTitle("About Tonvera 1.2");
+    Frame1->setObjectName("Frame1");
+    Frame1->setFrameShape(QFrame::Box);
+    Picture1->setObjectName("Picture1");
+    Picture1->setFixedSize(355, 135);
+    Picture1->setPixmap(QPixmap(":/pictures/about.svg").scaled(355, 135));
+
+    const QUrl guide = guideUrl();
+    FreeLink1->setText(guide.isEmpty()
+                           ? QString("User guide: see README.md of Tonvera")
+                           : QString("<a href=\"%1\">User guide (%2)</a>")
+                                 .arg(guide.toString().toHtmlEscaped(), guide.toLocalFile().toHtmlEscaped()));
+    FreeLink1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(FreeLink1, &QLabel::linkActivated, this, [this](const QString &link) {
+        const QUrl url(link);
+        QDesktopServices::openUrl(url);
+        emit linkOpened(url);
+    });
+
+    auto *inner = new QVBoxLayout(Frame1);
+    for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label4),
+                       static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
+                       static_cast<QWidget *>(FreeLink1), static_cast<QWidget *>(Picture1)})
+        inner->addWidget(w);
+    auto *outer = new QVBoxLayout(this);
+    outer->addWidget(Frame1);
+}
+
+QUrl formabout::guideUrl()
+{
+    const QString candidates[] = {
+        QStringLiteral(TONVERA_DOCDIR "/README.md"),
+        QDir(QCoreApplication::applicationDirPath()).filePath("../share/doc/Tonvera/README.md"),
+        QStringLiteral(TONVERA_SOURCE_DIR "/README.md"),
+    };
+    for (const QString &path : candidates)
+        if (QFileInfo(path).isFile())
+            return QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());
+    return {};
+}

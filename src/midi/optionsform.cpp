@@ -1,0 +1,123 @@
+#include "midi/optionsform.h"
+
+#include "midi/InstrumentNames.h"
+#include "midi/Midi_interface.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+optionsform::optionsform(Midi_interface &midi, QWidget *parent)
+    : QDialog(parent),
+      Label4(new QLabel("MIDI Device", this)),
+      Combodevice(new QComboBox(this)),
+      Label1(new QLabel("MIDI Channel", this)),
+      Combochannel(new QComboBox(this)),
+      Label2(new QLabel("Volume (0-127)", this)),
+      volumeslider(new QSlider(Qt::Horizontal, this)),
+      volumesliderlabel(new QLabel("100", this)),
+      Label3(new QLabel("Instrument", this)),
+      comboinstr(new QComboBox(this)),
+      Command1(new QPushButton("OK", this)),
+      midi_(midi)
+{
+    setObjectName("optionsform");
+    setWindowTitle("Settings");
+    const std::pair<QWidget *, const char *> named[] = {
+        {Label4, "Label4"}, {Combodevice, "Combodevice"}, {Label1, "Label1"},
+        {Combochannel, "Combochannel"}, {Label2, "Label2"}, {volumeslider, "volumeslider"},
+        {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"}, {comboinstr, "comboinstr"},
+        {Command1, "Command1"}};
+    for (const auto &[widget, name] : named)
+        widget->setObjectName(name);
+
+    for (int channel = 1; channel <= 16; ++channel)
+        Combochannel->addItem(QString::number(channel));
+    for (int program = 0; program < InstrumentNames::count; ++program)
+        comboinstr->addItem(QString::fromStdString(InstrumentNames::entry(program)));
+    comboinstr->setMaxVisibleItems(20);
+
+    volumeslider->setRange(0, 127);
+    volumeslider->setSingleStep(1);
+    volumeslider->setPageStep(5);
+    volumeslider->setTickInterval(10);
+    volumeslider->setTickPosition(QSlider::TicksBelow);
+    volumesliderlabel->setMinimumWidth(volumesliderlabel->fontMetrics().horizontalAdvance("1000"));
+    connect(volumeslider, &QSlider::valueChanged, volumesliderlabel,
+            [this](int value) { volumesliderlabel->setNum(value); });
+    connect(Command1, &QPushButton::clicked, this, &optionsform::Command1_Click);
+    Command1->setDefault(true);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(Label4, 0, 0);
+    grid->addWidget(Combodevice, 0, 1, 1, 2);
+    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(Combochannel, 1, 1, 1, 2);
+    grid->addWidget(Label2, 2, 0);
+    grid->addWidget(volumeslider, 2, 1);
+    grid->addWidget(volumesliderlabel, 2, 2);
+    grid->setColumnStretch(1, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(Label3);
+    layout->addWidget(comboinstr);
+    layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    setMinimumWidth(380);
+
+    Form_Load();
+}
+
+void optionsform::GetOutDevs()
+{
+    const int count = midi_.service().deviceCount();
+    for (int index = 0; index < count; ++index)
+        Combodevice->addItem(QString::fromStdString(midi_.service().deviceName(index)));
+    if (count == 0) {
+        Combodevice->setPlaceholderText(noDeviceText);
+        Combodevice->setEnabled(false);
+    }
+}
+
+void optionsform::Form_Load()
+{
+    GetOutDevs();
+    // A device chosen earlier may have gone since; the built-in synthesizer
+    // (entry 0) is then what the close will open.
+    const int device = midi_.MidiDeviceId < Combodevice->count() ? midi_.MidiDeviceId : 0;
+    Combodevice->setCurrentIndex(Combodevice->count() > 0 ? device : -1);
+    Combochannel->setCurrentIndex(midi_.MidiChannel - 1);
+    volumeslider->setValue(midi_.NoteVelocity);
+    volumesliderlabel->setNum(volumeslider->value());
+    comboinstr->setCurrentIndex(midi_.InstrumentProgram);
+}
+
+void optionsform::Command1_Click()
+{
+    close();
+}
+
+void optionsform::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void optionsform::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    midi_.MidiChannel = static_cast<std::int16_t>(Combochannel->currentIndex() + 1);
+    midi_.NoteVelocity = static_cast<std::int16_t>(volumeslider->value());
+    midi_.InstrumentProgram = static_cast<std::int16_t>(comboinstr->currentIndex());
+    // With no device listed there is nothing valid to store: the device
+    // chosen before stays.
+    if (Combodevice->currentIndex() >= 0)
+        midi_.MidiDeviceId = Combodevice->currentIndex();
+    midi_.ToggleMidiOut();
+    midi_.ToggleMidiOut();
+    midi_.SelectInstrument(midi_.MidiChannel, midi_.InstrumentProgram, 0, 0);
+}

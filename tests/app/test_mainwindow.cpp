@@ -1,0 +1,259 @@
+#include "RecordingMessageBoxes.h"
+#include "RecordingMidiService.h"
+#include "app/MDIForm1.h"
+#include "app/formabout.h"
+#include "app/frmSplash.h"
+#include "midi/Midi_interface.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+struct App {
+    RecordingMidiService service;
+    RecordingMessageBoxes boxes;
+    Midi_interface midi{service, boxes};
+    MDIForm1 window{midi, boxes};
+
+    void start()
+    {
+        window.splashSeconds = 0.02;
+        window.MDIForm_Load();
+        QCoreApplication::processEvents();
+    }
+    QList<int> pressed() const
+    {
+        QList<int> out;
+        for (int i = 0; i < Launcher::count; ++i)
+            if (window.botton1[i]->isChecked())
+                out << i;
+        return out;
+    }
+    QStringList openWindows() const
+    {
+        QStringList out;
+        for (int i = 0; i < Launcher::count; ++i)
+            if (QWidget *w = window.exerciseWindow(i))
+                out << w->objectName();
+        return out;
+    }
+    QStringList log() const
+    {
+        QStringList out;
+        for (const std::string &line : service.log())
+            out << QString::fromStdString(line);
+        return out;
+    }
+};
+
+frmSplash *findSplash()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *splash = qobject_cast<frmSplash *>(w); splash && splash->isVisible())
+            return splash;
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithSplashThenDeviceThenNotesWindow()
+    {
+        App app;
+        bool splashBeforeWindow = false;
+        connect(&app.window, &MDIForm1::splashShown, this,
+                [&] { splashBeforeWindow = findSplash() && !app.window.isVisible(); });
+        app.start();
+        QVERIFY(splashBeforeWindow);
+        QVERIFY(app.window.isVisible());
+        QVERIFY(!findSplash());
+        // A maximized exercise window shows its title beside the caption.
+        QCOMPARE(app.window.windowTitle(), QString("Tonvera 1.2 - [Melody]"));
+        QCOMPARE(app.log(), (QStringList{"open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
+        QVERIFY(app.midi.MidiIsOpen);
+        QCOMPARE(app.openWindows(), QStringList{"formmelody"});
+        QCOMPARE(app.pressed(), QList<int>{0});
+        QCOMPARE(app.window.CurrentExercise, std::int16_t(0));
+        QVERIFY(app.boxes.boxes.empty());
+        QCOMPARE(app.window.menuBar()->actions().size(), 2);
+        QCOMPARE(app.window.optionmnu->text(), QString("Options"));
+        QCOMPARE(app.window.aboutmnu->text(), QString("About"));
+    }
+
+    // The error of the open, then one refusal per instrument message, and
+    // only then the notes window: the start goes on whatever failed.
+    void failingDeviceAtStartStillShowsTheNotesWindow()
+    {
+        App app;
+        app.service.openResult = 4;
+        QStringList seen;
+        app.boxes.onShow = [&](const RecordingMessageBoxes::Box &box) {
+            seen << QString("%1|main %2|notes %3")
+                        .arg(QString::fromStdString(box.text))
+                        .arg(app.window.isVisible() ? "shown" : "hidden")
+                        .arg(app.window.exerciseWindow(0) ? "open" : "closed");
+        };
+        app.start();
+        const QString refusal = "You must open the MIDI device first|main shown|notes closed";
+        QCOMPARE(seen, (QStringList{"Operation:Open\r\nrecorded error 4|main shown|notes closed",
+                                    refusal, refusal, refusal}));
+        QCOMPARE(app.openWindows(), QStringList{"formmelody"});
+        QVERIFY(!app.midi.MidiIsOpen);
+    }
+
+    void launcherShowsOneExerciseAndSizesTheFrame_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Intervals") << 1 << "formintervalli" << QSize(439, 670);
+        QTest::newRow("Chords") << 2 << "Formchords" << QSize(471, 670);
+        QTest::newRow("Scale") << 3 << "Formscales" << QSize(447, 670);
+        QTest::newRow("Armony") << 4 << "formarmonia" << QSize(377, 670);
+    }
+    void launcherShowsOneExerciseAndSizesTheFrame()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        App app;
+        app.start();
+        QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+        QCOMPARE(app.pressed(), QList<int>{index});
+        QCOMPARE(app.window.CurrentExercise, std::int16_t(index));
+        QCOMPARE(app.window.size(), size);
+        QCOMPARE(app.openWindows(), QStringList{window});
+        QCOMPARE(app.window.exerciseWindow(index)->windowTitle(),
+                 QString(Launcher::entries[index].caption));
+        QVERIFY(app.window.mdiArea->currentSubWindow()->isMaximized());
+
+        QTest::mouseClick(app.window.botton1[0], Qt::LeftButton);
+        QCOMPARE(app.pressed(), QList<int>{0});
+        QCOMPARE(app.window.size(), QSize(485, 670));
+        QCOMPARE(app.openWindows(), QStringList{"formmelody"});
+    }
+
+    void clickOnThePressedButtonChangesNothing()
+    {
+        App app;
+        app.start();
+        QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
+        const QSize size = app.window.size();
+        // Closing the window by hand and clicking its button again does not reopen it.
+        app.window.exerciseWindow(2)->parentWidget()->close();
+        QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
+        QCOMPARE(app.pressed(), QList<int>{2});
+        QCOMPARE(app.window.size(), size);
+        QCOMPARE(app.openWindows(), QStringList{});
+    }
+
+    void exitAnsweredNoKeepsEverything()
+    {
+        App app;
+        app.start();
+        QTest::mouseClick(app.window.botton1[3], Qt::LeftButton);
+        app.service.clear();
+        app.boxes.answer = false;
+        QVERIFY(!app.window.close());
+        QCOMPARE(app.boxes.boxes.size(), size_t(1));
+        QCOMPARE(app.boxes.boxes[0].text, std::string("Exit from Tonvera 1.2?"));
+        QCOMPARE(app.boxes.boxes[0].title, std::string("Tonvera 1.2"));
+        QVERIFY(app.boxes.boxes[0].question);
+        QVERIFY(app.window.isVisible());
+        QVERIFY(!app.window.isQuitting());
+        QVERIFY(app.service.events.empty());
+        QVERIFY(app.midi.MidiIsOpen);
+        QCOMPARE(app.openWindows(), QStringList{"Formscales"});
+    }
+
+    void exitAnsweredYesClosesTheDeviceFirst()
+    {
+        App app;
+        app.start();
+        app.service.clear();
+        QStringList atClose;
+        app.boxes.onShow = [&](const RecordingMessageBoxes::Box &) { atClose = app.openWindows(); };
+        QVERIFY(app.window.close());
+        QCOMPARE(atClose, QStringList{"formmelody"});
+        QCOMPARE(app.log(), QStringList{"close"});
+        QVERIFY(!app.midi.MidiIsOpen);
+        QVERIFY(app.window.isQuitting());
+        QVERIFY(!app.window.isVisible());
+        QCOMPARE(app.openWindows(), QStringList{});
+    }
+
+    void exitWithAClosedDeviceTriesToOpenIt()
+    {
+        App app;
+        app.service.openResult = 4;
+        app.start();
+        app.boxes.clear();
+        app.service.clear();
+        QVERIFY(app.window.close());
+        QCOMPARE(app.log(), QStringList{"open 0"});
+        QCOMPARE(app.boxes.texts(), (std::vector<std::string>{"Exit from Tonvera 1.2?", "Operation:Open\r\nrecorded error 4"}));
+    }
+
+    void optionsMenuOpensTheSettingsModallyAndApplies()
+    {
+        App app;
+        app.start();
+        app.service.clear();
+        QTimer::singleShot(0, this, [] {
+            QWidget *modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            QCOMPARE(modal->objectName(), QString("optionsform"));
+            modal->close();
+        });
+        app.window.optionmnu->trigger();
+        QCOMPARE(app.log(), (QStringList{"close", "open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
+    }
+
+    void aboutShowsOurTextsAndLinksToTheGuide()
+    {
+        App app;
+        app.start();
+        app.service.clear();
+        QString title;
+        QString link;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            title = modal->windowTitle();
+            link = modal->findChild<QLabel *>("FreeLink1")->text();
+            modal->close();
+        });
+        app.window.aboutmnu->trigger();
+        QCOMPARE(title, QString("About Tonvera 1.2"));
+        const QUrl guide = formabout::guideUrl();
+        QVERIFY(guide.isLocalFile());
+        QVERIFY(QFileInfo(guide.toLocalFile()).isFile());
+        QVERIFY(link.contains(guide.toString()));
+        QVERIFY(app.service.events.empty());
+    }
+
+    void splashHasOurTexts()
+    {
+        frmSplash splash;
+        QCOMPARE(splash.Label1->text() + splash.Label3->text() + splash.Label4->text(), QString("Tonvera 1.2"));
+        QVERIFY(splash.Label5->text().startsWith('"') && splash.Label5->text().endsWith('"'));
+        QVERIFY(splash.Label5->font().italic());
+        QCOMPARE(splash.Label1->font().pointSizeF(), 14.25);
+        QCOMPARE(splash.Label2->font().pointSizeF(), 8.25);
+        QVERIFY(!splash.Picture1->pixmap().isNull());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,188 @@
+#include "RecordingMessageBoxes.h"
+#include "RecordingMidiService.h"
+#include "midi/Midi_interface.h"
+#include "midi/optionsform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <functional>
+
+using Closer = std::function<void(optionsform &)>;
+Q_DECLARE_METATYPE(Closer)
+
+namespace {
+
+struct Settings {
+    RecordingMidiService service;
+    RecordingMessageBoxes boxes;
+    Midi_interface midi{service, boxes};
+
+    Settings()
+    {
+        service.devices = {"Built-in synthesizer", "Port A", "Port B"};
+        midi.ToggleMidiOut();
+        service.clear();
+    }
+};
+
+QStringList logOf(const RecordingMidiService &service)
+{
+    QStringList out;
+    for (const std::string &line : service.log())
+        out << QString::fromStdString(line);
+    return out;
+}
+
+} // namespace
+
+class TestOptionsForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listsTheInstrumentsInProgramOrder()
+    {
+        Settings s;
+        optionsform form(s.midi);
+        QCOMPARE(form.comboinstr->count(), 128);
+        QCOMPARE(form.comboinstr->itemText(0), QString("1 Acoustic Grand Piano"));
+        QCOMPARE(form.comboinstr->itemText(24), QString("25 Acoustic Guitar (nylon)"));
+        QCOMPARE(form.comboinstr->itemText(127), QString("128 Gunshot"));
+        const QList<int> paired{36, 37, 38, 39, 48, 49, 50, 51, 62, 63};
+        for (int i = 0; i < 128; ++i)
+            QVERIFY2(form.comboinstr->itemText(i).endsWith(' ') == paired.contains(i),
+                     qPrintable(form.comboinstr->itemText(i)));
+        QCOMPARE(form.comboinstr->itemText(36), QString("37 Slap Bass "));
+        QCOMPARE(form.comboinstr->itemText(63), QString("64 Synth Brass "));
+        QCOMPARE(form.Combochannel->count(), 16);
+        QCOMPARE(form.Combochannel->itemText(15), QString("16"));
+        QCOMPARE(form.windowTitle(), QString("Settings"));
+    }
+
+    void showsTheCurrentSettings()
+    {
+        Settings s;
+        s.midi.MidiDeviceId = 2;
+        s.midi.MidiChannel = 5;
+        s.midi.NoteVelocity = 64;
+        s.midi.InstrumentProgram = 40;
+        optionsform form(s.midi);
+        QCOMPARE(form.Combodevice->count(), 3);
+        QCOMPARE(form.Combodevice->currentText(), QString("Port B"));
+        QCOMPARE(form.Combochannel->currentText(), QString("5"));
+        QCOMPARE(form.volumeslider->value(), 64);
+        QCOMPARE(form.volumesliderlabel->text(), QString("64"));
+        QCOMPARE(form.comboinstr->currentText(), QString("41 Violin"));
+        QVERIFY(s.service.events.empty());
+        QVERIFY(s.boxes.boxes.empty());
+    }
+
+    void movingTheSliderUpdatesItsLabel()
+    {
+        Settings s;
+        optionsform form(s.midi);
+        form.show();
+        form.volumeslider->setFocus();
+        QTest::keyClick(form.volumeslider, Qt::Key_Right);
+        QCOMPARE(form.volumesliderlabel->text(), QString("101"));
+        QTest::keyClick(form.volumeslider, Qt::Key_PageDown);
+        QCOMPARE(form.volumesliderlabel->text(), QString("96"));
+        QTest::keyClick(form.volumeslider, Qt::Key_End);
+        QCOMPARE(form.volumesliderlabel->text(), QString("127"));
+    }
+
+    // There is no Cancel: every way out stores what the window shows, reopens
+    // the chosen device and selects the instrument on the chosen channel.
+    void appliesOnEveryClose_data()
+    {
+        QTest::addColumn<Closer>("closer");
+        QTest::newRow("OK") << Closer([](optionsform &f) { QTest::mouseClick(f.Command1, Qt::LeftButton); });
+        QTest::newRow("window close") << Closer([](optionsform &f) { f.close(); });
+        QTest::newRow("Escape") << Closer([](optionsform &f) { QTest::keyClick(&f, Qt::Key_Escape); });
+    }
+    void appliesOnEveryClose()
+    {
+        QFETCH(Closer, closer);
+        Settings s;
+        optionsform form(s.midi);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Combodevice->setCurrentIndex(1);
+        form.Combochannel->setCurrentIndex(15);
+        form.volumeslider->setValue(0);
+        form.comboinstr->setCurrentIndex(127);
+        QVERIFY(s.service.events.empty());
+        closer(form);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(s.midi.MidiDeviceId, 1);
+        QCOMPARE(s.midi.MidiChannel, std::int16_t(16));
+        QCOMPARE(s.midi.NoteVelocity, std::int16_t(0));
+        QCOMPARE(s.midi.InstrumentProgram, std::int16_t(127));
+        QCOMPARE(logOf(s.service), (QStringList{"close", "open 1", "send 0x0000bf", "send 0x0020bf", "send 0x007fcf"}));
+        QVERIFY(s.midi.MidiIsOpen);
+        s.service.clear();
+        s.midi.NoteOn(s.midi.MidiChannel, 60, s.midi.NoteVelocity);
+        QCOMPARE(logOf(s.service), QStringList{"send 0x003c9f"});
+    }
+
+    void unchangedCloseReopensTheSameDevice()
+    {
+        Settings s;
+        optionsform form(s.midi);
+        form.show();
+        form.close();
+        QCOMPARE(logOf(s.service), (QStringList{"close", "open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
+        QVERIFY(s.boxes.boxes.empty());
+    }
+
+    void closeFromAClosedDeviceEndsClosedWithThreeRefusals()
+    {
+        Settings s;
+        s.midi.ToggleMidiOut();
+        s.service.clear();
+        optionsform form(s.midi);
+        form.show();
+        form.close();
+        QCOMPARE(logOf(s.service), (QStringList{"open 0", "close"}));
+        QCOMPARE(s.boxes.texts(), std::vector<std::string>(3, "You must open the MIDI device first"));
+    }
+
+    void aDeviceGoneSinceShowsTheBuiltInSynthesizer()
+    {
+        Settings s;
+        s.midi.MidiDeviceId = 2;
+        s.service.devices = {"Built-in synthesizer"};
+        optionsform form(s.midi);
+        QCOMPARE(form.Combodevice->currentIndex(), 0);
+    }
+
+    void emptyDeviceListStoresNoDevice()
+    {
+        Settings s;
+        s.midi.MidiDeviceId = 3;
+        s.service.devices.clear();
+        optionsform form(s.midi);
+        QCOMPARE(form.Combodevice->count(), 0);
+        QVERIFY(!form.Combodevice->isEnabled());
+        QCOMPARE(form.Combodevice->placeholderText(), QString(optionsform::noDeviceText));
+        form.show();
+        form.comboinstr->setCurrentIndex(0);
+        form.close();
+        QCOMPARE(s.midi.MidiDeviceId, 3);
+        QCOMPARE(s.midi.InstrumentProgram, std::int16_t(0));
+        QCOMPARE(logOf(s.service).mid(0, 2), (QStringList{"close", "open 3"}));
+    }
+
+    void takesTheDeviceListOncePerOpening()
+    {
+        Settings s;
+        optionsform form(s.midi);
+        QCOMPARE(s.service.listings, 1);
+    }
+};
+
+QTEST_MAIN(TestOptionsForm)
+#include "test_optionsform.moc"
