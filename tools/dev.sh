@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Sets up a Debian or Ubuntu machine for Tonvera, builds it, and then runs
+# the program (`run`), the whole test suite (`test`) or just builds (`build`).
+# Installs only what is missing; uses sudo when not run as root; never asks.
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+# What building and running need.
+build_packages=(
+  cmake make g++ pkg-config
+  qt6-base-dev libqt6svg6 qt6-qpa-plugins
+  libfluidsynth-dev librtmidi-dev
+  timgm6mb-soundfont libasound2-plugins
+  fonts-dejavu-core fonts-liberation
+)
+# What the tests need besides: a JACK server and the private Qt headers
+# that let a test queue input at the window-system level.
+test_packages=(qt6-base-private-dev jackd2 fluidsynth)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing() {
+  local missing=()
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  # jackd2 asks whether to enable real-time priorities; answer it ahead.
+  echo "jackd2 jackd/tweak_rt_limits boolean false" | as_root debconf-set-selections
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+build() { # build DIR [cmake options...]
+  local dir="$1"; shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j "$jobs"
+}
+
+run_tests() { # run_tests DIR
+  (cd "$1" && ctest --output-on-failure -j "$jobs")
+}
+
+case "${1:-run}" in
+  run)
+    install_missing "${build_packages[@]}"
+    build build -DTONVERA_TESTS=OFF -DTONVERA_BENCH=OFF
+    exec ./build/src/tonvera
+    ;;
+  build)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    build build
+    ;;
+  test)
+    install_missing "${build_packages[@]}" "${test_packages[@]}"
+    build build
+    run_tests build
+    echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DTONVERA_SANITIZE=ON -DTONVERA_BENCH=OFF
+    ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
+    LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+      run_tests build-asan
+    ;;
+  *)
+    echo "usage: tools/dev.sh [run|test|build]" >&2
+    exit 2
+    ;;
+esac
