@@ -1,9 +1,4 @@
-#include "app/MDIForm1.h"
-#include "exercise/QtMessageBoxes.h"
-#include "midi/Midi_interface.h"
-#include "midi/SystemMidiService.h"
-#include "midi/ports/SystemPorts.h"
-#include "midi/synth/SynthEngine.h"
+#include "app/TonveraApp.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -21,16 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName("tonvera");
     QApplication::setWindowIcon(QIcon(":/icons/tonvera.svg"));
 
-    // The SoundFont loads while the splash is on screen.
-    SynthEngine synth;
-    synth.preload();
-    SystemPorts ports;
-    SystemMidiService service(synth, ports);
-    QtMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
-
-    MDIForm1 mainWindow(midi, boxes);
-    boxes.setParent(&mainWindow);
-    mainWindow.MDIForm_Load();
+    TonveraApp tonvera;
+    tonvera.start();
     return app.exec();
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/MDIForm1.h"
+#include "exercise/QtMessageBoxes.h"
+#include "midi/Midi_interface.h"
+#include "midi/SystemMidiService.h"
+#include "midi/ports/SystemPorts.h"
+#include "midi/synth/SynthEngine.h"
+
+// The whole program as it runs on a desktop: the built-in synthesizer and the
+// system's MIDI ports behind one MIDI output, and the main window over them.
+class TonveraApp {
+public:
+    TonveraApp();
+
+    // Starts loading the SoundFont, then runs the start-up sequence.
+    void start();
+
+    SynthEngine synth;
+    SystemPorts ports;
+    SystemMidiService service{synth, ports};
+    QtMessageBoxes boxes;
+    Midi_interface midi{service, boxes};
+    MDIForm1 window{midi, boxes};
+};
