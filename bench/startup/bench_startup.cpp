@@ -1,0 +1,112 @@
+// Start-up time of the program: from starting the process to its main window
+// shown, and to the end of its start-up sequence (built-in synthesizer open,
+// notes window shown), both less the splash's 1.5 s.
+//
+// Runs the program's own start-up in a child process. The built-in
+// synthesizer needs an audio output: run this on a desktop, or with
+// PULSE_SERVER pointing at a running PulseAudio server.
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+long long monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+struct Run {
+    double shownMs = -1;
+    double readyMs = -1;
+    bool open = false;
+};
+
+Run runOnce()
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char path[] = CHILD_PATH;
+    char *argv[] = {path, nullptr};
+    pid_t pid = 0;
+    const long long start = monotonicNs();
+    if (posix_spawn(&pid, path, &actions, nullptr, argv, environ) != 0)
+        return {};
+    close(fds[1]);
+    std::string out;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    Run run;
+    long long shown = 0, ready = 0;
+    int open = 0;
+    if (const char *s = std::strstr(out.c_str(), "shown "))
+        std::sscanf(s, "shown %lld", &shown);
+    if (const char *s = std::strstr(out.c_str(), "ready "))
+        std::sscanf(s, "ready %lld open %d", &ready, &open);
+    const double splashMs = 1500.0;
+    if (shown)
+        run.shownMs = (shown - start) / 1e6 - splashMs;
+    if (ready)
+        run.readyMs = (ready - start) / 1e6 - splashMs;
+    run.open = open != 0;
+    return run;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
+    const char *platform = getenv("QT_QPA_PLATFORM");
+    const char *pulse = getenv("PULSE_SERVER");
+    const char *font = getenv("TONVERA_SOUNDFONT");
+    std::printf("start-up, %d runs; QT_QPA_PLATFORM=%s PULSE_SERVER=%s TONVERA_SOUNDFONT=%s\n", runs,
+                platform ? platform : "(default)", pulse ? pulse : "(default)",
+                font ? font : "(default)");
+    std::vector<double> shown, ready;
+    for (int i = 0; i < runs; ++i) {
+        const Run run = runOnce();
+        if (run.shownMs < 0 || run.readyMs < 0) {
+            std::printf("run %d: the program did not finish its start-up\n", i + 1);
+            return 1;
+        }
+        std::printf("run %2d: main window shown %+7.1f ms, start-up done %+7.1f ms, device %s\n", i + 1,
+                    run.shownMs, run.readyMs, run.open ? "open" : "NOT open");
+        shown.push_back(run.shownMs);
+        ready.push_back(run.readyMs);
+    }
+    std::printf("beyond the 1.5 s splash: main window shown median %.1f ms (worst %.1f), "
+                "start-up done median %.1f ms (worst %.1f)\n",
+                median(shown), *std::max_element(shown.begin(), shown.end()), median(ready),
+                *std::max_element(ready.begin(), ready.end()));
+    return 0;
+}

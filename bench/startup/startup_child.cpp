@@ -1,0 +1,52 @@
+// The program's own start-up, reporting when its main window shows and when
+// the start-up sequence has finished (device open, notes window shown).
+#include "app/TonveraApp.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+long long monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+class ShowWatch : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !seen) {
+            seen = true;
+            std::printf("shown %lld\n", monotonicNs());
+            std::fflush(stdout);
+        }
+        return false;
+    }
+    bool seen = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    setenv("JACK_NO_START_SERVER", "1", 1);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Tonvera");
+    TonveraApp tonvera;
+    ShowWatch watch;
+    tonvera.window.installEventFilter(&watch);
+    QObject::connect(&tonvera.window, &MDIForm1::startupFinished, [&] {
+        std::printf("ready %lld open %d\n", monotonicNs(), tonvera.midi.MidiIsOpen ? 1 : 0);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &app, &QApplication::quit);
+    });
+    tonvera.start();
+    return app.exec();
+}
