@@ -9,11 +9,37 @@
 // worker thread, so that start-up does not wait for it), keeps it loaded for
 // the whole run, and plays through an audio output of the desktop while open.
 // No Qt, no widgets: callable from the GUI thread only.
+//
+// Construct it early, before other threads run: it makes sure that no JACK
+// client of this process ever starts a JACK server (JACK_NO_START_SERVER).
 class SynthEngine {
 public:
     enum class Output {
         Audio,   // play through the desktop's audio output while open
         Offline, // no audio output: render with renderOffline() (tests)
+    };
+
+    enum class Backend {
+        PulseAudio, // the desktop's sound server (PulseAudio, or PipeWire's pulse server)
+        Alsa,       // an ALSA device ("default" is the sound server's plugin or the card)
+        Jack,       // a JACK server that is already running
+    };
+
+    // How Output::Audio plays. The defaults are the measured best for a
+    // desktop; benchmarks change them to compare.
+    struct AudioConfig {
+        std::vector<Backend> order{Backend::PulseAudio, Backend::Alsa, Backend::Jack};
+        // PulseAudio: the buffer the server keeps filled, and the step in
+        // which it asks for more, in frames at the synthesizer's rate.
+        int pulseBufferFrames = 768;
+        int pulseRequestFrames = 256;
+        // ALSA: device name and hardware periods.
+        std::string alsaDevice = "default";
+        int alsaPeriodFrames = 256;
+        int alsaPeriods = 3;
+        // The output pauses after this much silence and costs no CPU until
+        // the next note.
+        double idleSeconds = 1.0;
     };
 
     // soundFonts: the files to try, in order; the first that loads is used.
@@ -23,18 +49,24 @@ public:
     SynthEngine(const SynthEngine &) = delete;
     SynthEngine &operator=(const SynthEngine &) = delete;
 
-    // The usual places of a General MIDI SoundFont on a Linux desktop,
-    // Debian's default-GM.sf2 first.
+    // The usual places of a General MIDI SoundFont on a Linux desktop: the
+    // file named by TONVERA_SOUNDFONT first, then Debian's default-GM.sf2,
+    // other distributions' files, and the user's own SoundFont folders.
     static std::vector<std::string> defaultSoundFonts();
 
     // Starts loading the SoundFont in the background; returns at once.
     // open() waits for it if it has not finished yet.
     void preload();
 
+    // Takes effect at the next open().
+    void setAudioConfig(const AudioConfig &config);
+    AudioConfig audioConfig() const;
+
     // Makes the synthesizer ready to play: 0 or a midierr code.
     int open();
-    // Cuts every sounding note at once; the SoundFont stays loaded, so a
-    // following open() is quick.
+    // Cuts every sounding note at once and returns every channel to its
+    // power-on state (programs, controllers, reverb and chorus emptied);
+    // the SoundFont stays loaded, so a following open() is quick.
     void close();
     bool isOpen() const;
 
@@ -47,6 +79,10 @@ public:
 
     // The SoundFont in use, empty before it has loaded.
     std::string soundFontPath() const;
+
+    // The audio output in use while open, e.g. "PulseAudio"; empty when
+    // closed or offline.
+    std::string audioOutputName() const;
 
     // Output::Offline only: renders frames of interleaved stereo float audio
     // at sampleRate().

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// A stream of the desktop's audio that takes blocks of interleaved stereo
+// float audio and blocks while its buffer is full. Used by one thread only.
+class AudioSink {
+public:
+    virtual ~AudioSink() = default;
+
+    virtual std::string name() const = 0;
+    virtual double sampleRate() const = 0;
+    // The frames to hand over per write().
+    virtual int blockFrames() const = 0;
+    // False, with error() set, when the stream has stopped working.
+    virtual bool write(const float *interleaved, int frames) = 0;
+    // The synthesizer is silent: stop the stream so that it costs nothing.
+    virtual void pause() = 0;
+    // Called before the first write() after pause().
+    virtual bool resume() = 0;
+    virtual std::string error() const = 0;
+};

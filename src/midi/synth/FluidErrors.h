@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// FluidSynth reports failures only through its process-wide log. This keeps
+// the last error message of each thread, so that the call that failed can be
+// explained to the user, and keeps FluidSynth quiet on the terminal.
+class FluidErrors {
+public:
+    // Routes FluidSynth's log here; safe to call more than once.
+    static void install();
+    // Forgets this thread's last error.
+    static void clear();
+    // This thread's last error since clear(), or empty.
+    static std::string last();
+};

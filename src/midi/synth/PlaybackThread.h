@@ -1,0 +1,42 @@
+#pragma once
+
+#include "midi/synth/AudioOutput.h"
+#include "midi/synth/AudioSink.h"
+#include "midi/synth/SilenceGate.h"
+
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+// Renders the synthesizer into an AudioSink on a thread of its own. After a
+// stretch of silence it pauses the sink and sleeps until the next note, so
+// that an open synthesizer with nothing to play costs no CPU.
+class PlaybackThread : public AudioOutput {
+public:
+    PlaybackThread(fluid_synth_t *synth, std::unique_ptr<AudioSink> sink, double idleSeconds);
+    ~PlaybackThread() override;
+
+    std::string name() const override;
+    void wake() override;
+    bool failed() const override;
+    std::string failure() const override;
+
+private:
+    void run();
+    void waitForNote(std::uint32_t seen);
+    void fail(const std::string &why);
+
+    fluid_synth_t *synth_;
+    std::unique_ptr<AudioSink> sink_;
+    const std::string name_;
+    SilenceGate gate_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<std::uint32_t> wakeups_{0};
+    std::atomic<bool> failed_{false};
+    std::string failure_; // written once by the audio thread before failed_
+    std::thread thread_;
+};

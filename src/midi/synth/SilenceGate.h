@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+
+// Tells when the synthesizer has been silent long enough for its output to
+// pause: no voice left and every sample below the threshold for the hold
+// time. Used by the audio thread only.
+class SilenceGate {
+public:
+    explicit SilenceGate(long holdFrames);
+
+    // After each rendered block.
+    void update(int activeVoices, float peak, int frames);
+    bool idle() const { return silentFrames_ >= holdFrames_; }
+    void reset() { silentFrames_ = 0; }
+
+    static float peakOf(const float *samples, std::size_t count);
+
+    // About -90 dBFS: a reverb tail below it is inaudible, well above
+    // FluidSynth's own noise floor (about 1e-8).
+    static constexpr float threshold = 3e-5f;
+
+private:
+    long holdFrames_;
+    long silentFrames_ = 0;
+};

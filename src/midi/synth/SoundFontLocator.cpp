@@ -1,0 +1,89 @@
+#include "midi/synth/SoundFontLocator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// Debian's alternatives first (the distribution's own choice), then the
+// files of Debian's, Fedora's and Arch's SoundFont packages.
+constexpr const char *systemSoundFonts[] = {
+    "/usr/share/sounds/sf2/default-GM.sf2",
+    "/usr/share/sounds/sf3/default-GM.sf3",
+    "/usr/share/sounds/sf2/FluidR3_GM.sf2",
+    "/usr/share/sounds/sf2/TimGM6mb.sf2",
+    "/usr/share/sounds/sf3/MuseScore_General.sf3",
+    "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3",
+    "/usr/share/soundfonts/default.sf2",
+    "/usr/share/soundfonts/default.sf3",
+    "/usr/share/soundfonts/FluidR3_GM.sf2",
+    "/usr/share/soundfonts/FluidR3_GM2-2.sf2",
+    "/usr/share/soundfonts/freepats-general-midi.sf2",
+    "/usr/local/share/soundfonts/default.sf2",
+};
+
+// The user's folders, relative to the XDG data home.
+constexpr const char *userFolders[] = {"soundfonts", "sounds/sf2", "sounds/sf3"};
+
+bool isSoundFontFile(const std::filesystem::path &path)
+{
+    const std::string extension = path.extension().string();
+    std::string lower(extension.size(), '\0');
+    std::transform(extension.begin(), extension.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == ".sf2" || lower == ".sf3";
+}
+
+std::vector<std::string> soundFontsIn(const std::filesystem::path &folder)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        if (isSoundFontFile(it->path()) && it->is_regular_file(error))
+            found.push_back(it->path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string environment(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
+
+std::vector<std::string> SoundFontLocator::candidates(const std::string &userChoice,
+                                                      const std::string &dataHome)
+{
+    std::vector<std::string> result;
+    if (!userChoice.empty())
+        result.push_back(userChoice);
+    result.insert(result.end(), std::begin(systemSoundFonts), std::end(systemSoundFonts));
+    if (dataHome.empty())
+        return result;
+    for (const char *folder : userFolders) {
+        const std::filesystem::path path = std::filesystem::path(dataHome) / folder;
+        const std::vector<std::string> files = soundFontsIn(path);
+        if (files.empty())
+            result.push_back(path.string() + "/");
+        result.insert(result.end(), files.begin(), files.end());
+    }
+    return result;
+}
+
+std::vector<std::string> SoundFontLocator::fromEnvironment()
+{
+    std::string dataHome = environment("XDG_DATA_HOME");
+    if (dataHome.empty()) {
+        const std::string home = environment("HOME");
+        if (!home.empty())
+            dataHome = home + "/.local/share";
+    }
+    return candidates(environment(environmentVariable), dataHome);
+}

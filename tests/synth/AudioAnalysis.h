@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+// Measurements on rendered audio, for checking what the synthesizer played.
+class AudioAnalysis {
+public:
+    // The fundamental frequency of a steady tone between minHz and maxHz.
+    // Works on the period rather than the strongest partial (YIN's
+    // normalized difference), so a tone with strong harmonics still gives
+    // its fundamental; the lag is interpolated to a fraction of a sample.
+    static double fundamentalHz(const std::vector<float> &mono, double sampleRate,
+                                double minHz, double maxHz);
+
+    static double rms(const std::vector<float> &samples);
+
+    // Frames [from, to) of interleaved stereo as one mono channel (L + R).
+    static std::vector<float> mono(const std::vector<float> &interleaved, int from, int to);
+};

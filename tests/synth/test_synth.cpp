@@ -1,0 +1,400 @@
+#include "AudioAnalysis.h"
+
+#include "midi/MidiErrors.h"
+#include "midi/synth/SoundFontLocator.h"
+#include "midi/synth/SynthEngine.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t programChange(int channel, int program)
+{
+    return 0xC0u | channel | program << 8;
+}
+constexpr std::uint32_t noteOn(int channel, int note, int velocity)
+{
+    return 0x90u | channel | note << 8 | velocity << 16;
+}
+constexpr std::uint32_t controller(int channel, int number, int value)
+{
+    return 0xB0u | channel | number << 8 | value << 16;
+}
+
+constexpr int nylonGuitar = 24;
+constexpr int churchOrgan = 19;
+constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+double cents(double hz, double expected)
+{
+    return 1200.0 * std::log2(hz / expected);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv()
+    {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
+} // namespace
+
+using MessageList = QList<quint32>;
+
+class TestSynth : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void pitch_data();
+    void pitch();
+    void silence_data();
+    void silence();
+    void stop_data();
+    void stop();
+    void closeCutsSoundingNote();
+    void send_data();
+    void send();
+
+    void soundFontChoice_data();
+    void soundFontChoice();
+    void environmentChoice();
+    void userFolders();
+
+    void noAudioOutput();
+
+private:
+    // Sends the messages, then renders seconds of audio.
+    std::vector<float> play(const MessageList &messages, double seconds);
+    std::vector<float> render(double seconds);
+
+    std::unique_ptr<SynthEngine> engine_;
+    // A guitar C4 at velocity 100, 0.1-0.6 s after its start: the level a
+    // played note must reach and a silent one stay far below.
+    double loudRms_ = 0.0;
+};
+
+void TestSynth::initTestCase()
+{
+    engine_ = std::make_unique<SynthEngine>(SynthEngine::defaultSoundFonts(),
+                                            SynthEngine::Output::Offline);
+    const int result = engine_->open();
+    QVERIFY2(result == midierr::Ok, engine_->errorText(result).c_str());
+    const std::vector<float> note = play({programChange(0, nylonGuitar), noteOn(0, 60, 100)}, 0.6);
+    const int rate = static_cast<int>(engine_->sampleRate());
+    loudRms_ = AudioAnalysis::rms(AudioAnalysis::mono(note, rate / 10, rate * 6 / 10));
+    // Far above the synthesizer's noise floor (about 1e-8).
+    QVERIFY2(loudRms_ > 1e-3, QByteArray::number(loudRms_));
+}
+
+// Every case starts from a freshly opened synthesizer: close() resets it.
+void TestSynth::init()
+{
+    engine_->close();
+    QCOMPARE(engine_->open(), int(midierr::Ok));
+}
+
+std::vector<float> TestSynth::render(double seconds)
+{
+    std::vector<float> audio(2 * static_cast<std::size_t>(seconds * engine_->sampleRate()));
+    engine_->renderOffline(audio.data(), static_cast<int>(audio.size() / 2));
+    return audio;
+}
+
+std::vector<float> TestSynth::play(const MessageList &messages, double seconds)
+{
+    for (const quint32 message : messages)
+        engine_->send(message);
+    return render(seconds);
+}
+
+void TestSynth::pitch_data()
+{
+    QTest::addColumn<MessageList>("messages");
+    QTest::addColumn<double>("expectedHz");
+
+    QTest::newRow("nylon guitar C4") << MessageList{programChange(0, nylonGuitar), noteOn(0, 60, 100)}
+                                     << 261.626;
+    QTest::newRow("nylon guitar A4") << MessageList{programChange(0, nylonGuitar), noteOn(0, 69, 100)}
+                                     << 440.0;
+    QTest::newRow("violin A4 on channel 4") << MessageList{programChange(3, 40), noteOn(3, 69, 100)}
+                                            << 440.0;
+    // Full bend up is 8191/8192 of the default two semitones.
+    QTest::newRow("guitar C4 bent up fully")
+        << MessageList{programChange(0, nylonGuitar), 0xE0u | 0x7Fu << 8 | 0x7Fu << 16, noteOn(0, 60, 100)}
+        << 261.626 * std::pow(2.0, 2.0 * 8191.0 / 8192.0 / 12.0);
+}
+
+void TestSynth::pitch()
+{
+    QFETCH(MessageList, messages);
+    QFETCH(double, expectedHz);
+
+    const std::vector<float> audio = play(messages, 0.6);
+    const int rate = static_cast<int>(engine_->sampleRate());
+    const std::vector<float> steady = AudioAnalysis::mono(audio, rate / 10, rate * 6 / 10);
+    QVERIFY2(AudioAnalysis::rms(steady) > loudRms_ / 10, "the note is not loud");
+    const double hz = AudioAnalysis::fundamentalHz(steady, engine_->sampleRate(), 60.0, 1500.0);
+    QVERIFY2(std::fabs(cents(hz, expectedHz)) < 5.0,
+             qPrintable(QString("measured %1 Hz, %2 cents off").arg(hz).arg(cents(hz, expectedHz))));
+}
+
+void TestSynth::silence_data()
+{
+    QTest::addColumn<MessageList>("messages");
+
+    QTest::newRow("guitar, velocity 0") << MessageList{programChange(0, nylonGuitar), noteOn(0, 60, 0)};
+    QTest::newRow("snare on the drum channel, velocity 0") << MessageList{noteOn(9, 38, 0)};
+    QTest::newRow("note-off of a key never played") << MessageList{0x80u | 60 << 8 | 64 << 16};
+}
+
+void TestSynth::silence()
+{
+    QFETCH(MessageList, messages);
+
+    const std::vector<float> audio = play(messages, 0.6);
+    const double level = AudioAnalysis::rms(audio);
+    QVERIFY2(level < loudRms_ / 1000, QByteArray::number(level));
+}
+
+void TestSynth::stop_data()
+{
+    QTest::addColumn<MessageList>("before"); // sent before the note
+    QTest::addColumn<quint32>("stop");       // sent while it sounds
+    QTest::addColumn<bool>("ends");
+
+    const MessageList organ{programChange(4, churchOrgan)};
+    QTest::newRow("note-off") << organ << quint32(0x84 | 60 << 8 | 64 << 16) << true;
+    QTest::newRow("note-on with velocity 0") << organ << noteOn(4, 60, 0) << true;
+    QTest::newRow("all sounds off") << organ << controller(4, 120, 0) << true;
+    QTest::newRow("all notes off") << organ << controller(4, 123, 0) << true;
+    QTest::newRow("system reset") << organ << quint32(0xFF) << true;
+    QTest::newRow("note-off on another channel") << organ << quint32(0x85 | 60 << 8 | 64 << 16) << false;
+    QTest::newRow("note-off under the sustain pedal")
+        << (organ + MessageList{controller(4, 64, 127)}) << quint32(0x84 | 60 << 8 | 64 << 16) << false;
+}
+
+// An organ sustains while held: 1 s after the message it has either died
+// away (release and reverb tail at -40 dB at most) or still sounds as before.
+void TestSynth::stop()
+{
+    QFETCH(MessageList, before);
+    QFETCH(quint32, stop);
+    QFETCH(bool, ends);
+
+    const int rate = static_cast<int>(engine_->sampleRate());
+    const std::vector<float> held = play(before + MessageList{noteOn(4, 60, 100)}, 0.3);
+    const double sounding = AudioAnalysis::rms(AudioAnalysis::mono(held, rate / 5, rate * 3 / 10));
+    QVERIFY(sounding > loudRms_ / 10);
+    const std::vector<float> after = play({stop}, 1.5);
+    const double level = AudioAnalysis::rms(AudioAnalysis::mono(after, rate, rate * 3 / 2));
+    if (ends)
+        QVERIFY2(level < sounding / 100, QByteArray::number(level / sounding));
+    else
+        QVERIFY2(level > sounding / 2, QByteArray::number(level / sounding));
+}
+
+void TestSynth::closeCutsSoundingNote()
+{
+    const std::string soundFont = engine_->soundFontPath();
+    const int rate = static_cast<int>(engine_->sampleRate());
+    const std::vector<float> before = play({programChange(0, churchOrgan), noteOn(0, 60, 100)}, 0.3);
+    const double sounding = AudioAnalysis::rms(AudioAnalysis::mono(before, rate / 5, rate * 3 / 10));
+    QVERIFY(sounding > loudRms_ / 10);
+
+    engine_->close();
+    QVERIFY(!engine_->isOpen());
+    // From the very first block on: no release, no reverb tail.
+    const std::vector<float> after = render(0.1);
+    const double cut = AudioAnalysis::rms(AudioAnalysis::mono(after, 0, rate / 10));
+    QVERIFY2(cut < sounding / 1e4, QByteArray::number(cut));
+
+    QCOMPARE(engine_->open(), int(midierr::Ok));
+    QCOMPARE(engine_->soundFontPath(), soundFont);
+    const std::vector<float> again = play({programChange(0, churchOrgan), noteOn(0, 60, 100)}, 0.3);
+    QVERIFY(AudioAnalysis::rms(AudioAnalysis::mono(again, rate / 5, rate * 3 / 10)) > sounding / 2);
+}
+
+void TestSynth::send_data()
+{
+    QTest::addColumn<bool>("open");
+    QTest::addColumn<quint32>("message");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("textHas");
+
+    QTest::newRow("data byte in the status place") << true << quint32(0x3C) << int(midierr::SynthFailed)
+                                                   << "0x3C";
+    QTest::newRow("system real-time message") << true << quint32(0xF8) << int(midierr::Ok) << "";
+    QTest::newRow("note-off of a silent key") << true << quint32(0x80 | 60 << 8) << int(midierr::Ok)
+                                              << "";
+    QTest::newRow("closed synthesizer") << false << noteOn(0, 60, 100) << int(midierr::InvalidHandle)
+                                        << "not open";
+}
+
+void TestSynth::send()
+{
+    QFETCH(bool, open);
+    QFETCH(quint32, message);
+    QFETCH(int, result);
+    QFETCH(QString, textHas);
+
+    if (!open)
+        engine_->close();
+    QCOMPARE(engine_->send(message), result);
+    if (result != midierr::Ok)
+        QVERIFY2(QString::fromStdString(engine_->errorText(result)).contains(textHas),
+                 engine_->errorText(result).c_str());
+}
+
+void TestSynth::soundFontChoice_data()
+{
+    QTest::addColumn<QStringList>("files"); // "@garbage" and "@small" stand for real files
+    QTest::addColumn<bool>("preload");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("textHas");
+
+    const QStringList missing{"/nonexistent/tonvera/a.sf2", "/nonexistent/tonvera/b.sf3"};
+    QTest::newRow("none of the files exists")
+        << missing << false << int(midierr::NoSoundFont)
+        << (missing + QStringList{"not found", "timgm6mb-soundfont", "fluid-soundfont-gm",
+                                  "TONVERA_SOUNDFONT"});
+    QTest::newRow("none exists, after a preload") << missing << true << int(midierr::NoSoundFont)
+                                                  << missing;
+    QTest::newRow("a file that is no SoundFont")
+        << QStringList{"@garbage"} << false << int(midierr::NoSoundFont)
+        << QStringList{"@garbage", "not a SoundFont"};
+    QTest::newRow("the first file that loads is used")
+        << QStringList{missing[0], "@garbage", "@small"} << true << int(midierr::Ok) << QStringList{};
+}
+
+void TestSynth::soundFontChoice()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, preload);
+    QFETCH(int, result);
+    QFETCH(QStringList, textHas);
+
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("notes.sf2");
+    QFile file(garbage);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("This is a shopping list, not a SoundFont.\n");
+    file.close();
+    const auto resolve = [&](QString name) {
+        return name.replace("@garbage", garbage).replace("@small", small);
+    };
+
+    std::vector<std::string> candidates;
+    for (const QString &name : files)
+        candidates.push_back(resolve(name).toStdString());
+    SynthEngine engine(candidates, SynthEngine::Output::Offline);
+    if (preload)
+        engine.preload();
+    QCOMPARE(engine.open(), result);
+    QCOMPARE(engine.isOpen(), result == midierr::Ok);
+    if (result == midierr::Ok) {
+        QCOMPARE(engine.soundFontPath(), candidates.back());
+        return;
+    }
+    QVERIFY(engine.soundFontPath().empty());
+    const QString text = QString::fromStdString(engine.errorText(result));
+    for (const QString &part : textHas)
+        QVERIFY2(text.contains(resolve(part)), qPrintable(text));
+}
+
+void TestSynth::environmentChoice()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    const ScopedEnv choice(SoundFontLocator::environmentVariable, small);
+
+    SynthEngine engine(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Offline);
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    QCOMPARE(engine.soundFontPath(), std::string(small));
+}
+
+void TestSynth::userFolders()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath("soundfonts"));
+    for (const char *name : {"soundfonts/b.sf2", "soundfonts/a.SF3", "soundfonts/readme.txt"}) {
+        QFile file(home.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    const std::vector<std::string> found =
+        SoundFontLocator::candidates("", home.path().toStdString());
+    QCOMPARE(found.front(), std::string("/usr/share/sounds/sf2/default-GM.sf2"));
+    const auto at = [&](const char *name) {
+        return std::find(found.begin(), found.end(), home.filePath(name).toStdString()) - found.begin();
+    };
+    // The user's files come after the system's, in name order; the empty
+    // folders are listed so that a report names them.
+    QVERIFY(at("soundfonts/a.SF3") < at("soundfonts/b.sf2"));
+    QVERIFY(at("soundfonts/b.sf2") < static_cast<long>(found.size()));
+    QCOMPARE(at("soundfonts/readme.txt"), static_cast<long>(found.size()));
+    const std::string emptyFolder = home.filePath("sounds/sf2").toStdString() + "/";
+    QVERIFY(std::find(found.begin(), found.end(), emptyFolder) != found.end());
+}
+
+void TestSynth::noAudioOutput()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    // No sound server, no ALSA device, no JACK server.
+    QTemporaryDir dir;
+    const QString alsaConfig = dir.filePath("asound.conf");
+    QFile file(alsaConfig);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# no devices\n");
+    file.close();
+    const ScopedEnv pulse("PULSE_SERVER", ("unix:" + dir.filePath("no-server")).toUtf8());
+    const ScopedEnv alsa("ALSA_CONFIG_PATH", alsaConfig.toUtf8());
+    const ScopedEnv jack("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    const ScopedEnv noStart("JACK_NO_START_SERVER", QByteArray());
+
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    QCOMPARE(qgetenv("JACK_NO_START_SERVER"), QByteArray("1"));
+    const int result = engine.open();
+    if (result == midierr::Ok)
+        QSKIP(qPrintable("something plays here: " + QString::fromStdString(engine.audioOutputName())));
+    QCOMPARE(result, int(midierr::NoAudioOutput));
+    QVERIFY(!engine.isOpen());
+    QCOMPARE(engine.send(noteOn(0, 60, 100)), int(midierr::InvalidHandle));
+    const QString text = QString::fromStdString(engine.errorText(result));
+    for (const char *part : {"PulseAudio", "ALSA", "JACK", "no JACK server is running", "sound server"})
+        QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+QTEST_GUILESS_MAIN(TestSynth)
+#include "test_synth.moc"
