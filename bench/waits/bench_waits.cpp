@@ -1,0 +1,170 @@
+// Timed note sequences through the recording MIDI service, paced by the two
+// waits of the exercise windows, as a 13-note scale or arpeggio is played:
+// note-on, wait, note-on, ... For each wait and pause length it prints the
+// error of every onset against its nominal time (first onset + k x pause),
+// the drift (the error of the 13th onset) and the CPU time the process
+// spent per second of waiting.
+//
+// Usage: bench_waits [--quick]
+
+#include "RecordingMessageBoxes.h"
+#include "RecordingMidiService.h"
+#include "exercise/Waits.h"
+#include "midi/Midi_interface.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Wait = std::function<void(double)>;
+
+constexpr int notesPerSequence = 13;
+
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(rank, values.size() - 1)];
+}
+
+struct Figures {
+    std::vector<double> onsetErrors; // ms, every onset but the first of each sequence
+    std::vector<double> drifts;      // ms, the last onset of each sequence
+    double cpuSeconds = 0;
+    double waitedSeconds = 0;
+};
+
+Figures run(const Wait &wait, int pauseMs, int sequences)
+{
+    RecordingMidiService service;
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    midi.ToggleMidiOut();
+
+    Figures figures;
+    const double pause = pauseMs / 1000.0;
+    for (int s = 0; s < sequences; ++s) {
+        // Sequences start apart, as separate playbacks do; a wait that
+        // follows another directly would count from its deadline.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        service.clear();
+        const double cpuStart = processCpuSeconds();
+        const auto wallStart = Clock::now();
+        for (int k = 0; k < notesPerSequence; ++k) {
+            midi.NoteOn(midi.MidiChannel, 60 + k, midi.NoteVelocity);
+            if (k + 1 < notesPerSequence)
+                wait(pause);
+        }
+        figures.cpuSeconds += processCpuSeconds() - cpuStart;
+        figures.waitedSeconds += std::chrono::duration<double>(Clock::now() - wallStart).count();
+
+        const auto first = service.events.front().time;
+        for (std::size_t k = 1; k < service.events.size(); ++k) {
+            const double actual = std::chrono::duration<double, std::milli>(service.events[k].time - first).count();
+            const double error = actual - static_cast<double>(k) * pauseMs;
+            figures.onsetErrors.push_back(error);
+            if (k + 1 == service.events.size())
+                figures.drifts.push_back(error);
+        }
+    }
+    return figures;
+}
+
+// The waits without their final sleep: a single-shot precise Qt timer
+// ending a nested event loop, for comparison.
+void timerOnly(double seconds)
+{
+    if (!(seconds > 0))
+        return;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(std::chrono::milliseconds(static_cast<long long>(seconds * 1000 + 0.5)));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void print(const char *name, int pauseMs, const Figures &f)
+{
+    const double cpuPercent = f.waitedSeconds > 0 && pauseMs > 0 ? 100.0 * f.cpuSeconds / f.waitedSeconds : 0.0;
+    std::printf("%-24s %5d ms %5zu %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f", name, pauseMs, f.drifts.size(),
+                percentile(f.onsetErrors, 0.5), percentile(f.onsetErrors, 0.99),
+                *std::max_element(f.onsetErrors.begin(), f.onsetErrors.end()),
+                *std::min_element(f.onsetErrors.begin(), f.onsetErrors.end()), percentile(f.drifts, 0.5),
+                *std::max_element(f.drifts.begin(), f.drifts.end()));
+    if (pauseMs > 0)
+        std::printf(" %8.3f %%\n", cpuPercent);
+    else
+        std::printf(" %10s\n", "-");
+    std::fflush(stdout);
+}
+
+std::string firstLine(const char *path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
+
+    std::printf("Waits benchmark: %d-note sequences, note-on then wait, through the recording MIDI service\n",
+                notesPerSequence);
+    std::printf("Qt %s, platform %s, %u hardware threads, load average %s, timer slack %s ns\n", qVersion(),
+                qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
+                firstLine("/proc/loadavg").c_str(), firstLine("/proc/self/timerslack_ns").c_str());
+    std::printf("Onset error = actual - nominal (first onset + k x pause), in ms; drift = error of the last onset;\n"
+                "CPU = process CPU time per second of waiting.\n\n");
+    std::printf("%-24s %8s %5s %9s %9s %9s %9s %9s %9s %10s\n", "wait", "pause", "seqs", "median", "p99", "worst",
+                "earliest", "drift med", "drift max", "CPU");
+
+    struct Case {
+        const char *name;
+        Wait wait;
+    };
+    const std::vector<Case> cases{{"PauseWithEvents", [](double s) { PauseWithEvents(s); }},
+                                  {"PauseBlocking", [](double s) { PauseBlocking(s); }}};
+    struct Length {
+        int pauseMs;
+        int sequences;
+    };
+    const std::vector<Length> lengths = quick ? std::vector<Length>{{0, 200}, {250, 2}, {1250, 1}}
+                                              : std::vector<Length>{{0, 2000}, {250, 8}, {1250, 2}};
+    for (const Case &c : cases)
+        for (const Length &l : lengths)
+            print(c.name, l.pauseMs, run(c.wait, l.pauseMs, l.sequences));
+
+    std::printf("\nFor comparison, a precise Qt timer alone ending the wait:\n");
+    print("timer only", 250, run(timerOnly, 250, quick ? 2 : 8));
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The part of an exercise window that outlives the window: the application
+// keeps one per exercise and hands it to every window it builds for that
+// exercise, so the stored question survives a close and a reopen while the
+// controls and the score are built afresh. Each exercise extends it with its
+// own question (its notes, the drawn item).
+struct ExerciseState {
+    virtual ~ExerciseState() = default;
+
+    // True while no question is open for judging.
+    bool answered = true;
+};

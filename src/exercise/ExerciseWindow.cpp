@@ -1,0 +1,510 @@
+#include "exercise/ExerciseWindow.h"
+
+#include "app/ExerciseHost.h"
+#include "exercise/ExerciseState.h"
+#include "exercise/ExerciseVocabulary.h"
+#include "exercise/Waits.h"
+#include "midi/Midi_interface.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+const QColor verdictRight(0, 255, 0);
+const QColor verdictWrong(255, 0, 0);
+const QColor answerBackground(255, 255, 192);
+
+template <typename Widget>
+Widget *named(Widget *widget, const char *objectName)
+{
+    widget->setObjectName(QString::fromLatin1(objectName));
+    return widget;
+}
+
+void setPointSize(QWidget *widget, double points)
+{
+    QFont font = widget->font();
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+double counterValue(const QLabel *label)
+{
+    return label->text().toDouble();
+}
+
+void setCounter(QLabel *label, double value)
+{
+    label->setText(QString::number(value, 'f', 0));
+}
+
+void addToCounter(QLabel *label, double amount)
+{
+    setCounter(label, counterValue(label) + amount);
+}
+
+// The slider-label rule: the label always shows the slider's value.
+void followSlider(QSlider *slider, QLabel *label)
+{
+    QObject::connect(slider, &QSlider::valueChanged, label,
+                     [label](int value) { label->setText(QString::number(value)); });
+}
+
+QSlider *makeSlider(QWidget *parent, int minimum, int maximum, int smallStep, int largeStep, int ticks)
+{
+    auto *slider = new QSlider(Qt::Horizontal, parent);
+    slider->setRange(minimum, maximum);
+    slider->setSingleStep(smallStep);
+    slider->setPageStep(largeStep);
+    slider->setTickInterval(ticks);
+    slider->setTickPosition(QSlider::TicksBelow);
+    return slider;
+}
+
+} // namespace
+
+ExerciseWindow::Guard::Guard(ExerciseWindow &window) : window_(&window), host_(window.host_)
+{
+}
+
+bool ExerciseWindow::Guard::alive() const
+{
+    // The host is asked only while the window exists: a program that is
+    // going away takes its windows with it.
+    return window_ && !host_.isQuitting();
+}
+
+ExerciseWindow::ExerciseWindow(int index, ExerciseState &state, const ExerciseContext &context,
+                               QWidget *parent)
+    : QWidget(parent), midi(context.midi), random(context.random), answered(state.answered),
+      index_(index), vocabulary_(ExerciseVocabulary::of(index)), host_(context.host)
+{
+    setObjectName(QString::fromLatin1(vocabulary_.windowName));
+    setWindowTitle(QString::fromLatin1(vocabulary_.windowTitle));
+    buildControlsFrame();
+    buildTestFrame();
+    buildTestOptionsFrame();
+    buildTimingFrame();
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+void ExerciseWindow::buildControlsFrame()
+{
+    controlsFrame = named(new QGroupBox(tr("Controls"), this), vocabulary_.controlsFrame);
+    New = named(new QPushButton(tr("&New"), controlsFrame), "New");
+    Repeat = named(new QPushButton(tr("&Repeat"), controlsFrame), "Repeat");
+    Reveal = named(new QPushButton(tr("Re&veal"), controlsFrame), "Reveal");
+    stopnoise = named(new QPushButton(tr("Stop noise!"), controlsFrame), "stopnoise");
+    autonewcheck = named(new QCheckBox(tr("Auto NEW"), controlsFrame), "autonewcheck");
+    noanswers = named(new QCheckBox(tr("Don't show anwers"), controlsFrame), "noanswers");
+    sliderautonew = named(makeSlider(controlsFrame, 0, 3000, 100, 100, 250), "sliderautonew");
+    sliderautonewlabel = named(new QLabel(controlsFrame), "sliderautonewlabel");
+    rightwronglabel = named(new QLabel(controlsFrame), "rightwronglabel");
+    showlabel = named(new QLabel(controlsFrame), "showlabel");
+
+    Repeat->setEnabled(false);
+    Reveal->setEnabled(false);
+    autonewcheck->setChecked(true);
+    sliderautonew->setValue(1250);
+    sliderautonewlabel->setText(QStringLiteral("1250"));
+    followSlider(sliderautonew, sliderautonewlabel);
+
+    setPointSize(rightwronglabel, 12);
+    setPointSize(showlabel, vocabulary_.showlabelPointSize);
+    QPalette palette = showlabel->palette();
+    palette.setColor(QPalette::Window, answerBackground);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+    showlabel->setPalette(palette);
+    showlabel->setAutoFillBackground(true);
+    showlabel->setAlignment(Qt::AlignCenter);
+    showlabel->setWordWrap(true);
+    showlabel->setMinimumHeight(QFontMetrics(showlabel->font()).height() * 2);
+
+    auto *layout = new QGridLayout(controlsFrame);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {New, Repeat, Reveal, stopnoise})
+        buttons->addWidget(button);
+    layout->addLayout(buttons, 0, 0, 1, 2);
+    layout->addWidget(autonewcheck, 1, 0);
+    layout->addWidget(noanswers, 1, 1);
+    auto *slider = new QHBoxLayout;
+    slider->addWidget(sliderautonew, 1);
+    slider->addWidget(sliderautonewlabel);
+    layout->addLayout(slider, 2, 0, 1, 2);
+    layout->addWidget(rightwronglabel, 3, 0);
+    layout->addWidget(showlabel, 3, 1);
+    layout->setColumnStretch(1, 1);
+
+    connect(New, &QPushButton::clicked, this, &ExerciseWindow::New_Click);
+    connect(Repeat, &QPushButton::clicked, this, &ExerciseWindow::Repeat_Click);
+    connect(Reveal, &QPushButton::clicked, this, &ExerciseWindow::Reveal_Click);
+    connect(stopnoise, &QPushButton::clicked, this, &ExerciseWindow::stopnoise_Click);
+    if (vocabulary_.clearsOnNoAnswers)
+        connect(noanswers, &QCheckBox::clicked, this, &ExerciseWindow::noanswers_Click);
+}
+
+void ExerciseWindow::buildTestFrame()
+{
+    Frame5 = named(new QGroupBox(tr("Test"), this), "Frame5");
+    Label3 = named(new QLabel(tr("Questions"), Frame5), "Label3");
+    questlabel = named(new QLabel(QStringLiteral("0"), Frame5), "questlabel");
+    Label8 = named(new QLabel(tr("Answers"), Frame5), "Label8");
+    anslabel = named(new QLabel(QStringLiteral("0"), Frame5), "anslabel");
+    rightAnswersCaption = named(new QLabel(tr("Right answers"), Frame5), vocabulary_.rightAnswersCaption);
+    rightanslabel = named(new QLabel(QStringLiteral("0"), Frame5), "rightanslabel");
+    Label6 = named(new QLabel(QStringLiteral("%"), Frame5), "Label6");
+    perclabel = named(new QLabel(QStringLiteral("0"), Frame5), "perclabel");
+    Reset = named(new QPushButton(tr("Reset"), Frame5), "Reset");
+
+    setPointSize(perclabel, 19.5);
+    setPointSize(Label6, 19.5);
+    perclabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *layout = new QGridLayout(Frame5);
+    layout->addWidget(Label3, 0, 0);
+    layout->addWidget(questlabel, 0, 1);
+    layout->addWidget(Label8, 1, 0);
+    layout->addWidget(anslabel, 1, 1);
+    layout->addWidget(rightAnswersCaption, 2, 0);
+    layout->addWidget(rightanslabel, 2, 1);
+    layout->addWidget(perclabel, 0, 2, 3, 1);
+    layout->addWidget(Label6, 0, 3, 3, 1);
+    layout->addWidget(Reset, 0, 4, 3, 1, Qt::AlignVCenter);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(2, 1);
+
+    connect(Reset, &QPushButton::clicked, this, &ExerciseWindow::Reset_Click);
+}
+
+void ExerciseWindow::buildTestOptionsFrame()
+{
+    testOptionsFrame = named(new QGroupBox(tr("Test options"), this), vocabulary_.testOptionsFrame);
+    Test = named(new QRadioButton(tr("Test mode"), testOptionsFrame), "Test");
+    Notest = named(new QRadioButton(tr("No test"), testOptionsFrame), "Notest");
+    Test->setChecked(true);
+
+    auto *layout = new QVBoxLayout(testOptionsFrame);
+    layout->addWidget(Test);
+    layout->addWidget(Notest);
+
+    // A handler runs when its button becomes selected, by the user or by the
+    // program, and not when it is deselected.
+    connect(Test, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            Test_Click();
+    });
+    connect(Notest, &QRadioButton::toggled, this, [this](bool selected) {
+        if (selected)
+            Notest_Click();
+    });
+}
+
+void ExerciseWindow::buildTimingFrame()
+{
+    const ExerciseVocabulary &v = vocabulary_;
+    timingFrame = named(new QGroupBox(QString::fromLatin1(v.timingCaption), this), v.timingFrame);
+    timingSlider = named(makeSlider(timingFrame, v.timingMinimum, v.timingMaximum, v.timingSmallStep,
+                                    v.timingLargeStep, v.timingTickInterval),
+                         v.timingSlider);
+    timingLabel = named(new QLabel(QString::fromLatin1(v.timingLabelText), timingFrame), v.timingLabel);
+    timingFrame->setEnabled(v.timingFrameEnabled);
+    timingLabel->setEnabled(v.timingLabelEnabled);
+    followSlider(timingSlider, timingLabel);
+
+    timingLayout_ = new QVBoxLayout(timingFrame);
+    auto *row = new QHBoxLayout;
+    row->addWidget(timingSlider, 1);
+    row->addWidget(timingLabel);
+    timingLayout_->addLayout(row);
+}
+
+QWidget *ExerciseWindow::answerArea()
+{
+    if (!answerArea_) {
+        answerArea_ = new QWidget(this);
+        answerArea_->setObjectName(QStringLiteral("answerArea"));
+    }
+    return answerArea_;
+}
+
+void ExerciseWindow::arrangeWindow()
+{
+    auto *layout = new QGridLayout(this);
+    if (answerArea_)
+        layout->addWidget(answerArea_, 0, 0, 1, 2);
+    layout->addWidget(controlsFrame, 1, 0);
+    layout->addWidget(timingFrame, 1, 1);
+    layout->addWidget(testOptionsFrame, 2, 0);
+    layout->addWidget(Frame5, 2, 1);
+}
+
+void ExerciseWindow::Form_Load()
+{
+    if (!layout())
+        arrangeWindow();
+    host_.placeExercise(index_, this);
+    for (int other = 0; other < ExerciseVocabulary::count; ++other)
+        if (other != index_)
+            host_.closeExercise(other);
+    InitWindow();
+}
+
+void ExerciseWindow::InitWindow()
+{
+    setStartingSliders();
+    setNotestOff();
+    disableRevealAndRepeat();
+    enableAutoNew();
+    answered = true;
+}
+
+void ExerciseWindow::setStartingSliders()
+{
+    sliderautonew->setValue(1250);
+    timingSlider->setValue(vocabulary_.timingStart);
+    sliderautonewlabel->setText(QString::number(sliderautonew->value()));
+    timingLabel->setText(QString::number(timingSlider->value()));
+}
+
+void ExerciseWindow::setNotestOff()
+{
+    Notest->setChecked(false);
+}
+
+void ExerciseWindow::disableRevealAndRepeat()
+{
+    Reveal->setEnabled(false);
+    Repeat->setEnabled(false);
+}
+
+void ExerciseWindow::enableAutoNew()
+{
+    autonewcheck->setEnabled(true);
+}
+
+void ExerciseWindow::zeroCounters()
+{
+    questlabel->setText(QStringLiteral("0"));
+    anslabel->setText(QStringLiteral("0"));
+    rightanslabel->setText(QStringLiteral("0"));
+}
+
+bool ExerciseWindow::testMode() const
+{
+    return Test->isChecked();
+}
+
+bool ExerciseWindow::autoNewTicked() const
+{
+    return autonewcheck->checkState() == Qt::Checked;
+}
+
+bool ExerciseWindow::answersHidden() const
+{
+    return noanswers->checkState() == Qt::Checked;
+}
+
+double ExerciseWindow::timingPause() const
+{
+    return timingSlider->value() / 1000.0;
+}
+
+void ExerciseWindow::playNote(int note)
+{
+    midi.NoteOn(midi.MidiChannel, note, midi.NoteVelocity);
+}
+
+bool ExerciseWindow::pauseWithEvents(double seconds)
+{
+    const Guard guard(*this);
+    PauseWithEvents(seconds);
+    return guard.alive();
+}
+
+bool ExerciseWindow::pauseBlocking(double seconds)
+{
+    const Guard guard(*this);
+    PauseBlocking(seconds);
+    return guard.alive();
+}
+
+void ExerciseWindow::clearVerdictAndAnswer()
+{
+    showlabel->clear();
+    rightwronglabel->clear();
+}
+
+void ExerciseWindow::BeginQuestionOpening()
+{
+    if (!(vocabulary_.keepsVerdictUnderAutoNew && autoNewTicked()))
+        clearVerdictAndAnswer();
+    if (Notest->isChecked())
+        Reveal->setEnabled(true);
+    Repeat->setEnabled(true);
+}
+
+void ExerciseWindow::BeginQuestionClosing()
+{
+    if (!testMode())
+        return;
+    addToCounter(questlabel, 1);
+    answered = false;
+    Reveal->setEnabled(false);
+}
+
+void ExerciseWindow::New_Click()
+{
+    const Guard guard(*this);
+    BeginQuestionOpening();
+    if (!drawQuestion())
+        return;
+    PlayQuestion();
+    if (!guard.alive())
+        return;
+    BeginQuestionClosing();
+}
+
+void ExerciseWindow::Repeat_Click()
+{
+    PlayQuestion();
+}
+
+double ExerciseWindow::revealPointSize() const
+{
+    return vocabulary_.showlabelPointSize;
+}
+
+void ExerciseWindow::Reveal_Click()
+{
+    if (answersHidden())
+        return;
+    setPointSize(showlabel, revealPointSize());
+    showlabel->setText(revealText());
+}
+
+void ExerciseWindow::playCandidate(int)
+{
+}
+
+bool ExerciseWindow::isRightAnswer(int) const
+{
+    return false;
+}
+
+void ExerciseWindow::answerClicked(int index)
+{
+    if (!testMode()) {
+        playCandidate(index);
+        return;
+    }
+    if (answered)
+        return;
+    ApplyVerdict(isRightAnswer(index), 1);
+}
+
+void ExerciseWindow::ApplyVerdict(bool right, int rightIncrement)
+{
+    if (right) {
+        addToCounter(rightanslabel, rightIncrement);
+        setTextColour(rightwronglabel, verdictRight);
+        rightwronglabel->setText(tr("Right!"));
+    } else {
+        setTextColour(rightwronglabel, verdictWrong);
+        rightwronglabel->setText(tr("Wrong!"));
+    }
+    if (!vocabulary_.revealsAfterScore)
+        Reveal_Click();
+    addToCounter(anslabel, 1);
+    answered = true;
+    UpdatePercentage();
+    if (vocabulary_.revealsAfterScore)
+        Reveal_Click();
+
+    if (!autoNewTicked())
+        return;
+    if (!pauseWithEvents(sliderautonew->value() / 1000.0))
+        return;
+    New_Click();
+}
+
+void ExerciseWindow::UpdatePercentage()
+{
+    const double questions = counterValue(questlabel);
+    if (questions == 0 || !answered)
+        return;
+    const double right = counterValue(rightanslabel);
+    setCounter(perclabel, std::floor(right * 100 / questions));
+}
+
+void ExerciseWindow::setScorePanelEnabled(bool enabled)
+{
+    Frame5->setEnabled(enabled);
+    for (QLabel *label : {rightAnswersCaption, Label3, questlabel, anslabel, Label8, rightanslabel, Label6, perclabel})
+        label->setEnabled(enabled);
+    Reset->setEnabled(enabled);
+}
+
+void ExerciseWindow::setAutoNewEnabled(bool enabled)
+{
+    autonewcheck->setEnabled(enabled);
+    sliderautonew->setEnabled(enabled);
+    sliderautonewlabel->setEnabled(enabled);
+}
+
+void ExerciseWindow::Test_Click()
+{
+    setScorePanelEnabled(true);
+    Reveal->setEnabled(false);
+    setAutoNewEnabled(true);
+}
+
+void ExerciseWindow::Notest_Click()
+{
+    setScorePanelEnabled(false);
+    Reveal->setEnabled(true);
+    rightwronglabel->clear();
+    showlabel->clear();
+    setAutoNewEnabled(false);
+}
+
+void ExerciseWindow::Reset_Click()
+{
+    for (QLabel *counter : {questlabel, anslabel, rightanslabel, perclabel})
+        counter->setText(QStringLiteral("0"));
+    showlabel->clear();
+    rightwronglabel->clear();
+    answered = true;
+}
+
+void ExerciseWindow::stopnoise_Click()
+{
+    // Exercises send note-ons only; closing and reopening the device is what
+    // silences the notes still sounding.
+    midi.ToggleMidiOut();
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
+}
+
+void ExerciseWindow::noanswers_Click()
+{
+    showlabel->clear();
+    rightwronglabel->clear();
+}

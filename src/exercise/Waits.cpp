@@ -1,0 +1,111 @@
+#include "exercise/Waits.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Qt's timers count whole milliseconds and the event dispatcher rounds a
+// wake-up up to the next one, so a wait ended by the timer alone lands up to
+// a millisecond late, and the notes of a 13-note arpeggio, each timed from
+// the one before, drift by several milliseconds. The timer therefore wakes
+// the loop this much before the deadline and the thread sleeps, on the
+// monotonic clock, for what is left.
+constexpr auto timerLead = std::chrono::milliseconds(2);
+
+// Longer waits are certainly a fault of the caller; clamping keeps the
+// deadline arithmetic from overflowing.
+constexpr double longestWait = 24.0 * 3600.0;
+
+void sleepUntil(Clock::time_point deadline)
+{
+    // libstdc++'s steady_clock is CLOCK_MONOTONIC, so its time points can be
+    // handed to clock_nanosleep as they are.
+    const auto sinceEpoch = deadline.time_since_epoch();
+    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
+    timespec until{};
+    until.tv_sec = static_cast<time_t>(whole.count());
+    until.tv_nsec = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - whole).count());
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+// True when the wait reached its deadline.
+bool waitUntil(Clock::time_point deadline, QEventLoop::ProcessEventsFlags flags)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    for (;;) {
+        const auto remaining = deadline - Clock::now();
+        if (remaining <= timerLead)
+            break;
+        timedOut = false;
+        timer.start(std::chrono::duration_cast<std::chrono::milliseconds>(remaining - timerLead));
+        loop.exec(flags);
+        // Anything but our timer ending the loop means the application has
+        // told every event loop to exit: stop waiting so that it can.
+        if (!timedOut)
+            return false;
+    }
+    sleepUntil(deadline);
+    return true;
+}
+
+// Even a sleep wakes some tens of microseconds late, and in a sequence of
+// notes (note-on, wait, note-on, wait...) each wait would start that much
+// after the deadline of the one before, so a 13-note scale would end
+// behind its time. A wait that follows the end of the last one directly,
+// with only a note-on between, therefore counts from that wait's deadline:
+// the notes then keep to the beat, each within a wake-up of its time.
+struct LastWait {
+    Clock::time_point deadline;
+    Clock::time_point ended;
+    bool valid = false;
+};
+LastWait lastWait;
+constexpr auto followsDirectly = std::chrono::milliseconds(2);
+
+Clock::time_point startOfWait()
+{
+    const auto now = Clock::now();
+    if (lastWait.valid && now - lastWait.ended < followsDirectly && lastWait.ended - lastWait.deadline < followsDirectly)
+        return lastWait.deadline;
+    return now;
+}
+
+void pause(double seconds, QEventLoop::ProcessEventsFlags flags)
+{
+    if (!(seconds > 0.0))
+        return;
+    const std::chrono::duration<double> length(seconds < longestWait ? seconds : longestWait);
+    const auto deadline = startOfWait() + std::chrono::duration_cast<Clock::duration>(length);
+    if (waitUntil(deadline, flags))
+        lastWait = {deadline, Clock::now(), true};
+    else
+        lastWait.valid = false;
+}
+
+} // namespace
+
+void PauseWithEvents(double seconds)
+{
+    pause(seconds, QEventLoop::AllEvents);
+}
+
+void PauseBlocking(double seconds)
+{
+    pause(seconds, QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// The two timed waits of the exercise windows, in seconds (as a rule a
+// slider value in milliseconds divided by 1000). Both run on the monotonic
+// clock, so a wait ends after its length whatever the time of day, and both
+// sleep instead of spinning. A length of 0 (or less) returns at once without
+// handling any event.
+//
+// PauseWithEvents handles every event while it waits, so any handler can run
+// inside it. PauseBlocking keeps timers, repaints and other non-input events
+// going but holds back mouse and keyboard input, which is handled, in order,
+// once the program is back in its main event loop.
+//
+// A wait that starts right after another has ended, with no more than a
+// note-on between them, counts from that one's deadline, so that the notes
+// of a sequence keep to their beat instead of falling behind by each wait's
+// wake-up time.
+//
+// Both return early when the application is told to quit. A caller that
+// touches its window after either wait must first check that the window
+// still exists (see ExerciseWindow::Guard).
+void PauseWithEvents(double seconds);
+void PauseBlocking(double seconds);

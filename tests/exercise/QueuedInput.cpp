@@ -1,0 +1,27 @@
+#include "QueuedInput.h"
+
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+void QueuedInput::click(QWidget *widget)
+{
+    QWidget *top = widget->window();
+    QWindow *window = top->windowHandle();
+    const QPointF local = widget->mapTo(top, widget->rect().center());
+    const QPointF global = widget->mapToGlobal(widget->rect().center());
+    using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                       QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::NoButton, Qt::LeftButton,
+                                                       QEvent::MouseButtonRelease);
+}
+
+void QueuedInput::key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QWindow *window = widget->window()->windowHandle();
+    using Delivery = QWindowSystemInterface::AsynchronousDelivery;
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key, modifiers, text);
+    QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key, modifiers, text);
+}

@@ -1,0 +1,295 @@
+#include "Controls.h"
+#include "FixtureApp.h"
+#include "QueuedInput.h"
+#include "exercise/Waits.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using Pause = std::function<void(double)>;
+using Action = std::function<void(FixtureApp &, int index)>;
+Q_DECLARE_METATYPE(Pause)
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(FixtureExercise::Wait)
+
+namespace {
+
+const Pause withEvents = [](double seconds) { PauseWithEvents(seconds); };
+const Pause blocking = [](double seconds) { PauseBlocking(seconds); };
+
+// Runs the application's event loop, as the program's main loop does, until
+// done() holds after a click on the given button, or a generous limit
+// passes. Nothing but the events themselves wakes the loop, so input that
+// stayed stuck in the queue would show.
+bool runMainLoopUntil(const std::function<bool()> &done, QAbstractButton *clicked)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QObject::connect(clicked, &QAbstractButton::clicked, &loop, &QEventLoop::quit);
+    while (!done()) {
+        loop.exec();
+        if (!done())
+            return false;
+    }
+    return true;
+}
+
+// A window with two buttons and a text field that log what reaches them.
+struct InputWindow {
+    QWidget window;
+    QPushButton *a = new QPushButton(QStringLiteral("A"), &window);
+    QPushButton *b = new QPushButton(QStringLiteral("B"), &window);
+    QLineEdit *field = new QLineEdit(&window);
+    QStringList log;
+    int paints = 0;
+
+    InputWindow()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (QWidget *w : std::initializer_list<QWidget *>{a, b, field})
+            layout->addWidget(w);
+        a->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(a, &QPushButton::clicked, [this] { log << "A"; });
+        QObject::connect(b, &QPushButton::clicked, [this] { log << "B"; });
+        QObject::connect(field, &QLineEdit::textEdited, [this](const QString &t) { log << t; });
+        window.resize(200, 150);
+        window.show();
+        window.activateWindow();
+    }
+};
+
+using controls::click;
+using controls::notesOf;
+using controls::text;
+
+template <typename Widget = QWidget>
+Widget *control(QWidget *window, const char *name)
+{
+    return controls::find<Widget>(window, name);
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestExerciseWaits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zeroPauseHandlesNothing_data()
+    {
+        QTest::addColumn<Pause>("pause");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("with events, 0") << withEvents << 0.0;
+        QTest::newRow("with events, negative") << withEvents << -1.0;
+        QTest::newRow("blocking, 0") << blocking << 0.0;
+        QTest::newRow("blocking, negative") << blocking << -0.5;
+    }
+    void zeroPauseHandlesNothing()
+    {
+        QFETCH(Pause, pause);
+        QFETCH(double, seconds);
+        bool timerRan = false;
+        bool queuedCallRan = false;
+        QObject context;
+        QTimer::singleShot(0, &context, [&] { timerRan = true; });
+        QMetaObject::invokeMethod(&context, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
+        pause(seconds);
+        QVERIFY(!timerRan);
+        QVERIFY(!queuedCallRan);
+        QTRY_VERIFY(timerRan && queuedCallRan);
+    }
+
+    // Both waits keep timers and repaints going; only input is held back.
+    void timersAndRepaintsRunDuringBothWaits_data()
+    {
+        QTest::addColumn<Pause>("pause");
+        QTest::newRow("with events") << withEvents;
+        QTest::newRow("blocking") << blocking;
+    }
+    void timersAndRepaintsRunDuringBothWaits()
+    {
+        QFETCH(Pause, pause);
+        InputWindow input;
+        QVERIFY(QTest::qWaitForWindowExposed(&input.window));
+        PaintCounter counter;
+        input.a->installEventFilter(&counter);
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        bool timerRan = false;
+        QTimer::singleShot(20, &input.window, [&] {
+            timerRan = true;
+            input.a->setText(QStringLiteral("changed"));
+        });
+        pause(0.15);
+        QVERIFY(timerRan);
+        QVERIFY(counter.paints > 0);
+    }
+
+    void inputDuringAWait_data()
+    {
+        QTest::addColumn<Pause>("pause");
+        QTest::addColumn<QStringList>("handledDuring");
+        QTest::newRow("with events: handled at once") << withEvents << QStringList{"A", "x", "B"};
+        QTest::newRow("blocking: held back") << blocking << QStringList{};
+    }
+    void inputDuringAWait()
+    {
+        QFETCH(Pause, pause);
+        QFETCH(QStringList, handledDuring);
+        InputWindow input;
+        QVERIFY(QTest::qWaitForWindowActive(&input.window));
+        input.field->setFocus();
+        QTimer::singleShot(20, &input.window, [&] {
+            QueuedInput::click(input.a);
+            QueuedInput::key(input.field, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QueuedInput::click(input.b);
+        });
+        pause(0.2);
+        QCOMPARE(input.log, handledDuring);
+        QVERIFY(runMainLoopUntil([&] { return input.log.size() == 3; }, input.b));
+        QCOMPARE(input.log, (QStringList{"A", "x", "B"}));
+    }
+
+    // A practice playback of two notes with a pause between them, and an
+    // answer button clicked during the pause.
+    void clickDuringPlayback_data()
+    {
+        QTest::addColumn<FixtureExercise::Wait>("wait");
+        QTest::addColumn<std::vector<int>>("notes");
+        const int candidate = FixtureExercise::candidateNote(1);
+        QTest::newRow("with events: the click plays between the notes")
+            << FixtureExercise::Wait::WithEvents << std::vector<int>{60, candidate, 72};
+        QTest::newRow("blocking: the click plays after the playback")
+            << FixtureExercise::Wait::Blocking << std::vector<int>{60, 72, candidate};
+    }
+    void clickDuringPlayback()
+    {
+        QFETCH(FixtureExercise::Wait, wait);
+        QFETCH(std::vector<int>, notes);
+        FixtureApp app(wait);
+        FixtureExercise *w = app.open(3);
+        QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
+        click(w, "Notest");
+        control<QSlider>(w, "sliderintervals")->setValue(150);
+        QTimer::singleShot(20, w, [&] { QueuedInput::click(control(w, "answer1")); });
+        click(w, "New");
+        QVERIFY(runMainLoopUntil([&] { return notesOf(app.service).size() == 3; }, control<QPushButton>(w, "answer1")));
+        QCOMPARE(notesOf(app.service), notes);
+    }
+
+    void answerDuringBlockingPlaybackIsJudgedAgainstTheNewQuestion()
+    {
+        FixtureApp app(FixtureExercise::Wait::Blocking);
+        app.random.setScript({0.0, 0.5}); // answer 0, then answer 2
+        FixtureExercise *w = app.open(2);
+        QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
+        click(w, "autonewcheck");
+        control<QSlider>(w, "slidermultinotes")->setValue(150);
+        click(w, "New");
+        // The first question (answer 0) is open while the second plays.
+        QTimer::singleShot(20, w, [&] { QueuedInput::click(control(w, "answer2")); });
+        click(w, "New");
+        QCOMPARE(text(w, "anslabel"), "0");
+        QVERIFY(runMainLoopUntil([&] { return text(w, "anslabel") == "1"; }, control<QPushButton>(w, "answer2")));
+        QCOMPARE(text(w, "rightwronglabel"), "Right!");
+        QCOMPARE(text(w, "questlabel"), "2");
+        QCOMPARE(text(w, "perclabel"), "50");
+    }
+
+    // What happens to a window, or to the program, during a wait must not
+    // be followed by anything more from the handler that waited: no note, no
+    // count, no touch of a destroyed control.
+    void windowGoneDuringAWait_data()
+    {
+        QTest::addColumn<FixtureExercise::Wait>("wait");
+        QTest::addColumn<bool>("byAnswer"); // else by New
+        QTest::addColumn<int>("actAfter");  // ms after the click
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<int>("notes");
+        QTest::addColumn<QString>("scoreLeft"); // questions/answers; empty when the window is gone
+
+        const Action close = [](FixtureApp &app, int index) { app.host.closeExercise(index); };
+        const Action destroy = [](FixtureApp &app, int index) { delete app.host.window(index)->parentWidget(); };
+        const Action openAnother = [](FixtureApp &app, int) { app.open(4); };
+        const Action quit = [](FixtureApp &app, int) { app.host.quitting = true; };
+        using W = FixtureExercise::Wait;
+        // New plays a note, pauses 200 ms and plays another; an answer is
+        // followed by the Auto NEW pause of 200 ms and the automatic New.
+        QTest::newRow("closed in a playback pause with events") << W::WithEvents << false << 20 << close << 1 << "";
+        QTest::newRow("closed in a blocking playback pause") << W::Blocking << false << 20 << close << 1 << "";
+        QTest::newRow("deleted in a blocking playback pause") << W::Blocking << false << 20 << destroy << 1 << "";
+        QTest::newRow("another window opened in a playback pause")
+            << W::WithEvents << false << 20 << openAnother << 1 << "";
+        QTest::newRow("quitting in a playback pause with events") << W::WithEvents << false << 20 << quit << 1
+                                                                  << "0/0";
+        QTest::newRow("quitting in a blocking playback pause") << W::Blocking << false << 20 << quit << 1 << "0/0";
+        QTest::newRow("closed in the Auto NEW pause") << W::None << true << 20 << close << 2 << "";
+        QTest::newRow("another window opened in the Auto NEW pause")
+            << W::None << true << 20 << openAnother << 2 << "";
+        QTest::newRow("quitting in the Auto NEW pause") << W::None << true << 20 << quit << 2 << "1/1";
+        QTest::newRow("closed in the playback of the automatic New")
+            << W::Blocking << true << 300 << close << 3 << "";
+        QTest::newRow("quitting in the playback of the automatic New")
+            << W::Blocking << true << 300 << quit << 3 << "1/1";
+    }
+    void windowGoneDuringAWait()
+    {
+        QFETCH(FixtureExercise::Wait, wait);
+        QFETCH(bool, byAnswer);
+        QFETCH(int, actAfter);
+        QFETCH(Action, action);
+        QFETCH(int, notes);
+        QFETCH(QString, scoreLeft);
+        const int index = 1;
+        FixtureApp app(wait);
+        QPointer<FixtureExercise> w = app.open(index);
+        control<QSlider>(w, "slidermultinotes")->setValue(200);
+        control<QSlider>(w, "sliderautonew")->setValue(200);
+        if (byAnswer)
+            click(w, "New");
+
+        bool acted = false;
+        QTimer::singleShot(actAfter, &app.host.area, [&] {
+            acted = true;
+            action(app, index);
+        });
+        click(w, byAnswer ? "answer0" : "New");
+        QVERIFY(acted);
+
+        // Whatever was left over has had its chance to run.
+        QTest::qWait(300);
+        QCOMPARE(static_cast<int>(notesOf(app.service).size()), notes);
+        if (scoreLeft.isEmpty()) {
+            QVERIFY(!w);
+        } else {
+            QVERIFY(w);
+            QCOMPARE(text(w, "questlabel") + "/" + text(w, "anslabel"), scoreLeft);
+        }
+    }
+};
+
+QTEST_MAIN(TestExerciseWaits)
+#include "test_exercise_waits.moc"
