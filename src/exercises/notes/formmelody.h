@@ -1,0 +1,83 @@
+#pragma once
+
+#include "exercise/ExerciseWindow.h"
+#include "exercises/notes/NotePool.h"
+
+#include <array>
+
+class PianoKeyboard;
+class QComboBox;
+struct NotesState;
+
+// The notes exercise: single notes or groups of up to ten, drawn from the
+// ticked note names and octaves, named on a one-octave piano keyboard in the
+// order played; only the pitch class counts. The letter keys answer and
+// drive the window whatever control has the focus.
+class formmelody : public ExerciseWindow {
+    Q_OBJECT
+
+public:
+    // The launcher's number of the notes exercise.
+    static constexpr int exercise = 0;
+
+    formmelody(NotesState &state, const ExerciseContext &context, QWidget *parent = nullptr);
+
+public slots:
+    // Draws and plays the notes of a new question one by one.
+    void New_Click() override;
+    void tasto_Click(int Index);
+    void nnotescombo_Click();
+    // The presets: note names ALL, C major, NONE; octaves ALL, NONE, Guitar, Piano.
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void Command19_Click();
+    // The keyboard shortcuts; Shift is the modifier mask (1 Shift, 2 Ctrl, 4 Alt).
+    void Form_KeyDown(int KeyCode, int Shift);
+
+protected:
+    void InitWindow() override;
+    bool drawQuestion() override;
+    // Plays the notes of the current question with the delay between them.
+    void PlayQuestion() override;
+    QString revealText() const override;
+    double revealPointSize() const override;
+
+    // Sees the key presses meant for any control of this window before that
+    // control does.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    std::array<QCheckBox *, NotePool::pitchClassCount> Nota{};
+    std::array<QCheckBox *, NotePool::octaveCount> octave{};
+    QGroupBox *frame2;
+    QGroupBox *Frame1;
+    QWidget *Picture1;
+    QPushButton *Command13;
+    QPushButton *Command14;
+    QPushButton *Command15;
+    QPushButton *Command16;
+    QPushButton *Command17;
+    QPushButton *Command18;
+    QPushButton *Command19;
+    QComboBox *nnotescombo;
+    QLabel *nnoteslabel;
+    PianoKeyboard *keyboard;
+    std::array<QPushButton *, 12> tasto{};
+
+private:
+    void buildNotesFrame();
+    void buildOctavesFrame();
+    void buildDelayRow();
+    void arrange();
+    void applyPreset(int preset);
+    NotePool pool() const;
+    void startQuestion(int notecount);
+    bool isMyKeyEvent(QObject *watched) const;
+
+    NotesState &state_;
+    // The note the last drawQuestion() drew.
+    int drawnNote_ = 0;
+};
