@@ -64,7 +64,6 @@ case "${1:-run}" in
     echo "== again under AddressSanitizer and UndefinedBehaviorSanitizer =="
     build build-asan -DCMAKE_BUILD_TYPE=Debug -DTONVERA_SANITIZE=ON -DTONVERA_BENCH=OFF
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
-    LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
       run_tests build-asan
     ;;
