@@ -250,10 +250,11 @@ void ExerciseWindow::arrangeWindow()
     auto *layout = new QGridLayout(this);
     if (answerArea_)
         layout->addWidget(answerArea_, 0, 0, 1, 2);
-    layout->addWidget(controlsFrame, 1, 0);
-    layout->addWidget(timingFrame, 1, 1);
-    layout->addWidget(testOptionsFrame, 2, 0);
-    layout->addWidget(Frame5, 2, 1);
+    layout->addWidget(controlsFrame, 1, 0, 1, 2);
+    layout->addWidget(timingFrame, 2, 0, 1, 2);
+    layout->addWidget(testOptionsFrame, 3, 0);
+    layout->addWidget(Frame5, 3, 1);
+    layout->setColumnStretch(1, 1);
 }
 
 void ExerciseWindow::Form_Load()
