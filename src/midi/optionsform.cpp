@@ -117,7 +117,12 @@ void optionsform::Form_Unload()
     // chosen before stays.
     if (Combodevice->currentIndex() >= 0)
         midi_.MidiDeviceId = Combodevice->currentIndex();
+    // Two toggles re-open an open device on the chosen one. From a closed
+    // device (an earlier open failed) they would open and close it again,
+    // and the user could never get sound back: one toggle opens it.
+    const bool wasOpen = midi_.MidiIsOpen;
     midi_.ToggleMidiOut();
-    midi_.ToggleMidiOut();
+    if (wasOpen)
+        midi_.ToggleMidiOut();
     midi_.SelectInstrument(midi_.MidiChannel, midi_.InstrumentProgram, 0, 0);
 }

@@ -138,16 +138,35 @@ private slots:
         QVERIFY(s.boxes.boxes.empty());
     }
 
-    void closeFromAClosedDeviceEndsClosedWithThreeRefusals()
+    // After a failed open the window is the way back to sound: closing it
+    // opens the chosen device instead of opening and closing it again.
+    void closeFromAClosedDeviceOpensTheChosenDevice()
     {
         Settings s;
         s.midi.ToggleMidiOut();
         s.service.clear();
         optionsform form(s.midi);
         form.show();
+        form.Combodevice->setCurrentIndex(2);
         form.close();
-        QCOMPARE(logOf(s.service), (QStringList{"open 0", "close"}));
-        QCOMPARE(s.boxes.texts(), std::vector<std::string>(3, "You must open the MIDI device first"));
+        QCOMPARE(logOf(s.service), (QStringList{"open 2", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
+        QVERIFY(s.midi.MidiIsOpen);
+        QVERIFY(s.boxes.boxes.empty());
+    }
+
+    void failingOpenLeavesTheDeviceClosedWithThreeRefusals()
+    {
+        Settings s;
+        s.service.openResult = 6;
+        optionsform form(s.midi);
+        form.show();
+        form.close();
+        QCOMPARE(logOf(s.service), (QStringList{"close", "open 0"}));
+        QVERIFY(!s.midi.MidiIsOpen);
+        QCOMPARE(s.boxes.texts(), (std::vector<std::string>{"Operation:Open\r\nrecorded error 6",
+                                                            "You must open the MIDI device first",
+                                                            "You must open the MIDI device first",
+                                                            "You must open the MIDI device first"}));
     }
 
     void aDeviceGoneSinceShowsTheBuiltInSynthesizer()
