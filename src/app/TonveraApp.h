@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
 #include "exercise/QtMessageBoxes.h"
 #include "midi/Midi_interface.h"
@@ -21,5 +22,6 @@ public:
     SystemMidiService service{synth, ports};
     QtMessageBoxes boxes;
     Midi_interface midi{service, boxes};
-    MDIForm1 window{midi, boxes};
+    ExerciseWindows exercises{midi};
+    MDIForm1 window{midi, boxes, &exercises};
 };

@@ -1,5 +1,6 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
+#include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
@@ -21,7 +22,8 @@ struct App {
     RecordingMidiService service;
     RecordingMessageBoxes boxes;
     Midi_interface midi{service, boxes};
-    MDIForm1 window{midi, boxes};
+    ExerciseWindows exercises{midi};
+    MDIForm1 window{midi, boxes, &exercises};
 
     void start()
     {

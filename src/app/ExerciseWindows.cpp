@@ -1,0 +1,15 @@
+#include "app/ExerciseWindows.h"
+
+#include "exercises/notes/formmelody.h"
+
+QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
+{
+    const ExerciseContext context{midi_, random_, host};
+    ExerciseWindow *window = nullptr;
+    switch (index) {
+    case formmelody::exercise: window = new formmelody(notes_, context); break;
+    default: return nullptr;
+    }
+    window->Form_Load();
+    return window;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/ExerciseHost.h"
+#include "exercise/SystemRandom.h"
+#include "exercises/notes/NotesState.h"
+
+class Midi_interface;
+
+// Builds the exercise windows of the program. It keeps what each exercise
+// remembers across a close and a reopen (its question), and the one random
+// generator all exercises draw from.
+class ExerciseWindows : public ExerciseFactory {
+public:
+    explicit ExerciseWindows(Midi_interface &midi) : midi_(midi) {}
+
+    QWidget *open(int index, ExerciseHost &host) override;
+
+private:
+    Midi_interface &midi_;
+    SystemRandom random_;
+    NotesState notes_;
+};
