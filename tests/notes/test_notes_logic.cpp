@@ -3,6 +3,7 @@
 #include "exercises/notes/NoteNames.h"
 #include "exercises/notes/NotePool.h"
 #include "exercises/notes/NoteShortcuts.h"
+#include "exercises/notes/PianoKey.h"
 #include "exercises/notes/PianoKeyboard.h"
 
 #include <QPushButton>

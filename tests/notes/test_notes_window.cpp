@@ -164,6 +164,7 @@ private slots:
     void practiceKeysPlayTheFifthOctave_data();
     void practiceKeysPlayTheFifthOctave();
     void practiceNewCountsNothing();
+    void pianoKeySoundsWhenReleasedOverIt();
     void shortcuts_data();
     void shortcuts();
     void otherKeysReachTheFocusedControl();
@@ -581,6 +582,24 @@ void TestNotesWindow::practiceNewCountsNothing()
     QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
     QVERIFY(control(window, "Reveal")->isEnabled());
     QVERIFY(app->state.answered);
+}
+
+void TestNotesWindow::pianoKeySoundsWhenReleasedOverIt()
+{
+    click(window, "Notest");
+    auto *key = control<QPushButton>(window, "tasto_6");
+    QTest::mousePress(key, Qt::LeftButton);
+    QVERIFY(key->isDown());
+    QVERIFY(app->notesSent().empty());
+    QTest::mouseRelease(key, Qt::LeftButton);
+    QVERIFY(!key->isDown());
+    QCOMPARE(toList(app->notesSent()), IntList{66});
+
+    // Pressed, then let go somewhere else: no note.
+    QTest::mousePress(key, Qt::LeftButton);
+    QTest::mouseRelease(key, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(-5, -5));
+    QVERIFY(!key->isDown());
+    QCOMPARE(toList(app->notesSent()), IntList{66});
 }
 
 void TestNotesWindow::shortcuts_data()

@@ -1,8 +1,7 @@
 #include "exercises/notes/PianoKeyboard.h"
 
 #include "exercises/notes/NoteNames.h"
-
-#include <QPushButton>
+#include "exercises/notes/PianoKey.h"
 
 namespace {
 
@@ -14,11 +13,6 @@ constexpr std::array<int, 12> slot{0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6};
 constexpr double blackWidthShare = 0.6;  // of a white key
 constexpr double blackHeightShare = 0.6; // of the keyboard
 
-const char *whiteKeyStyle = "QPushButton { background-color: white; color: black; border: 1px solid black; }"
-                            "QPushButton:pressed { background-color: #c8c8c8; }";
-const char *blackKeyStyle = "QPushButton { background-color: black; color: white; border: 1px solid black; }"
-                            "QPushButton:pressed { background-color: #505050; }";
-
 int whiteKeyLeft(int slotIndex, int width)
 {
     return slotIndex * width / whiteKeyCount;
@@ -29,17 +23,13 @@ int whiteKeyLeft(int slotIndex, int width)
 PianoKeyboard::PianoKeyboard(QWidget *parent) : QWidget(parent)
 {
     for (int i = 0; i < keyCount; ++i) {
-        auto *key = new QPushButton(NoteNames::keyCaption(i), this);
+        auto *key = new PianoKey(NoteNames::keyCaption(i), NoteNames::isBlackKey(i), this);
         key->setObjectName(QStringLiteral("tasto_%1").arg(i));
-        key->setStyleSheet(QString::fromLatin1(NoteNames::isBlackKey(i) ? blackKeyStyle : whiteKeyStyle));
-        // The keys are an instrument: clicking one leaves the keyboard focus
-        // where it was.
-        key->setFocusPolicy(Qt::NoFocus);
         connect(key, &QPushButton::clicked, this, [this, i] { emit keyClicked(i); });
         keys_[static_cast<std::size_t>(i)] = key;
     }
-    for (QPushButton *key : keys_)
-        if (!key->text().isEmpty())
+    for (PianoKey *key : keys_)
+        if (key->isBlack())
             key->raise();
     placeKeys();
 }

@@ -6,7 +6,7 @@
 
 #include <array>
 
-class QPushButton;
+class PianoKey;
 
 // A one-octave piano keyboard of twelve buttons, indexed by pitch class
 // (0 = C): the seven white keys side by side at full height, the five black
@@ -19,7 +19,7 @@ public:
 
     explicit PianoKeyboard(QWidget *parent = nullptr);
 
-    QPushButton *key(int index) const { return keys_[static_cast<std::size_t>(index)]; }
+    PianoKey *key(int index) const { return keys_[static_cast<std::size_t>(index)]; }
 
     // Where key index sits in a keyboard of the given size.
     static QRect keyGeometry(int index, const QSize &size);
@@ -36,5 +36,5 @@ protected:
 private:
     void placeKeys();
 
-    std::array<QPushButton *, keyCount> keys_{};
+    std::array<PianoKey *, keyCount> keys_{};
 };

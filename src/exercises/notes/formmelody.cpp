@@ -4,6 +4,7 @@
 #include "exercises/notes/NotePreset.h"
 #include "exercises/notes/NoteShortcuts.h"
 #include "exercises/notes/NotesState.h"
+#include "exercises/notes/PianoKey.h"
 #include "exercises/notes/PianoKeyboard.h"
 
 #include <QApplication>
