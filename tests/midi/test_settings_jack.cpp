@@ -81,7 +81,7 @@ private slots:
     {
         optionsform form(*midi);
         closeWith(form, QString::fromStdString(receiver->portName() + SystemPorts::jackSuffix), 3);
-        QVERIFY(boxes.boxes.empty());
+        QVERIFY2(boxes.boxes.empty(), boxes.boxes.empty() ? "" : boxes.boxes[0].text.c_str());
         QVERIFY(midi->MidiIsOpen);
         QVERIFY(receiver->waitForMessages(3, 3000));
         QCOMPARE(receiver->bytes(), (Bytes{0xB2, 0x00, 0x00, 0xB2, 0x20, 0x00, 0xC2, 24}));
