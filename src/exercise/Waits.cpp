@@ -17,7 +17,7 @@ using Clock = std::chrono::steady_clock;
 // the one before, drift by several milliseconds. The timer therefore wakes
 // the loop this much before the deadline and the thread sleeps, on the
 // monotonic clock, for what is left.
-constexpr auto timerLead = std::chrono::milliseconds(2);
+constexpr auto timerLead = std::chrono::milliseconds(3);
 
 // Longer waits are certainly a fault of the caller; clamping keeps the
 // deadline arithmetic from overflowing.
@@ -64,12 +64,14 @@ bool waitUntil(Clock::time_point deadline, QEventLoop::ProcessEventsFlags flags)
     return true;
 }
 
-// Even a sleep wakes some tens of microseconds late, and in a sequence of
-// notes (note-on, wait, note-on, wait...) each wait would start that much
-// after the deadline of the one before, so a 13-note scale would end
-// behind its time. A wait that follows the end of the last one directly,
-// with only a note-on between, therefore counts from that wait's deadline:
-// the notes then keep to the beat, each within a wake-up of its time.
+// Even a sleep wakes some tens of microseconds late (and a busy machine can
+// add milliseconds), and in a sequence of notes (note-on, wait, note-on,
+// wait...) each wait would start that much after the deadline of the one
+// before, so a 13-note scale would end behind its time. A wait that follows
+// the end of the last one directly, with only a note-on between, therefore
+// counts from that wait's deadline: the notes keep to the beat, and one
+// late note does not delay the rest. A wait that ended far too late (the
+// machine stalled) is not caught up with, which would crowd the next notes.
 struct LastWait {
     Clock::time_point deadline;
     Clock::time_point ended;
@@ -77,11 +79,12 @@ struct LastWait {
 };
 LastWait lastWait;
 constexpr auto followsDirectly = std::chrono::milliseconds(2);
+constexpr auto catchUpAtMost = std::chrono::milliseconds(10);
 
 Clock::time_point startOfWait()
 {
     const auto now = Clock::now();
-    if (lastWait.valid && now - lastWait.ended < followsDirectly && lastWait.ended - lastWait.deadline < followsDirectly)
+    if (lastWait.valid && now - lastWait.ended < followsDirectly && lastWait.ended - lastWait.deadline < catchUpAtMost)
         return lastWait.deadline;
     return now;
 }
