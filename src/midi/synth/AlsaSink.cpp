@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,7 +96,8 @@ std::unique_ptr<AlsaSink> AlsaSink::open(const std::string &device, double sampl
                                          int periodFrames, int periods, std::string &error)
 {
     snd_pcm_t *pcm = nullptr;
-    const int code = snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_PLAYBACK, 0);
+    // Non-blocking, so that a write waits in poll() and can be interrupted.
+    const int code = snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (code < 0) {
         error = alsaText("cannot open the device", code);
         return nullptr;
@@ -113,7 +117,7 @@ std::unique_ptr<AlsaSink> AlsaSink::open(const std::string &device, double sampl
 AlsaSink::AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames,
                    bool s16)
     : pcm_(pcm), device_(std::move(device)), sampleRate_(sampleRate),
-      periodFrames_(periodFrames), s16_(s16)
+      periodFrames_(periodFrames), s16_(s16), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
@@ -121,6 +125,8 @@ AlsaSink::~AlsaSink()
 {
     snd_pcm_drop(pcm_);
     snd_pcm_close(pcm_);
+    if (wakeFd_ >= 0)
+        ::close(wakeFd_);
 }
 
 std::string AlsaSink::name() const
@@ -153,11 +159,13 @@ bool AlsaSink::write(const float *interleaved, int frames)
 bool AlsaSink::writeFrames(const void *data, int frames, std::size_t frameBytes)
 {
     const char *bytes = static_cast<const char *>(data);
-    while (frames > 0) {
+    while (frames > 0 && !interrupted_.load()) {
         const snd_pcm_sframes_t written =
             snd_pcm_writei(pcm_, bytes, static_cast<snd_pcm_uframes_t>(frames));
-        if (written == -EAGAIN)
+        if (written == -EAGAIN) {
+            waitForRoom();
             continue;
+        }
         if (written < 0) {
             // An underrun or a suspend: start again where we are.
             const int code = snd_pcm_recover(pcm_, static_cast<int>(written), 1);
@@ -171,6 +179,22 @@ bool AlsaSink::writeFrames(const void *data, int frames, std::size_t frameBytes)
         frames -= static_cast<int>(written);
     }
     return true;
+}
+
+void AlsaSink::waitForRoom()
+{
+    const int count = snd_pcm_poll_descriptors_count(pcm_);
+    std::vector<pollfd> fds(static_cast<std::size_t>(std::max(count, 0)) + 1);
+    const int used = snd_pcm_poll_descriptors(pcm_, fds.data(), static_cast<unsigned>(count));
+    fds[static_cast<std::size_t>(used)] = pollfd{wakeFd_, POLLIN, 0};
+    // A device that never gets ready is asked again now and then.
+    poll(fds.data(), static_cast<nfds_t>(used + 1), 500);
+}
+
+void AlsaSink::interrupt()
+{
+    interrupted_.store(true);
+    eventfd_write(wakeFd_, 1);
 }
 
 void AlsaSink::pause()

@@ -2,6 +2,7 @@
 
 #include "midi/synth/AudioSink.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +25,12 @@ public:
     void pause() override;
     bool resume() override;
     std::string error() const override;
+    void interrupt() override;
 
 private:
     AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames, bool s16);
     bool writeFrames(const void *data, int frames, std::size_t frameBytes);
+    void waitForRoom();
 
     snd_pcm_t *pcm_;
     std::string device_;
@@ -36,4 +39,6 @@ private:
     bool s16_;
     std::vector<short> converted_;
     std::string error_;
+    int wakeFd_;
+    std::atomic<bool> interrupted_{false};
 };

@@ -3,7 +3,8 @@
 #include <string>
 
 // A stream of the desktop's audio that takes blocks of interleaved stereo
-// float audio and blocks while its buffer is full. Used by one thread only.
+// float audio and blocks while its buffer is full. Used by one thread only,
+// except interrupt().
 class AudioSink {
 public:
     virtual ~AudioSink() = default;
@@ -19,4 +20,8 @@ public:
     // Called before the first write() after pause().
     virtual bool resume() = 0;
     virtual std::string error() const = 0;
+    // From any thread: a blocked write() returns at once, and every later
+    // one too, so that the stream can be closed without waiting for a
+    // stalled sound server or device.
+    virtual void interrupt() = 0;
 };

@@ -16,6 +16,7 @@ PlaybackThread::PlaybackThread(fluid_synth_t *synth, std::unique_ptr<AudioSink> 
 PlaybackThread::~PlaybackThread()
 {
     stopping_.store(true);
+    sink_->interrupt();
     wakeups_.fetch_add(1);
     wakeups_.notify_one();
     thread_.join();

@@ -2,10 +2,13 @@
 
 #include "midi/synth/AudioSink.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 
-struct pa_simple;
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
 // A playback stream of the desktop's sound server over its PulseAudio
 // protocol (PulseAudio itself, or PipeWire's pulse server).
@@ -25,12 +28,22 @@ public:
     void pause() override;
     bool resume() override;
     std::string error() const override;
+    void interrupt() override;
 
 private:
-    PulseSink(pa_simple *stream, double sampleRate, int blockFrames);
+    PulseSink(double sampleRate, int blockFrames);
+    bool connect(int bufferFrames, std::string &error);
+    // With the main loop locked: waits until the state callback has settled.
+    bool waitUntilReady(std::string &error);
+    static void wakeUp(pa_context *, void *self);
+    static void wakeUpStream(pa_stream *, void *self);
+    static void wakeUpWrite(pa_stream *, std::size_t, void *self);
 
-    pa_simple *stream_;
+    pa_threaded_mainloop *loop_ = nullptr;
+    pa_context *context_ = nullptr;
+    pa_stream *stream_ = nullptr;
     double sampleRate_;
     int blockFrames_;
+    std::atomic<bool> interrupted_{false};
     std::string error_;
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-SilenceGate::SilenceGate(long holdFrames) : holdFrames_(holdFrames) {}
+SilenceGate::SilenceGate(long holdFrames) : holdFrames_(holdFrames), silentFrames_(holdFrames) {}
 
 void SilenceGate::update(int activeVoices, float peak, int frames)
 {

@@ -7,6 +7,7 @@
 // time. Used by the audio thread only.
 class SilenceGate {
 public:
+    // Starts idle: nothing has played yet.
     explicit SilenceGate(long holdFrames);
 
     // After each rendered block.
@@ -22,5 +23,5 @@ public:
 
 private:
     long holdFrames_;
-    long silentFrames_ = 0;
+    long silentFrames_;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+// A PulseAudio server of our own, as a child process, with one null sink
+// ("bench", whose monitor can be recorded) and a socket in a temporary
+// folder. Points PULSE_SERVER of this process at it while it runs.
+class PrivatePulseServer {
+public:
+    explicit PrivatePulseServer(int sampleRate = 48000);
+    ~PrivatePulseServer();
+    PrivatePulseServer(const PrivatePulseServer &) = delete;
+    PrivatePulseServer &operator=(const PrivatePulseServer &) = delete;
+
+    bool running() const { return running_; }
+    const std::string &error() const { return error_; }
+    std::string address() const { return "unix:" + folder_ + "/native"; }
+    static constexpr const char *sinkName = "bench";
+
+    // The null sink's latency as the server reports it, e.g. "Latency: 5012 usec, configured 5000 usec".
+    std::string sinkLatency() const;
+    // CPU seconds the server has used so far.
+    double cpuSeconds() const;
+
+private:
+    std::string folder_;
+    pid_t pid_ = -1;
+    bool running_ = false;
+    std::string error_;
+};

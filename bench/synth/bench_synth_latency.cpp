@@ -1,0 +1,439 @@
+// Note-on to sound latency, glitches and idle CPU of the built-in
+// synthesizer playing through a real PulseAudio server of our own. The
+// server's null sink is recorded from its monitor; every note's onset is
+// found in the recording and set against the moment the note was sent.
+//
+// bench_synth_latency [--output pulse|alsa|jack|default] [--pulse-buffer F]
+//     [--pulse-request F] [--alsa-device NAME] [--alsa-period F] [--alsa-periods N]
+//     [--idle-seconds S] [--notes N] [--after-idle N] [--idle-measure S]
+//     [--stress PROCESSES] [--soundfont FILE] [--verbose] [--dump RAW_FLOAT_STEREO_FILE]
+
+#include "MonitorRecorder.h"
+#include "PrivatePulseServer.h"
+#include "SilentStream.h"
+#include "ThreadCpu.h"
+
+#include "midi/MidiErrors.h"
+#include "midi/synth/SynthEngine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr double rate = 48000.0;
+constexpr int piano = 0;
+constexpr int organ = 19;
+constexpr float onsetFloor = 0.002f; // -54 dBFS
+constexpr int gapSamples = 24;       // 0.5 ms of digital silence inside a note
+
+struct Options {
+    std::string output = "default";
+    SynthEngine::AudioConfig config;
+    int notes = 24;
+    int afterIdle = 5;
+    double idleMeasure = 10.0;
+    int stress = 0;
+    std::string soundFont;
+    bool verbose = false;
+    std::string dump;
+};
+
+struct Note {
+    int channel;
+    int program;
+    int key;
+    Clock::time_point on;
+    Clock::time_point off;
+    bool afterIdle;
+};
+
+struct Reference {
+    int attackFrames = 0; // note-on to the first sample above the floor
+    double maxStep = 0.0; // the largest second difference while it sounds
+};
+
+std::uint32_t noteOn(int channel, int key, int velocity)
+{
+    return 0x90u | static_cast<unsigned>(channel) | static_cast<unsigned>(key) << 8
+        | static_cast<unsigned>(velocity) << 16;
+}
+
+std::uint32_t noteOff(int channel, int key)
+{
+    return 0x80u | static_cast<unsigned>(channel) | static_cast<unsigned>(key) << 8 | 64u << 16;
+}
+
+std::uint32_t programChange(int channel, int program)
+{
+    return 0xC0u | static_cast<unsigned>(channel) | static_cast<unsigned>(program) << 8;
+}
+
+float sampleAt(const std::vector<float> &audio, long frame)
+{
+    return std::max(std::fabs(audio[2 * frame]), std::fabs(audio[2 * frame + 1]));
+}
+
+double step(const std::vector<float> &audio, long frame)
+{
+    double worst = 0.0;
+    for (int c = 0; c < 2; ++c)
+        worst = std::max(worst, std::fabs(double(audio[2 * frame + c]) - 2.0 * audio[2 * (frame - 1) + c]
+                                          + audio[2 * (frame - 2) + c]));
+    return worst;
+}
+
+// The same note rendered offline: how long its attack takes to reach the
+// onset floor, and how steep the waveform gets when nothing is wrong.
+Reference referenceOf(const std::string &soundFont, int program, int key, double held)
+{
+    SynthEngine engine(soundFont.empty() ? SynthEngine::defaultSoundFonts()
+                                         : std::vector<std::string>{soundFont},
+                       SynthEngine::Output::Offline);
+    engine.open();
+    engine.send(programChange(0, program));
+    engine.send(noteOn(0, key, 100));
+    std::vector<float> audio(2 * static_cast<std::size_t>(held * engine.sampleRate()));
+    engine.renderOffline(audio.data(), static_cast<int>(audio.size() / 2));
+    Reference reference;
+    const long frames = static_cast<long>(audio.size() / 2);
+    while (reference.attackFrames < frames && sampleAt(audio, reference.attackFrames) <= onsetFloor)
+        ++reference.attackFrames;
+    for (long f = reference.attackFrames + 2; f < frames; ++f)
+        reference.maxStep = std::max(reference.maxStep, step(audio, f));
+    return reference;
+}
+
+double milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Summary {
+    std::vector<double> values;
+    void add(double v) { values.push_back(v); }
+    double median() const
+    {
+        std::vector<double> v = values;
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
+    double worst() const { return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()); }
+    double best() const { return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end()); }
+};
+
+bool parse(int argc, char **argv, Options &o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return false;
+        const std::string value = argv[++i];
+        auto &c = o.config;
+        if (arg == "--output")
+            o.output = value;
+        else if (arg == "--pulse-buffer")
+            c.pulseBufferFrames = std::stoi(value);
+        else if (arg == "--pulse-request")
+            c.pulseRequestFrames = std::stoi(value);
+        else if (arg == "--alsa-device")
+            c.alsaDevice = value;
+        else if (arg == "--alsa-period")
+            c.alsaPeriodFrames = std::stoi(value);
+        else if (arg == "--alsa-periods")
+            c.alsaPeriods = std::stoi(value);
+        else if (arg == "--idle-seconds")
+            c.idleSeconds = std::stod(value);
+        else if (arg == "--notes")
+            o.notes = std::stoi(value);
+        else if (arg == "--after-idle")
+            o.afterIdle = std::stoi(value);
+        else if (arg == "--idle-measure")
+            o.idleMeasure = std::stod(value);
+        else if (arg == "--stress")
+            o.stress = std::stoi(value);
+        else if (arg == "--soundfont")
+            o.soundFont = value;
+        else if (arg == "--dump")
+            o.dump = value;
+        else
+            return false;
+    }
+    using B = SynthEngine::Backend;
+    if (o.output == "pulse")
+        o.config.order = {B::PulseAudio};
+    else if (o.output == "alsa")
+        o.config.order = {B::Alsa};
+    else if (o.output == "jack")
+        o.config.order = {B::Jack};
+    else if (o.output != "default")
+        return false;
+    return true;
+}
+
+// Busy processes at normal priority: the CPU stalls a desktop sees when a
+// browser or a build runs beside the program.
+class Stress {
+public:
+    explicit Stress(int processes)
+    {
+        for (int i = 0; i < processes; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile double x = 1.0;
+                for (;;)
+                    x = std::sqrt(x + 1.0);
+            }
+            children_.push_back(pid);
+        }
+    }
+    ~Stress()
+    {
+        for (const pid_t pid : children_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    Stress(const Stress &) = delete;
+    Stress &operator=(const Stress &) = delete;
+
+private:
+    std::vector<pid_t> children_;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: see the comment at the top of bench_synth_latency.cpp\n");
+        return 2;
+    }
+    PrivatePulseServer server(static_cast<int>(rate));
+    if (!server.running()) {
+        std::fprintf(stderr, "no private PulseAudio server: %s\n", server.error().c_str());
+        return 1;
+    }
+
+    std::map<std::pair<int, int>, Reference> references;
+    const int pianoKeys[] = {60, 64, 67, 72};
+    const int organKeys[] = {48, 55, 60};
+    for (int key : pianoKeys)
+        references[{piano, key}] = referenceOf(options.soundFont, piano, key, 0.25);
+    for (int key : organKeys)
+        references[{organ, key}] = referenceOf(options.soundFont, organ, key, 2.0);
+
+    // Another program's stream, and the recording, start first (see
+    // SilentStream); their threads are left out of every CPU figure.
+    const ThreadCpu::Sample withoutRecorder = ThreadCpu::sample();
+    const SilentStream other(rate);
+    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
+    std::vector<long> recorderThreads;
+    for (const auto &[id, thread] : ThreadCpu::sample())
+        if (!withoutRecorder.count(id))
+            recorderThreads.push_back(id);
+    const auto engineCpu = [&recorderThreads] {
+        std::uint64_t total = 0;
+        for (const auto &[id, thread] : ThreadCpu::sample())
+            if (std::find(recorderThreads.begin(), recorderThreads.end(), id) == recorderThreads.end())
+                total += thread.second;
+        return total;
+    };
+    if (!recorder.running()) {
+        std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
+        return 1;
+    }
+    SynthEngine engine(options.soundFont.empty() ? SynthEngine::defaultSoundFonts()
+                                                 : std::vector<std::string>{options.soundFont},
+                       SynthEngine::Output::Audio);
+    engine.setAudioConfig(options.config);
+    engine.preload();
+    const int opened = engine.open();
+    if (opened != midierr::Ok) {
+        std::fprintf(stderr, "%s\n", engine.errorText(opened).c_str());
+        return 1;
+    }
+    const auto &c = options.config;
+    std::printf("Conditions: %u cores, private PulseAudio 16 server with a null sink at %.0f Hz, "
+                "recorded from its monitor in 2 ms fragments, another client playing silence at 40 ms\n",
+                std::thread::hardware_concurrency(), rate);
+    std::printf("SoundFont %s; output %s; PulseAudio buffer %d / request %d frames; ALSA %s %d x %d; "
+                "pause after %.1f s of silence; %d busy processes\n",
+                engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames,
+                c.pulseRequestFrames, c.alsaDevice.c_str(), c.alsaPeriodFrames, c.alsaPeriods,
+                c.idleSeconds, options.stress);
+
+    std::vector<Note> notes;
+    const auto play = [&](int channel, int program, int key, auto held, bool afterIdle) {
+        Note note{channel, program, key, Clock::now(), {}, afterIdle};
+        engine.send(noteOn(channel, key, 100));
+        std::this_thread::sleep_until(note.on + held);
+        note.off = Clock::now();
+        engine.send(noteOff(channel, key));
+        notes.push_back(note);
+    };
+
+    engine.send(programChange(0, piano));
+    engine.send(programChange(1, organ));
+    std::this_thread::sleep_for(1500ms);
+    std::string sinkLatency;
+    std::uint64_t playingCpu = 0;
+    Clock::duration playingTime{};
+    {
+        const Stress stress(options.stress);
+        const std::uint64_t cpu0 = engineCpu();
+        const Clock::time_point t0 = Clock::now();
+        for (int i = 0; i < options.notes; ++i) {
+            const auto start = Clock::now();
+            play(0, piano, pianoKeys[i % 4], 250ms, i == 0);
+            if (i == 2)
+                sinkLatency = server.sinkLatency();
+            std::this_thread::sleep_until(start + 800ms);
+        }
+        for (int key : organKeys) {
+            const auto start = Clock::now();
+            play(1, organ, key, 2000ms, false);
+            std::this_thread::sleep_until(start + 2600ms);
+        }
+        playingCpu = engineCpu() - cpu0;
+        playingTime = Clock::now() - t0;
+    }
+
+    // Idle: nothing sounds, the synthesizer stays open.
+    std::this_thread::sleep_for(std::chrono::duration<double>(c.idleSeconds + 1.5));
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const ThreadCpu::Sample idleBefore = ThreadCpu::sample();
+    const double serverBefore = server.cpuSeconds();
+    const Clock::time_point idleStart = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(options.idleMeasure));
+    const double idleSeconds = std::chrono::duration<double>(Clock::now() - idleStart).count();
+    const ThreadCpu::Sample idleAfter = ThreadCpu::sample();
+    const double serverIdle = (server.cpuSeconds() - serverBefore) / idleSeconds;
+    double idleCpu = 0.0;
+    std::string idleThreads;
+    for (const auto &[id, thread] : idleAfter) {
+        const auto was = idleBefore.find(id);
+        const double share = (thread.second - (was == idleBefore.end() ? 0 : was->second.second)) / 1e9 / idleSeconds;
+        if (std::find(recorderThreads.begin(), recorderThreads.end(), id) != recorderThreads.end())
+            continue;
+        idleCpu += share;
+        if (share >= 0.0005)
+            idleThreads += " " + thread.first + " " + std::to_string(share * 100).substr(0, 4) + " %;";
+    }
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
+    const double processCpu = (seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime)
+                               - seconds(before.ru_stime)) / idleSeconds;
+
+    for (int i = 0; i < options.afterIdle; ++i) {
+        const auto start = Clock::now();
+        play(0, piano, pianoKeys[i % 4], 250ms, true);
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(c.idleSeconds + 2.0));
+    }
+    std::this_thread::sleep_for(300ms);
+    recorder.stop();
+    engine.close();
+
+    const std::vector<float> &audio = recorder.samples();
+    if (!options.dump.empty()) {
+        if (FILE *file = std::fopen(options.dump.c_str(), "wb")) {
+            std::fwrite(audio.data(), sizeof(float), audio.size(), file);
+            std::fclose(file);
+        }
+    }
+    const long frames = static_cast<long>(audio.size() / 2);
+    Summary steady, idle, idleAttack, steadyAttack;
+    int missed = 0, gaps = 0, clicks = 0, unclear = 0;
+    for (const Note &note : notes) {
+        const Reference &reference = references[{note.program, note.key}];
+        const long from = recorder.firstFrameAfter(note.on);
+        const long last = from + static_cast<long>(0.3 * rate);
+        if (from < static_cast<long>(0.05 * rate) || last >= frames) {
+            ++missed;
+            continue;
+        }
+        float baseline = 0.0f;
+        for (long f = from - static_cast<long>(0.05 * rate); f < from; ++f)
+            baseline = std::max(baseline, sampleAt(audio, f));
+        if (baseline > onsetFloor / 3)
+            ++unclear;
+        const float threshold = std::max(onsetFloor, 4 * baseline);
+        long onset = from;
+        while (onset < last && sampleAt(audio, onset) <= threshold)
+            ++onset;
+        if (onset >= last) {
+            ++missed;
+            continue;
+        }
+        const double latency = milliseconds(recorder.timeOfFrame(onset) - note.on)
+            - reference.attackFrames * 1000.0 / rate;
+        const int noteGaps = gaps, noteClicks = clicks;
+        // The first 20 ms of the note against its offline rendering's: a
+        // stream that restarts late or drops the attack shows here.
+        double energy = 0.0;
+        for (long f = onset; f < onset + static_cast<long>(0.02 * rate); ++f)
+            energy += double(audio[2 * f]) * audio[2 * f];
+        if (note.program == piano)
+            (note.afterIdle ? idle : steady).add(latency);
+        (note.afterIdle ? idleAttack : steadyAttack).add(std::sqrt(energy / (0.02 * rate)));
+
+        const long end = onset + static_cast<long>((note.off - note.on) / 1ms * rate / 1000) - static_cast<long>(0.005 * rate);
+        int quiet = 0;
+        long lastClick = -1000;
+        for (long f = onset + static_cast<long>(0.02 * rate); f < std::min(end, frames); ++f) {
+            quiet = sampleAt(audio, f) < 1e-6f ? quiet + 1 : 0;
+            if (quiet == gapSamples)
+                ++gaps;
+            if (step(audio, f) > 3.0 * reference.maxStep + 1e-4 && f - lastClick > 100) {
+                ++clicks;
+                lastClick = f;
+            }
+        }
+        if (options.verbose)
+            std::printf("  note %d/%d%s at frame %ld: %.1f ms, baseline %.4f, %d gaps, %d clicks\n",
+                        note.program, note.key, note.afterIdle ? " after idle" : "", onset, latency,
+                        baseline, gaps - noteGaps, clicks - noteClicks);
+    }
+
+    std::printf("Pulse sink while playing: %s\n", sinkLatency.c_str());
+    std::printf("Note-on to sound reaching the sink's monitor, %zu piano notes 0.8 s apart: median %.1f ms, best %.1f ms, "
+                "worst %.1f ms\n",
+                steady.values.size(), steady.median(), steady.best(), steady.worst());
+    std::printf("First note after at least %.1f s of silence, %zu notes: median %.1f ms, best %.1f ms, worst %.1f ms\n",
+                std::min(1.5, c.idleSeconds + 2.0), idle.values.size(), idle.median(), idle.best(), idle.worst());
+    std::printf("  (a sound card adds the sink's own latency above; the recording's delivery, under 2 ms, "
+                "is included)\n");
+    std::printf("Attack level, first 20 ms RMS: after idle %.4f, steady %.4f\n", idleAttack.median(),
+                steadyAttack.median());
+    std::printf("Glitches inside sounding notes: %d gaps (>= %d samples of digital silence), "
+                "%d clicks; %d notes not found, %d onsets over a noisy baseline\n",
+                gaps, gapSamples, clicks, missed, unclear);
+    std::printf("CPU of the synthesizer's threads: %.2f %% of a core while playing, "
+                "%.2f %% idle over %.1f s (whole process with the recorder: %.2f %%)\n",
+                100.0 * playingCpu / 1e9 / std::chrono::duration<double>(playingTime).count(),
+                100.0 * idleCpu, idleSeconds, 100.0 * processCpu);
+    std::printf("  idle threads over 0.05 %%:%s; the PulseAudio server meanwhile: %.1f %%\n",
+                idleThreads.c_str(), 100.0 * serverIdle);
+    return 0;
+}

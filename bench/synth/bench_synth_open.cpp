@@ -1,0 +1,121 @@
+// SoundFont load time, and close+open time of the built-in synthesizer with
+// its SoundFont kept loaded, for a small and a large General MIDI SoundFont.
+// close+open is timed offline and with the audio output of a private
+// PulseAudio server, idle and while a note sounds.
+//
+// bench_synth_open [--rounds N] [SOUNDFONT...]
+
+#include "PrivatePulseServer.h"
+
+#include "midi/MidiErrors.h"
+#include "midi/synth/SynthEngine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Times {
+    std::vector<double> ms;
+    void print(const char *what) const
+    {
+        std::vector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        std::printf("  %-44s median %7.2f ms, best %7.2f ms, worst %7.2f ms (%zu rounds)\n", what,
+                    v[v.size() / 2], v.front(), v.back(), v.size());
+    }
+};
+
+void loadTimes(const std::string &soundFont, int rounds)
+{
+    Times preload, load, first;
+    for (int i = 0; i < rounds; ++i) {
+        SynthEngine engine({soundFont}, SynthEngine::Output::Offline);
+        const Clock::time_point start = Clock::now();
+        engine.preload();
+        preload.ms.push_back(since(start));
+        if (engine.open() != midierr::Ok) {
+            std::printf("  cannot load %s\n", soundFont.c_str());
+            return;
+        }
+        (i == 0 ? first : load).ms.push_back(since(start));
+    }
+    preload.print("preload() returns after");
+    first.print("load, first round (page cache as found)");
+    if (!load.ms.empty())
+        load.print("load, later rounds (file in the page cache)");
+}
+
+void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int rounds)
+{
+    SynthEngine engine({soundFont}, output);
+    engine.preload();
+    const int result = engine.open();
+    if (result != midierr::Ok) {
+        std::printf("  %s\n", engine.errorText(result).c_str());
+        return;
+    }
+    const char *name = output == SynthEngine::Output::Offline ? "offline" : "audio";
+    Times idle, sounding;
+    for (int i = 0; i < rounds; ++i) {
+        Clock::time_point start = Clock::now();
+        engine.close();
+        engine.open();
+        idle.ms.push_back(since(start));
+
+        engine.send(0xC0 | 0 << 8);
+        engine.send(0x90 | 60 << 8 | 100 << 16);
+        engine.send(0x90 | 64 << 8 | 100 << 16);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        start = Clock::now();
+        engine.close();
+        engine.open();
+        sounding.ms.push_back(since(start));
+    }
+    const std::string out = engine.audioOutputName();
+    idle.print((std::string("close+open, ") + name + (out.empty() ? "" : " " + out) + ", idle").c_str());
+    sounding.print((std::string("close+open, ") + name + ", two notes sounding").c_str());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    int rounds = 20;
+    std::vector<std::string> soundFonts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--rounds" && i + 1 < argc)
+            rounds = std::stoi(argv[++i]);
+        else
+            soundFonts.push_back(arg);
+    }
+    if (soundFonts.empty())
+        soundFonts = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"};
+
+    PrivatePulseServer server;
+    std::printf("Conditions: %u cores; audio through a private PulseAudio 16 server (null sink%s)\n",
+                std::thread::hardware_concurrency(), server.running() ? "" : ": NOT RUNNING");
+    for (const std::string &soundFont : soundFonts) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(soundFont, error);
+        std::printf("%s (%.1f MB)\n", soundFont.c_str(), error ? 0.0 : size / 1e6);
+        loadTimes(soundFont, std::max(2, rounds / 4));
+        reopenTimes(soundFont, SynthEngine::Output::Offline, rounds);
+        if (server.running())
+            reopenTimes(soundFont, SynthEngine::Output::Audio, rounds);
+    }
+    return 0;
+}
