@@ -1,0 +1,349 @@
+// A key press in the notes window to the note heard: the built-in
+// synthesizer plays through a PulseAudio server of our own, whose null sink
+// is recorded from its monitor. Each letter key is queued at the window-system
+// level (practice mode, so the key sounds its note); the moment it reaches
+// the window, the moment its note-on leaves Midi_interface and the note's
+// onset in the recording give the two legs of the latency. The onset is
+// taken where the recording first rises above the floor (or above twice the
+// peak of the notes still ringing), less the time the
+// instrument's own attack takes to get there (from an offline rendering of
+// the same note). Glitches: runs of silence and clicks (steps far steeper
+// than the offline rendering ever makes) in the first 300 ms of each note.
+//
+// Usage: bench_notes_heard [--presses N] [--after-idle N] [--verbose]
+
+#include "MonitorRecorder.h"
+#include "PrivatePulseServer.h"
+
+#include "QueuedInput.h"
+#include "RecordingMessageBoxes.h"
+#include "TestExerciseHost.h"
+#include "exercise/SystemRandom.h"
+#include "exercise/Waits.h"
+#include "exercises/notes/NotesState.h"
+#include "exercises/notes/formmelody.h"
+#include "midi/Midi_interface.h"
+#include "midi/SystemMidiService.h"
+#include "midi/ports/SystemPorts.h"
+#include "midi/synth/SynthEngine.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double rate = 48000.0;
+constexpr float onsetFloor = 0.002f; // -54 dBFS
+constexpr int gapFrames = 24;        // 0.5 ms of silence inside a sounding note
+constexpr double examined = 0.3;     // seconds of each note searched for glitches
+
+// The MIDI service the window talks to, stamping each message on its way to
+// the real one.
+class StampingService : public MidiService {
+public:
+    explicit StampingService(MidiService &inner) : inner_(inner) {}
+
+    std::vector<std::pair<std::uint32_t, Clock::time_point>> sent;
+
+    int deviceCount() override { return inner_.deviceCount(); }
+    std::string deviceName(int index) override { return inner_.deviceName(index); }
+    int open(int deviceId, Handle &handle) override { return inner_.open(deviceId, handle); }
+    int close(Handle handle) override { return inner_.close(handle); }
+    int sendShortMessage(Handle handle, std::uint32_t packed) override
+    {
+        sent.emplace_back(packed, Clock::now());
+        return inner_.sendShortMessage(handle, packed);
+    }
+    std::string errorText(int code) override { return inner_.errorText(code); }
+
+private:
+    MidiService &inner_;
+};
+
+// Stamps each key press that reaches the window.
+class ArrivalStamp : public QObject {
+public:
+    explicit ArrivalStamp(QWidget *window) : window_(window) {}
+    std::optional<Clock::time_point> time;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!time && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget == window_ || window_->isAncestorOf(widget))
+                time = Clock::now();
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+};
+
+struct Reference {
+    int attackFrames = 0;
+    double maxStep = 0.0;
+};
+
+float sampleAt(const std::vector<float> &audio, long frame)
+{
+    return std::max(std::fabs(audio[2 * frame]), std::fabs(audio[2 * frame + 1]));
+}
+
+double step(const std::vector<float> &audio, long frame)
+{
+    double worst = 0.0;
+    for (int c = 0; c < 2; ++c)
+        worst = std::max(worst, std::fabs(double(audio[2 * frame + c]) - 2.0 * audio[2 * (frame - 1) + c]
+                                          + audio[2 * (frame - 2) + c]));
+    return worst;
+}
+
+Reference referenceOf(int program, int key)
+{
+    SynthEngine engine(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Offline);
+    engine.open();
+    engine.send(0xC0u | static_cast<unsigned>(program) << 8);
+    engine.send(0x90u | static_cast<unsigned>(key) << 8 | 100u << 16);
+    std::vector<float> audio(2 * static_cast<std::size_t>(examined * engine.sampleRate()));
+    engine.renderOffline(audio.data(), static_cast<int>(audio.size() / 2));
+    Reference reference;
+    const long frames = static_cast<long>(audio.size() / 2);
+    while (reference.attackFrames < frames && sampleAt(audio, reference.attackFrames) <= onsetFloor)
+        ++reference.attackFrames;
+    for (long f = reference.attackFrames + 2; f < frames; ++f)
+        reference.maxStep = std::max(reference.maxStep, step(audio, f));
+    return reference;
+}
+
+struct Press {
+    int note;
+    Clock::time_point arrival;
+    Clock::time_point noteOn;
+    bool afterIdle;
+};
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+struct Summary {
+    std::vector<double> values;
+    double median() const
+    {
+        std::vector<double> v = values;
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
+    double worst() const { return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()); }
+    double best() const { return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end()); }
+    void print(const char *name, const char *unit, double scale = 1.0) const
+    {
+        std::printf("  %-34s n %2zu  median %7.2f  worst %7.2f  best %7.2f %s\n", name, values.size(),
+                    median() * scale, worst() * scale, best() * scale, unit);
+    }
+};
+
+struct Keystroke {
+    Qt::Key key;
+    const char *text;
+    int note;
+};
+
+// The letters of the white keys, sounding 60 to 71 in practice mode.
+constexpr Keystroke letters[] = {
+    {Qt::Key_C, "c", 60}, {Qt::Key_D, "d", 62}, {Qt::Key_E, "e", 64}, {Qt::Key_F, "f", 65},
+    {Qt::Key_G, "g", 67}, {Qt::Key_A, "a", 69}, {Qt::Key_B, "b", 71},
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    int pressCount = 20;
+    int afterIdle = 5;
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
+            pressCount = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--after-idle") == 0 && i + 1 < argc)
+            afterIdle = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--verbose") == 0)
+            verbose = true;
+    }
+
+    PrivatePulseServer server(static_cast<int>(rate));
+    if (!server.running()) {
+        std::fprintf(stderr, "no private PulseAudio server: %s\n", server.error().c_str());
+        return 1;
+    }
+    // Recording starts first: a null sink with nothing attached renders
+    // ahead and would delay a new stream's start.
+    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
+    if (!recorder.running()) {
+        std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
+        return 1;
+    }
+
+    SynthEngine synth(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Audio);
+    synth.preload();
+    SystemPorts ports;
+    SystemMidiService system(synth, ports);
+    StampingService service(system);
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    // As the program starts: device 0, the built-in synthesizer, and its
+    // instrument.
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
+    if (!midi.MidiIsOpen) {
+        std::fprintf(stderr, "the built-in synthesizer did not open: %s\n",
+                     boxes.boxes.empty() ? "?" : boxes.boxes.back().text.c_str());
+        return 1;
+    }
+
+    SystemRandom random;
+    TestExerciseHost host;
+    NotesState state;
+    auto *window = new formmelody(state, ExerciseContext{midi, random, host});
+    window->Form_Load();
+    window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+    window->findChild<QRadioButton *>("Notest")->setChecked(true);
+    QWidget *focus = window->findChild<QComboBox *>("nnotescombo");
+    focus->setFocus();
+    ArrivalStamp stamp(window);
+    qApp->installEventFilter(&stamp);
+
+    std::map<int, Reference> references;
+    for (const Keystroke &k : letters)
+        references[k.note] = referenceOf(midi.InstrumentProgram, k.note);
+
+    const SynthEngine::AudioConfig config = synth.audioConfig();
+    std::printf("Notes window, key press to note heard\n");
+    std::printf("Conditions: Qt %s, platform '%s', %u cores, private PulseAudio server, null sink at %.0f Hz "
+                "recorded from its monitor in 2 ms fragments\n",
+                qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), rate);
+    std::printf("SoundFont %s; output %s; PulseAudio buffer %d / request %d frames; output pauses after %.1f s "
+                "of silence; instrument program %d\n",
+                synth.soundFontPath().c_str(), synth.audioOutputName().c_str(), config.pulseBufferFrames,
+                config.pulseRequestFrames, config.idleSeconds, midi.InstrumentProgram);
+
+    PauseWithEvents(1.0);
+    std::vector<Press> presses;
+    const auto press = [&](const Keystroke &k, bool idle) {
+        stamp.time.reset();
+        const std::size_t before = service.sent.size();
+        QueuedInput::key(focus, k.key, {}, QString::fromLatin1(k.text));
+        const auto deadline = Clock::now() + std::chrono::seconds(1);
+        while ((service.sent.size() == before || !stamp.time) && Clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (service.sent.size() == before || !stamp.time) {
+            std::fprintf(stderr, "key %s sent no note\n", k.text);
+            return;
+        }
+        presses.push_back({k.note, *stamp.time, service.sent[before].second, idle});
+    };
+    // One press that is not counted: while the output has been idle since
+    // start-up the sink's monitor delivers nothing, so the first note would
+    // fall at the very start of the recording.
+    press(letters[0], false);
+    PauseWithEvents(0.6);
+    presses.clear();
+    for (int i = 0; i < pressCount; ++i) {
+        press(letters[i % std::size(letters)], false);
+        PauseWithEvents(0.6);
+    }
+    for (int i = 0; i < afterIdle; ++i) {
+        PauseWithEvents(config.idleSeconds + 1.5);
+        press(letters[(i * 3) % std::size(letters)], true);
+    }
+    PauseWithEvents(examined + 0.3);
+    recorder.stop();
+    qApp->removeEventFilter(&stamp);
+
+    const std::vector<float> &audio = recorder.samples();
+    const long frames = static_cast<long>(audio.size() / 2);
+    Summary toNoteOn, toSound, steady, idle;
+    int missed = 0, gaps = 0, clicks = 0;
+    for (const Press &p : presses) {
+        const Reference &reference = references[p.note];
+        const long from = recorder.firstFrameAfter(p.noteOn);
+        const long last = from + static_cast<long>(examined * rate);
+        if (from < static_cast<long>(0.05 * rate) || last >= frames) {
+            ++missed;
+            if (verbose)
+                std::printf("  note %d%s: outside the recording (frame %ld of %ld)\n", p.note,
+                            p.afterIdle ? " after idle" : "", from, frames);
+            continue;
+        }
+        float baseline = 0.0f;
+        for (long f = from - static_cast<long>(0.05 * rate); f < from; ++f)
+            baseline = std::max(baseline, sampleAt(audio, f));
+        // Earlier notes still ring (nothing ends a note); their envelope only
+        // decays, so twice their last peak is the new note.
+        const float threshold = std::max(onsetFloor, 2 * baseline);
+        long onset = from;
+        while (onset < last && sampleAt(audio, onset) <= threshold)
+            ++onset;
+        if (onset >= last) {
+            ++missed;
+            if (verbose)
+                std::printf("  note %d%s: no onset above %.4f\n", p.note, p.afterIdle ? " after idle" : "", threshold);
+            continue;
+        }
+        const double heard = ms(recorder.timeOfFrame(onset) - p.noteOn) - reference.attackFrames * 1000.0 / rate;
+        toNoteOn.values.push_back(ms(p.noteOn - p.arrival));
+        toSound.values.push_back(heard);
+        (p.afterIdle ? idle : steady).values.push_back(ms(p.noteOn - p.arrival) + heard);
+
+        int quiet = 0, noteGaps = 0, noteClicks = 0;
+        long lastClick = -1000;
+        const long end = std::min(onset + static_cast<long>(examined * rate) - reference.attackFrames, frames);
+        for (long f = onset + 2; f < end; ++f) {
+            quiet = sampleAt(audio, f) < 1e-6f ? quiet + 1 : 0;
+            if (quiet == gapFrames)
+                ++noteGaps;
+            if (step(audio, f) > 3.0 * reference.maxStep + 1e-4 && f - lastClick > 100) {
+                ++noteClicks;
+                lastClick = f;
+            }
+        }
+        gaps += noteGaps;
+        clicks += noteClicks;
+        if (verbose)
+            std::printf("  note %d%s: key to note-on %.3f ms, note-on to sound %.2f ms, baseline %.4f, "
+                        "%d gaps, %d clicks\n",
+                        p.note, p.afterIdle ? " after idle" : "", ms(p.noteOn - p.arrival), heard, baseline,
+                        noteGaps, noteClicks);
+    }
+
+    std::printf("Presses %zu (%d while the output runs, 0.6 s apart; %d after the output paused)\n",
+                presses.size(), pressCount, afterIdle);
+    toNoteOn.print("key reaching the window to note-on", "us", 1000.0);
+    toSound.print("note-on to sound", "ms");
+    steady.print("key to sound, output running", "ms");
+    idle.print("key to sound, after a pause", "ms");
+    std::printf("Glitches in the first %.0f ms of each note: %d runs of silence, %d clicks; %d notes not found; "
+                "%zu message boxes\n",
+                examined * 1000, gaps, clicks, missed, boxes.boxes.size());
+    midi.ToggleMidiOut();
+    return 0;
+}
