@@ -4,12 +4,19 @@
 #include "midi/MidiErrors.h"
 #include "midi/ports/SystemPorts.h"
 
+#include <jack/jack.h>
+
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +66,99 @@ private:
     std::optional<std::string> old_;
 };
 
+// Sends packed every millisecond until a send returns wanted or the time is
+// up: what JACK tells its clients arrives a moment after the change. The
+// last send's result.
+int sendUntil(SystemPorts &ports, int connection, quint32 packed, int wanted)
+{
+    QDeadlineTimer deadline(arrivalTimeoutMs);
+    for (;;) {
+        const int result = ports.send(connection, packed);
+        if (result == wanted || deadline.hasExpired())
+            return result;
+        QThread::msleep(1);
+    }
+}
+
+// Everything written to stderr while it lives, for checking that a call
+// printed nothing.
+class StderrCapture {
+public:
+    StderrCapture() : file_(std::tmpfile()), saved_(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        dup2(fileno(file_), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        restore();
+        std::fclose(file_);
+    }
+    std::string text()
+    {
+        restore();
+        std::string all;
+        std::rewind(file_);
+        char buffer[512];
+        std::size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, file_)) > 0)
+            all.append(buffer, got);
+        return all;
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    std::FILE *file_;
+    int saved_;
+};
+
+// libjack frees the clients of a stopped server when the process opens its
+// next client, so a receiver that saw its server stop can never be closed:
+// it stays here, reachable, for the rest of the run.
+void abandon(std::unique_ptr<MidiReceiver> receiver)
+{
+    static auto *abandoned = new std::vector<std::unique_ptr<MidiReceiver>>;
+    abandoned->push_back(std::move(receiver));
+}
+
+// Another program's JACK client, as a patchbay would use it.
+bool disconnectInJack(const std::string &source, const std::string &destination)
+{
+    jack_client_t *client = jack_client_open("tonvera-patchbay", JackNoStartServer, nullptr);
+    if (!client)
+        return false;
+    const bool done = jack_disconnect(client, source.c_str(), destination.c_str()) == 0;
+    jack_client_close(client);
+    return done;
+}
+
+// Our output port connected to destination, as JACK names it.
+std::string sourceOf(const std::string &destination)
+{
+    jack_client_t *client = jack_client_open("tonvera-patchbay", JackNoStartServer, nullptr);
+    if (!client)
+        return {};
+    std::string source;
+    if (jack_port_t *port = jack_port_by_name(client, destination.c_str())) {
+        if (const char **connections = jack_port_get_all_connections(client, port)) {
+            if (connections[0])
+                source = connections[0];
+            jack_free(connections);
+        }
+    }
+    jack_client_close(client);
+    return source;
+}
+
 } // namespace
 
 // The tests share one JACK server; a test that stops it gets a new one for
@@ -77,6 +177,9 @@ private slots:
     void rejectsNonShortMessages();
     void openFindsPortByName();
     void vanishedPortIsReported();
+    void lostConnection_data();
+    void lostConnection();
+    void stalledServer();
     void badIndex_data();
     void badIndex();
     void connectionIds();
@@ -245,6 +348,78 @@ void TestPorts::vanishedPortIsReported()
     QCOMPARE(indexOf(ports.refresh(), "synth:in (JACK)"), -1);
 }
 
+void TestPorts::lostConnection_data()
+{
+    QTest::addColumn<bool>("receiverCloses"); // or another program disconnects it
+    QTest::newRow("receiver closed") << true;
+    QTest::newRow("disconnected by another program") << false;
+}
+
+void TestPorts::lostConnection()
+{
+    QFETCH(bool, receiverCloses);
+
+    MidiReceiver receiver("synth");
+    QVERIFY2(receiver.isOpen(), receiver.failure().c_str());
+    SystemPorts ports;
+    const int connection = openReceiver(ports, receiver);
+    QVERIFY(connection >= 1);
+    QCOMPARE(ports.send(connection, 0x643C90), int(midierr::Ok));
+    QVERIFY(receiver.waitForMessages(1, arrivalTimeoutMs));
+
+    if (receiverCloses) {
+        receiver.close();
+    } else {
+        const std::string source = sourceOf(receiver.portName());
+        QVERIFY(!source.empty());
+        QVERIFY(disconnectInJack(source, receiver.portName()));
+    }
+    QCOMPARE(sendUntil(ports, connection, 0x003C80, midierr::PortVanished), int(midierr::PortVanished));
+    QCOMPARE(ports.errorText(midierr::PortVanished),
+             std::string("The MIDI port synth:in (JACK) is no longer there; it may have been unplugged or "
+                         "its program closed. Open Options to choose another device."));
+    QCOMPARE(ports.send(connection, 0x643C90), int(midierr::PortVanished));
+    QCOMPARE(receiver.messages().size(), std::size_t(1));
+    QCOMPARE(ports.close(connection), int(midierr::Ok));
+}
+
+// A server that stops taking messages (here: stopped by a signal) fills the
+// queue; a send must then fail at once instead of waiting for room, and
+// nothing queued is lost once the server goes on.
+void TestPorts::stalledServer()
+{
+    MidiReceiver receiver("synth");
+    QVERIFY2(receiver.isOpen(), receiver.failure().c_str());
+    SystemPorts ports;
+    const int connection = openReceiver(ports, receiver);
+    QVERIFY(connection >= 1);
+
+    QCOMPARE(kill(server->pid(), SIGSTOP), 0);
+    int accepted = 0;
+    int result = midierr::Ok;
+    while (result == midierr::Ok && accepted < 100000) {
+        result = ports.send(connection, 0x643C90);
+        if (result == midierr::Ok)
+            ++accepted;
+    }
+    const std::string text = ports.errorText(result);
+    QCOMPARE(kill(server->pid(), SIGCONT), 0);
+    QCOMPARE(result, int(midierr::PortFailed));
+    QVERIFY2(text.find("Sending to the MIDI port synth:in (JACK) failed: the JACK server has not taken") == 0,
+             text.c_str());
+    QVERIFY2(text.find("seems to be stalled") != std::string::npos, text.c_str());
+    QVERIFY(accepted > 1000);
+
+    // Once the queue has room again, a message goes behind all the others.
+    QCOMPARE(sendUntil(ports, connection, 0x003C80, midierr::Ok), int(midierr::Ok));
+    QVERIFY(receiver.waitForMessages(std::size_t(accepted) + 1, arrivalTimeoutMs));
+    const std::vector<MidiReceiver::Message> messages = receiver.messages();
+    QCOMPARE(messages.size(), std::size_t(accepted) + 1);
+    QCOMPARE(toBytes(messages.front().bytes), QByteArray::fromHex("903c64"));
+    QCOMPARE(toBytes(messages.back().bytes), QByteArray::fromHex("803c00"));
+    QCOMPARE(ports.close(connection), int(midierr::Ok));
+}
+
 void TestPorts::badIndex_data()
 {
     QTest::addColumn<int>("offset"); // from the end of the list
@@ -304,9 +479,17 @@ void TestPorts::noJackServer()
     QVERIFY(index >= 0);
 
     const ScopedEnv noServer("JACK_DEFAULT_SERVER", server->name() + "-absent");
+    // Left as libjack has it, its messages would go to stderr.
+    jack_set_error_function(nullptr);
+    jack_set_info_function(nullptr);
+    StderrCapture output;
     int connection = -1;
     QCOMPARE(ports.open(index, connection), int(midierr::PortVanished));
+    QCOMPARE(ports.errorText(midierr::PortVanished),
+             std::string("The MIDI port synth:in (JACK) is no longer there: no JACK server is running now. "
+                         "Start the JACK server again, then open Options to choose the device."));
     const std::vector<std::string> names = ports.refresh();
+    QCOMPARE(output.text(), std::string());
     QVERIFY(std::none_of(names.begin(), names.end(),
                          [](const std::string &n) { return endsWith(n, SystemPorts::jackSuffix); }));
 }
@@ -330,7 +513,9 @@ void TestPorts::stoppedServer()
     QCOMPARE(ports.send(connection, 0x643C90), int(midierr::Ok));
     QVERIFY(receiver->waitForMessages(1, arrivalTimeoutMs));
 
-    receiver.reset();
+    // The receiver stays connected to the end, so that what our connection
+    // meets is the server's stop.
+    abandon(std::move(receiver));
     const std::string name = server->name();
     server->stop();
     const ScopedEnv sameServer("JACK_DEFAULT_SERVER", name);
@@ -338,19 +523,34 @@ void TestPorts::stoppedServer()
     if (restarted)
         QVERIFY2(again.start(), again.failure().c_str());
 
-    // Far more messages than fit in RtMidi's queue: a send must never wait
-    // for a server that is gone.
-    int result = midierr::Ok;
-    for (int i = 0; i < 5000 && result == midierr::Ok; ++i)
-        result = ports.send(connection, 0x643C90);
-    QCOMPARE(result, int(midierr::PortVanished));
-    QVERIFY(ports.errorText(result).find("synth:in (JACK) is no longer there") != std::string::npos);
-    QCOMPARE(ports.send(connection, 0x003C80), int(midierr::PortVanished));
+    // libjack tells of the stop a moment later; from then on no send waits
+    // for the server that is gone, however many there are.
+    QCOMPARE(sendUntil(ports, connection, 0x643C90, midierr::PortVanished), int(midierr::PortVanished));
+    int vanished = 0;
+    for (int i = 0; i < 5000; ++i)
+        vanished += ports.send(connection, 0x643C90) == midierr::PortVanished;
+    QCOMPARE(vanished, 5000);
+    QCOMPARE(ports.errorText(midierr::PortVanished),
+             std::string("The MIDI port synth:in (JACK) is no longer there: the JACK server has stopped. "
+                         "Start the JACK server again, then open Options to choose the device."));
 
+    // Taking a list opens a JACK client, after which libjack has freed every
+    // client of the stopped server: closing must not touch ours.
     const std::vector<std::string> names = ports.refresh();
     QCOMPARE(indexOf(names, "synth:in (JACK)"), -1);
     QCOMPARE(ports.close(connection), int(midierr::Ok));
     QCOMPARE(ports.close(connection), int(midierr::InvalidHandle));
+
+    if (restarted) {
+        MidiReceiver anew("synth");
+        QVERIFY2(anew.isOpen(), anew.failure().c_str());
+        const int second = openReceiver(ports, anew);
+        QVERIFY(second >= 1 && second != connection);
+        QCOMPARE(ports.send(second, 0x643C90), int(midierr::Ok));
+        QVERIFY(anew.waitForMessages(1, arrivalTimeoutMs));
+        QCOMPARE(toBytes(anew.bytes()), QByteArray::fromHex("903c64"));
+        QCOMPARE(ports.close(second), int(midierr::Ok));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPorts)

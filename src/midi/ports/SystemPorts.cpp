@@ -1,6 +1,8 @@
 #include "midi/ports/SystemPorts.h"
 
 #include "midi/MidiErrors.h"
+#include "midi/ports/JackMidiOut.h"
+#include "midi/ports/JackPortList.h"
 
 #include <RtMidi.h>
 
@@ -14,22 +16,9 @@
 namespace {
 
 constexpr const char *clientName = "Tonvera";
+constexpr const char *alsaSequencer = "/dev/snd/seq";
 
 enum class Backend { Alsa, Jack };
-
-// RtMidi queues JACK messages in a ring buffer of 16 KiB and, once it is
-// full, waits for room that only a running server makes: after the server
-// stops, a send would hang the program. Checking that the server still
-// carries our port every so many messages keeps the buffer from filling (a
-// short message takes at most 7 bytes there, so 1024 fill less than half of
-// it). A check opens a JACK client and costs tens of milliseconds, hence not
-// more often.
-constexpr int jackSendsPerCheck = 1024;
-
-RtMidi::Api apiOf(Backend backend)
-{
-    return backend == Backend::Alsa ? RtMidi::LINUX_ALSA : RtMidi::UNIX_JACK;
-}
 
 const char *suffixOf(Backend backend)
 {
@@ -70,14 +59,12 @@ bool guarded(ErrorLog &log, Call call)
     return log.last.empty();
 }
 
-template <class Midi>
-std::unique_ptr<Midi> create(Backend backend, ErrorLog &log)
+std::unique_ptr<RtMidiOut> createAlsaOut(ErrorLog &log)
 {
-    const RtMidi::Api api = apiOf(backend);
-    if (!isCompiled(api))
+    if (!isCompiled(RtMidi::LINUX_ALSA))
         return nullptr;
     try {
-        auto midi = std::make_unique<Midi>(api, clientName);
+        auto midi = std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, clientName);
         midi->setErrorCallback(&ErrorLog::collect, &log);
         return midi;
     } catch (const std::exception &error) {
@@ -86,15 +73,27 @@ std::unique_ptr<Midi> create(Backend backend, ErrorLog &log)
     }
 }
 
-// An output lists the ports it can send to, an input the ports it can
-// receive from; the position in the list is RtMidi's port number.
-std::vector<std::string> portNames(RtMidi &midi)
+// The position in the list is RtMidi's port number.
+std::vector<std::string> portNames(RtMidiOut &midi)
 {
     std::vector<std::string> names;
     const unsigned count = midi.getPortCount();
     for (unsigned i = 0; i < count; ++i)
         names.push_back(midi.getPortName(i));
     return names;
+}
+
+std::vector<std::string> alsaPorts()
+{
+    // Without a sequencer device, alsa-lib and RtMidi would each print an
+    // error for every list taken.
+    if (access(alsaSequencer, R_OK | W_OK) != 0)
+        return {};
+    ErrorLog log;
+    std::vector<std::string> ports;
+    if (auto lister = createAlsaOut(log))
+        guarded(log, [&] { ports = portNames(*lister); });
+    return ports;
 }
 
 // Bytes in a short message starting with this status byte; 0 when none starts with it.
@@ -125,37 +124,25 @@ int shortMessageLength(unsigned char status)
     }
 }
 
-// Our own JACK output port of a connection, named so that it is unique on the
-// server (the process id tells two running programs apart): finding it listed
-// proves that the connection's client still lives on the running server.
-std::string uniqueJackPortName()
-{
-    static int serial = 0;
-    return "MIDI out " + std::to_string(getpid()) + "." + std::to_string(++serial);
-}
-
-bool endsWith(const std::string &text, const std::string &end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
 struct Connection {
     Backend backend;
-    std::string name;    // as in the list
-    std::string ownPort; // our output port's name
-    int sendsSinceCheck = 0;
-    ErrorLog log;        // outlives out, which reports to it
-    std::unique_ptr<RtMidiOut> out;
+    std::string name; // as in the list
+    ErrorLog log;     // outlives alsa, which reports to it
+    std::unique_ptr<RtMidiOut> alsa;
+    std::unique_ptr<JackMidiOut> jack;
 };
 
-// When a process opens a JACK client after its server has stopped, libjack
-// frees the clients it still had on that server. RtMidi objects that point at
-// them can then be neither used nor destroyed: they stay here, reachable, for
-// the rest of the run.
-std::vector<std::unique_ptr<Connection>> &abandoned()
+std::string portGoneText(const std::string &name)
 {
-    static auto *connections = new std::vector<std::unique_ptr<Connection>>;
-    return *connections;
+    return "The MIDI port " + name
+           + " is no longer there; it may have been unplugged or its program closed. "
+             "Open Options to choose another device.";
+}
+
+std::string serverGoneText(const std::string &name, const std::string &why)
+{
+    return "The MIDI port " + name + " is no longer there: " + why
+           + ". Start the JACK server again, then open Options to choose the device.";
 }
 
 } // namespace
@@ -163,76 +150,80 @@ std::vector<std::unique_ptr<Connection>> &abandoned()
 struct SystemPorts::Impl {
     struct Entry {
         Backend backend;
-        std::string port; // RtMidi's name for it
+        std::string port; // the API's name for it
     };
     std::vector<Entry> entries;
     std::vector<std::string> names;
     std::map<int, std::unique_ptr<Connection>> connections;
-    std::map<int, std::string> lost; // connection -> port name, for connections whose server stopped
     int nextConnection = 1;
-    std::string vanishedPort;
+    std::string vanished;
     std::string failure;
 
-    int openEntry(const Entry &entry, const std::string &name, int &connection);
-    void checkJackConnections();
-    int vanished(const std::string &name)
+    int openAlsa(Connection &c, const std::string &port);
+    int openJack(Connection &c, const std::string &port);
+    int sendJack(Connection &c, const unsigned char *bytes, int length);
+    int portGone(const std::string &text)
     {
-        vanishedPort = name;
+        vanished = text;
         return midierr::PortVanished;
     }
 };
 
-// Every time we open a JACK client, this must follow, so that a connection
-// whose client libjack may have freed is never touched again.
-void SystemPorts::Impl::checkJackConnections()
+int SystemPorts::Impl::openAlsa(Connection &c, const std::string &port)
 {
-    const bool anyJack = std::any_of(connections.begin(), connections.end(),
-                                     [](const auto &c) { return c.second->backend == Backend::Jack; });
-    if (!anyJack)
-        return;
-    ErrorLog log;
-    std::vector<std::string> jackOutputs;
-    if (auto probe = create<RtMidiIn>(Backend::Jack, log))
-        guarded(log, [&] { jackOutputs = portNames(*probe); });
-    for (auto it = connections.begin(); it != connections.end();) {
-        Connection &c = *it->second;
-        const auto isOurs = [&](const std::string &port) { return endsWith(port, ":" + c.ownPort); };
-        const bool alive = c.backend != Backend::Jack || std::any_of(jackOutputs.begin(), jackOutputs.end(), isOurs);
-        if (alive) {
-            c.sendsSinceCheck = 0;
-            ++it;
-            continue;
-        }
-        lost.emplace(it->first, c.name);
-        abandoned().push_back(std::move(it->second));
-        it = connections.erase(it);
-    }
-}
-
-int SystemPorts::Impl::openEntry(const Entry &entry, const std::string &name, int &connection)
-{
-    auto c = std::make_unique<Connection>();
-    c->backend = entry.backend;
-    c->name = name;
-    c->out = create<RtMidiOut>(entry.backend, c->log);
+    c.alsa = createAlsaOut(c.log);
     // The list may have changed since it was taken: find the port by name.
     std::vector<std::string> current;
-    if (c->out)
-        guarded(c->log, [&] { current = portNames(*c->out); });
-    const auto found = std::find(current.begin(), current.end(), entry.port);
+    if (c.alsa)
+        guarded(c.log, [&] { current = portNames(*c.alsa); });
+    const auto found = std::find(current.begin(), current.end(), port);
     if (found == current.end())
-        return vanished(name);
-
-    c->ownPort = entry.backend == Backend::Jack ? uniqueJackPortName() : std::string("MIDI out");
+        return portGone(portGoneText(c.name));
     const auto portNumber = static_cast<unsigned>(found - current.begin());
-    if (!guarded(c->log, [&] { c->out->openPort(portNumber, c->ownPort); })) {
-        failure = "The MIDI port " + name + " could not be opened (" + c->log.last
+    if (!guarded(c.log, [&] { c.alsa->openPort(portNumber, "MIDI out"); })) {
+        failure = "The MIDI port " + c.name + " could not be opened (" + c.log.last
                   + "). Open Options to choose another device.";
         return midierr::PortFailed;
     }
-    connection = nextConnection++;
-    connections.emplace(connection, std::move(c));
     return midierr::Ok;
+}
+
+int SystemPorts::Impl::openJack(Connection &c, const std::string &port)
+{
+    JackMidiOut::OpenFailure why;
+    c.jack = JackMidiOut::open(port, why);
+    if (c.jack)
+        return midierr::Ok;
+    switch (why.kind) {
+    case JackMidiOut::OpenFailure::Kind::NoServer:
+        return portGone(serverGoneText(c.name, "no JACK server is running now"));
+    case JackMidiOut::OpenFailure::Kind::NoPort:
+        return portGone(portGoneText(c.name));
+    case JackMidiOut::OpenFailure::Kind::Refused:
+        break;
+    }
+    failure = "The MIDI port " + c.name + " could not be opened (" + why.reason
+              + "). Check the JACK server, then open Options to choose the device again.";
+    return midierr::PortFailed;
+}
+
+int SystemPorts::Impl::sendJack(Connection &c, const unsigned char *bytes, int length)
+{
+    switch (c.jack->send(bytes, length)) {
+    case JackMidiOut::Result::Ok:
+        return midierr::Ok;
+    case JackMidiOut::Result::QueueFull:
+        failure = "Sending to the MIDI port " + c.name + " failed: the JACK server has not taken the last "
+                  + std::to_string(JackMidiOut::queueCapacity())
+                  + " messages, so it seems to be stalled. Check that the JACK server runs (restart it if "
+                    "need be), then open Options to choose the device again.";
+        return midierr::PortFailed;
+    case JackMidiOut::Result::Lost:
+        break;
+    }
+    if (c.jack->loss() == JackMidiOut::Loss::ServerStopped)
+        return portGone(serverGoneText(c.name, "the JACK server has stopped"));
+    return portGone(portGoneText(c.name));
 }
 
 SystemPorts::SystemPorts() : d(std::make_unique<Impl>())
@@ -247,18 +238,14 @@ std::vector<std::string> SystemPorts::refresh()
 {
     d->entries.clear();
     d->names.clear();
-    for (const Backend backend : {Backend::Alsa, Backend::Jack}) {
-        ErrorLog log;
-        std::vector<std::string> ports;
-        if (auto lister = create<RtMidiOut>(backend, log))
-            guarded(log, [&] { ports = portNames(*lister); });
-        if (backend == Backend::Jack)
-            d->checkJackConnections();
-        for (std::string &port : ports) {
+    const std::pair<Backend, std::vector<std::string>> lists[] = {{Backend::Alsa, alsaPorts()},
+                                                                   {Backend::Jack, JackPortList::midiInputs()}};
+    for (const auto &[backend, ports] : lists) {
+        for (const std::string &port : ports) {
             if (port.empty())
                 continue;
             d->names.push_back(port + suffixOf(backend));
-            d->entries.push_back({backend, std::move(port)});
+            d->entries.push_back({backend, port});
         }
     }
     return d->names;
@@ -273,40 +260,36 @@ int SystemPorts::open(int index, int &connection)
 {
     if (index < 0 || index >= static_cast<int>(d->entries.size()))
         return midierr::BadDeviceId;
-    const Impl::Entry entry = d->entries[index];
-    const std::string name = d->names[index];
-    int opened = 0;
-    const int result = d->openEntry(entry, name, opened);
-    if (entry.backend == Backend::Jack) {
-        d->checkJackConnections();
-        if (result == midierr::Ok && d->lost.erase(opened) > 0)
-            return d->vanished(name);
-    }
-    if (result == midierr::Ok)
-        connection = opened;
-    return result;
+    const Impl::Entry &entry = d->entries[index];
+    auto c = std::make_unique<Connection>();
+    c->backend = entry.backend;
+    c->name = d->names[index];
+    const int result = entry.backend == Backend::Alsa ? d->openAlsa(*c, entry.port) : d->openJack(*c, entry.port);
+    if (result != midierr::Ok)
+        return result;
+    connection = d->nextConnection++;
+    d->connections.emplace(connection, std::move(c));
+    return midierr::Ok;
 }
 
 int SystemPorts::close(int connection)
 {
-    if (d->lost.erase(connection) > 0)
-        return midierr::Ok;
     const auto it = d->connections.find(connection);
     if (it == d->connections.end())
         return midierr::InvalidHandle;
     Connection &c = *it->second;
-    guarded(c.log, [&] { c.out->closePort(); });
+    if (c.alsa)
+        guarded(c.log, [&] { c.alsa->closePort(); });
     d->connections.erase(it);
     return midierr::Ok;
 }
 
 int SystemPorts::send(int connection, std::uint32_t packed)
 {
-    if (const auto it = d->lost.find(connection); it != d->lost.end())
-        return d->vanished(it->second);
     const auto it = d->connections.find(connection);
     if (it == d->connections.end())
         return midierr::InvalidHandle;
+    Connection &c = *it->second;
 
     const unsigned char bytes[3] = {static_cast<unsigned char>(packed & 0xFF),
                                     static_cast<unsigned char>((packed >> 8) & 0xFF),
@@ -318,18 +301,13 @@ int SystemPorts::send(int connection, std::uint32_t packed)
         d->failure = std::string("A MIDI message starting with ") + status
                      + " is not a short message (it needs a status byte from 0x80 to 0xFF, "
                        "and no system exclusive one). Nothing was sent to "
-                     + it->second->name + ".";
+                     + c.name + ".";
         return midierr::PortFailed;
     }
 
-    if (it->second->backend == Backend::Jack && ++it->second->sendsSinceCheck >= jackSendsPerCheck) {
-        const std::string name = it->second->name;
-        d->checkJackConnections();
-        if (d->lost.count(connection) > 0)
-            return d->vanished(name);
-    }
-    Connection &c = *d->connections.at(connection);
-    if (!guarded(c.log, [&] { c.out->sendMessage(bytes, static_cast<std::size_t>(length)); })) {
+    if (c.jack)
+        return d->sendJack(c, bytes, length);
+    if (!guarded(c.log, [&] { c.alsa->sendMessage(bytes, static_cast<std::size_t>(length)); })) {
         d->failure = "Sending to the MIDI port " + c.name + " failed (" + c.log.last
                      + "). Open Options to choose another device.";
         return midierr::PortFailed;
@@ -348,11 +326,10 @@ std::string SystemPorts::errorText(int code) const
     case midierr::InvalidHandle:
         return "The MIDI port is not open. Open Options and choose the device again.";
     case midierr::PortVanished:
-        return "The MIDI port " + d->vanishedPort
-               + " is no longer there; it may have been unplugged or its program closed. "
-                 "Open Options to choose another device.";
+        return d->vanished.empty() ? portGoneText("you chose") : d->vanished;
     case midierr::PortFailed:
-        return d->failure;
+        return d->failure.empty() ? "A MIDI port could not be opened or written. Open Options to choose another device."
+                                  : d->failure;
     default:
         return "Unknown MIDI port error " + std::to_string(code) + ".";
     }

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-// The system's MIDI output ports (ALSA sequencer and JACK) through RtMidi.
-// An API that is not available on the machine contributes no ports and no
-// error. No Qt, no widgets; to be used from one thread only.
+// The system's MIDI output ports: the ALSA sequencer's through RtMidi, JACK's
+// through libjack (see JackMidiOut). An API that is not available on the
+// machine contributes no ports and no error. No Qt, no widgets; to be used
+// from one thread only.
 class SystemPorts {
 public:
     // Each name is the port's own name plus one of these, so that a device
@@ -35,8 +36,10 @@ public:
     // 0, or InvalidHandle for a connection that is not open.
     int close(int connection);
     // One short message of 1 to 3 bytes; the length follows from the
-    // status byte (the low byte of packed). 0, InvalidHandle, PortVanished
-    // (the JACK server that carried the port has stopped) or PortFailed.
+    // status byte (the low byte of packed). Never waits for a JACK server.
+    // 0, InvalidHandle, PortVanished (the JACK server that carried the port
+    // has stopped, or the port was disconnected) or PortFailed (not a short
+    // message, or a JACK server that has stopped taking messages).
     int send(int connection, std::uint32_t packed);
 
     // A readable text for a code returned above, naming the port of the
