@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
     QObject::connect(&tonvera.window, &MDIForm1::startupFinished, [&] {
         std::printf("ready %lld open %d\n", monotonicNs(), tonvera.midi.MidiIsOpen ? 1 : 0);
         std::fflush(stdout);
-        QTimer::singleShot(0, &app, &QApplication::quit);
+        // exit(), not quit(): quit() would close the window and ask the exit question.
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     });
     tonvera.start();
     return app.exec();

@@ -22,9 +22,6 @@ namespace {
 constexpr int stripHeightTwips = 1215;
 constexpr int buttonStepTwips = 1080;
 constexpr int buttonSizeTwips = 1095;
-// The frame starts at the size the notes exercise needs.
-constexpr int startClientWidthTwips = 7155;
-constexpr int startClientHeightTwips = 9495;
 
 } // namespace
 
@@ -54,7 +51,8 @@ MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *f
     layout->addWidget(Picture1);
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
-    resize(Launcher::pixels(startClientWidthTwips), Launcher::pixels(startClientHeightTwips));
+    // The frame starts at the size of the notes exercise, which opens first.
+    resize(Launcher::pixels(Launcher::entries[0].mainWidthTwips), Launcher::pixels(Launcher::mainHeightTwips));
 
     connect(optionmnu, &QAction::triggered, this, &MDIForm1::optionmnu_Click);
     connect(aboutmnu, &QAction::triggered, this, &MDIForm1::aboutmnu_Click);
@@ -94,6 +92,7 @@ void MDIForm1::MDIForm_Load()
     splash->close();
     InitSettings();
     showExercise(0);
+    fitExercise(0);
     emit startupFinished();
 }
 
@@ -129,6 +128,20 @@ void MDIForm1::botton1_Click(int Index)
     resize(width(), Launcher::pixels(Launcher::mainHeightTwips));
     resize(Launcher::pixels(Launcher::entries[Index].mainWidthTwips), height());
     showExercise(Index);
+    fitExercise(Index);
+}
+
+void MDIForm1::fitExercise(int index)
+{
+    // The sizes of the launcher table suit the exercise windows' own layout
+    // at 96 dpi; with larger fonts a window may need more room, and the frame
+    // grows until nothing of it is cut off.
+    if (!open_[index])
+        return;
+    const QSize needed = open_[index]->minimumSizeHint().expandedTo(open_[index]->minimumSize());
+    const QSize missing = (needed - mdiArea->size()).expandedTo(QSize(0, 0));
+    if (!missing.isNull())
+        resize(size() + missing);
 }
 
 void MDIForm1::showExercise(int index)

@@ -66,6 +66,7 @@ protected:
 private:
     void buildLauncher();
     void showExercise(int index);
+    void fitExercise(int index);
     void MDIForm_Unload(bool &Cancel);
     void waitWithEvents(double seconds);
 

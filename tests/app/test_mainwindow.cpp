@@ -140,10 +140,16 @@ private slots:
                  QString(Launcher::entries[index].caption));
         QVERIFY(app.window.mdiArea->currentSubWindow()->isMaximized());
 
+        // The notes window: the table's size, or more where its layout
+        // needs more room with this machine's fonts, never less.
         QTest::mouseClick(app.window.botton1[0], Qt::LeftButton);
         QCOMPARE(app.pressed(), QList<int>{0});
-        QCOMPARE(app.window.size(), QSize(485, 670));
         QCOMPARE(app.openWindows(), QStringList{"formmelody"});
+        QCOMPARE(app.window.height(), 670);
+        QVERIFY(app.window.width() >= 485);
+        const QSize needed = app.window.mdiArea->currentSubWindow()->minimumSizeHint();
+        QVERIFY(app.window.mdiArea->width() >= needed.width());
+        QVERIFY(app.window.mdiArea->height() >= needed.height());
     }
 
     void clickOnThePressedButtonChangesNothing()
