@@ -3,16 +3,15 @@
 #include "app/formabout.h"
 #include "app/frmSplash.h"
 #include "exercise/MessageBoxes.h"
+#include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
 #include "midi/optionsform.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -87,22 +86,13 @@ void MDIForm1::MDIForm_Load()
     splash->setAttribute(Qt::WA_DeleteOnClose);
     splash->show();
     emit splashShown();
-    waitWithEvents(splashSeconds);
+    PauseWithEvents(splashSeconds);
     show();
     splash->close();
     InitSettings();
     showExercise(0);
     fitExercise(0);
     emit startupFinished();
-}
-
-void MDIForm1::waitWithEvents(double seconds)
-{
-    if (seconds <= 0)
-        return;
-    QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 void MDIForm1::InitSettings()

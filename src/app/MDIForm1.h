@@ -68,7 +68,6 @@ private:
     void showExercise(int index);
     void fitExercise(int index);
     void MDIForm_Unload(bool &Cancel);
-    void waitWithEvents(double seconds);
 
     Midi_interface &midi_;
     MessageBoxes &boxes_;
