@@ -3,8 +3,10 @@
 // notes window shown), both less the splash's 1.5 s.
 //
 // Runs the program's own start-up in a child process. The built-in
-// synthesizer needs an audio output: run this on a desktop, or with
-// PULSE_SERVER pointing at a running PulseAudio server.
+// synthesizer needs an audio output: without PULSE_SERVER set, the benchmark
+// starts a PulseAudio server of its own with a null sink.
+#include "PrivatePulseServer.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +89,14 @@ double median(std::vector<double> v)
 int main(int argc, char *argv[])
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
+    std::unique_ptr<PrivatePulseServer> server;
+    if (!getenv("PULSE_SERVER")) {
+        server = std::make_unique<PrivatePulseServer>();
+        if (!server->running()) {
+            std::printf("could not start a PulseAudio server: %s\n", server->error().c_str());
+            return 1;
+        }
+    }
     const char *platform = getenv("QT_QPA_PLATFORM");
     const char *pulse = getenv("PULSE_SERVER");
     const char *font = getenv("TONVERA_SOUNDFONT");
