@@ -48,15 +48,24 @@ struct Event {
 // even those whose own notice has not arrived yet.
 std::atomic<unsigned> serverStops{0};
 
-// Where this cycle's frames lie on our clock: JACK's own clock may be another
-// one, so the start of the cycle is carried over as a difference.
+// Where this cycle's frames lie on our clock.
 struct CycleClock {
     std::int64_t start = 0;  // steady clock, microseconds
-    std::int64_t length = 0; // microseconds; 0 when JACK gave no cycle times
+    std::int64_t length = 0; // microseconds; 0 when the sample rate is unknown
     jack_nframes_t frames = 0;
 
     CycleClock(jack_client_t *client, jack_nframes_t frameCount) : frames(frameCount)
     {
+        // By default the start of our callback stands for the cycle's.
+        const std::int64_t now = microsecondsNow();
+        start = now;
+        if (const jack_nframes_t rate = jack_get_sample_rate(client))
+            length = std::int64_t(frames) * 1000000 / rate;
+
+        // With a sound card's clock behind it, JACK knows better. Its clock
+        // may be another one than ours, so its start is carried over as a
+        // difference; a server that runs off its own timeline (the dummy
+        // driver on a busy machine) gives a start outside the cycle.
         jack_nframes_t frameTime = 0;
         jack_time_t cycleStart = 0, nextStart = 0;
         float period = 0;
@@ -64,21 +73,23 @@ struct CycleClock {
             || nextStart <= cycleStart)
             return;
         const auto sinceStart = static_cast<std::int64_t>(jack_get_time()) - static_cast<std::int64_t>(cycleStart);
-        start = microsecondsNow() - sinceStart;
-        length = static_cast<std::int64_t>(nextStart - cycleStart);
+        const auto jackLength = static_cast<std::int64_t>(nextStart - cycleStart);
+        if (sinceStart >= 0 && sinceStart <= jackLength) {
+            start = now - sinceStart;
+            length = jackLength;
+        }
     }
 
-    // Every message plays one period after it was sent, so that the gaps
-    // between messages survive; a message older than that plays at once. At
-    // or beyond `frames` when it was sent during this very cycle.
+    // A message plays one period after it was sent, so that the gaps between
+    // messages survive. One sent earlier than that (the server ran late)
+    // plays at the cycle's first frame, one sent during this cycle at its
+    // last: no message waits for a later cycle, whatever JACK's clock says.
     jack_nframes_t offsetOf(std::int64_t sent) const
     {
         if (length == 0)
             return 0;
         const std::int64_t late = sent + length - start;
-        if (late <= 0)
-            return 0;
-        return static_cast<jack_nframes_t>(std::min<std::int64_t>(late * frames / length, frames));
+        return static_cast<jack_nframes_t>(std::clamp<std::int64_t>(late * frames / length, 0, frames - 1));
     }
 };
 
@@ -115,7 +126,8 @@ struct JackMidiOut::Shared {
         return stopped.load(std::memory_order_acquire) || serverStops.load(std::memory_order_acquire) != stopsAtOpen;
     }
 
-    // JACK's process thread: atomics and the queue only.
+    // JACK's process thread: besides libjack's real-time calls it touches
+    // only atomics and the queue; no lock, no allocation.
     static int process(jack_nframes_t frames, void *self)
     {
         auto *s = static_cast<Shared *>(self);
@@ -124,13 +136,17 @@ struct JackMidiOut::Shared {
             return 0;
         void *buffer = jack_port_get_buffer(s->port, frames);
         jack_midi_clear_buffer(buffer);
+        // A connection just made joins the graph a cycle or so after
+        // jack_connect returns; what was sent meanwhile waits for it.
+        if (jack_port_connected(s->port) == 0) {
+            s->cycles.fetch_add(1, std::memory_order_release);
+            return 0;
+        }
         const CycleClock clock(s->client, frames);
         jack_nframes_t previous = 0;
         Event event;
         while (jack_ringbuffer_peek(s->queue, reinterpret_cast<char *>(&event), sizeof event) == sizeof event) {
             const jack_nframes_t offset = std::max(previous, clock.offsetOf(event.sent));
-            if (offset >= frames)
-                break;
             // A full port buffer keeps the rest for the next cycle.
             if (jack_midi_event_write(buffer, offset, event.bytes, event.size) != 0)
                 break;
