@@ -7,7 +7,8 @@
 // MIDI output port, connected to the destination. send() only puts the
 // message in a lock-free queue, which JACK's process thread empties every
 // cycle, each message at the frame that keeps its distance to the messages
-// around it. Nothing here waits for the server, whether it runs or not.
+// around it. send() never waits for the server, whether it runs or not;
+// closing waits a few periods at most.
 //
 // A client per connection rather than one shared client: the program keeps
 // one output open at a time, and with a client of its own each connection
@@ -21,8 +22,9 @@ public:
     // Why messages can no longer reach the destination.
     enum class Loss {
         None,
-        // The JACK server stopped (or another client of this process saw its
-        // server stop: libjack then drops every client of the process).
+        // The JACK server stopped, or another connection of ours saw its
+        // server stop: libjack then frees every client of the process when
+        // the process next opens one.
         ServerStopped,
         // The destination was disconnected from our port, most often because
         // its program closed it.
