@@ -6,7 +6,8 @@
 // bench_synth_latency [--output pulse|alsa|jack|default] [--pulse-buffer F]
 //     [--pulse-request F] [--alsa-device NAME] [--alsa-period F] [--alsa-periods N]
 //     [--idle-seconds S] [--notes N] [--after-idle N] [--idle-measure S]
-//     [--stress PROCESSES] [--soundfont FILE] [--verbose] [--dump RAW_FLOAT_STEREO_FILE]
+//     [--stress PROCESSES] [--soundfont FILE] [--realtime yes|no] [--verbose]
+//     [--dump RAW_FLOAT_STEREO_FILE]
 
 #include "MonitorRecorder.h"
 #include "PrivatePulseServer.h"
@@ -22,7 +23,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -118,6 +122,19 @@ Reference referenceOf(const std::string &soundFont, int program, int key, double
     return reference;
 }
 
+// The scheduling class of one of our threads: "normal" or "real-time".
+std::string schedulingOf(long thread)
+{
+    std::ifstream stat("/proc/self/task/" + std::to_string(thread) + "/stat");
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 41 && fields >> field; ++i)
+        if (i == 41)
+            return field == "0" ? "normal" : "real-time";
+    return "?";
+}
+
 double milliseconds(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -174,6 +191,8 @@ bool parse(int argc, char **argv, Options &o)
             o.soundFont = value;
         else if (arg == "--dump")
             o.dump = value;
+        else if (arg == "--realtime")
+            o.config.realtime = value != "no";
         else
             return false;
     }
@@ -277,10 +296,10 @@ int main(int argc, char **argv)
                 "recorded from its monitor in 2 ms fragments, another client playing silence at 40 ms\n",
                 std::thread::hardware_concurrency(), rate);
     std::printf("SoundFont %s; output %s; PulseAudio buffer %d / request %d frames; ALSA %s %d x %d; "
-                "pause after %.1f s of silence; %d busy processes\n",
+                "pause after %.1f s of silence; real-time threads %s; %d busy processes\n",
                 engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames,
                 c.pulseRequestFrames, c.alsaDevice.c_str(), c.alsaPeriodFrames, c.alsaPeriods,
-                c.idleSeconds, options.stress);
+                c.idleSeconds, c.realtime ? "asked for" : "not asked for", options.stress);
 
     std::vector<Note> notes;
     const auto play = [&](int channel, int program, int key, auto held, bool afterIdle) {
@@ -296,6 +315,7 @@ int main(int argc, char **argv)
     engine.send(programChange(1, organ));
     std::this_thread::sleep_for(1500ms);
     std::string sinkLatency;
+    std::string threadClasses;
     std::uint64_t playingCpu = 0;
     Clock::duration playingTime{};
     {
@@ -315,6 +335,10 @@ int main(int argc, char **argv)
             std::this_thread::sleep_until(start + 2600ms);
         }
         playingCpu = engineCpu() - cpu0;
+        for (const auto &[id, thread] : ThreadCpu::sample())
+            if (std::find(recorderThreads.begin(), recorderThreads.end(), id) == recorderThreads.end()
+                && thread.second > 0)
+                threadClasses += " " + thread.first + " " + schedulingOf(id) + ";";
         playingTime = Clock::now() - t0;
     }
 
@@ -384,6 +408,9 @@ int main(int argc, char **argv)
             ++onset;
         if (onset >= last) {
             ++missed;
+            if (options.verbose)
+                std::printf("  note %d/%d%s from frame %ld: NOT FOUND (threshold %.4f)\n", note.program,
+                            note.key, note.afterIdle ? " after idle" : "", from, threshold);
             continue;
         }
         const double latency = milliseconds(recorder.timeOfFrame(onset) - note.on)
@@ -417,6 +444,7 @@ int main(int argc, char **argv)
     }
 
     std::printf("Pulse sink while playing: %s\n", sinkLatency.c_str());
+    std::printf("Engine threads:%s\n", threadClasses.c_str());
     std::printf("Note-on to sound reaching the sink's monitor, %zu piano notes 0.8 s apart: median %.1f ms, best %.1f ms, "
                 "worst %.1f ms\n",
                 steady.values.size(), steady.median(), steady.best(), steady.worst());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // A running audio output of the synthesizer, as the engine sees it while the
@@ -11,8 +12,10 @@ public:
 
     // E.g. "PulseAudio".
     virtual std::string name() const = 0;
-    // A note has started: an output paused by silence plays again.
-    virtual void wake() = 0;
+    // Hands a packed MIDI message to the audio thread, which applies it
+    // before its next block (a note-on restarts an output paused by
+    // silence). False when too many messages are waiting.
+    virtual bool post(std::uint32_t message) = 0;
     // True once the output has stopped working; failure() says why.
     virtual bool failed() const = 0;
     virtual std::string failure() const = 0;

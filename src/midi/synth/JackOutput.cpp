@@ -1,5 +1,7 @@
 #include "midi/synth/JackOutput.h"
 
+#include "midi/synth/SynthMessages.h"
+
 #include <jack/jack.h>
 
 #include <algorithm>
@@ -75,6 +77,9 @@ void JackOutput::render(unsigned frames)
 {
     auto *left = static_cast<float *>(jack_port_get_buffer(left_, frames));
     auto *right = static_cast<float *>(jack_port_get_buffer(right_, frames));
+    std::uint32_t message = 0;
+    while (messages_.pop(message))
+        SynthMessages::apply(synth_, message);
     if (gate_->idle() && fluid_synth_get_active_voice_count(synth_) == 0) {
         std::memset(left, 0, frames * sizeof(float));
         std::memset(right, 0, frames * sizeof(float));
@@ -96,9 +101,11 @@ std::string JackOutput::name() const
     return "JACK";
 }
 
-// JACK's thread looks at the voices in every period, so a new note is
-// rendered in the next one without being told.
-void JackOutput::wake() {}
+// JACK's thread takes the messages at the start of every period.
+bool JackOutput::post(std::uint32_t message)
+{
+    return messages_.push(message);
+}
 
 bool JackOutput::failed() const
 {

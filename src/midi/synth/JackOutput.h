@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/synth/AudioOutput.h"
+#include "midi/synth/MessageQueue.h"
 #include "midi/synth/SilenceGate.h"
 
 #include <fluidsynth.h>
@@ -15,7 +16,8 @@ typedef struct _jack_port jack_port_t;
 
 // Two output ports on a JACK server that is already running (never one
 // started for us), connected to the first physical playback ports. JACK's
-// own thread renders the synthesizer; while silent it only writes zeros.
+// own thread renders the synthesizer, and alone touches it while it runs;
+// while silent it only writes zeros.
 class JackOutput : public AudioOutput {
 public:
     // Null, with error set, when no JACK server is running.
@@ -27,7 +29,7 @@ public:
     bool start(fluid_synth_t *synth, double idleSeconds, std::string &error);
 
     std::string name() const override;
-    void wake() override;
+    bool post(std::uint32_t message) override;
     bool failed() const override;
     std::string failure() const override;
 
@@ -43,5 +45,6 @@ private:
     jack_port_t *right_ = nullptr;
     fluid_synth_t *synth_ = nullptr;
     std::optional<SilenceGate> gate_; // set before activation, then JACK's thread only
+    MessageQueue messages_;
     std::atomic<bool> failed_{false};
 };

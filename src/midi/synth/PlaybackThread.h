@@ -2,6 +2,7 @@
 
 #include "midi/synth/AudioOutput.h"
 #include "midi/synth/AudioSink.h"
+#include "midi/synth/MessageQueue.h"
 #include "midi/synth/SilenceGate.h"
 
 #include <fluidsynth.h>
@@ -12,28 +13,34 @@
 #include <string>
 #include <thread>
 
-// Renders the synthesizer into an AudioSink on a thread of its own. After a
-// stretch of silence it pauses the sink and sleeps until the next note, so
-// that an open synthesizer with nothing to play costs no CPU.
+// Renders the synthesizer into an AudioSink on a thread of its own, the only
+// thread that touches the synthesizer while it runs. After a stretch of
+// silence it pauses the sink and sleeps until the next note, so that an open
+// synthesizer with nothing to play costs no CPU.
 class PlaybackThread : public AudioOutput {
 public:
-    PlaybackThread(fluid_synth_t *synth, std::unique_ptr<AudioSink> sink, double idleSeconds);
+    // realtime: run the audio thread with real-time priority where allowed.
+    PlaybackThread(fluid_synth_t *synth, std::unique_ptr<AudioSink> sink, double idleSeconds,
+                   bool realtime);
     ~PlaybackThread() override;
 
     std::string name() const override;
-    void wake() override;
+    bool post(std::uint32_t message) override;
     bool failed() const override;
     std::string failure() const override;
 
 private:
     void run();
-    void waitForNote(std::uint32_t seen);
+    void applyMessages();
+    void waitForMessage(std::uint32_t seen);
     void fail(const std::string &why);
 
     fluid_synth_t *synth_;
     std::unique_ptr<AudioSink> sink_;
     const std::string name_;
+    const bool realtime_;
     SilenceGate gate_;
+    MessageQueue messages_;
     std::atomic<bool> stopping_{false};
     std::atomic<std::uint32_t> wakeups_{0};
     std::atomic<bool> failed_{false};

@@ -6,8 +6,9 @@
 #include "midi/synth/FluidErrors.h"
 #include "midi/synth/JackOutput.h"
 #include "midi/synth/PlaybackThread.h"
-#include "midi/synth/PulseSink.h"
+#include "midi/synth/PulseOutput.h"
 #include "midi/synth/SoundFontLocator.h"
+#include "midi/synth/SynthMessages.h"
 
 #include <fluidsynth.h>
 
@@ -155,11 +156,12 @@ int SynthEngine::Impl::openAudio()
     for (const Backend backend : config.order) {
         std::string error;
         if (backend == Backend::PulseAudio) {
-            auto sink = PulseSink::open(preferredRate, config.pulseBufferFrames,
-                                        config.pulseRequestFrames, error);
-            if (sink) {
-                matchRate(sink->sampleRate());
-                audio = std::make_unique<PlaybackThread>(synth, std::move(sink), config.idleSeconds);
+            auto pulse = PulseOutput::open(preferredRate, config.pulseBufferFrames,
+                                           config.pulseRequestFrames, config.realtime, error);
+            if (pulse) {
+                matchRate(pulse->sampleRate());
+                pulse->start(synth, config.idleSeconds);
+                audio = std::move(pulse);
                 return midierr::Ok;
             }
             tried.push_back("PulseAudio (or PipeWire): " + error);
@@ -168,7 +170,8 @@ int SynthEngine::Impl::openAudio()
                                        config.alsaPeriods, error);
             if (sink) {
                 matchRate(sink->sampleRate());
-                audio = std::make_unique<PlaybackThread>(synth, std::move(sink), config.idleSeconds);
+                audio = std::make_unique<PlaybackThread>(synth, std::move(sink), config.idleSeconds,
+                                                        config.realtime);
                 return midierr::Ok;
             }
             tried.push_back("ALSA device \"" + config.alsaDevice + "\": " + error);
@@ -271,8 +274,10 @@ void SynthEngine::close()
 {
     if (!d->open)
         return;
+    // Stopping the output drops what it still holds, at once; only then is
+    // the synthesizer ours again.
+    d->audio.reset();
     fluid_synth_all_sounds_off(d->synth, -1);
-    d->audio.reset(); // drops what the output still holds
     fluid_synth_system_reset(d->synth);
     // Without this the reverb would play its tail at the next open.
     d->setRate(d->rate);
@@ -295,46 +300,18 @@ int SynthEngine::send(std::uint32_t packed)
               "then close and open the built-in synthesizer again in Options.";
         return midierr::NoAudioOutput;
     }
-    fluid_synth_t *synth = d->synth;
-    const unsigned status = packed & 0xFF;
-    const int channel = static_cast<int>(status & 0x0F);
-    const int data1 = static_cast<int>((packed >> 8) & 0x7F);
-    const int data2 = static_cast<int>((packed >> 16) & 0x7F);
-    switch (status & 0xF0) {
-    case 0x80:
-        fluid_synth_noteoff(synth, channel, data1);
-        break;
-    case 0x90:
-        if (data2 == 0) {
-            fluid_synth_noteoff(synth, channel, data1);
-        } else {
-            fluid_synth_noteon(synth, channel, data1, data2);
-            if (d->audio)
-                d->audio->wake();
-        }
-        break;
-    case 0xA0:
-        fluid_synth_key_pressure(synth, channel, data1, data2);
-        break;
-    case 0xB0:
-        fluid_synth_cc(synth, channel, data1, data2);
-        break;
-    case 0xC0:
-        fluid_synth_program_change(synth, channel, data1);
-        break;
-    case 0xD0:
-        fluid_synth_channel_pressure(synth, channel, data1);
-        break;
-    case 0xE0:
-        fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
-        break;
-    case 0xF0:
-        if (status == 0xFF)
-            fluid_synth_system_reset(synth);
-        break;
-    default:
+    if (!SynthMessages::isValid(packed)) {
         d->synthError = "The built-in synthesizer was sent " + hex(packed)
             + ", which is not a MIDI message (its first byte must be 0x80 or more).";
+        return midierr::SynthFailed;
+    }
+    if (!d->audio) {
+        SynthMessages::apply(d->synth, packed);
+        return midierr::Ok;
+    }
+    if (!d->audio->post(packed)) {
+        d->synthError = "The built-in synthesizer got more MIDI messages at once than it can "
+                        "take; some were dropped.";
         return midierr::SynthFailed;
     }
     return midierr::Ok;
@@ -348,7 +325,8 @@ std::string SynthEngine::errorText(int code) const
     case midierr::NoSoundFont:
         return d->noSoundFontText();
     case midierr::NoAudioOutput:
-        return d->audioError;
+        return !d->audioError.empty() ? d->audioError
+                                      : "The built-in synthesizer has no audio output open.";
     case midierr::SynthFailed:
         return d->synthError;
     case midierr::InvalidHandle:

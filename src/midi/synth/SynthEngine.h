@@ -30,9 +30,10 @@ public:
     struct AudioConfig {
         std::vector<Backend> order{Backend::PulseAudio, Backend::Alsa, Backend::Jack};
         // PulseAudio: the buffer the server keeps filled, and the step in
-        // which it asks for more, in frames at the synthesizer's rate.
-        int pulseBufferFrames = 768;
-        int pulseRequestFrames = 256;
+        // which it asks for more, in frames at 48 kHz. Smaller buffers
+        // measured clicks under a busy CPU (bench/synth).
+        int pulseBufferFrames = 1536;
+        int pulseRequestFrames = 512;
         // ALSA: device name and hardware periods.
         std::string alsaDevice = "default";
         int alsaPeriodFrames = 256;
@@ -40,6 +41,9 @@ public:
         // The output pauses after this much silence and costs no CPU until
         // the next note.
         double idleSeconds = 1.0;
+        // Feed the output from real-time threads where the system allows
+        // it, so that a busy desktop cannot starve them.
+        bool realtime = true;
     };
 
     // soundFonts: the files to try, in order; the first that loads is used.

@@ -1,0 +1,263 @@
+#include "midi/synth/PulseOutput.h"
+
+#include "midi/synth/RealtimePriority.h"
+#include "midi/synth/SynthMessages.h"
+
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/mainloop-api.h>
+#include <pulse/operation.h>
+#include <pulse/proplist.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t bytesPerFrame = 2 * sizeof(float);
+
+// Holds the client thread's lock for one scope (callbacks run with it held).
+class Locked {
+public:
+    explicit Locked(pa_threaded_mainloop *loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
+    ~Locked() { pa_threaded_mainloop_unlock(loop_); }
+    Locked(const Locked &) = delete;
+    Locked &operator=(const Locked &) = delete;
+
+private:
+    pa_threaded_mainloop *loop_;
+};
+
+// The server carries out corks and flushes without us waiting for them.
+void release(pa_operation *operation)
+{
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+} // namespace
+
+std::unique_ptr<PulseOutput> PulseOutput::open(double sampleRate, int bufferFrames,
+                                               int requestFrames, bool realtime, std::string &error)
+{
+    std::unique_ptr<PulseOutput> output(new PulseOutput(sampleRate));
+    if (!output->connect(bufferFrames, requestFrames, realtime, error))
+        return nullptr;
+    return output;
+}
+
+PulseOutput::PulseOutput(double sampleRate) : sampleRate_(sampleRate) {}
+
+bool PulseOutput::connect(int bufferFrames, int requestFrames, bool realtime, std::string &error)
+{
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
+        error = "cannot start the PulseAudio client";
+        return false;
+    }
+    const Locked locked(loop_);
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop_);
+    if (realtime)
+        pa_mainloop_api_once(api, [](pa_mainloop_api *, void *) { RealtimePriority::raise(); }, nullptr);
+    // The names and icon the desktop's volume control shows for us.
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonvera");
+    pa_proplist_sets(properties, PA_PROP_APPLICATION_ICON_NAME, "tonvera");
+    pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, "music");
+    context_ = pa_context_new_with_proplist(api, "Tonvera", properties);
+    pa_proplist_free(properties);
+    if (!context_) {
+        error = "cannot start the PulseAudio client";
+        return false;
+    }
+    pa_context_set_state_callback(context_, &PulseOutput::contextChanged, this);
+    // Only a server that already runs: we never start one for the user.
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || !waitUntilReady(error)) {
+        if (error.empty())
+            error = pa_strerror(pa_context_errno(context_));
+        return false;
+    }
+
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(std::lround(sampleRate_)), 2};
+    stream_ = pa_stream_new(context_, "Built-in synthesizer", &spec, nullptr);
+    if (!stream_) {
+        error = pa_strerror(pa_context_errno(context_));
+        return false;
+    }
+    pa_stream_set_state_callback(stream_, &PulseOutput::streamChanged, this);
+    pa_stream_set_write_callback(stream_, &PulseOutput::audioWanted, this);
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(static_cast<std::size_t>(bufferFrames) * bytesPerFrame);
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(static_cast<std::size_t>(requestFrames) * bytesPerFrame);
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    // The server sets the sound card's own buffer from ours, so that tlength
+    // is the whole latency. The stream starts corked, as after a silence.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) {
+        error = pa_strerror(pa_context_errno(context_));
+        return false;
+    }
+    return waitUntilReady(error);
+}
+
+bool PulseOutput::waitUntilReady(std::string &error)
+{
+    for (;;) {
+        const pa_context_state_t context = pa_context_get_state(context_);
+        if (!PA_CONTEXT_IS_GOOD(context)) {
+            error = pa_strerror(pa_context_errno(context_));
+            return false;
+        }
+        if (context == PA_CONTEXT_READY) {
+            if (!stream_)
+                return true;
+            const pa_stream_state_t stream = pa_stream_get_state(stream_);
+            if (!PA_STREAM_IS_GOOD(stream)) {
+                error = pa_strerror(pa_context_errno(context_));
+                return false;
+            }
+            if (stream == PA_STREAM_READY)
+                return true;
+        }
+        pa_threaded_mainloop_wait(loop_);
+    }
+}
+
+PulseOutput::~PulseOutput()
+{
+    if (!loop_)
+        return;
+    {
+        const Locked locked(loop_);
+        // Disconnecting without a drain drops what the server still holds:
+        // a close cuts the sound at once.
+        if (stream_) {
+            pa_stream_set_write_callback(stream_, nullptr, nullptr);
+            pa_stream_set_state_callback(stream_, nullptr, nullptr);
+            pa_stream_disconnect(stream_);
+            pa_stream_unref(stream_);
+        }
+        if (context_) {
+            pa_context_set_state_callback(context_, nullptr, nullptr);
+            pa_context_disconnect(context_);
+            pa_context_unref(context_);
+        }
+    }
+    pa_threaded_mainloop_stop(loop_);
+    pa_threaded_mainloop_free(loop_);
+}
+
+void PulseOutput::start(fluid_synth_t *synth, double idleSeconds)
+{
+    const Locked locked(loop_);
+    synth_ = synth;
+    gate_.emplace(static_cast<long>(idleSeconds * sampleRate_));
+}
+
+std::string PulseOutput::name() const
+{
+    return "PulseAudio";
+}
+
+bool PulseOutput::post(std::uint32_t message)
+{
+    if (!messages_.push(message))
+        return false;
+    // Pairs with the fence in render(): either it sees this message before
+    // it corks, or we see the cork and lift it.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (corked_.load()) {
+        const Locked locked(loop_);
+        if (corked_.load()) {
+            corked_.store(false);
+            release(pa_stream_cork(stream_, 0, nullptr, nullptr));
+            // The server asked for its buffer while we were corked: fill it now.
+            pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), &PulseOutput::kick, this);
+        }
+    }
+    return true;
+}
+
+void PulseOutput::kick(pa_mainloop_api *, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (!output->corked_.load())
+        output->render(pa_stream_writable_size(output->stream_));
+}
+
+void PulseOutput::audioWanted(pa_stream *, std::size_t bytes, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (!output->corked_.load())
+        output->render(bytes);
+}
+
+void PulseOutput::applyMessages()
+{
+    std::uint32_t message = 0;
+    while (messages_.pop(message))
+        SynthMessages::apply(synth_, message);
+}
+
+void PulseOutput::render(std::size_t bytes)
+{
+    if (!synth_ || bytes == 0 || bytes == static_cast<std::size_t>(-1))
+        return;
+    applyMessages();
+    if (gate_->idle() && fluid_synth_get_active_voice_count(synth_) == 0) {
+        corked_.store(true);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (messages_.empty()) {
+            // The silence still queued is dropped, so that the next note
+            // is not played behind it.
+            release(pa_stream_flush(stream_, nullptr, nullptr));
+            release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+            return;
+        }
+        corked_.store(false);
+        applyMessages();
+    }
+    const int frames = static_cast<int>(bytes / bytesPerFrame);
+    block_.resize(2 * static_cast<std::size_t>(frames));
+    fluid_synth_write_float(synth_, frames, block_.data(), 0, 2, block_.data(), 1, 2);
+    gate_->update(fluid_synth_get_active_voice_count(synth_),
+                  SilenceGate::peakOf(block_.data(), block_.size()), frames);
+    pa_stream_write(stream_, block_.data(), static_cast<std::size_t>(frames) * bytesPerFrame, nullptr, 0,
+                    PA_SEEK_RELATIVE);
+}
+
+void PulseOutput::contextChanged(pa_context *context, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && !output->failed_.load()) {
+        output->failure_ = std::string("the sound server closed the connection (")
+            + pa_strerror(pa_context_errno(context)) + ")";
+        output->failed_.store(true, std::memory_order_release);
+    }
+    pa_threaded_mainloop_signal(output->loop_, 0);
+}
+
+void PulseOutput::streamChanged(pa_stream *stream, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)) && !output->failed_.load()) {
+        output->failure_ = "the sound server ended our stream";
+        output->failed_.store(true, std::memory_order_release);
+    }
+    pa_threaded_mainloop_signal(output->loop_, 0);
+}
+
+bool PulseOutput::failed() const
+{
+    return failed_.load(std::memory_order_acquire);
+}
+
+std::string PulseOutput::failure() const
+{
+    return failed() ? failure_ : std::string();
+}
