@@ -265,6 +265,7 @@ int main(int argc, char **argv)
     // SilentStream); their threads are left out of every CPU figure.
     const ThreadCpu::Sample withoutRecorder = ThreadCpu::sample();
     const SilentStream other(rate);
+    server.catchUp();
     MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
     std::vector<long> recorderThreads;
     for (const auto &[id, thread] : ThreadCpu::sample())

@@ -1,4 +1,7 @@
 #include "AudioAnalysis.h"
+#include "MonitorRecorder.h"
+#include "PrivatePulseServer.h"
+#include "SilentStream.h"
 
 #include "midi/MidiErrors.h"
 #include "midi/synth/SoundFontLocator.h"
@@ -9,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -90,6 +95,7 @@ private slots:
     void userFolders();
 
     void noAudioOutput();
+    void playsThroughPulseAudio();
 
 private:
     // Sends the messages, then renders seconds of audio.
@@ -394,6 +400,53 @@ void TestSynth::noAudioOutput()
     const QString text = QString::fromStdString(engine.errorText(result));
     for (const char *part : {"PulseAudio", "ALSA", "JACK", "no JACK server is running", "sound server"})
         QVERIFY2(text.contains(part), qPrintable(text));
+}
+
+// The real output path: a PulseAudio server of our own with a null sink,
+// whose monitor is recorded. The note must come out at its pitch, and
+// close() must silence it while it is held.
+void TestSynth::playsThroughPulseAudio()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    const PrivatePulseServer server;
+    if (!server.running())
+        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
+    constexpr double rate = 48000.0;
+    const SilentStream otherProgram(rate);
+    server.catchUp();
+    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
+    QVERIFY2(recorder.running(), recorder.error().c_str());
+
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    SynthEngine::AudioConfig config = engine.audioConfig();
+    config.order = {SynthEngine::Backend::PulseAudio};
+    engine.setAudioConfig(config);
+    const int result = engine.open();
+    QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
+    QCOMPARE(engine.send(programChange(0, 40)), int(midierr::Ok));
+    QCOMPARE(engine.send(noteOn(0, 69, 100)), int(midierr::Ok));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    engine.close();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    recorder.stop();
+
+    const std::vector<float> &audio = recorder.samples();
+    const int frames = static_cast<int>(audio.size() / 2);
+    int onset = 0;
+    while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
+        ++onset;
+    QVERIFY2(onset + static_cast<int>(0.5 * rate) < frames, "the note never came out");
+    const std::vector<float> held =
+        AudioAnalysis::mono(audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate));
+    const double sounding = AudioAnalysis::rms(held);
+    QVERIFY(sounding > loudRms_ / 10);
+    const double hz = AudioAnalysis::fundamentalHz(held, rate, 60.0, 1500.0);
+    QVERIFY2(std::fabs(cents(hz, 440.0)) < 5.0, qPrintable(QString("measured %1 Hz").arg(hz)));
+    // The last 0.3 s, well after close(): a held violin would still sound.
+    const double after = AudioAnalysis::rms(AudioAnalysis::mono(audio, frames - static_cast<int>(0.3 * rate), frames));
+    QVERIFY2(after < sounding / 1000, QByteArray::number(after / sounding));
 }
 
 QTEST_GUILESS_MAIN(TestSynth)

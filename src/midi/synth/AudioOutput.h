@@ -16,6 +16,12 @@ public:
     // before its next block (a note-on restarts an output paused by
     // silence). False when too many messages are waiting.
     virtual bool post(std::uint32_t message) = 0;
+    // The synthesizer closes: stop playing at once, drop what is queued and
+    // let go of the synthesizer. True if the output stays connected, silent
+    // and costing nothing, to be handed the synthesizer again by attach();
+    // false if it must be destroyed instead.
+    virtual bool detach() { return false; }
+    virtual void attach() {}
     // True once the output has stopped working; failure() says why.
     virtual bool failed() const = 0;
     virtual std::string failure() const = 0;

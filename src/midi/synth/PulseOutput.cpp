@@ -156,7 +156,29 @@ void PulseOutput::start(fluid_synth_t *synth, double idleSeconds)
 {
     const Locked locked(loop_);
     synth_ = synth;
+    idleSeconds_ = idleSeconds;
     gate_.emplace(static_cast<long>(idleSeconds * sampleRate_));
+}
+
+bool PulseOutput::detach()
+{
+    const Locked locked(loop_);
+    detached_ = synth_;
+    synth_ = nullptr;
+    corked_.store(true);
+    // Messages not played yet go too (the client thread, their reader, is
+    // held off by the lock).
+    std::uint32_t dropped = 0;
+    while (messages_.pop(dropped))
+        continue;
+    release(pa_stream_flush(stream_, nullptr, nullptr));
+    release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+    return true;
+}
+
+void PulseOutput::attach()
+{
+    start(detached_, idleSeconds_);
 }
 
 std::string PulseOutput::name() const

@@ -21,7 +21,8 @@ struct pa_threaded_mainloop;
 // protocol (PulseAudio itself, or PipeWire's pulse server). The client's own
 // thread renders the synthesizer the moment the server asks for audio, and
 // alone touches it while it runs. After a stretch of silence the stream is
-// corked and costs nothing until the next message.
+// corked and costs nothing until the next message. It stays connected, corked,
+// while the synthesizer is closed, so that opening it again is instant.
 class PulseOutput : public AudioOutput {
 public:
     // bufferFrames: what the server keeps queued; requestFrames: the step in
@@ -37,6 +38,8 @@ public:
 
     std::string name() const override;
     bool post(std::uint32_t message) override;
+    bool detach() override;
+    void attach() override;
     bool failed() const override;
     std::string failure() const override;
 
@@ -55,8 +58,10 @@ private:
     pa_context *context_ = nullptr;
     pa_stream *stream_ = nullptr;
     double sampleRate_;
-    // Used on the client thread only, once start() has set them.
+    // Used on the client thread, or with its lock held.
     fluid_synth_t *synth_ = nullptr;
+    fluid_synth_t *detached_ = nullptr;
+    double idleSeconds_ = 1.0;
     std::optional<SilenceGate> gate_;
     std::vector<float> block_;
     MessageQueue messages_;

@@ -222,6 +222,7 @@ SynthEngine::~SynthEngine()
 {
     d->handOver();
     close();
+    d->audio.reset();
     if (d->synth)
         delete_fluid_synth(d->synth);
     if (d->settings)
@@ -244,6 +245,8 @@ void SynthEngine::preload()
 void SynthEngine::setAudioConfig(const AudioConfig &config)
 {
     d->config = config;
+    if (!d->open)
+        d->audio.reset(); // the next open() follows the new settings
 }
 
 SynthEngine::AudioConfig SynthEngine::audioConfig() const
@@ -261,7 +264,10 @@ int SynthEngine::open()
         d->load(); // again: a SoundFont may have been installed since
     if (d->loadResult != midierr::Ok)
         return d->loadResult;
-    if (d->output == Output::Audio) {
+    if (d->audio && !d->audio->failed()) {
+        d->audio->attach();
+    } else if (d->output == Output::Audio) {
+        d->audio.reset();
         const int result = d->openAudio();
         if (result != midierr::Ok)
             return result;
@@ -274,9 +280,11 @@ void SynthEngine::close()
 {
     if (!d->open)
         return;
-    // Stopping the output drops what it still holds, at once; only then is
-    // the synthesizer ours again.
-    d->audio.reset();
+    // The output stops at once and drops what it still holds; only then is
+    // the synthesizer ours again. An output that can wait, silent, for the
+    // next open() stays connected.
+    if (d->audio && !d->audio->detach())
+        d->audio.reset();
     fluid_synth_all_sounds_off(d->synth, -1);
     fluid_synth_system_reset(d->synth);
     // Without this the reverb would play its tail at the next open.
@@ -344,12 +352,12 @@ std::string SynthEngine::soundFontPath() const
 
 std::string SynthEngine::audioOutputName() const
 {
-    return d->audio ? d->audio->name() : std::string();
+    return d->open && d->audio ? d->audio->name() : std::string();
 }
 
 void SynthEngine::renderOffline(float *interleaved, int frames)
 {
-    if (!d->synth || d->audio || d->loader.joinable()) {
+    if (!d->synth || d->output != Output::Offline || d->loader.joinable()) {
         std::fill(interleaved, interleaved + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
         return;
     }

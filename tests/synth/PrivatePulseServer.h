@@ -20,6 +20,11 @@ public:
 
     // The null sink's latency as the server reports it, e.g. "Latency: 5012 usec, configured 5000 usec".
     std::string sinkLatency() const;
+    // A new null sink renders its first two seconds at once, ahead of time,
+    // and plays a stream that starts meanwhile seconds late (a sound card's
+    // sink rewinds instead). Suspending and resuming it, once a stream with
+    // a short latency plays, brings it back to the present.
+    void catchUp() const;
     // CPU seconds the server has used so far.
     double cpuSeconds() const;
 

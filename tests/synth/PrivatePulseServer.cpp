@@ -34,8 +34,8 @@ PrivatePulseServer::PrivatePulseServer(int sampleRate)
         setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
         const std::string log = "--log-target=file:" + folder_ + "/server.log";
         const std::string file = "-F" + script;
-        // TONVERA_BENCH_PULSE_LOG=debug keeps the server's underrun reports.
-        const char *level = std::getenv("TONVERA_BENCH_PULSE_LOG");
+        // TONVERA_PRIVATE_PULSE_LOG=debug keeps the server's underrun reports.
+        const char *level = std::getenv("TONVERA_PRIVATE_PULSE_LOG");
         const std::string logLevel = std::string("--log-level=") + (level ? level : "notice");
         const char *logTime = level ? "--log-time=1" : "--log-time=0";
         execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
@@ -69,7 +69,7 @@ PrivatePulseServer::~PrivatePulseServer()
         waitpid(pid_, nullptr, 0);
     }
     unsetenv("PULSE_SERVER");
-    if (const char *keep = std::getenv("TONVERA_BENCH_PULSE_LOG_COPY")) {
+    if (const char *keep = std::getenv("TONVERA_PRIVATE_PULSE_LOG_COPY")) {
         std::error_code ignored;
         std::filesystem::copy_file(folder_ + "/server.log", keep,
                                    std::filesystem::copy_options::overwrite_existing, ignored);
@@ -95,6 +95,14 @@ std::string PrivatePulseServer::sinkLatency() const
     }
     pclose(pipe);
     return result;
+}
+
+void PrivatePulseServer::catchUp() const
+{
+    const std::string sink(sinkName);
+    const std::string command = "pactl suspend-sink " + sink + " 1 && pactl suspend-sink " + sink + " 0";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "could not resynchronize the null sink\n");
 }
 
 double PrivatePulseServer::cpuSeconds() const
