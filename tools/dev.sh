@@ -16,9 +16,10 @@ build_packages=(
   timgm6mb-soundfont libasound2-plugins
   fonts-dejavu-core fonts-liberation
 )
-# What the tests need besides: a JACK server and the private Qt headers
-# that let a test queue input at the window-system level.
-test_packages=(qt6-base-private-dev jackd2 fluidsynth)
+# What the tests need besides: a JACK server, a PulseAudio server (each test
+# starts a private one), and the private Qt headers that let a test queue
+# input at the window-system level.
+test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
