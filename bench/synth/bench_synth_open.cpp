@@ -62,7 +62,11 @@ void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int r
 {
     SynthEngine engine({soundFont}, output);
     engine.preload();
+    while (engine.soundFontPath().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const Clock::time_point first = Clock::now();
     const int result = engine.open();
+    const double firstOpen = since(first);
     if (result != midierr::Ok) {
         std::printf("  %s\n", engine.errorText(result).c_str());
         return;
@@ -85,6 +89,8 @@ void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int r
         sounding.ms.push_back(since(start));
     }
     const std::string out = engine.audioOutputName();
+    std::printf("  %-44s %7.2f ms\n",
+                (std::string("first open, ") + name + ", SoundFont already loaded").c_str(), firstOpen);
     idle.print((std::string("close+open, ") + name + (out.empty() ? "" : " " + out) + ", idle").c_str());
     sounding.print((std::string("close+open, ") + name + ", two notes sounding").c_str());
 }
