@@ -19,7 +19,7 @@ build_packages=(
 # What the tests need besides: a JACK server, a PulseAudio server (each test
 # starts a private one), and the private Qt headers that let a test queue
 # input at the window-system level.
-test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio)
+test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
