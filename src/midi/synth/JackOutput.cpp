@@ -32,7 +32,11 @@ JackOutput::JackOutput(jack_client_t *client) : client_(client) {}
 
 JackOutput::~JackOutput()
 {
-    jack_client_close(client_);
+    // Once the server has shut us down, libjack frees this client itself
+    // when the process opens its next JACK client (the MIDI port list does):
+    // closing it here could then touch freed memory, so it is left to libjack.
+    if (!failed_.load())
+        jack_client_close(client_);
 }
 
 double JackOutput::sampleRate() const
