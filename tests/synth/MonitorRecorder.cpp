@@ -11,14 +11,14 @@
 MonitorRecorder::MonitorRecorder(const std::string &source, double sampleRate, int fragmentFrames)
     : sampleRate_(sampleRate), fragmentFrames_(fragmentFrames)
 {
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(fragmentFrames * 2 * sizeof(float));
     int code = 0;
     stream_ = pa_simple_new(nullptr, "Tonvera bench recorder", PA_STREAM_RECORD, source.c_str(),
-                            "monitor", &spec, nullptr, &attr, &code);
+                            "monitor", &format, nullptr, &attr, &code);
     if (!stream_) {
         error_ = pa_strerror(code);
         return;

@@ -81,8 +81,8 @@ bool PulseOutput::connect(int bufferFrames, int requestFrames, bool realtime, st
         return false;
     }
 
-    const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(std::lround(sampleRate_)), 2};
-    stream_ = pa_stream_new(context_, "Built-in synthesizer", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(std::lround(sampleRate_)), 2};
+    stream_ = pa_stream_new(context_, "Built-in synthesizer", &format, nullptr);
     if (!stream_) {
         error = pa_strerror(pa_context_errno(context_));
         return false;
