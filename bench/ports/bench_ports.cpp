@@ -12,7 +12,6 @@
 //
 // Usage: bench_ports [--quick]
 
-#include "FrameReceiver.h"
 #include "JackServer.h"
 #include "MidiReceiver.h"
 
@@ -106,6 +105,12 @@ int indexOfMessage(const unsigned char *bytes)
     return bytes[1] + 128 * (bytes[2] - 1);
 }
 
+// What writing the message at offset 0 would have given.
+std::uint32_t cycleStart(const MidiReceiver::Message &message)
+{
+    return message.frame - message.offset;
+}
+
 void benchRefreshWithoutServer(int rounds)
 {
     const std::string absent = "tonvera-bench-absent-" + std::to_string(getpid());
@@ -172,9 +177,10 @@ void benchDelivery(SystemPorts &ports, MidiReceiver &receiver, int messages)
     ports.close(connection);
 }
 
-void benchPlacement(SystemPorts &ports, FrameReceiver &frames, int messages)
+void benchPlacement(SystemPorts &ports, MidiReceiver &frames, int messages)
 {
     const int connection = openTo(ports, frames.portName());
+    frames.clear();
     const int xrunsBefore = frames.xruns();
     std::vector<Clock::time_point> sent(messages);
     Gaps gaps;
@@ -184,7 +190,8 @@ void benchPlacement(SystemPorts &ports, FrameReceiver &frames, int messages)
         std::this_thread::sleep_for(gaps.next());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::vector<FrameReceiver::Message> got = frames.take();
+    std::vector<MidiReceiver::Message> got = frames.messages();
+    std::erase_if(got, [](const MidiReceiver::Message &m) { return m.bytes.size() != 3; });
     ports.close(connection);
     if (got.empty()) {
         std::printf("  no message reached the frame receiver\n");
@@ -196,24 +203,23 @@ void benchPlacement(SystemPorts &ports, FrameReceiver &frames, int messages)
     const double rate = frames.sampleRate();
     std::vector<double> atFrame, atCycleStart;
     for (std::size_t k = 1; k < got.size(); ++k) {
-        const int i = indexOfMessage(got[k].bytes);
-        const int before = indexOfMessage(got[k - 1].bytes);
+        const int i = indexOfMessage(got[k].bytes.data());
+        const int before = indexOfMessage(got[k - 1].bytes.data());
         if (i < 0 || i >= messages || before != i - 1)
             continue;
         const double sentGap = microsecondsBetween(sent[before], sent[i]);
         const auto frameGap = static_cast<std::int32_t>(got[k].frame - got[k - 1].frame);
-        const auto cycleGap = static_cast<std::int32_t>(got[k].cycleStart - got[k - 1].cycleStart);
+        const auto cycleGap = static_cast<std::int32_t>(cycleStart(got[k]) - cycleStart(got[k - 1]));
         atFrame.push_back(std::abs(frameGap * 1e6 / rate - sentGap));
         atCycleStart.push_back(std::abs(cycleGap * 1e6 / rate - sentGap));
     }
-    const double wholeSent = microsecondsBetween(sent[indexOfMessage(got.front().bytes)],
-                                                 sent[indexOfMessage(got.back().bytes)]);
+    const double wholeSent = microsecondsBetween(sent[indexOfMessage(got.front().bytes.data())],
+                                                 sent[indexOfMessage(got.back().bytes.data())]);
     const auto wholeFrames = static_cast<std::int32_t>(got.back().frame - got.front().frame);
     printFigures("gap error between neighbours, as written", atFrame);
     printFigures("gap error, had all been at offset 0", atCycleStart);
-    const auto atCycleStartCount = std::count_if(got.begin(), got.end(), [](const FrameReceiver::Message &m) {
-        return m.frame == m.cycleStart;
-    });
+    const auto atCycleStartCount =
+        std::count_if(got.begin(), got.end(), [](const MidiReceiver::Message &m) { return m.offset == 0; });
     std::printf("  %-44s %.1f %%\n", "messages written at offset 0",
                 100.0 * static_cast<double>(atCycleStartCount) / static_cast<double>(got.size()));
     std::printf("  %-44s %d in %.1f s; frame clock %+.0f ppm from the system clock\n", "server cycles run late (xruns)",
@@ -224,8 +230,8 @@ void benchStoppedServer(SystemPorts &ports, JackServer &server, int sends)
 {
     // Left connected, so that what our connection meets is the stop; libjack
     // frees its client once the server has gone, so it is never closed.
-    static FrameReceiver *frames = nullptr;
-    frames = new FrameReceiver("bench-stop");
+    static MidiReceiver *frames = nullptr;
+    frames = new MidiReceiver("bench-stop");
     const int connection = openTo(ports, frames->portName());
     ports.send(connection, 0x643C90);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -280,7 +286,7 @@ int main(int argc, char **argv)
     {
         SystemPorts ports;
         MidiReceiver receiver("bench-receiver");
-        FrameReceiver frames("bench-frames");
+        MidiReceiver frames("bench-frames");
         if (!receiver.isOpen() || !frames.isOpen()) {
             std::fprintf(stderr, "no receiver: %s%s\n", receiver.failure().c_str(), frames.failure().c_str());
             return 1;

@@ -3,6 +3,7 @@
 #include <jack/jack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -53,6 +54,8 @@ std::string exitText(int status)
 }
 
 void quiet(const char *) {}
+
+std::atomic<unsigned> serverStops{0};
 
 // jackd keeps its sockets and semaphores in /dev/shm under names that contain
 // the server's name; those of clients that were still open when the server
@@ -216,6 +219,7 @@ void JackServer::stop()
             }
         }
         pid_ = -1;
+        serverStops.fetch_add(1, std::memory_order_acq_rel);
         removeLeftovers(name_);
     }
     if (logFd_ >= 0) {
@@ -223,6 +227,11 @@ void JackServer::stop()
         logFd_ = -1;
     }
     restoreEnvironment();
+}
+
+unsigned JackServer::stops()
+{
+    return serverStops.load(std::memory_order_acquire);
 }
 
 void JackServer::restoreEnvironment()

@@ -13,7 +13,9 @@
 // a server stops while the process still has clients on it, libjack frees
 // those clients as soon as the process opens its next one, so close receivers
 // and port connections before stopping the server (a test of what happens
-// when a server goes away must not touch its clients afterwards).
+// when a server goes away must not touch its clients afterwards). A
+// MidiReceiver closed after a stop only lets go of its client, and keeps what
+// JACK's threads may still read for the rest of the run.
 class JackServer {
 public:
     // An empty name picks one of this process's own; a test that restarts a
@@ -35,6 +37,11 @@ public:
     const std::string &name() const { return name_; }
     pid_t pid() const { return pid_; }
     const std::string &failure() const { return failure_; }
+
+    // How many times a JackServer of this process has ended its jackd. A
+    // JACK client opened before a stop must not be closed after it: once a
+    // server has gone, libjack frees the process's clients by itself.
+    static unsigned stops();
 
 private:
     bool fail(const std::string &why);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,11 +10,19 @@
 // A real receiving JACK MIDI client: one MIDI input port that records every
 // message it gets, with its arrival time. Needs a running JACK server (see
 // JackServer); the client name must be unused on that server.
+//
+// JACK's process thread only copies each message into a preallocated queue;
+// the calls below move them from there into the list they read.
 class MidiReceiver {
 public:
     struct Message {
         std::vector<unsigned char> bytes;
+        // When our process callback saw the cycle that carried it.
         std::chrono::steady_clock::time_point arrival;
+        // Where the sender put it on JACK's frame clock: the cycle's first
+        // frame plus offset, its place in the cycle.
+        std::uint32_t frame = 0;
+        std::uint32_t offset = 0;
     };
 
     explicit MidiReceiver(const std::string &clientName, const std::string &portName = "in");
@@ -26,6 +35,11 @@ public:
     const std::string &failure() const;
     // "client:port", as JACK lists it.
     const std::string &portName() const;
+    // The server's, 0 when the port could not be made.
+    double sampleRate() const;
+    // Cycles the server ran late since the receiver opened: the dummy
+    // driver then skips time, and a sender can place nothing exactly.
+    int xruns() const;
 
     // Waits until at least count messages have arrived in all, or timeoutMs
     // has passed; true when they have.
@@ -36,7 +50,8 @@ public:
     void clear();
 
     // Removes the port from the server, as when a program quits. What
-    // arrived so far stays readable.
+    // arrived so far stays readable. A receiver whose server has stopped
+    // leaves its client to libjack, which frees it.
     void close();
 
 private:
