@@ -13,6 +13,7 @@
 // Usage: bench_notes_heard [--presses N] [--after-idle N] [--verbose]
 
 #include "MonitorRecorder.h"
+#include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
 
 #include "QueuedInput.h"
@@ -48,7 +49,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double rate = 48000.0;
-constexpr float onsetFloor = 0.002f; // -54 dBFS
 constexpr int gapFrames = 24;        // 0.5 ms of silence inside a sounding note
 constexpr double examined = 0.3;     // seconds of each note searched for glitches
 
@@ -96,40 +96,16 @@ private:
     QWidget *window_;
 };
 
-struct Reference {
-    int attackFrames = 0;
-    double maxStep = 0.0;
-};
+using NoteOnsets::Reference;
+using NoteOnsets::referenceOf;
+using NoteOnsets::sampleAt;
+using NoteOnsets::step;
+using NoteOnsets::Summary;
 
-float sampleAt(const std::vector<float> &audio, long frame)
+void print(const Summary &summary, const char *name, const char *unit, double scale = 1.0)
 {
-    return std::max(std::fabs(audio[2 * frame]), std::fabs(audio[2 * frame + 1]));
-}
-
-double step(const std::vector<float> &audio, long frame)
-{
-    double worst = 0.0;
-    for (int c = 0; c < 2; ++c)
-        worst = std::max(worst, std::fabs(double(audio[2 * frame + c]) - 2.0 * audio[2 * (frame - 1) + c]
-                                          + audio[2 * (frame - 2) + c]));
-    return worst;
-}
-
-Reference referenceOf(int program, int key)
-{
-    SynthEngine engine(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Offline);
-    engine.open();
-    engine.send(0xC0u | static_cast<unsigned>(program) << 8);
-    engine.send(0x90u | static_cast<unsigned>(key) << 8 | 100u << 16);
-    std::vector<float> audio(2 * static_cast<std::size_t>(examined * engine.sampleRate()));
-    engine.renderOffline(audio.data(), static_cast<int>(audio.size() / 2));
-    Reference reference;
-    const long frames = static_cast<long>(audio.size() / 2);
-    while (reference.attackFrames < frames && sampleAt(audio, reference.attackFrames) <= onsetFloor)
-        ++reference.attackFrames;
-    for (long f = reference.attackFrames + 2; f < frames; ++f)
-        reference.maxStep = std::max(reference.maxStep, step(audio, f));
-    return reference;
+    std::printf("  %-34s n %2zu  median %7.2f  worst %7.2f  best %7.2f %s\n", name, summary.values.size(),
+                summary.median() * scale, summary.worst() * scale, summary.best() * scale, unit);
 }
 
 struct Press {
@@ -143,23 +119,6 @@ double ms(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-
-struct Summary {
-    std::vector<double> values;
-    double median() const
-    {
-        std::vector<double> v = values;
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    }
-    double worst() const { return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()); }
-    double best() const { return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end()); }
-    void print(const char *name, const char *unit, double scale = 1.0) const
-    {
-        std::printf("  %-34s n %2zu  median %7.2f  worst %7.2f  best %7.2f %s\n", name, values.size(),
-                    median() * scale, worst() * scale, best() * scale, unit);
-    }
-};
 
 struct Keystroke {
     Qt::Key key;
@@ -234,7 +193,7 @@ int main(int argc, char **argv)
 
     std::map<int, Reference> references;
     for (const Keystroke &k : letters)
-        references[k.note] = referenceOf(midi.InstrumentProgram, k.note);
+        references[k.note] = referenceOf({}, midi.InstrumentProgram, k.note, examined);
 
     const SynthEngine::AudioConfig config = synth.audioConfig();
     std::printf("Notes window, key press to note heard\n");
@@ -299,7 +258,7 @@ int main(int argc, char **argv)
             baseline = std::max(baseline, sampleAt(audio, f));
         // Earlier notes still ring (nothing ends a note); their envelope only
         // decays, so twice their last peak is the new note.
-        const float threshold = std::max(onsetFloor, 2 * baseline);
+        const float threshold = std::max(NoteOnsets::floor, 2 * baseline);
         long onset = from;
         while (onset < last && sampleAt(audio, onset) <= threshold)
             ++onset;
@@ -337,10 +296,10 @@ int main(int argc, char **argv)
 
     std::printf("Presses %zu (%d while the output runs, 0.6 s apart; %d after the output paused)\n",
                 presses.size(), pressCount, afterIdle);
-    toNoteOn.print("key reaching the window to note-on", "us", 1000.0);
-    toSound.print("note-on to sound", "ms");
-    steady.print("key to sound, output running", "ms");
-    idle.print("key to sound, after a pause", "ms");
+    print(toNoteOn, "key reaching the window to note-on", "us", 1000.0);
+    print(toSound, "note-on to sound", "ms");
+    print(steady, "key to sound, output running", "ms");
+    print(idle, "key to sound, after a pause", "ms");
     std::printf("Glitches in the first %.0f ms of each note: %d runs of silence, %d clicks; %d notes not found; "
                 "%zu message boxes\n",
                 examined * 1000, gaps, clicks, missed, boxes.boxes.size());

@@ -10,6 +10,7 @@
 //     [--dump RAW_FLOAT_STEREO_FILE]
 
 #include "MonitorRecorder.h"
+#include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
 #include "SilentStream.h"
 #include "ThreadCpu.h"
@@ -42,7 +43,6 @@ using namespace std::chrono_literals;
 constexpr double rate = 48000.0;
 constexpr int piano = 0;
 constexpr int organ = 19;
-constexpr float onsetFloor = 0.002f; // -54 dBFS
 constexpr int gapSamples = 24;       // 0.5 ms of digital silence inside a note
 
 struct Options {
@@ -66,10 +66,11 @@ struct Note {
     bool afterIdle;
 };
 
-struct Reference {
-    int attackFrames = 0; // note-on to the first sample above the floor
-    double maxStep = 0.0; // the largest second difference while it sounds
-};
+using NoteOnsets::Reference;
+using NoteOnsets::referenceOf;
+using NoteOnsets::sampleAt;
+using NoteOnsets::step;
+using NoteOnsets::Summary;
 
 std::uint32_t noteOn(int channel, int key, int velocity)
 {
@@ -85,41 +86,6 @@ std::uint32_t noteOff(int channel, int key)
 std::uint32_t programChange(int channel, int program)
 {
     return 0xC0u | static_cast<unsigned>(channel) | static_cast<unsigned>(program) << 8;
-}
-
-float sampleAt(const std::vector<float> &audio, long frame)
-{
-    return std::max(std::fabs(audio[2 * frame]), std::fabs(audio[2 * frame + 1]));
-}
-
-double step(const std::vector<float> &audio, long frame)
-{
-    double worst = 0.0;
-    for (int c = 0; c < 2; ++c)
-        worst = std::max(worst, std::fabs(double(audio[2 * frame + c]) - 2.0 * audio[2 * (frame - 1) + c]
-                                          + audio[2 * (frame - 2) + c]));
-    return worst;
-}
-
-// The same note rendered offline: how long its attack takes to reach the
-// onset floor, and how steep the waveform gets when nothing is wrong.
-Reference referenceOf(const std::string &soundFont, int program, int key, double held)
-{
-    SynthEngine engine(soundFont.empty() ? SynthEngine::defaultSoundFonts()
-                                         : std::vector<std::string>{soundFont},
-                       SynthEngine::Output::Offline);
-    engine.open();
-    engine.send(programChange(0, program));
-    engine.send(noteOn(0, key, 100));
-    std::vector<float> audio(2 * static_cast<std::size_t>(held * engine.sampleRate()));
-    engine.renderOffline(audio.data(), static_cast<int>(audio.size() / 2));
-    Reference reference;
-    const long frames = static_cast<long>(audio.size() / 2);
-    while (reference.attackFrames < frames && sampleAt(audio, reference.attackFrames) <= onsetFloor)
-        ++reference.attackFrames;
-    for (long f = reference.attackFrames + 2; f < frames; ++f)
-        reference.maxStep = std::max(reference.maxStep, step(audio, f));
-    return reference;
 }
 
 // The scheduling class of one of our threads: "normal" or "real-time".
@@ -139,19 +105,6 @@ double milliseconds(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
 }
-
-struct Summary {
-    std::vector<double> values;
-    void add(double v) { values.push_back(v); }
-    double median() const
-    {
-        std::vector<double> v = values;
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    }
-    double worst() const { return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()); }
-    double best() const { return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end()); }
-};
 
 bool parse(int argc, char **argv, Options &o)
 {
@@ -401,9 +354,9 @@ int main(int argc, char **argv)
         float baseline = 0.0f;
         for (long f = from - static_cast<long>(0.05 * rate); f < from; ++f)
             baseline = std::max(baseline, sampleAt(audio, f));
-        if (baseline > onsetFloor / 3)
+        if (baseline > NoteOnsets::floor / 3)
             ++unclear;
-        const float threshold = std::max(onsetFloor, 4 * baseline);
+        const float threshold = std::max(NoteOnsets::floor, 4 * baseline);
         long onset = from;
         while (onset < last && sampleAt(audio, onset) <= threshold)
             ++onset;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the latency benchmarks share to find notes in a recording of
+// interleaved stereo float audio.
+namespace NoteOnsets {
+
+// The level above which a note counts as sounding (-54 dBFS).
+constexpr float floor = 0.002f;
+
+// The louder channel's magnitude at a frame.
+float sampleAt(const std::vector<float> &audio, long frame);
+// The sharper channel's second difference at a frame: large where the
+// waveform breaks (a click or a gap), small in a clean note.
+double step(const std::vector<float> &audio, long frame);
+
+// A note rendered offline with nothing in the way: how long its attack takes
+// to reach the floor, and how steep the waveform gets when nothing is wrong.
+struct Reference {
+    int attackFrames = 0;
+    double maxStep = 0.0;
+};
+// soundFont empty: the usual places.
+Reference referenceOf(const std::string &soundFont, int program, int key, double seconds);
+
+// Figures collected over the notes of a run.
+struct Summary {
+    std::vector<double> values;
+    void add(double v) { values.push_back(v); }
+    double median() const;
+    double worst() const;
+    double best() const;
+};
+
+} // namespace NoteOnsets
