@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ExerciseHost.h"
+#include "exercise/ExerciseHost.h"
 #include "exercise/SystemRandom.h"
 #include "exercises/notes/NotesState.h"
 

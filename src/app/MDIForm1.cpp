@@ -2,7 +2,7 @@
 
 #include "app/formabout.h"
 #include "app/frmSplash.h"
-#include "exercise/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
 #include "midi/optionsform.h"
@@ -66,8 +66,8 @@ void MDIForm1::buildLauncher()
     for (int i = 0; i < Launcher::count; ++i) {
         auto *button = new QToolButton(Picture1);
         button->setObjectName(QString("botton1_%1").arg(i));
-        button->setText(Launcher::entries[i].caption);
-        button->setToolTip(Launcher::entries[i].caption);
+        button->setText(Launcher::caption(i));
+        button->setToolTip(Launcher::caption(i));
         button->setIcon(QIcon(Launcher::entries[i].icon));
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -97,10 +97,10 @@ void MDIForm1::MDIForm_Load()
 
 void MDIForm1::InitSettings()
 {
-    midi_.MidiDeviceId = 0;
-    midi_.InstrumentProgram = 24;
-    midi_.NoteVelocity = 100;
-    midi_.MidiChannel = 1;
+    midi_.MidiDeviceId = Midi_interface::startDevice;
+    midi_.InstrumentProgram = Midi_interface::startProgram;
+    midi_.NoteVelocity = Midi_interface::startVelocity;
+    midi_.MidiChannel = Midi_interface::startChannel;
     midi_.MidiIsOpen = false;
     CurrentExercise = 0;
     midi_.ToggleMidiOut();
@@ -145,8 +145,8 @@ void MDIForm1::showExercise(int index)
     // An exercise without a window of its own yet: an empty window in its
     // place, opened the way every exercise window opens.
     auto *window = new QWidget;
-    window->setObjectName(Launcher::entries[index].window);
-    window->setWindowTitle(Launcher::entries[index].caption);
+    window->setObjectName(Launcher::window(index));
+    window->setWindowTitle(Launcher::caption(index));
     placeExercise(index, window);
     for (int other = 0; other < Launcher::count; ++other)
         if (other != index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ExerciseHost.h"
+#include "exercise/ExerciseHost.h"
 #include "app/Launcher.h"
 
 #include <QMainWindow>

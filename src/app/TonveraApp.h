@@ -2,7 +2,7 @@
 
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
-#include "exercise/QtMessageBoxes.h"
+#include "ui/QtMessageBoxes.h"
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
 #include "midi/ports/SystemPorts.h"

@@ -10,4 +10,7 @@ struct ExerciseState {
 
     // True while no question is open for judging.
     bool answered = true;
+    // Changes with every new question, so that a playback that waits can
+    // tell that a New has replaced its question meanwhile.
+    unsigned question = 0;
 };

@@ -1,13 +1,18 @@
 #include "exercise/ExerciseWindow.h"
 
-#include "app/ExerciseHost.h"
+#include "exercise/ExerciseHost.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
 #include "exercise/Waits.h"
+#include "exercise/WindowShortcuts.h"
 #include "midi/Midi_interface.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,21 +85,29 @@ QSlider *makeSlider(QWidget *parent, int minimum, int maximum, int smallStep, in
 
 } // namespace
 
-ExerciseWindow::Guard::Guard(ExerciseWindow &window) : window_(&window), host_(window.host_)
+ExerciseWindow::Guard::Guard(ExerciseWindow &window)
+    : window_(&window), host_(window.host_), question_(window.state_.question)
 {
 }
 
 bool ExerciseWindow::Guard::alive() const
 {
-    // The host is asked only while the window exists: a program that is
-    // going away takes its windows with it.
-    return window_ && !host_.isQuitting();
+    // A closed window is deleted only when the event loop comes round to
+    // it, which may be after the wait has returned: it counts as gone from
+    // the close on. The host is asked only while the window exists: a
+    // program that is going away takes its windows with it.
+    return window_ && !window_->closed_ && !host_.isQuitting();
+}
+
+bool ExerciseWindow::Guard::sameQuestion() const
+{
+    return alive() && window_->state_.question == question_;
 }
 
 ExerciseWindow::ExerciseWindow(int index, ExerciseState &state, const ExerciseContext &context,
                                QWidget *parent)
     : QWidget(parent), midi(context.midi), random(context.random), answered(state.answered),
-      index_(index), vocabulary_(ExerciseVocabulary::of(index)), host_(context.host)
+      index_(index), vocabulary_(ExerciseVocabulary::of(index)), host_(context.host), state_(state)
 {
     setObjectName(QString::fromLatin1(vocabulary_.windowName));
     setWindowTitle(QString::fromLatin1(vocabulary_.windowTitle));
@@ -102,6 +115,7 @@ ExerciseWindow::ExerciseWindow(int index, ExerciseState &state, const ExerciseCo
     buildTestFrame();
     buildTestOptionsFrame();
     buildTimingFrame();
+    qApp->installEventFilter(this);
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -236,31 +250,39 @@ void ExerciseWindow::buildTimingFrame()
     timingLayout_->addLayout(row);
 }
 
-QWidget *ExerciseWindow::answerArea()
-{
-    if (!answerArea_) {
-        answerArea_ = new QWidget(this);
-        answerArea_->setObjectName(QStringLiteral("answerArea"));
-    }
-    return answerArea_;
-}
-
-void ExerciseWindow::arrangeWindow()
+void ExerciseWindow::arrangeBeside(QWidget *column, const std::vector<Row> &rows,
+                                   ScoreFrames score)
 {
     auto *layout = new QGridLayout(this);
-    if (answerArea_)
-        layout->addWidget(answerArea_, 0, 0, 1, 2);
-    layout->addWidget(controlsFrame, 1, 0, 1, 2);
-    layout->addWidget(timingFrame, 2, 0, 1, 2);
-    layout->addWidget(testOptionsFrame, 3, 0);
-    layout->addWidget(Frame5, 3, 1);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    auto *right = new QVBoxLayout;
+    right->addWidget(controlsFrame);
+    for (const Row &row : rows) {
+        auto *line = new QHBoxLayout;
+        for (QWidget *widget : row)
+            line->addWidget(widget, 1);
+        right->addLayout(line);
+    }
+    if (score == ScoreFrames::OnTheRight) {
+        right->addWidget(testOptionsFrame);
+        right->addWidget(Frame5);
+    }
+    right->addStretch(1);
+    layout->addWidget(column, 0, 0);
+    layout->addLayout(right, 0, 1);
+    if (score == ScoreFrames::AlongTheBottom) {
+        auto *bottom = new QHBoxLayout;
+        bottom->addWidget(testOptionsFrame);
+        bottom->addWidget(Frame5, 1);
+        layout->addLayout(bottom, 1, 0, 1, 2);
+    }
     layout->setColumnStretch(1, 1);
+    layout->setRowStretch(0, 1);
 }
 
 void ExerciseWindow::Form_Load()
 {
-    if (!layout())
-        arrangeWindow();
     host_.placeExercise(index_, this);
     for (int other = 0; other < ExerciseVocabulary::count; ++other)
         if (other != index_)
@@ -347,6 +369,29 @@ bool ExerciseWindow::pauseBlocking(double seconds)
     return guard.alive();
 }
 
+bool ExerciseWindow::playNotes(const std::vector<int> &notes, Spacing spacing, PauseKind kind)
+{
+    const Guard guard(*this);
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        playNote(notes[i]);
+        const bool last = i + 1 == notes.size();
+        if (spacing == Spacing::Together || (last && spacing == Spacing::Between))
+            continue;
+        if (kind == PauseKind::WithEvents)
+            PauseWithEvents(timingPause());
+        else
+            PauseBlocking(timingPause());
+        if (!guard.sameQuestion())
+            return false;
+    }
+    return true;
+}
+
+void ExerciseWindow::startNewQuestion()
+{
+    ++state_.question;
+}
+
 void ExerciseWindow::clearVerdictAndAnswer()
 {
     showlabel->clear();
@@ -373,12 +418,14 @@ void ExerciseWindow::BeginQuestionClosing()
 
 void ExerciseWindow::New_Click()
 {
-    const Guard guard(*this);
     BeginQuestionOpening();
     if (!drawQuestion())
         return;
+    // A New run during the playback's pauses asks, plays and counts its own
+    // question; this one then ends without counting the question it lost.
+    const Guard guard(*this);
     PlayQuestion();
-    if (!guard.alive())
+    if (!guard.sameQuestion())
         return;
     BeginQuestionClosing();
 }
@@ -502,6 +549,59 @@ void ExerciseWindow::stopnoise_Click()
     midi.ToggleMidiOut();
     midi.ToggleMidiOut();
     midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
+}
+
+bool ExerciseWindow::handlesKey(int keyCode, int Shift) const
+{
+    return !(Shift & WindowShortcuts::altMask) && WindowShortcuts::command(keyCode) != WindowShortcuts::Command::None;
+}
+
+void ExerciseWindow::Form_KeyDown(int KeyCode, int)
+{
+    switch (WindowShortcuts::command(KeyCode)) {
+    case WindowShortcuts::Command::New: New_Click(); return;
+    case WindowShortcuts::Command::Repeat: Repeat_Click(); return;
+    case WindowShortcuts::Command::Reveal: Reveal_Click(); return;
+    case WindowShortcuts::Command::Reset: Reset_Click(); return;
+    case WindowShortcuts::Command::None:
+    case WindowShortcuts::Command::Key: return;
+    }
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        closed_ = true;
+}
+
+bool ExerciseWindow::isMyKeyEvent(QObject *watched) const
+{
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || closed_)
+        return false;
+    if (widget == this || isAncestorOf(widget))
+        return true;
+    // The frame that holds the window in the main window's client area.
+    return widget == parentWidget() && qobject_cast<QMdiSubWindow *>(widget);
+}
+
+bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const int mask = WindowShortcuts::modifierMask(key->modifiers());
+    if (!handlesKey(key->key(), mask) || !isMyKeyEvent(watched))
+        return false;
+    // Claiming the override keeps the access keys (Alt+N) and any other
+    // shortcut from taking the key: it comes to this window as a key press,
+    // once.
+    event->accept();
+    if (type == QEvent::KeyPress)
+        Form_KeyDown(key->key(), mask);
+    return true;
 }
 
 void ExerciseWindow::noanswers_Click()

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 class ExerciseHost;
 class Midi_interface;
 class QBoxLayout;
@@ -23,17 +25,21 @@ struct ExerciseVocabulary;
 // verdict and score, the two modes, Reset, Auto NEW, answer hiding and
 // "Stop noise!".
 //
-// An exercise derives from it, adds its own controls (answer buttons in
-// answerArea(), or a layout of its own around the common frames), keeps its
-// question in an ExerciseState of its own, and overrides the hooks below.
-// The window is built anew for every opening; the factory then runs
-// Form_Load().
+// An exercise derives from it, adds its own controls and lays them out with
+// the common frames (arrangeBeside()), keeps its question in an
+// ExerciseState of its own, and overrides the hooks below. The window is
+// built anew for every opening; the factory then runs Form_Load().
 //
-// Waits: a handler that waits (pauseWithEvents(), pauseBlocking(), or a
-// routine that may wait, such as PlayQuestion() or ApplyVerdict()) may find
-// its window closed and deleted when the wait returns. Such a routine returns
+// Waits: a handler that waits (playNotes(), pauseWithEvents(),
+// pauseBlocking(), or a routine that may wait, such as PlayQuestion() or
+// ApplyVerdict()) may find its window closed, or its question replaced by a
+// New run during the wait, when the wait returns. Such a routine returns
 // false or is followed by a Guard check, and the caller then returns at once
 // without touching any member.
+//
+// N, R, V and S (New, Repeat, Reveal, Reset) work whatever control of the
+// window has the focus; an exercise may take more keys (handlesKey(),
+// Form_KeyDown()).
 class ExerciseWindow : public QWidget {
     Q_OBJECT
 
@@ -47,22 +53,29 @@ public:
 
     // Opening: places the window with the host, closes the other exercise
     // windows (notes, intervals, chords, scales, harmony, skipping itself)
-    // and runs InitWindow(). Lays the common frames out first unless the
-    // exercise has given the window a layout of its own.
+    // and runs InitWindow().
     void Form_Load();
 
-    // Tells whether a window is still there, and its program still running,
-    // after a wait. Make one before the wait; after it, check alive() before
-    // touching the window.
+    // Tells whether a window is still open, and its program still running,
+    // after a wait. A window counts as gone from the moment it is closed,
+    // although Qt deletes it only later. Make one before the wait; after it,
+    // check alive() before touching the window. sameQuestion() also tells
+    // whether the question of the moment the guard was made is still the
+    // current one.
     class Guard {
     public:
         explicit Guard(ExerciseWindow &window);
         bool alive() const;
+        bool sameQuestion() const;
 
     private:
         QPointer<ExerciseWindow> window_;
         ExerciseHost &host_;
+        unsigned question_;
     };
+
+    // True from the moment the window has been closed.
+    bool isClosed() const { return closed_; }
 
 public slots:
     // The opening steps of BeginQuestion, drawQuestion(), PlayQuestion() and
@@ -78,6 +91,9 @@ public slots:
     void Notest_Click();
     void Reset_Click();
     void stopnoise_Click();
+    // Acts on a key the window handles (handlesKey()); Shift is the modifier
+    // mask (1 Shift, 2 Ctrl, 4 Alt).
+    virtual void Form_KeyDown(int KeyCode, int Shift);
 
 protected:
     // The hooks of an exercise.
@@ -138,11 +154,42 @@ protected:
     bool pauseWithEvents(double seconds);
     bool pauseBlocking(double seconds);
 
-    // Created on first use; the common layout puts it above the frames.
-    QWidget *answerArea();
+    // How playNotes() sounds a list of notes: all at once (note-ons one
+    // right after the other), one by one with a pause between two notes, or
+    // one by one with a pause after every note, the last one included. The
+    // pause is the playback-timing slider, read again for every pause.
+    enum class Spacing { Together, Between, AfterEach };
+    enum class PauseKind { WithEvents, Blocking };
+    // The one playback routine of the exercises. False when, after one of
+    // its pauses, the window is gone or a New has replaced the question that
+    // was current when it began: it has then stopped, and the caller must
+    // return without touching any member.
+    bool playNotes(const std::vector<int> &notes, Spacing spacing, PauseKind pause);
+
+    // A new question replaces the current one: playbacks of the one before
+    // that are still waiting stop after their pause.
+    void startNewQuestion();
+
+    // Lays the window out in the shape the exercises share: the tall column
+    // on the left; to its right the "Controls" frame on top and below it the
+    // given rows, each a row of widgets side by side; the "Test options" and
+    // "Test" frames along the bottom, or at the foot of the right-hand side.
+    enum class ScoreFrames { AlongTheBottom, OnTheRight };
+    using Row = std::vector<QWidget *>;
+    void arrangeBeside(QWidget *column, const std::vector<Row> &rows,
+                       ScoreFrames score = ScoreFrames::AlongTheBottom);
     // The playback-timing frame's layout, to which an exercise may add rows
     // above or below the slider row.
     QBoxLayout *timingFrameLayout() const { return timingLayout_; }
+
+    // The keys this window takes before whatever control has the focus:
+    // N, R, V and S, unless Alt is held (Alt+N, Alt+R and Alt+V are then
+    // the buttons' access keys); an exercise may take more. Shift is the
+    // modifier mask.
+    virtual bool handlesKey(int keyCode, int Shift) const;
+
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     Midi_interface &midi;
     RandomSource &random;
@@ -189,13 +236,14 @@ private:
     void buildTestFrame();
     void buildTestOptionsFrame();
     void buildTimingFrame();
-    void arrangeWindow();
     void setScorePanelEnabled(bool enabled);
     void setAutoNewEnabled(bool enabled);
+    bool isMyKeyEvent(QObject *watched) const;
 
     int index_;
     const ExerciseVocabulary &vocabulary_;
     ExerciseHost &host_;
-    QWidget *answerArea_ = nullptr;
+    ExerciseState &state_;
     QBoxLayout *timingLayout_ = nullptr;
+    bool closed_ = false;
 };

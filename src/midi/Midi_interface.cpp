@@ -1,6 +1,6 @@
 #include "midi/Midi_interface.h"
 
-#include "exercise/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 #include <cstdio>
 

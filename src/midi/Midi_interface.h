@@ -14,12 +14,19 @@ class Midi_interface {
 public:
     Midi_interface(MidiService &service, MessageBoxes &boxes);
 
+    // The start values of the sound settings: the built-in synthesizer,
+    // channel 1, velocity 100, instrument 24 (nylon-string guitar).
+    static constexpr std::int32_t startDevice = 0;
+    static constexpr std::int16_t startChannel = 1;
+    static constexpr std::int16_t startVelocity = 100;
+    static constexpr std::int16_t startProgram = 24;
+
     // Sound settings, program-wide; given their start values at start-up and
     // changed by the settings window.
-    std::int32_t MidiDeviceId = 0;
-    std::int16_t MidiChannel = 1;
-    std::int16_t NoteVelocity = 100;
-    std::int16_t InstrumentProgram = 24;
+    std::int32_t MidiDeviceId = startDevice;
+    std::int16_t MidiChannel = startChannel;
+    std::int16_t NoteVelocity = startVelocity;
+    std::int16_t InstrumentProgram = startProgram;
 
     // Device state: changed only by ToggleMidiOut (and reset at start-up).
     bool MidiIsOpen = false;

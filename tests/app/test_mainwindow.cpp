@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(app.window.size(), size);
         QCOMPARE(app.openWindows(), QStringList{window});
         QCOMPARE(app.window.exerciseWindow(index)->windowTitle(),
-                 QString(Launcher::entries[index].caption));
+                 QString(Launcher::caption(index)));
         QVERIFY(app.window.mdiArea->currentSubWindow()->isMaximized());
 
         // The notes window: the table's size, or more where its layout

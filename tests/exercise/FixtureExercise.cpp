@@ -2,7 +2,8 @@
 
 #include "exercise/RandomSource.h"
 
-#include <QHBoxLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,13 +11,16 @@ FixtureExercise::FixtureExercise(int index, FixtureState &state, const ExerciseC
                                  Wait playbackWait)
     : ExerciseWindow(index, state, context), state_(state), playbackWait_(playbackWait)
 {
-    auto *layout = new QHBoxLayout(answerArea());
+    auto *answers = new QWidget(this);
+    answers->setObjectName(QStringLiteral("answers"));
+    auto *layout = new QVBoxLayout(answers);
     for (int i = 0; i < answerCount; ++i) {
-        answer_[i] = new QPushButton(QStringLiteral("Answer %1").arg(i), answerArea());
+        answer_[i] = new QPushButton(QStringLiteral("Answer %1").arg(i), answers);
         answer_[i]->setObjectName(QStringLiteral("answer%1").arg(i));
         layout->addWidget(answer_[i]);
         connect(answer_[i], &QPushButton::clicked, this, [this, i] { answer_Click(i); });
     }
+    arrangeBeside(answers, {Row{timingFrame}});
 }
 
 void FixtureExercise::answer_Click(int index)

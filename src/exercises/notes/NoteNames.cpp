@@ -1,10 +1,11 @@
 #include "exercises/notes/NoteNames.h"
 
+#include "exercise/PitchNames.h"
+
 #include <array>
 
 namespace {
 
-constexpr std::array<const char *, 12> boxCaptions{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 constexpr std::array<const char *, 12> revealNames{"C", "C #", "D", "D #", "E", "F", "F #", "G", "G #", "A", "A#", "B"};
 constexpr std::array<const char *, 10> octaveCaptions{"1st", "2nd", "3rd", "4th", "5th",
                                                       "6th", "7th", "8th", "9th", "10th"};
@@ -18,14 +19,14 @@ constexpr double smallPointSize = 10;
 
 std::size_t pitchClassOf(int note)
 {
-    return static_cast<std::size_t>(((note % 12) + 12) % 12);
+    return static_cast<std::size_t>(PitchNames::pitchClass(note));
 }
 
 } // namespace
 
 QString NoteNames::boxCaption(int pitchClass)
 {
-    return QString::fromLatin1(boxCaptions[pitchClassOf(pitchClass)]);
+    return PitchNames::name(pitchClass);
 }
 
 QString NoteNames::octaveCaption(int box)

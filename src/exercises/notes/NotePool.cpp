@@ -1,7 +1,5 @@
 #include "exercises/notes/NotePool.h"
 
-#include "exercise/RandomSource.h"
-
 #include <algorithm>
 
 namespace {
@@ -9,44 +7,40 @@ namespace {
 constexpr int highestMidiNote = 127;
 
 template <std::size_t count>
-std::vector<int> tickedIndexes(const std::array<bool, count> &ticked, int offset)
+std::vector<bool> asVector(const std::array<bool, count> &ticked)
 {
-    std::vector<int> indexes;
-    for (std::size_t i = 0; i < count; ++i)
-        if (ticked[i])
-            indexes.push_back(static_cast<int>(i) + offset);
-    return indexes;
-}
-
-int pick(RandomSource &random, const std::vector<int> &list)
-{
-    return list[static_cast<std::size_t>(random.entry(static_cast<int>(list.size())) - 1)];
+    return std::vector<bool>(ticked.begin(), ticked.end());
 }
 
 } // namespace
 
 NotePool::NotePool(const OctaveTicks &octaves, const PitchClassTicks &pitchClasses)
-    : octaves_(tickedIndexes(octaves, 1)), pitchClasses_(tickedIndexes(pitchClasses, 0))
+    : NotePool(asVector(octaves), asVector(pitchClasses))
+{
+}
+
+NotePool::NotePool(const std::vector<bool> &octaves, const std::vector<bool> &pitchClasses)
+    : octaves_(octaves, 1), pitchClasses_(pitchClasses, 0)
 {
 }
 
 bool NotePool::isEmpty() const
 {
-    return octaves_.empty() || pitchClasses_.empty();
+    return octaves_.isEmpty() || pitchClasses_.isEmpty();
 }
 
 int NotePool::draw(RandomSource &random) const
 {
-    const int octave = pick(random, octaves_);
-    const int pitchClass = pick(random, pitchClasses_);
+    const int octave = octaves_.draw(random);
+    const int pitchClass = pitchClasses_.draw(random);
     return soundedNote(noteNumber(octave, pitchClass));
 }
 
 std::vector<int> NotePool::notes() const
 {
     std::vector<int> notes;
-    for (int octave : octaves_)
-        for (int pitchClass : pitchClasses_)
+    for (int octave : octaves())
+        for (int pitchClass : pitchClasses())
             notes.push_back(soundedNote(noteNumber(octave, pitchClass)));
     std::sort(notes.begin(), notes.end());
     notes.erase(std::unique(notes.begin(), notes.end()), notes.end());

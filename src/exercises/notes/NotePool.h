@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/Selection.h"
+
 #include <array>
 #include <vector>
 
@@ -18,11 +20,13 @@ public:
     using PitchClassTicks = std::array<bool, pitchClassCount>;
 
     NotePool(const OctaveTicks &octaves, const PitchClassTicks &pitchClasses);
+    // The boxes as the window's columns give them, one entry per box.
+    NotePool(const std::vector<bool> &octaves, const std::vector<bool> &pitchClasses);
 
     // The octave numbers of the ticked boxes, ascending.
-    const std::vector<int> &octaves() const { return octaves_; }
+    const std::vector<int> &octaves() const { return octaves_.indexes(); }
     // The ticked pitch classes, ascending.
-    const std::vector<int> &pitchClasses() const { return pitchClasses_; }
+    const std::vector<int> &pitchClasses() const { return pitchClasses_.indexes(); }
     // True when no octave or no pitch class is ticked: nothing to ask.
     bool isEmpty() const;
 
@@ -42,6 +46,6 @@ public:
     static int soundedNote(int note);
 
 private:
-    std::vector<int> octaves_;
-    std::vector<int> pitchClasses_;
+    Selection octaves_;
+    Selection pitchClasses_;
 };

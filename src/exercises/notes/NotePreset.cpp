@@ -1,35 +1,36 @@
 #include "exercises/notes/NotePreset.h"
 
+#include "exercises/notes/NotePool.h"
+
 namespace {
 
-constexpr unsigned boxes(int first, int last)
-{
-    unsigned mask = 0;
-    for (int box = first; box <= last; ++box)
-        mask |= 1U << box;
-    return mask;
-}
+constexpr int notes = NotePool::pitchClassCount;
+constexpr int octaves = NotePool::octaveCount;
 
 // C, D, E, F, G, A, B.
-constexpr unsigned whiteKeys = 1U << 0 | 1U << 2 | 1U << 4 | 1U << 5 | 1U << 7 | 1U << 9 | 1U << 11;
-
-using Boxes = NotePreset::Boxes;
-
-constexpr std::array<NotePreset, NotePreset::count> presets{{
-    {"Command13", "ALL", Boxes::Notes, boxes(0, 11)},
-    {"Command14", "C major", Boxes::Notes, whiteKeys},
-    {"Command15", "NONE", Boxes::Notes, 0},
-    {"Command16", "ALL", Boxes::Octaves, boxes(0, 9)},
-    {"Command17", "NONE", Boxes::Octaves, 0},
-    // Octaves 4 to 7: notes 48 to 95.
-    {"Command18", "Guitar", Boxes::Octaves, boxes(3, 6)},
-    // Octaves 3 to 8: notes 36 to 107.
-    {"Command19", "Piano", Boxes::Octaves, boxes(2, 7)},
-}};
+constexpr BoxPreset::Boxes whiteKeys = BoxPreset::of({0, 2, 4, 5, 7, 9, 11});
 
 } // namespace
 
-const std::array<NotePreset, NotePreset::count> &NotePreset::all()
+const std::vector<BoxPreset> &NotePreset::notes()
 {
+    static const std::vector<BoxPreset> presets{
+        BoxPreset::exactly("Command13", "ALL", BoxPreset::range(0, ::notes - 1), ::notes),
+        BoxPreset::exactly("Command14", "C major", whiteKeys, ::notes),
+        BoxPreset::exactly("Command15", "NONE", 0, ::notes),
+    };
+    return presets;
+}
+
+const std::vector<BoxPreset> &NotePreset::octaves()
+{
+    static const std::vector<BoxPreset> presets{
+        BoxPreset::exactly("Command16", "ALL", BoxPreset::range(0, ::octaves - 1), ::octaves),
+        BoxPreset::exactly("Command17", "NONE", 0, ::octaves),
+        // Octaves 4 to 7: notes 48 to 95.
+        BoxPreset::exactly("Command18", "Guitar", BoxPreset::range(3, 6), ::octaves),
+        // Octaves 3 to 8: notes 36 to 107.
+        BoxPreset::exactly("Command19", "Piano", BoxPreset::range(2, 7), ::octaves),
+    };
     return presets;
 }

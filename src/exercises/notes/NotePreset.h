@@ -1,21 +1,16 @@
 #pragma once
 
-#include <array>
+#include "exercise/BoxPreset.h"
 
-// The seven preset buttons under the note and octave boxes. Each sets every
-// box of its array: the boxes of its set end ticked, all others unticked.
-struct NotePreset {
-    enum class Boxes { Notes, Octaves };
+#include <vector>
 
-    const char *button;  // objectName of the button
-    const char *caption;
-    Boxes boxes;
-    unsigned ticked;     // bit k set: box k ends ticked
+// The preset buttons under the note and octave boxes. Each sets every box of
+// its column: the boxes of its set end ticked, all others unticked.
+namespace NotePreset {
 
-    bool ticks(int box) const { return (ticked >> box) & 1U; }
+// Command13 to Command15: ALL, C major, NONE.
+const std::vector<BoxPreset> &notes();
+// Command16 to Command19: ALL, NONE, Guitar, Piano.
+const std::vector<BoxPreset> &octaves();
 
-    static constexpr int count = 7;
-    // In the order of their buttons, Command13 to Command19.
-    static const std::array<NotePreset, count> &all();
-    static const NotePreset &of(int index) { return all()[static_cast<std::size_t>(index)]; }
-};
+} // namespace NotePreset

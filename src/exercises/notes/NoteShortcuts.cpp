@@ -7,61 +7,50 @@ namespace {
 
 using Command = NoteShortcuts::Command;
 
-struct Shortcut {
+struct NoteKey {
     char letter;
-    Command command;
     int key;         // without Ctrl
     int keyWithCtrl; // Ctrl sharpens C, D, F, G and A; E and B have no sharp
 };
 
 // clang-format off
-constexpr std::array<Shortcut, 11> shortcuts{{
-    {'N', Command::New, -1, -1},
-    {'R', Command::Repeat, -1, -1},
-    {'V', Command::Reveal, -1, -1},
-    {'S', Command::Reset, -1, -1},
-    {'C', Command::Key, 0, 1},
-    {'D', Command::Key, 2, 3},
-    {'E', Command::Key, 4, 4},
-    {'F', Command::Key, 5, 6},
-    {'G', Command::Key, 7, 8},
-    {'A', Command::Key, 9, 10},
-    {'B', Command::Key, 11, 11},
+constexpr std::array<NoteKey, 7> noteKeys{{
+    {'C', 0, 1},
+    {'D', 2, 3},
+    {'E', 4, 4},
+    {'F', 5, 6},
+    {'G', 7, 8},
+    {'A', 9, 10},
+    {'B', 11, 11},
 }};
 // clang-format on
 
-const Shortcut *find(int keyCode)
+const NoteKey *find(int keyCode)
 {
-    const auto it = std::find_if(shortcuts.begin(), shortcuts.end(),
-                                 [keyCode](const Shortcut &s) { return s.letter == keyCode; });
-    return it == shortcuts.end() ? nullptr : &*it;
+    const auto it = std::find_if(noteKeys.begin(), noteKeys.end(),
+                                 [keyCode](const NoteKey &k) { return k.letter == keyCode; });
+    return it == noteKeys.end() ? nullptr : &*it;
 }
 
 } // namespace
 
 NoteShortcuts::Action NoteShortcuts::action(int keyCode, int modifierMask)
 {
-    const Shortcut *shortcut = find(keyCode);
-    if (!shortcut)
+    const Command command = WindowShortcuts::command(keyCode);
+    if (command != Command::None)
+        return {command, -1};
+    const NoteKey *noteKey = find(keyCode);
+    if (!noteKey)
         return {};
-    if (shortcut->command != Command::Key)
-        return {shortcut->command, -1};
-    return {Command::Key, modifierMask == ctrlMask ? shortcut->keyWithCtrl : shortcut->key};
+    return {Command::Key, modifierMask == ctrlMask ? noteKey->keyWithCtrl : noteKey->key};
 }
 
 bool NoteShortcuts::handles(int keyCode)
 {
-    return find(keyCode) != nullptr;
+    return WindowShortcuts::command(keyCode) != Command::None || find(keyCode) != nullptr;
 }
 
 int NoteShortcuts::modifierMask(Qt::KeyboardModifiers modifiers)
 {
-    int mask = 0;
-    if (modifiers & Qt::ShiftModifier)
-        mask |= shiftMask;
-    if (modifiers & Qt::ControlModifier)
-        mask |= ctrlMask;
-    if (modifiers & Qt::AltModifier)
-        mask |= altMask;
-    return mask;
+    return WindowShortcuts::modifierMask(modifiers);
 }

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <Qt>
+#include "exercise/WindowShortcuts.h"
 
-// The keyboard shortcuts of the notes window. Key codes are those of the
-// letter keys (the code of the capital letter, 'N' is 78); the modifier mask
-// has 1 for Shift, 2 for Ctrl and 4 for Alt. The Ctrl column of the table
-// applies when Ctrl is the only modifier: Ctrl with Shift or Alt counts as
-// no Ctrl at all.
+// The keyboard shortcuts of the notes window: those of every exercise window
+// and the note letters, which answer on the piano keys. The Ctrl column of
+// the table applies when Ctrl is the only modifier: Ctrl with Shift or Alt
+// counts as no Ctrl at all.
 class NoteShortcuts {
 public:
-    static constexpr int shiftMask = 1;
-    static constexpr int ctrlMask = 2;
-    static constexpr int altMask = 4;
+    static constexpr int shiftMask = WindowShortcuts::shiftMask;
+    static constexpr int ctrlMask = WindowShortcuts::ctrlMask;
+    static constexpr int altMask = WindowShortcuts::altMask;
 
-    enum class Command { None, New, Repeat, Reveal, Reset, Key };
+    using Command = WindowShortcuts::Command;
     struct Action {
         Command command = Command::None;
         int key = -1; // the piano key, 0..11, for Command::Key

@@ -15,7 +15,4 @@ struct NotesState : ExerciseState {
     // group is still being played); 0 before the first question.
     int notecount = 0;
     AnswerGroup answer;
-    // Changes with every new question, so that a New or Repeat that waits
-    // between notes can tell that another New has replaced its question.
-    unsigned question = 0;
 };

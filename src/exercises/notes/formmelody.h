@@ -5,6 +5,7 @@
 
 #include <array>
 
+class CatalogueFrame;
 class PianoKeyboard;
 class QComboBox;
 struct NotesState;
@@ -36,7 +37,7 @@ public slots:
     void Command18_Click();
     void Command19_Click();
     // The keyboard shortcuts; Shift is the modifier mask (1 Shift, 2 Ctrl, 4 Alt).
-    void Form_KeyDown(int KeyCode, int Shift);
+    void Form_KeyDown(int KeyCode, int Shift) override;
 
 protected:
     void InitWindow() override;
@@ -45,16 +46,13 @@ protected:
     void PlayQuestion() override;
     QString revealText() const override;
     double revealPointSize() const override;
-
-    // Sees the key presses meant for any control of this window before that
-    // control does.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The note letters besides the common keys, with any modifiers.
+    bool handlesKey(int keyCode, int Shift) const override;
 
     std::array<QCheckBox *, NotePool::pitchClassCount> Nota{};
     std::array<QCheckBox *, NotePool::octaveCount> octave{};
-    QGroupBox *frame2;
-    QGroupBox *Frame1;
-    QWidget *Picture1;
+    CatalogueFrame *frame2;
+    CatalogueFrame *Frame1;
     QPushButton *Command13;
     QPushButton *Command14;
     QPushButton *Command15;
@@ -72,10 +70,8 @@ private:
     void buildOctavesFrame();
     void buildDelayRow();
     void arrange();
-    void applyPreset(int preset);
     NotePool pool() const;
     void startQuestion(int notecount);
-    bool isMyKeyEvent(QObject *watched) const;
 
     NotesState &state_;
     // The note the last drawQuestion() drew.

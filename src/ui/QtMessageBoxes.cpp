@@ -1,4 +1,4 @@
-#include "exercise/QtMessageBoxes.h"
+#include "ui/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>

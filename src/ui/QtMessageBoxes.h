@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exercise/MessageBoxes.h"
+#include "ui/MessageBoxes.h"
 
 class QWidget;
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "exercise/BoxPreset.h"
+#include "exercise/Selection.h"
+
+#include <QGroupBox>
+#include <QStringList>
+
+#include <vector>
+
+class QCheckBox;
+class QPushButton;
+class QWidget;
+
+// The frame that picks a question's pool: a column (or several) of check
+// boxes, each with a small caption-less answer button beside it, and preset
+// buttons below. The controls are named as arrays: boxes "inter_0",
+// "inter_1", ..., buttons "playint_0", ...; the answer buttons carry the
+// name of what they stand for for screen readers and as a tool tip.
+class CatalogueFrame : public QGroupBox {
+    Q_OBJECT
+
+public:
+    struct Description {
+        const char *frame;        // objectName of the frame
+        QString caption;
+        const char *boxes;        // the check-box array
+        QStringList captions;     // one per box
+        const char *buttons = nullptr; // the answer-button array; none if null
+        QStringList answerNames = {};  // accessible names; the captions if empty
+        int columns = 1;          // boxes fill the columns top to bottom
+        std::vector<BoxPreset> presets = {};
+        const char *presetPanel = nullptr; // objectName of the presets' panel
+        bool tickedAtStart = false;
+    };
+
+    CatalogueFrame(const Description &description, QWidget *parent);
+
+    int count() const { return static_cast<int>(boxes_.size()); }
+    QCheckBox *box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
+    QPushButton *answerButton(int index) const { return answers_.at(static_cast<std::size_t>(index)); }
+    QPushButton *presetButton(int index) const { return presetButtons_.at(static_cast<std::size_t>(index)); }
+
+    // The boxes as they are now, read afresh on every call.
+    std::vector<bool> ticks() const;
+    Selection selection(int offset = 0) const;
+
+    void applyPreset(int index);
+
+signals:
+    void answerPressed(int index);
+
+private:
+    QWidget *buildBoxes(const Description &description);
+    QWidget *buildPresets(const Description &description);
+
+    std::vector<QCheckBox *> boxes_;
+    std::vector<QPushButton *> answers_;
+    std::vector<QPushButton *> presetButtons_;
+    std::vector<BoxPreset> presets_;
+};
