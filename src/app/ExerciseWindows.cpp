@@ -1,5 +1,6 @@
 #include "app/ExerciseWindows.h"
 
+#include "exercises/intervals/formintervalli.h"
 #include "exercises/notes/formmelody.h"
 
 QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
@@ -8,6 +9,7 @@ QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
     ExerciseWindow *window = nullptr;
     switch (index) {
     case formmelody::exercise: window = new formmelody(notes_, context); break;
+    case formintervalli::exercise: window = new formintervalli(intervals_, context); break;
     default: return nullptr;
     }
     window->Form_Load();

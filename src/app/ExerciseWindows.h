@@ -2,6 +2,7 @@
 
 #include "exercise/ExerciseHost.h"
 #include "exercise/SystemRandom.h"
+#include "exercises/intervals/IntervalsState.h"
 #include "exercises/notes/NotesState.h"
 
 class Midi_interface;
@@ -19,4 +20,5 @@ private:
     Midi_interface &midi_;
     SystemRandom random_;
     NotesState notes_;
+    IntervalsState intervals_;
 };

@@ -369,7 +369,7 @@ bool ExerciseWindow::pauseBlocking(double seconds)
     return guard.alive();
 }
 
-bool ExerciseWindow::playNotes(const std::vector<int> &notes, Spacing spacing, PauseKind kind)
+bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKind kind)
 {
     const Guard guard(*this);
     for (std::size_t i = 0; i < notes.size(); ++i) {

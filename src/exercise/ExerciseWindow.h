@@ -160,11 +160,12 @@ protected:
     // pause is the playback-timing slider, read again for every pause.
     enum class Spacing { Together, Between, AfterEach };
     enum class PauseKind { WithEvents, Blocking };
-    // The one playback routine of the exercises. False when, after one of
-    // its pauses, the window is gone or a New has replaced the question that
+    // The one playback routine of the exercises. It plays its own copy of
+    // the notes, whatever happens to the question meanwhile. False when,
+    // after one of its pauses, the window is gone or a New has replaced the question that
     // was current when it began: it has then stopped, and the caller must
     // return without touching any member.
-    bool playNotes(const std::vector<int> &notes, Spacing spacing, PauseKind pause);
+    bool playNotes(std::vector<int> notes, Spacing spacing, PauseKind pause);
 
     // A new question replaces the current one: playbacks of the one before
     // that are still waiting stop after their pause.

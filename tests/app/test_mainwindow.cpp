@@ -134,7 +134,14 @@ private slots:
         QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
         QCOMPARE(app.pressed(), QList<int>{index});
         QCOMPARE(app.window.CurrentExercise, std::int16_t(index));
-        QCOMPARE(app.window.size(), size);
+        // The table's size, or wider where the window's layout needs more
+        // room with this machine's fonts, never less.
+        QCOMPARE(app.window.height(), size.height());
+        QVERIFY(app.window.width() >= size.width());
+        const QSize shown = app.window.mdiArea->currentSubWindow()->minimumSizeHint();
+        QVERIFY(app.window.mdiArea->width() >= shown.width());
+        if (app.window.width() > size.width())
+            QCOMPARE(app.window.mdiArea->width(), shown.width());
         QCOMPARE(app.openWindows(), QStringList{window});
         QCOMPARE(app.window.exerciseWindow(index)->windowTitle(),
                  QString(Launcher::caption(index)));

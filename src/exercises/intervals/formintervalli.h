@@ -1,0 +1,48 @@
+#pragma once
+
+#include "exercise/CatalogueWindow.h"
+
+class QRadioButton;
+struct IntervalsState;
+
+// The intervals exercise: an interval from the unison to the octave, drawn
+// from the ticked ones on a fixed or random first note, played ascending,
+// descending or with both notes together, and named with one of thirteen
+// answer buttons.
+class formintervalli : public CatalogueWindow {
+    Q_OBJECT
+
+public:
+    // The launcher's number of the intervals exercise.
+    static constexpr int exercise = 1;
+
+    formintervalli(IntervalsState &state, const ExerciseContext &context, QWidget *parent = nullptr);
+
+public slots:
+    void All_Click();
+    void None_Click();
+    void mainintervals_Click();
+    void ascending_Click();
+    void discending_Click();
+    void together_Click();
+    void playint_Click(int Index);
+
+protected:
+    void InitWindow() override;
+    std::vector<int> notesOf(int item, int root) const override;
+    // Both notes at once with Together; else one after the other with the
+    // interval time between them, which lets events through for a question
+    // and holds input back for a practice playback.
+    bool play(const std::vector<int> &notes, bool practice) override;
+    QString questionName() const override;
+
+    QGroupBox *Frame1;
+    QGroupBox *Frame2;
+    QRadioButton *ascending;
+    QRadioButton *discending;
+    QRadioButton *together;
+    QGroupBox *Frame3;
+
+private:
+    QGroupBox *buildDirectionFrame();
+};
