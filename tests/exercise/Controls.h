@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cstdint>
@@ -15,27 +17,83 @@
 namespace controls {
 
 template <typename Widget = QWidget>
-Widget *find(QWidget *window, const char *name)
+Widget *find(QWidget *window, const QString &name)
 {
-    Widget *widget = window->findChild<Widget *>(QString::fromLatin1(name));
+    Widget *widget = window->findChild<Widget *>(name);
     if (!widget)
-        qWarning("no control %s of class %s", name, Widget::staticMetaObject.className());
+        qWarning("no control %s of class %s", qPrintable(name), Widget::staticMetaObject.className());
     return widget;
 }
 
-inline QString text(QWidget *window, const char *name)
+template <typename Widget = QWidget>
+Widget *find(QWidget *window, const char *name)
+{
+    return find<Widget>(window, QString::fromLatin1(name));
+}
+
+inline QString text(QWidget *window, const QString &name)
 {
     QLabel *label = find<QLabel>(window, name);
     return label ? label->text() : QStringLiteral("<missing>");
 }
 
-// Clicks where the user would: a radio button or check box on its
-// indicator, whatever width its layout gives it.
-inline void click(QWidget *window, const char *name)
+inline QString text(QWidget *window, const char *name)
+{
+    return text(window, QString::fromLatin1(name));
+}
+
+// A click where the user would click: check boxes and option buttons take
+// clicks on their indicator and caption only, which the centre of a wide box
+// with a short caption misses.
+inline void click(QWidget *window, const QString &name)
 {
     QWidget *widget = find(window, name);
-    const bool indicator = qobject_cast<QRadioButton *>(widget) || qobject_cast<QCheckBox *>(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {}, indicator ? QPoint(6, widget->height() / 2) : QPoint());
+    QPoint at = widget->rect().center();
+    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    } else if (auto *button = qobject_cast<QRadioButton *>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        at = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
+    }
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::KeyboardModifiers(), at);
+}
+
+inline void click(QWidget *window, const char *name)
+{
+    click(window, QString::fromLatin1(name));
+}
+
+inline bool ticked(QWidget *window, const QString &name)
+{
+    return find<QCheckBox>(window, name)->isChecked();
+}
+
+// Ticks or unticks a box with a click, as the user would.
+inline void setTicked(QWidget *window, const QString &name, bool on)
+{
+    if (ticked(window, name) != on)
+        click(window, name);
+}
+
+// The indexes of the ticked boxes of an array ("inter" for inter_0 ...).
+inline QList<int> tickedBoxes(QWidget *window, const char *array, int count)
+{
+    QList<int> boxes;
+    for (int i = 0; i < count; ++i)
+        if (ticked(window, QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i)))
+            boxes << i;
+    return boxes;
+}
+
+// The score panel as "questions/answers/right/percentage".
+inline QString score(QWidget *window)
+{
+    return QStringList{text(window, "questlabel"), text(window, "anslabel"), text(window, "rightanslabel"),
+                       text(window, "perclabel")}
+        .join(QLatin1Char('/'));
 }
 
 // The notes of the note-on messages sent, in order.

@@ -2,14 +2,12 @@
 
 FixtureApp::FixtureApp(FixtureExercise::Wait wait) : playbackWait(wait)
 {
-    midi.ToggleMidiOut();
-    service.clear();
 }
 
 QWidget *FixtureApp::open(int index, ExerciseHost &exerciseHost)
 {
-    auto *window = new FixtureExercise(index, states.at(static_cast<std::size_t>(index)),
-                                       ExerciseContext{midi, random, exerciseHost}, playbackWait);
+    auto *window = new FixtureExercise(index, states.at(static_cast<std::size_t>(index)), context(exerciseHost),
+                                       playbackWait);
     window->Form_Load();
     return window;
 }

@@ -1,3 +1,4 @@
+#include "Controls.h"
 #include "NotesApp.h"
 #include "exercises/notes/formmelody.h"
 
@@ -19,38 +20,17 @@ using IntList = QList<int>;
 
 namespace {
 
+using controls::click;
+using controls::score;
+using controls::setTicked;
+using controls::text;
+using controls::ticked;
+using controls::tickedBoxes;
+
 template <typename Widget = QWidget>
 Widget *control(QWidget *window, const QString &name)
 {
-    Widget *widget = window->findChild<Widget *>(name);
-    if (!widget)
-        qWarning("no control %s of class %s", qPrintable(name), Widget::staticMetaObject.className());
-    return widget;
-}
-
-QString text(QWidget *window, const char *name)
-{
-    QLabel *label = control<QLabel>(window, QString::fromLatin1(name));
-    return label ? label->text() : QStringLiteral("<missing>");
-}
-
-// A click where the user would click: check boxes and option buttons take
-// clicks on their indicator and caption only, which the centre of a wide box
-// with a short caption misses.
-void click(QWidget *window, const QString &name)
-{
-    QWidget *widget = control(window, name);
-    QPoint at = widget->rect().center();
-    if (auto *box = qobject_cast<QCheckBox *>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        at = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
-    } else if (auto *button = qobject_cast<QRadioButton *>(widget)) {
-        QStyleOptionButton option;
-        option.initFrom(button);
-        at = button->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button).center();
-    }
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::KeyboardModifiers(), at);
+    return controls::find<Widget>(window, name);
 }
 
 void pressKey(QWidget *window, int index)
@@ -62,26 +42,6 @@ void pressKeys(QWidget *window, const IntList &keys)
 {
     for (int key : keys)
         pressKey(window, key);
-}
-
-bool ticked(QWidget *window, const QString &name)
-{
-    return control<QCheckBox>(window, name)->isChecked();
-}
-
-IntList tickedBoxes(QWidget *window, const char *array, int count)
-{
-    IntList boxes;
-    for (int i = 0; i < count; ++i)
-        if (ticked(window, QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i)))
-            boxes << i;
-    return boxes;
-}
-
-void setTicked(QWidget *window, const QString &name, bool on)
-{
-    if (ticked(window, name) != on)
-        click(window, name);
 }
 
 // Leaves exactly these note and octave boxes ticked.
@@ -106,14 +66,6 @@ void setDelay(QWidget *window, int ms)
 void untickAutoNew(QWidget *window)
 {
     setTicked(window, QStringLiteral("autonewcheck"), false);
-}
-
-// The score panel as "questions/answers/right/percentage".
-QString score(QWidget *window)
-{
-    return QStringList{text(window, "questlabel"), text(window, "anslabel"), text(window, "rightanslabel"),
-                       text(window, "perclabel")}
-        .join(QLatin1Char('/'));
 }
 
 IntList toList(const std::vector<int> &values)

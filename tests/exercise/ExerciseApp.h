@@ -1,0 +1,44 @@
+#pragma once
+
+#include "RecordingMessageBoxes.h"
+#include "RecordingMidiService.h"
+#include "ScriptedRandom.h"
+#include "TestExerciseHost.h"
+#include "exercise/ExerciseContext.h"
+#include "midi/Midi_interface.h"
+
+#include <vector>
+
+// What the application gives the exercise windows, for window tests: a
+// recording MIDI output (opened, log cleared), scripted draws and a host.
+class ExerciseApp : public ExerciseFactory {
+public:
+    ExerciseApp();
+
+    ExerciseContext context(ExerciseHost &exerciseHost) { return {midi, random, exerciseHost}; }
+
+    // The note numbers of the note-ons sent since the log was last cleared.
+    std::vector<int> notesSent() const;
+
+    RecordingMidiService service;
+    RecordingMessageBoxes boxes;
+    Midi_interface midi{service, boxes};
+    ScriptedRandom random;
+    TestExerciseHost host;
+};
+
+// The same for one exercise window with its state, built as the program's
+// factory builds it: open() builds and loads the window.
+template <typename Window, typename State>
+class WindowApp : public ExerciseApp {
+public:
+    QWidget *open(int, ExerciseHost &exerciseHost) override
+    {
+        auto *window = new Window(state, context(exerciseHost));
+        window->Form_Load();
+        return window;
+    }
+    Window *open() { return static_cast<Window *>(open(Window::exercise, host)); }
+
+    State state;
+};
