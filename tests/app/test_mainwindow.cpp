@@ -197,9 +197,13 @@ private slots:
         App app;
         app.start();
         app.service.clear();
-        QStringList atClose;
-        app.boxes.onShow = [&](const RecordingMessageBoxes::Box &) { atClose = app.openWindows(); };
+        QStringList atQuestion;
+        QStringList atClose{"<not closed>"};
+        app.boxes.onShow = [&](const RecordingMessageBoxes::Box &) { atQuestion = app.openWindows(); };
+        app.service.onClose = [&] { atClose = app.openWindows(); };
         QVERIFY(app.window.close());
+        QCOMPARE(atQuestion, QStringList{"formmelody"});
+        // The device closes while the windows are still there.
         QCOMPARE(atClose, QStringList{"formmelody"});
         QCOMPARE(app.log(), QStringList{"close"});
         QVERIFY(!app.midi.MidiIsOpen);

@@ -23,6 +23,8 @@ int RecordingMidiService::open(int deviceId, Handle &handle)
 
 int RecordingMidiService::close(Handle)
 {
+    if (onClose)
+        onClose();
     events.push_back({Kind::Close, -1, 0, std::chrono::steady_clock::now()});
     return closeResult;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     int closeResult = 0;
     int sendResult = 0;
     int listings = 0; // how often the device list was taken
+    // Called at every close, before it is recorded.
+    std::function<void()> onClose;
 
     int deviceCount() override;
     std::string deviceName(int index) override;

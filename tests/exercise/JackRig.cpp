@@ -1,0 +1,80 @@
+#include "JackRig.h"
+
+#include "midi/Midi_interface.h"
+#include "midi/SystemMidiService.h"
+#include "midi/ports/SystemPorts.h"
+#include "midi/synth/SynthEngine.h"
+
+JackRig::JackRig(const std::string &receiverName)
+{
+    server = std::make_unique<JackServer>();
+    if (!server->start()) {
+        failure_ = server->failure();
+        return;
+    }
+    receiver = std::make_unique<MidiReceiver>(receiverName);
+    if (!receiver->isOpen()) {
+        failure_ = receiver->failure();
+        return;
+    }
+    // The built-in synthesizer is device 0 of the list; it is never opened here.
+    synth = std::make_unique<SynthEngine>(std::vector<std::string>{}, SynthEngine::Output::Offline);
+    ports = std::make_unique<SystemPorts>();
+    service = std::make_unique<SystemMidiService>(*synth, *ports);
+    midi = std::make_unique<Midi_interface>(*service, boxes);
+    host = std::make_unique<TestExerciseHost>();
+
+    const std::string wanted = receiver->portName() + SystemPorts::jackSuffix;
+    const int count = service->deviceCount();
+    for (int device = 1; device < count; ++device)
+        if (service->deviceName(device) == wanted)
+            midi->MidiDeviceId = device;
+    if (midi->MidiDeviceId <= 0) {
+        failure_ = "the receiver " + wanted + " is not in the device list";
+        return;
+    }
+    midi->ToggleMidiOut();
+    if (!midi->MidiIsOpen || !boxes.boxes.empty())
+        failure_ = "the JACK device did not open";
+}
+
+JackRig::~JackRig()
+{
+    if (midi && midi->MidiIsOpen)
+        midi->ToggleMidiOut();
+    // Every JACK client goes before its server.
+    host.reset();
+    midi.reset();
+    service.reset();
+    ports.reset();
+    synth.reset();
+    receiver.reset();
+    server.reset();
+}
+
+void JackRig::resetHost()
+{
+    host = std::make_unique<TestExerciseHost>();
+}
+
+std::vector<int> JackRig::notesReceived() const
+{
+    std::vector<int> notes;
+    for (const MidiReceiver::Message &message : receiver->messages()) {
+        const bool noteOn = message.bytes.size() == 3 && (message.bytes[0] & 0xF0) == 0x90;
+        notes.push_back(noteOn ? message.bytes[1] : -1);
+    }
+    return notes;
+}
+
+std::vector<double> JackRig::spacingMs() const
+{
+    std::vector<double> gaps;
+    const std::vector<MidiReceiver::Message> messages = receiver->messages();
+    for (std::size_t i = 1; i < messages.size(); ++i) {
+        const double frames = static_cast<double>(messages[i].frame + messages[i].offset)
+                              - static_cast<double>(messages[i - 1].frame + messages[i - 1].offset);
+        gaps.push_back(frames * 1000.0 / receiver->sampleRate());
+    }
+    return gaps;
+}

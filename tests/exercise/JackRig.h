@@ -1,0 +1,56 @@
+#pragma once
+
+#include "JackServer.h"
+#include "MidiReceiver.h"
+#include "RecordingMessageBoxes.h"
+#include "TestExerciseHost.h"
+#include "exercise/ExerciseContext.h"
+#include "exercise/SystemRandom.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Midi_interface;
+class SynthEngine;
+class SystemMidiService;
+class SystemPorts;
+
+// The program's own MIDI output with its device set to a real JACK receiver
+// on a server of the test's own, for exercise windows whose notes must cross
+// a real server. Build it in initTestCase(), check failure(), and open a
+// window on context() for each test (the host goes with resetHost()).
+class JackRig {
+public:
+    explicit JackRig(const std::string &receiverName);
+    ~JackRig();
+    JackRig(const JackRig &) = delete;
+    JackRig &operator=(const JackRig &) = delete;
+
+    // Empty when the server, the receiver and the device are ready.
+    const std::string &failure() const { return failure_; }
+
+    ExerciseContext context() { return {*midi, random, *host}; }
+    // Closes every window of the host and gives the next test a new one.
+    void resetHost();
+
+    // The note numbers of the note-ons received, in order; -1 for anything
+    // else.
+    std::vector<int> notesReceived() const;
+    // The spacing of the messages received, in milliseconds, by the frames
+    // at which the sender placed them on JACK's clock.
+    std::vector<double> spacingMs() const;
+
+    std::unique_ptr<JackServer> server;
+    std::unique_ptr<MidiReceiver> receiver;
+    std::unique_ptr<SynthEngine> synth;
+    std::unique_ptr<SystemPorts> ports;
+    std::unique_ptr<SystemMidiService> service;
+    RecordingMessageBoxes boxes;
+    std::unique_ptr<Midi_interface> midi;
+    SystemRandom random;
+    std::unique_ptr<TestExerciseHost> host;
+
+private:
+    std::string failure_;
+};

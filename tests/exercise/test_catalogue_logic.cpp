@@ -1,0 +1,147 @@
+#include "ScriptedRandom.h"
+#include "exercise/BoxPreset.h"
+#include "exercise/PitchNames.h"
+#include "exercise/RootList.h"
+#include "exercise/Selection.h"
+#include "exercise/StepNotes.h"
+
+#include <QTest>
+
+using IntList = QList<int>;
+Q_DECLARE_METATYPE(BoxPreset)
+
+namespace {
+
+IntList toList(const std::vector<int> &values)
+{
+    return IntList(values.begin(), values.end());
+}
+
+std::vector<bool> ticks(int count, const IntList &ticked)
+{
+    std::vector<bool> boxes(static_cast<std::size_t>(count), false);
+    for (int i : ticked)
+        boxes[static_cast<std::size_t>(i)] = true;
+    return boxes;
+}
+
+} // namespace
+
+// The pieces every catalogue window builds its questions from.
+class TestCatalogueLogic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selectionDrawsEveryTickedBoxEqually_data()
+    {
+        QTest::addColumn<IntList>("ticked");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("drawn");
+        QTest::newRow("one box") << IntList{12} << 0 << 0.999 << 12;
+        QTest::newRow("first of three") << IntList{1, 5, 9} << 0 << 0.0 << 1;
+        QTest::newRow("just below a third") << IntList{1, 5, 9} << 0 << 0.3333 << 1;
+        QTest::newRow("a third") << IntList{1, 5, 9} << 0 << 1.0 / 3 << 5;
+        QTest::newRow("last of three") << IntList{1, 5, 9} << 0 << 0.9999 << 9;
+        QTest::newRow("offset") << IntList{0, 9} << 1 << 0.5 << 10;
+    }
+    void selectionDrawsEveryTickedBoxEqually()
+    {
+        QFETCH(IntList, ticked);
+        QFETCH(int, offset);
+        QFETCH(double, r);
+        QFETCH(int, drawn);
+        const Selection selection(ticks(20, ticked), offset);
+        ScriptedRandom random({r});
+        QCOMPARE(selection.draw(random), drawn);
+        QCOMPARE(random.draws, 1);
+        QVERIFY(Selection(ticks(20, {})).isEmpty());
+    }
+
+    void roots_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("root");
+        QTest::addColumn<int>("lowered");
+        QTest::addColumn<int>("draws");
+        QTest::newRow("Fixed C") << 1 << 0.9 << 60 << 60 << 0;
+        QTest::newRow("Fixed F") << 6 << 0.9 << 65 << 65 << 0;
+        QTest::newRow("Fixed F#") << 7 << 0.9 << 66 << 54 << 0;
+        QTest::newRow("Fixed A") << 10 << 0.9 << 69 << 57 << 0;
+        QTest::newRow("Fixed B") << 12 << 0.9 << 71 << 59 << 0;
+        QTest::newRow("Random, lowest") << 0 << 0.0 << 60 << 60 << 1;
+        QTest::newRow("Random, just below F#") << 0 << 0.4999 << 65 << 65 << 1;
+        QTest::newRow("Random, F#") << 0 << 0.5 << 66 << 54 << 1;
+        QTest::newRow("Random, highest") << 0 << 0.99999 << 71 << 59 << 1;
+    }
+    void roots()
+    {
+        QFETCH(int, entry);
+        QFETCH(double, r);
+        QFETCH(int, root);
+        QFETCH(int, lowered);
+        QFETCH(int, draws);
+        ScriptedRandom random({r});
+        QCOMPARE(RootList::root(entry, random), root);
+        QCOMPARE(RootList::lowered(root), lowered);
+        QCOMPARE(random.draws, draws);
+    }
+
+    void rootListCaptions()
+    {
+        QCOMPARE(RootList::caption(0), "Random");
+        QCOMPARE(RootList::caption(1), "Fixed C");
+        QCOMPARE(RootList::caption(2), "Fixed C#");
+        QCOMPARE(RootList::caption(12), "Fixed B");
+        QCOMPARE(PitchNames::name(54), QStringLiteral("F#"));
+        QCOMPARE(PitchNames::name(59), QStringLiteral("B"));
+        QCOMPARE(PitchNames::name(65), QStringLiteral("F"));
+        QCOMPARE(PitchNames::name(70), QStringLiteral("A#"));
+    }
+
+    void notesFromSteps_data()
+    {
+        QTest::addColumn<int>("root");
+        QTest::addColumn<IntList>("steps");
+        QTest::addColumn<IntList>("notes");
+        QTest::newRow("no steps") << 60 << IntList{} << IntList{60};
+        QTest::newRow("major triad") << 60 << IntList{4, 3} << IntList{60, 64, 67};
+        QTest::newRow("unison step") << 59 << IntList{0} << IntList{59, 59};
+        QTest::newRow("wide last step") << 65 << IntList{4, 3, 3, 4, 7} << IntList{65, 69, 72, 75, 79, 86};
+    }
+    void notesFromSteps()
+    {
+        QFETCH(int, root);
+        QFETCH(IntList, steps);
+        QFETCH(IntList, notes);
+        QCOMPARE(toList(StepNotes::build(root, std::vector<int>(steps.begin(), steps.end()))), notes);
+    }
+
+    void presetsLeaveOtherBoxesAlone_data()
+    {
+        QTest::addColumn<BoxPreset>("preset");
+        QTest::addColumn<IntList>("before");
+        QTest::addColumn<IntList>("after");
+        const BoxPreset scales{"Allscales", "All  Scales", BoxPreset::range(0, 4), 0};
+        const BoxPreset triads = BoxPreset::exactly("Triads", "Triads", BoxPreset::of({0, 1, 11, 12}), 20);
+        QTest::newRow("ticks its set, keeps the rest") << scales << IntList{7, 9} << IntList{0, 1, 2, 3, 4, 7, 9};
+        QTest::newRow("exactly: unticks the rest") << triads << IntList{2, 3, 19} << IntList{0, 1, 11, 12};
+        QTest::newRow("exactly nothing") << BoxPreset::exactly("None", "None", 0, 20) << IntList{0, 19}
+                                         << IntList{};
+    }
+    void presetsLeaveOtherBoxesAlone()
+    {
+        QFETCH(BoxPreset, preset);
+        QFETCH(IntList, before);
+        QFETCH(IntList, after);
+        IntList result;
+        for (int box = 0; box < 20; ++box)
+            if (preset.apply(box, before.contains(box)))
+                result << box;
+        QCOMPARE(result, after);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCatalogueLogic)
+#include "test_catalogue_logic.moc"

@@ -1,0 +1,84 @@
+#include "Controls.h"
+#include "JackRig.h"
+#include "exercises/intervals/IntervalsState.h"
+#include "exercises/intervals/formintervalli.h"
+
+#include <QComboBox>
+#include <QSlider>
+#include <QTest>
+
+#include <memory>
+
+using IntList = QList<int>;
+
+namespace {
+
+// Generous: a message crosses the dummy server in about one period.
+constexpr int arrivalTimeoutMs = 3000;
+
+IntList toList(const std::vector<int> &values)
+{
+    return IntList(values.begin(), values.end());
+}
+
+} // namespace
+
+// The intervals window with the program's own MIDI output on a JACK
+// receiver: its notes cross a real server, spaced as the slider says.
+class TestIntervalsJack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        rig = std::make_unique<JackRig>("tonvera-intervals-receiver");
+        QVERIFY2(rig->failure().empty(), rig->failure().c_str());
+    }
+    void cleanupTestCase() { rig.reset(); }
+    void init()
+    {
+        window = new formintervalli(state, rig->context());
+        window->Form_Load();
+        controls::setTicked(window, "autonewcheck", false);
+        rig->receiver->clear();
+    }
+    void cleanup()
+    {
+        rig->resetHost();
+        QVERIFY(rig->boxes.boxes.empty());
+    }
+
+    void questionArrivesWithTheSlidersSpacing()
+    {
+        controls::click(window, "None");
+        controls::click(window, "inter_7");
+        window->findChild<QComboBox *>("Combo1")->setCurrentIndex(3);
+        window->findChild<QSlider *>("slidermultinotes")->setValue(120);
+        controls::click(window, "New");
+        QVERIFY(rig->receiver->waitForMessages(2, arrivalTimeoutMs));
+        QCOMPARE(toList(rig->notesReceived()), (IntList{62, 69}));
+        // The interval time lies between them, not the Auto NEW pause (the
+        // benchmark measures how exactly).
+        const std::vector<MidiReceiver::Message> messages = rig->receiver->messages();
+        const double gap = std::chrono::duration<double, std::milli>(messages[1].arrival - messages[0].arrival).count();
+        QVERIFY2(gap > 100 && gap < 1000, qPrintable(QString::number(gap)));
+    }
+
+    void practicePressSendsItsCandidate()
+    {
+        controls::click(window, "Notest");
+        controls::click(window, "together");
+        controls::click(window, "playint_4");
+        QVERIFY(rig->receiver->waitForMessages(2, arrivalTimeoutMs));
+        QCOMPARE(toList(rig->notesReceived()).mid(0, 1), IntList{state.hasQuestion() ? state.root() : 60});
+        QCOMPARE(rig->notesReceived().at(1) - rig->notesReceived().at(0), 4);
+    }
+
+private:
+    std::unique_ptr<JackRig> rig;
+    IntervalsState state;
+    formintervalli *window = nullptr;
+};
+
+QTEST_MAIN(TestIntervalsJack)
+#include "test_intervals_jack.moc"
