@@ -12,5 +12,5 @@ struct ExerciseState {
     bool answered = true;
     // Changes with every new question, so that a playback that waits can
     // tell that a New has replaced its question meanwhile.
-    unsigned question = 0;
+    unsigned serial = 0;
 };

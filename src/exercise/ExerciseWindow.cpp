@@ -86,7 +86,7 @@ QSlider *makeSlider(QWidget *parent, int minimum, int maximum, int smallStep, in
 } // namespace
 
 ExerciseWindow::Guard::Guard(ExerciseWindow &window)
-    : window_(&window), host_(window.host_), question_(window.state_.question)
+    : window_(&window), host_(window.host_), question_(window.state_.serial)
 {
 }
 
@@ -101,7 +101,7 @@ bool ExerciseWindow::Guard::alive() const
 
 bool ExerciseWindow::Guard::sameQuestion() const
 {
-    return alive() && window_->state_.question == question_;
+    return alive() && window_->state_.serial == question_;
 }
 
 ExerciseWindow::ExerciseWindow(int index, ExerciseState &state, const ExerciseContext &context,
@@ -389,7 +389,7 @@ bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKin
 
 void ExerciseWindow::startNewQuestion()
 {
-    ++state_.question;
+    ++state_.serial;
 }
 
 void ExerciseWindow::clearVerdictAndAnswer()

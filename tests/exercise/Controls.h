@@ -7,7 +7,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "RecordingMidiService.h"
@@ -104,6 +106,29 @@ inline std::vector<int> notesOf(const RecordingMidiService &service)
         if ((packed & 0xF0) == 0x90)
             notes.push_back(static_cast<int>((packed >> 8) & 0x7F));
     return notes;
+}
+
+// The time between each note-on sent and the one before, in milliseconds,
+// from the service's stamps.
+inline QList<double> noteGapsMs(const RecordingMidiService &service)
+{
+    QList<double> gaps;
+    std::optional<std::chrono::steady_clock::time_point> last;
+    for (const RecordingMidiService::Event &event : service.events) {
+        if (event.kind != RecordingMidiService::Kind::Send || (event.packed & 0xF0) != 0x90)
+            continue;
+        if (last)
+            gaps << std::chrono::duration<double, std::milli>(event.time - *last).count();
+        last = event.time;
+    }
+    return gaps;
+}
+
+// Milliseconds from the last message sent until now.
+inline double msSinceLastMessage(const RecordingMidiService &service)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - service.events.back().time)
+        .count();
 }
 
 } // namespace controls

@@ -32,6 +32,7 @@ bool FixtureExercise::drawQuestion()
 {
     if (nothingToAsk)
         return false;
+    startNewQuestion();
     state_.question = random.entry(answerCount) - 1;
     return true;
 }

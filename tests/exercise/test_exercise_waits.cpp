@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -288,6 +289,67 @@ private slots:
             QVERIFY(w);
             QCOMPARE(text(w, "questlabel") + "/" + text(w, "anslabel"), scoreLeft);
         }
+    }
+
+    // A window counts as gone from its close on, although Qt deletes it
+    // only later: a close handled in the same pass as the wait's deadline
+    // (the GUI thread stalled across it) must stop the handler that waited.
+    void closedAtTheDeadline_data()
+    {
+        QTest::addColumn<FixtureExercise::Wait>("wait");
+        QTest::addColumn<bool>("byAnswer"); // the Auto NEW pause, else New's playback pause
+        QTest::addColumn<int>("notes");
+        QTest::newRow("playback pause with events") << FixtureExercise::Wait::WithEvents << false << 1;
+        QTest::newRow("Auto NEW pause") << FixtureExercise::Wait::None << true << 2;
+    }
+    void closedAtTheDeadline()
+    {
+        QFETCH(FixtureExercise::Wait, wait);
+        QFETCH(bool, byAnswer);
+        QFETCH(int, notes);
+        const int index = 1;
+        FixtureApp app(wait);
+        FixtureExercise *w = app.open(index);
+        control<QSlider>(w, "slidermultinotes")->setValue(100);
+        control<QSlider>(w, "sliderautonew")->setValue(100);
+        if (byAnswer)
+            click(w, "New");
+        const FixtureState before = app.states[index];
+
+        // Just before the deadline the thread stalls with the close queued:
+        // the close and the deadline's timer come in the same pass.
+        bool closed = false;
+        QTimer::singleShot(90, &app.host.area, [&] {
+            QMetaObject::invokeMethod(
+                &app.host.area,
+                [&] {
+                    app.host.closeExercise(index);
+                    closed = true;
+                },
+                Qt::QueuedConnection);
+            QThread::msleep(40);
+        });
+        click(w, byAnswer ? "answer0" : "New");
+        QVERIFY(closed);
+        QTest::qWait(150);
+        QCOMPARE(static_cast<int>(notesOf(app.service).size()), notes);
+        // Nothing more was asked, and no question was left open, for the
+        // closed window.
+        if (byAnswer)
+            QCOMPARE(app.states[index].serial, before.serial);
+        QVERIFY(app.states[index].answered);
+    }
+
+    void guardFailsFromTheClose()
+    {
+        FixtureApp app;
+        FixtureExercise *w = app.open(2);
+        const ExerciseWindow::Guard guard(*w);
+        QVERIFY(guard.alive());
+        app.host.closeExercise(2);
+        QVERIFY(w->isClosed());
+        QVERIFY(!guard.alive());
+        QVERIFY(!guard.sameQuestion());
     }
 };
 

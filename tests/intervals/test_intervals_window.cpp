@@ -58,26 +58,6 @@ IntList toList(const std::vector<int> &values)
     return IntList(values.begin(), values.end());
 }
 
-// The times of the note-ons sent, in milliseconds after the first.
-QList<double> noteGaps(const RecordingMidiService &service)
-{
-    QList<double> gaps;
-    std::optional<Clock::time_point> last;
-    for (const RecordingMidiService::Event &event : service.events) {
-        if (event.kind != RecordingMidiService::Kind::Send || (event.packed & 0xF0) != 0x90)
-            continue;
-        if (last)
-            gaps << std::chrono::duration<double, std::milli>(event.time - *last).count();
-        last = event.time;
-    }
-    return gaps;
-}
-
-double sinceLastNote(const RecordingMidiService &service)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - service.events.back().time).count();
-}
-
 } // namespace
 
 class TestIntervalsWindow : public QObject {
@@ -167,13 +147,13 @@ private slots:
         QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
         // The pause between the notes is the interval time, not the Auto
         // NEW pause; nothing waits after the second note.
-        const double gap = noteGaps(app->service).value(0);
+        const double gap = controls::noteGapsMs(app->service).value(0);
         if (together) {
             QVERIFY2(gap < 60, qPrintable(QString::number(gap)));
         } else {
             QVERIFY2(gap >= 59.5 && gap < 400, qPrintable(QString::number(gap)));
         }
-        QVERIFY(sinceLastNote(app->service) < 60);
+        QVERIFY(controls::msSinceLastMessage(app->service) < 60);
 
         // Repeat plays the same two notes, by the direction chosen now.
         app->service.clear();
@@ -419,7 +399,7 @@ private slots:
         const double wait = std::chrono::duration<double, std::milli>(app->service.events.front().time - answered)
                                 .count();
         QVERIFY2(wait >= 149.5, qPrintable(QString::number(wait)));
-        const double gap = noteGaps(app->service).value(0);
+        const double gap = controls::noteGapsMs(app->service).value(0);
         QVERIFY2(gap >= 39.5 && gap < 150, qPrintable(QString::number(gap)));
         QCOMPARE(verdictWhilePlaying, QStringLiteral("Right!"));
         QCOMPARE(text(window, "showlabel"), QStringLiteral("6th major"));

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 using IntList = QList<int>;
@@ -126,6 +127,7 @@ private slots:
     void hiddenAnswersLeaveTheLabel();
     void revealDuringAnOpenQuestionKeepsItOpen();
     void autoNewFollowsAGroup();
+    void pausesFollowTheirSliders();
     void closingDuringAPauseStopsTheGroup();
     void reopeningKeepsTheQuestion();
 
@@ -763,6 +765,29 @@ void TestNotesWindow::autoNewFollowsAGroup()
     QCOMPARE(toList(app->notesSent()), (IntList{60, 62, 64, 65}));
     QCOMPARE(text(window, "rightwronglabel"), QString());
     QVERIFY(!app->state.answered);
+}
+
+// The notes of a group are spaced by the delay slider and nothing waits
+// after the last; the next group follows the Auto NEW pause.
+void TestNotesWindow::pausesFollowTheirSliders()
+{
+    click(window, "autonewcheck");
+    control<QSlider>(window, "sliderautonew")->setValue(300);
+    setNotesPerQuestion(window, 3);
+    setDelay(window, 100);
+    app->random.setScript(drawsFor({60, 62, 64, 65, 67, 69}, whiteKeys, startingOctaves));
+    click(window, "New");
+    QCOMPARE(toList(app->notesSent()), (IntList{60, 62, 64}));
+    QVERIFY(controls::msSinceLastMessage(app->service) < 100);
+    app->service.clear();
+    const auto answered = std::chrono::steady_clock::now();
+    pressKeys(window, {0, 2, 4});
+    QCOMPARE(toList(app->notesSent()), (IntList{65, 67, 69}));
+    const double autoNew
+        = std::chrono::duration<double, std::milli>(app->service.events.front().time - answered).count();
+    QVERIFY2(autoNew >= 299.5, qPrintable(QString::number(autoNew)));
+    for (double gap : controls::noteGapsMs(app->service))
+        QVERIFY2(gap >= 99.5 && gap < 300, qPrintable(QString::number(gap)));
 }
 
 void TestNotesWindow::closingDuringAPauseStopsTheGroup()
