@@ -1,5 +1,7 @@
 #include "exercise/CatalogueFrame.h"
 
+#include "exercise/InstantButton.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
@@ -50,7 +52,7 @@ QWidget *CatalogueFrame::buildBoxes(const Description &d)
         boxes_.push_back(box);
         if (!d.buttons)
             continue;
-        auto *button = new QPushButton(panel);
+        auto *button = new InstantButton(panel);
         button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(d.buttons)).arg(i));
         const QString name = i < d.answerNames.size() ? d.answerNames[i] : d.captions[i];
         button->setAccessibleName(name);

@@ -1,6 +1,5 @@
 #include "exercises/notes/PianoKey.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -12,7 +11,7 @@ const QColor blackKeyDown(80, 80, 80);
 
 } // namespace
 
-PianoKey::PianoKey(const QString &caption, bool black, QWidget *parent) : QPushButton(caption, parent), black_(black)
+PianoKey::PianoKey(const QString &caption, bool black, QWidget *parent) : InstantButton(caption, parent), black_(black)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The keys are an instrument: clicking one leaves the keyboard focus
@@ -31,20 +30,4 @@ void PianoKey::paintEvent(QPaintEvent *)
         painter.setPen(black_ ? Qt::white : Qt::black);
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
-}
-
-void PianoKey::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool clicks = event->button() == Qt::LeftButton && isDown() && hitButton(event->position().toPoint());
-    if (!clicks) {
-        QPushButton::mouseReleaseEvent(event);
-        return;
-    }
-    // Let the key up without drawing it now; the button then ends the press
-    // without reporting a click, which is reported here instead. Nothing may
-    // touch the key after the click: its handler can close the window.
-    setDown(false);
-    QPushButton::mouseReleaseEvent(event);
-    event->accept();
-    emit clicked();
 }

@@ -1,0 +1,201 @@
+// The intervals window, measured two ways.
+//
+// 1. An input event reaching the window (queued at the window-system level,
+//    as a real click or key arrives) to the note-on leaving Midi_interface,
+//    through the recording MIDI service, which stamps every message: an
+//    answer button in practice mode, and N in Test mode.
+// 2. The spacing of a question's two notes at a real JACK receiver (a JACK
+//    server of our own, dummy driver, 48 kHz, 64-frame periods) against the
+//    interval time slider, by the frames at which the notes were placed on
+//    JACK's clock and by the moments the receiver's cycles saw them.
+//
+// Usage: bench_intervals [--trials N] [--questions N]
+
+#include "IntervalsApp.h"
+#include "JackRig.h"
+#include "QueuedInput.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class ArrivalStamp : public QObject {
+public:
+    ArrivalStamp(QWidget *window, QEvent::Type type) : window_(window), type_(type) {}
+    void arm() { stamped = false; }
+    bool stamped = false;
+    Clock::time_point time;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!stamped && event->type() == type_ && watched->isWidgetType()) {
+            auto *widget = static_cast<QWidget *>(watched);
+            if (widget == window_ || window_->isAncestorOf(widget)) {
+                time = Clock::now();
+                stamped = true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QEvent::Type type_;
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(rank, values.size() - 1)];
+}
+
+void summary(const char *name, const std::vector<double> &values, const char *unit)
+{
+    if (values.empty()) {
+        std::printf("  %-44s no data\n", name);
+        return;
+    }
+    std::printf("  %-44s n %4zu  median %8.3f  p99 %8.3f  worst %8.3f %s\n", name, values.size(),
+                percentile(values, 0.5), percentile(values, 0.99), *std::max_element(values.begin(), values.end()),
+                unit);
+}
+
+bool runUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (Clock::now() > deadline)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+Clock::time_point firstNoteOn(const RecordingMidiService &service)
+{
+    for (const RecordingMidiService::Event &e : service.events)
+        if (e.kind == RecordingMidiService::Kind::Send && (e.packed & 0xF0) == 0x90)
+            return e.time;
+    return {};
+}
+
+void inputLatency(int trials)
+{
+    std::printf("Input event reaching the window -> note-on leaving Midi_interface, %d trials, microseconds\n",
+                trials);
+    struct Case {
+        const char *name;
+        QEvent::Type arrival;
+        bool practice;
+        std::function<void(formintervalli *)> input;
+    };
+    const Case cases[] = {
+        {"click on the \"5th perfect\" answer, practice", QEvent::MouseButtonRelease, true,
+         [](formintervalli *w) { QueuedInput::click(w->findChild<QWidget *>("playint_7")); }},
+        {"N, Test mode (first note of New)", QEvent::KeyPress, false,
+         [](formintervalli *w) { QueuedInput::key(w->findChild<QComboBox *>("Combo1"), Qt::Key_N, {}, "n"); }},
+    };
+    for (const Case &c : cases) {
+        IntervalsApp app;
+        formintervalli *window = app.open();
+        window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+        // Together, so that a trial is one press and no pause.
+        window->findChild<QRadioButton *>("together")->setChecked(true);
+        if (c.practice)
+            window->findChild<QRadioButton *>("Notest")->setChecked(true);
+        window->findChild<QComboBox *>("Combo1")->setFocus();
+        ArrivalStamp stamp(window, c.arrival);
+        qApp->installEventFilter(&stamp);
+        std::vector<double> latencies;
+        for (int i = 0; i < trials; ++i) {
+            app.service.clear();
+            stamp.arm();
+            c.input(window);
+            if (!runUntil([&] { return !app.notesSent().empty() && stamp.stamped; }, 1000))
+                continue;
+            latencies.push_back(std::chrono::duration<double, std::micro>(firstNoteOn(app.service) - stamp.time).count());
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        qApp->removeEventFilter(&stamp);
+        summary(c.name, latencies, "us");
+    }
+}
+
+void jackSpacing(int questions)
+{
+    JackRig rig("tonvera-bench-intervals");
+    if (!rig.failure().empty()) {
+        std::printf("JACK spacing: not measured: %s\n", rig.failure().c_str());
+        return;
+    }
+    std::printf("Spacing of the two notes at a JACK receiver (dummy driver, %.0f Hz, 64 frames), error against "
+                "the slider, milliseconds\n",
+                rig.receiver->sampleRate());
+    IntervalsState state;
+    for (int pause : {100, 250, 1000}) {
+        auto *window = new formintervalli(state, rig.context());
+        window->Form_Load();
+        window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+        window->findChild<QSlider *>("slidermultinotes")->setValue(pause);
+        const int count = pause >= 1000 ? std::max(3, questions / 4) : questions;
+        std::vector<double> byFrame;
+        std::vector<double> byArrival;
+        for (int q = 0; q < count; ++q) {
+            rig.receiver->clear();
+            QMetaObject::invokeMethod(window, "New_Click");
+            if (!rig.receiver->waitForMessages(2, 3000))
+                continue;
+            const std::vector<MidiReceiver::Message> m = rig.receiver->messages();
+            byFrame.push_back(std::abs(rig.spacingMs().at(0) - pause));
+            byArrival.push_back(
+                std::abs(std::chrono::duration<double, std::milli>(m[1].arrival - m[0].arrival).count() - pause));
+            // A question starts some way into a cycle, as a user's would.
+            std::this_thread::sleep_for(std::chrono::microseconds(137 * (q % 11)));
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "%4d ms, placed on JACK's frame clock", pause);
+        summary(name, byFrame, "ms");
+        std::snprintf(name, sizeof name, "%4d ms, seen by the receiver's cycles", pause);
+        summary(name, byArrival, "ms");
+        rig.resetHost();
+    }
+    std::printf("  xruns of the dummy server meanwhile: %d\n", rig.receiver->xruns());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    int trials = 1000;
+    int questions = 40;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--trials") == 0 && i + 1 < argc)
+            trials = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--questions") == 0 && i + 1 < argc)
+            questions = std::max(1, std::atoi(argv[++i]));
+    }
+    std::printf("Qt %s, platform '%s', %u hardware threads\n", qVersion(), qPrintable(QGuiApplication::platformName()),
+                std::thread::hardware_concurrency());
+    inputLatency(trials);
+    jackSpacing(questions);
+    return 0;
+}
