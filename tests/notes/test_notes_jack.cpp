@@ -1,14 +1,6 @@
-#include "JackServer.h"
-#include "MidiReceiver.h"
-#include "RecordingMessageBoxes.h"
-#include "TestExerciseHost.h"
-#include "exercise/SystemRandom.h"
+#include "JackRig.h"
 #include "exercises/notes/NotesState.h"
 #include "exercises/notes/formmelody.h"
-#include "midi/Midi_interface.h"
-#include "midi/SystemMidiService.h"
-#include "midi/ports/SystemPorts.h"
-#include "midi/synth/SynthEngine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,61 +43,27 @@ private:
     IntList notesReceived() const;
     void press(Qt::Key key);
 
-    std::unique_ptr<JackServer> server;
-    std::unique_ptr<MidiReceiver> receiver;
-    std::unique_ptr<SynthEngine> synth;
-    std::unique_ptr<SystemPorts> ports;
-    std::unique_ptr<SystemMidiService> service;
-    RecordingMessageBoxes boxes;
-    std::unique_ptr<Midi_interface> midi;
-    SystemRandom random;
-    std::unique_ptr<TestExerciseHost> host;
+    std::unique_ptr<JackRig> rig;
+    MidiReceiver *receiver = nullptr;
     NotesState state;
     formmelody *window = nullptr;
 };
 
 void TestNotesJack::initTestCase()
 {
-    server = std::make_unique<JackServer>();
-    QVERIFY2(server->start(), server->failure().c_str());
-    receiver = std::make_unique<MidiReceiver>("tonvera-notes-receiver");
-    QVERIFY2(receiver->isOpen(), receiver->failure().c_str());
-
-    // The built-in synthesizer is device 0 of the list; it is never opened here.
-    synth = std::make_unique<SynthEngine>(std::vector<std::string>{}, SynthEngine::Output::Offline);
-    ports = std::make_unique<SystemPorts>();
-    service = std::make_unique<SystemMidiService>(*synth, *ports);
-    midi = std::make_unique<Midi_interface>(*service, boxes);
-
-    const std::string wanted = receiver->portName() + SystemPorts::jackSuffix;
-    const int count = service->deviceCount();
-    for (int device = 1; device < count; ++device)
-        if (service->deviceName(device) == wanted)
-            midi->MidiDeviceId = device;
-    QVERIFY2(midi->MidiDeviceId > 0, "the receiver is not in the device list");
-    midi->ToggleMidiOut();
-    QVERIFY(midi->MidiIsOpen);
-    QVERIFY(boxes.boxes.empty());
+    rig = std::make_unique<JackRig>("tonvera-notes-receiver");
+    QVERIFY2(rig->failure().empty(), rig->failure().c_str());
+    receiver = rig->receiver.get();
 }
 
 void TestNotesJack::cleanupTestCase()
 {
-    if (midi && midi->MidiIsOpen)
-        midi->ToggleMidiOut();
-    // Every JACK client goes before its server.
-    host.reset();
-    midi.reset();
-    service.reset();
-    ports.reset();
-    synth.reset();
-    receiver.reset();
-    server.reset();
+    rig.reset();
 }
 
 void TestNotesJack::init()
 {
-    host = std::make_unique<TestExerciseHost>();
-    window = new formmelody(state, ExerciseContext{*midi, random, *host});
+    window = new formmelody(state, rig->context());
     window->Form_Load();
     QCheckBox *autoNew = window->findChild<QCheckBox *>("autonewcheck");
     autoNew->setChecked(false);
@@ -114,9 +72,9 @@ void TestNotesJack::init()
 
 void TestNotesJack::cleanup()
 {
-    host.reset();
+    rig->resetHost();
     window = nullptr;
-    QVERIFY(boxes.boxes.empty());
+    QVERIFY(rig->boxes.boxes.empty());
 }
 
 IntList TestNotesJack::notesReceived() const
