@@ -13,6 +13,7 @@
 
 #include "IntervalsApp.h"
 #include "JackRig.h"
+#include "ArrivalStamp.h"
 #include "QueuedInput.h"
 
 #include <QApplication>
@@ -33,38 +34,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class ArrivalStamp : public QObject {
-public:
-    ArrivalStamp(QWidget *window, QEvent::Type type) : window_(window), type_(type) {}
-    void arm() { stamped = false; }
-    bool stamped = false;
-    Clock::time_point time;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!stamped && event->type() == type_ && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            if (widget == window_ || window_->isAncestorOf(widget)) {
-                time = Clock::now();
-                stamped = true;
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget *window_;
-    QEvent::Type type_;
-};
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(rank, values.size() - 1)];
-}
 
 void summary(const char *name, const std::vector<double> &values, const char *unit)
 {

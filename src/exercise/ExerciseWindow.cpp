@@ -219,16 +219,8 @@ void ExerciseWindow::buildTestOptionsFrame()
     layout->addWidget(Test);
     layout->addWidget(Notest);
 
-    // A handler runs when its button becomes selected, by the user or by the
-    // program, and not when it is deselected.
-    connect(Test, &QRadioButton::toggled, this, [this](bool selected) {
-        if (selected)
-            Test_Click();
-    });
-    connect(Notest, &QRadioButton::toggled, this, [this](bool selected) {
-        if (selected)
-            Notest_Click();
-    });
+    whenSelected(Test, &ExerciseWindow::Test_Click);
+    whenSelected(Notest, &ExerciseWindow::Notest_Click);
 }
 
 void ExerciseWindow::buildTimingFrame()
@@ -549,6 +541,14 @@ void ExerciseWindow::stopnoise_Click()
     midi.ToggleMidiOut();
     midi.ToggleMidiOut();
     midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
+}
+
+void ExerciseWindow::connectSelected(QRadioButton *option, std::function<void()> handler)
+{
+    connect(option, &QRadioButton::toggled, this, [handler = std::move(handler)](bool selected) {
+        if (selected)
+            handler();
+    });
 }
 
 bool ExerciseWindow::handlesKey(int keyCode, int Shift) const

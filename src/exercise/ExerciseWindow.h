@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class ExerciseHost;
@@ -189,6 +190,12 @@ protected:
     // modifier mask.
     virtual bool handlesKey(int keyCode, int Shift) const;
 
+    // Runs handler whenever option becomes selected, by the user or by the
+    // program, and not when it is deselected: the option buttons' click
+    // handlers.
+    template <typename Window>
+    void whenSelected(QRadioButton *option, void (Window::*handler)());
+
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -240,6 +247,7 @@ private:
     void setScorePanelEnabled(bool enabled);
     void setAutoNewEnabled(bool enabled);
     bool isMyKeyEvent(QObject *watched) const;
+    void connectSelected(QRadioButton *option, std::function<void()> handler);
 
     int index_;
     const ExerciseVocabulary &vocabulary_;
@@ -248,3 +256,9 @@ private:
     QBoxLayout *timingLayout_ = nullptr;
     bool closed_ = false;
 };
+
+template <typename Window>
+void ExerciseWindow::whenSelected(QRadioButton *option, void (Window::*handler)())
+{
+    connectSelected(option, [this, handler] { (static_cast<Window *>(this)->*handler)(); });
+}

@@ -50,19 +50,9 @@ QGroupBox *formintervalli::buildDirectionFrame()
     for (QRadioButton *option : {ascending, discending, together})
         layout->addWidget(option);
 
-    // A handler runs when its option becomes selected.
-    connect(ascending, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            ascending_Click();
-    });
-    connect(discending, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            discending_Click();
-    });
-    connect(together, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            together_Click();
-    });
+    whenSelected(ascending, &formintervalli::ascending_Click);
+    whenSelected(discending, &formintervalli::discending_Click);
+    whenSelected(together, &formintervalli::together_Click);
     return frame;
 }
 
