@@ -130,6 +130,7 @@ void ExerciseWindow::buildControlsFrame()
     autonewcheck = named(new QCheckBox(tr("Auto NEW"), controlsFrame), "autonewcheck");
     noanswers = named(new QCheckBox(tr("Don't show anwers"), controlsFrame), "noanswers");
     sliderautonew = named(makeSlider(controlsFrame, 0, 3000, 100, 100, 250), "sliderautonew");
+    sliderautonew->setAccessibleName(tr("Auto NEW pause [ms]"));
     sliderautonewlabel = named(new QLabel(controlsFrame), "sliderautonewlabel");
     rightwronglabel = named(new QLabel(controlsFrame), "rightwronglabel");
     showlabel = named(new QLabel(controlsFrame), "showlabel");
@@ -231,6 +232,7 @@ void ExerciseWindow::buildTimingFrame()
                                     v.timingLargeStep, v.timingTickInterval),
                          v.timingSlider);
     timingLabel = named(new QLabel(QString::fromLatin1(v.timingLabelText), timingFrame), v.timingLabel);
+    timingSlider->setAccessibleName(QString::fromLatin1(v.timingCaption));
     timingFrame->setEnabled(v.timingFrameEnabled);
     timingLabel->setEnabled(v.timingLabelEnabled);
     followSlider(timingSlider, timingLabel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -96,6 +97,26 @@ inline QString score(QWidget *window)
     return QStringList{text(window, "questlabel"), text(window, "anslabel"), text(window, "rightanslabel"),
                        text(window, "perclabel")}
         .join(QLatin1Char('/'));
+}
+
+// The controls a screen reader could not name: buttons without a caption,
+// sliders and lists, none of them with an accessible name or a label that
+// names it.
+inline QStringList unnamedControls(QWidget *window)
+{
+    QStringList labelled;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy())
+            labelled << label->buddy()->objectName();
+    QStringList unnamed;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const auto *button = qobject_cast<QAbstractButton *>(widget);
+        const bool needsName = (button && button->text().isEmpty()) || widget->inherits("QAbstractSlider")
+                               || widget->inherits("QComboBox");
+        if (needsName && widget->accessibleName().isEmpty() && !labelled.contains(widget->objectName()))
+            unnamed << widget->objectName();
+    }
+    return unnamed;
 }
 
 // The notes of the note-on messages sent, in order.

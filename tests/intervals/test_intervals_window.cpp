@@ -114,6 +114,7 @@ private slots:
             QCOMPARE(button->accessibleName(), control<QCheckBox>(window, box(i))->text());
             QVERIFY(button->focusPolicy() & Qt::TabFocus);
         }
+        QCOMPARE(controls::unnamedControls(window), QStringList{});
     }
 
     void playback_data()

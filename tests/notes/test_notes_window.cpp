@@ -130,6 +130,7 @@ private slots:
     void pausesFollowTheirSliders();
     void closingDuringAPauseStopsTheGroup();
     void reopeningKeepsTheQuestion();
+    void everyControlHasAName();
 
 private:
     std::unique_ptr<NotesApp> app;
@@ -823,6 +824,15 @@ void TestNotesWindow::reopeningKeepsTheQuestion()
     click(window, "Notest");
     click(window, "Reveal");
     QCOMPARE(text(window, "showlabel"), QStringLiteral("B D "));
+}
+
+// Screen readers can name every control, the white keys and the sliders
+// included.
+void TestNotesWindow::everyControlHasAName()
+{
+    QCOMPARE(controls::unnamedControls(window), QStringList{});
+    QCOMPARE(control(window, "tasto_0")->accessibleName(), QStringLiteral("C"));
+    QCOMPARE(control(window, "tasto_6")->accessibleName(), QStringLiteral("F#"));
 }
 
 QTEST_MAIN(TestNotesWindow)

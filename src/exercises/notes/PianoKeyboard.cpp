@@ -24,6 +24,7 @@ PianoKeyboard::PianoKeyboard(QWidget *parent) : QWidget(parent)
 {
     for (int i = 0; i < keyCount; ++i) {
         auto *key = new PianoKey(NoteNames::keyCaption(i), NoteNames::isBlackKey(i), this);
+        key->setAccessibleName(NoteNames::boxCaption(i));
         key->setObjectName(QStringLiteral("tasto_%1").arg(i));
         connect(key, &QPushButton::clicked, this, [this, i] { emit keyClicked(i); });
         keys_[static_cast<std::size_t>(i)] = key;

@@ -90,6 +90,7 @@ void formmelody::buildDelayRow()
         nnotescombo->addItem(QString::number(n));
     nnoteslabel = new QLabel(tr("N° of notes"), timingFrame);
     nnoteslabel->setObjectName(QStringLiteral("nnoteslabel"));
+    nnoteslabel->setBuddy(nnotescombo);
     auto *row = new QHBoxLayout;
     row->addWidget(nnotescombo);
     row->addWidget(nnoteslabel, 1);
