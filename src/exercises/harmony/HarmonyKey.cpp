@@ -1,0 +1,58 @@
+#include "exercises/harmony/HarmonyKey.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// By distance from the tonic in semitones, 0..11.
+// clang-format off
+constexpr std::array<const char *, 12> majorQualities{
+    " maj", "", " min", "", " min", " maj", "", " maj", "", " min", "", " dim"};
+constexpr std::array<const char *, 12> minorQualities{
+    " min", "", " dim", " maj", "", " min", "", " min", " mag", "", " mag", ""};
+// clang-format on
+
+// Scale positions of the root, third and fifth above a degree's own.
+constexpr std::array<int, 3> triadPositions{0, 2, 4};
+
+} // namespace
+
+HarmonyKey HarmonyKey::chosen(int tonicEntry, KeyMode mode)
+{
+    if (tonicEntry < 0 || tonicEntry >= tonicCount)
+        throw std::out_of_range("no tonic entry " + std::to_string(tonicEntry));
+    int tonic = 60 + tonicEntry;
+    if (tonic >= 66)
+        tonic -= 12;
+    return HarmonyKey{tonic, mode};
+}
+
+std::array<int, HarmonyKey::keyNoteCount> HarmonyKey::keynotes(const KeySteps &steps) const
+{
+    std::array<int, keyNoteCount> notes{};
+    notes[0] = tonic;
+    for (int j = 2; j <= keyNoteCount; ++j)
+        notes[static_cast<std::size_t>(j - 1)] = notes[static_cast<std::size_t>(j - 2)] + steps.step(mode, j - 1);
+    return notes;
+}
+
+std::vector<int> HarmonyKey::degreeChord(const KeySteps &steps, int degree, bool twoRoots) const
+{
+    if (degree < 0 || degree >= degreeCount)
+        throw std::out_of_range("no degree " + std::to_string(degree));
+    const std::array<int, keyNoteCount> scale = keynotes(steps);
+    std::vector<int> notes;
+    for (int position : triadPositions)
+        notes.push_back(scale[static_cast<std::size_t>(degree + position)]);
+    if (twoRoots)
+        notes.push_back(notes.front() - 12);
+    return notes;
+}
+
+const char *HarmonyKey::quality(int root) const
+{
+    const int distance = ((root - tonic) % 12 + 12) % 12;
+    const auto &qualities = mode == KeyMode::Major ? majorQualities : minorQualities;
+    return qualities[static_cast<std::size_t>(distance)];
+}

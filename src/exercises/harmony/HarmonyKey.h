@@ -1,0 +1,40 @@
+#pragma once
+
+#include "exercises/harmony/KeySteps.h"
+
+#include <array>
+#include <vector>
+
+// A key of the harmony exercise: a tonic and a mode. Its scale runs over
+// one and a half octaves (keynotes), and each of its seven degrees carries
+// the triad that the scale forms on it.
+struct HarmonyKey {
+    static constexpr int tonicCount = 12;
+    static constexpr int degreeCount = 7;
+    static constexpr int keyNoteCount = KeySteps::stepCount;
+
+    int tonic = 60;
+    KeyMode mode = KeyMode::Major;
+
+    // The key chosen in the window: tonic list entry 0..11 ("Fixed C" to
+    // "Fixed B") gives 60..71, and tonics of 66 or more are lowered by 12
+    // so that every question starts from 54..65.
+    static HarmonyKey chosen(int tonicEntry, KeyMode mode);
+
+    // The scale from the tonic upward: position 1 (index 0) is the tonic,
+    // each next note one step of the mode's scale above the last.
+    std::array<int, keyNoteCount> keynotes(const KeySteps &steps) const;
+
+    // The triad of a degree (0..6 for I..VII) in close position upward from
+    // its root: root, third and fifth, and with twoRoots the root an octave
+    // lower as a fourth note.
+    std::vector<int> degreeChord(const KeySteps &steps, int degree, bool twoRoots) const;
+
+    // The quality that Reveal names for a chord whose root is that note, by
+    // its distance from the tonic: " maj", " min", " dim", " mag" (the major
+    // triads on VI and VII of a minor key), or nothing for a distance on
+    // which no degree of the key stands.
+    const char *quality(int root) const;
+
+    bool operator==(const HarmonyKey &) const = default;
+};
