@@ -1,6 +1,7 @@
 #include "app/ExerciseWindows.h"
 
 #include "exercises/intervals/formintervalli.h"
+#include "exercises/harmony/formarmonia.h"
 #include "exercises/notes/formmelody.h"
 
 QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
@@ -10,6 +11,7 @@ QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
     switch (index) {
     case formmelody::exercise: window = new formmelody(notes_, context); break;
     case formintervalli::exercise: window = new formintervalli(intervals_, context); break;
+    case formarmonia::exercise: window = new formarmonia(harmony_, context); break;
     default: return nullptr;
     }
     window->Form_Load();

@@ -3,6 +3,7 @@
 #include "exercise/ExerciseHost.h"
 #include "exercise/SystemRandom.h"
 #include "exercises/intervals/IntervalsState.h"
+#include "exercises/harmony/HarmonyState.h"
 #include "exercises/notes/NotesState.h"
 
 class Midi_interface;
@@ -21,4 +22,5 @@ private:
     SystemRandom random_;
     NotesState notes_;
     IntervalsState intervals_;
+    HarmonyState harmony_;
 };

@@ -16,12 +16,6 @@ IntList toList(const std::vector<int> &values)
     return IntList(values.begin(), values.end());
 }
 
-template <std::size_t n>
-IntList toList(const std::array<int, n> &values)
-{
-    return IntList(values.begin(), values.end());
-}
-
 KeySteps filledSteps()
 {
     KeySteps steps;

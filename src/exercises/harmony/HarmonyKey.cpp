@@ -1,9 +1,17 @@
 #include "exercises/harmony/HarmonyKey.h"
 
+#include "exercise/PitchNames.h"
+#include "exercise/RootList.h"
+#include "exercise/StepNotes.h"
+
+#include <array>
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+// The tonic of the first entry, "Fixed C".
+constexpr int fixedC = 60;
 
 // By distance from the tonic in semitones, 0..11.
 // clang-format off
@@ -22,26 +30,19 @@ HarmonyKey HarmonyKey::chosen(int tonicEntry, KeyMode mode)
 {
     if (tonicEntry < 0 || tonicEntry >= tonicCount)
         throw std::out_of_range("no tonic entry " + std::to_string(tonicEntry));
-    int tonic = 60 + tonicEntry;
-    if (tonic >= 66)
-        tonic -= 12;
-    return HarmonyKey{tonic, mode};
+    return HarmonyKey{RootList::lowered(fixedC + tonicEntry), mode};
 }
 
-std::array<int, HarmonyKey::keyNoteCount> HarmonyKey::keynotes(const KeySteps &steps) const
+std::vector<int> HarmonyKey::keynotes(const KeySteps &steps) const
 {
-    std::array<int, keyNoteCount> notes{};
-    notes[0] = tonic;
-    for (int j = 2; j <= keyNoteCount; ++j)
-        notes[static_cast<std::size_t>(j - 1)] = notes[static_cast<std::size_t>(j - 2)] + steps.step(mode, j - 1);
-    return notes;
+    return StepNotes::build(tonic, steps.scaleSteps(mode));
 }
 
 std::vector<int> HarmonyKey::degreeChord(const KeySteps &steps, int degree, bool twoRoots) const
 {
     if (degree < 0 || degree >= degreeCount)
         throw std::out_of_range("no degree " + std::to_string(degree));
-    const std::array<int, keyNoteCount> scale = keynotes(steps);
+    const std::vector<int> scale = keynotes(steps);
     std::vector<int> notes;
     for (int position : triadPositions)
         notes.push_back(scale[static_cast<std::size_t>(degree + position)]);
@@ -52,7 +53,7 @@ std::vector<int> HarmonyKey::degreeChord(const KeySteps &steps, int degree, bool
 
 const char *HarmonyKey::quality(int root) const
 {
-    const int distance = ((root - tonic) % 12 + 12) % 12;
+    const int distance = PitchNames::pitchClass(root - tonic);
     const auto &qualities = mode == KeyMode::Major ? majorQualities : minorQualities;
     return qualities[static_cast<std::size_t>(distance)];
 }

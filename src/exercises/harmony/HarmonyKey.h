@@ -2,7 +2,6 @@
 
 #include "exercises/harmony/KeySteps.h"
 
-#include <array>
 #include <vector>
 
 // A key of the harmony exercise: a tonic and a mode. Its scale runs over
@@ -11,6 +10,7 @@
 struct HarmonyKey {
     static constexpr int tonicCount = 12;
     static constexpr int degreeCount = 7;
+    // One and a half octaves: the tonic and ten scale steps above it.
     static constexpr int keyNoteCount = KeySteps::stepCount;
 
     int tonic = 60;
@@ -23,7 +23,7 @@ struct HarmonyKey {
 
     // The scale from the tonic upward: position 1 (index 0) is the tonic,
     // each next note one step of the mode's scale above the last.
-    std::array<int, keyNoteCount> keynotes(const KeySteps &steps) const;
+    std::vector<int> keynotes(const KeySteps &steps) const;
 
     // The triad of a degree (0..6 for I..VII) in close position upward from
     // its root: root, third and fifth, and with twoRoots the root an octave

@@ -29,3 +29,9 @@ int KeySteps::step(KeyMode mode, int j) const
         throw std::out_of_range("no key step " + std::to_string(j));
     return columns_[column(mode)][static_cast<std::size_t>(j - 1)];
 }
+
+std::vector<int> KeySteps::scaleSteps(KeyMode mode) const
+{
+    const auto &steps = columns_[column(mode)];
+    return std::vector<int>(steps.begin(), steps.end() - 1);
+}

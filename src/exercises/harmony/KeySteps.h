@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 enum class KeyMode { Major, Minor };
 
@@ -17,6 +18,9 @@ public:
 
     // Step j, 1..stepCount, of the mode's scale.
     int step(KeyMode mode, int j) const;
+    // The steps a question is built from: 1..stepCount - 1, which lead from
+    // the tonic to the top note a degree chord can reach.
+    std::vector<int> scaleSteps(KeyMode mode) const;
 
 private:
     std::array<std::array<std::int16_t, stepCount>, 2> columns_{};
