@@ -1,0 +1,559 @@
+#include "Controls.h"
+#include "ExerciseApp.h"
+#include "QueuedInput.h"
+#include "exercises/harmony/HarmonyState.h"
+#include "exercises/harmony/formarmonia.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+using IntList = QList<int>;
+using HarmonyApp = ExerciseApp<formarmonia, HarmonyState>;
+using controls::click;
+using controls::find;
+using controls::text;
+
+namespace {
+
+constexpr int I = 0, II = 1, III = 2, IV = 3, V = 4, VI = 5, VII = 6;
+// Tonic list entries.
+constexpr int fixedC = 0, fixedD = 2, fixedF = 5, fixedFsharp = 6, fixedG = 7, fixedA = 9, fixedB = 11;
+
+IntList toList(const std::vector<int> &values)
+{
+    return IntList(values.begin(), values.end());
+}
+
+QString boxName(int degree)
+{
+    return QStringLiteral("chord_%1").arg(degree);
+}
+
+QString buttonName(int degree)
+{
+    return QStringLiteral("playchord_%1").arg(degree);
+}
+
+QCheckBox *box(QWidget *window, int degree)
+{
+    return find<QCheckBox>(window, boxName(degree).toLatin1().constData());
+}
+
+QPushButton *answerButton(QWidget *window, int degree)
+{
+    return find<QPushButton>(window, buttonName(degree).toLatin1().constData());
+}
+
+// Leaves exactly these degrees ticked, clicking the boxes as the user would.
+void tickOnly(QWidget *window, const IntList &degrees)
+{
+    for (int d = 0; d < 7; ++d)
+        if (box(window, d)->isChecked() != degrees.contains(d))
+            click(window, boxName(d).toLatin1().constData());
+}
+
+void chooseKey(QWidget *window, int entry, bool minor)
+{
+    find<QComboBox>(window, "Combo1")->setCurrentIndex(entry);
+    click(window, minor ? "optminor" : "optmajor");
+}
+
+void setTicked(QWidget *window, const char *name, bool on)
+{
+    if (find<QCheckBox>(window, name)->isChecked() != on)
+        click(window, name);
+}
+
+void setPause(QWidget *window, int ms)
+{
+    find<QSlider>(window, "sliderintervals")->setValue(ms);
+}
+
+void pressAnswer(QWidget *window, int degree)
+{
+    QTest::mouseClick(answerButton(window, degree), Qt::LeftButton);
+}
+
+// The value of r that draws entry k (from 1) of an n-entry list.
+double drawing(int entry, int n)
+{
+    return (entry - 0.5) / n;
+}
+
+QString score(QWidget *window)
+{
+    return QStringList{text(window, "questlabel"), text(window, "anslabel"), text(window, "rightanslabel"),
+                       text(window, "perclabel")}
+        .join(QLatin1Char('/'));
+}
+
+// The gaps in milliseconds between the note-ons sent, and from the last one
+// to the given moment.
+QList<double> gapsAfterNoteOns(const RecordingMidiService &service, std::chrono::steady_clock::time_point end)
+{
+    std::vector<std::chrono::steady_clock::time_point> times;
+    for (const RecordingMidiService::Event &event : service.events)
+        if (event.kind == RecordingMidiService::Kind::Send && (event.packed & 0xF0) == 0x90)
+            times.push_back(event.time);
+    times.push_back(end);
+    QList<double> gaps;
+    for (std::size_t i = 1; i < times.size(); ++i)
+        gaps << std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count();
+    return gaps;
+}
+
+// A pause of about ms after each of count notes. The waits keep to a beat
+// (a pause that follows a late one is shorter), so only the whole is held
+// to the sum; each gap must still be a pause.
+void expectPausesAfterEach(const QList<double> &gaps, int count, double ms)
+{
+    QCOMPARE(gaps.size(), qsizetype(count));
+    double total = 0;
+    for (double gap : gaps) {
+        QVERIFY2(gap >= ms / 2, qPrintable(QStringLiteral("gap of %1 ms").arg(gap)));
+        total += gap;
+    }
+    QVERIFY2(total >= count * ms - 1, qPrintable(QStringLiteral("%1 ms in all").arg(total)));
+}
+
+} // namespace
+
+class TestHarmonyWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startingState();
+    void sequenceOptions();
+    void newPlaysTheDrawnDegree_data();
+    void newPlaysTheDrawnDegree();
+    void nothingTickedAsksNothing();
+    void verdictAndReveal_data();
+    void verdictAndReveal();
+    void autoNewClearsTheVerdict();
+    void revealNamesTheKeyOfTheQuestion_data();
+    void revealNamesTheKeyOfTheQuestion();
+    void practicePressBecomesTheQuestion();
+    void practiceArpeggio();
+    void repeatPlaysStoredNotesInTheSequenceChosenNow();
+    void answerDuringTheArpeggioIsJudgedAfterIt();
+    void reopeningKeepsTheQuestion();
+    void keyboardReachesEveryControl();
+
+private:
+    std::unique_ptr<HarmonyApp> app;
+    formarmonia *window = nullptr;
+};
+
+void TestHarmonyWindow::init()
+{
+    app = std::make_unique<HarmonyApp>();
+    window = app->open();
+    QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
+}
+
+void TestHarmonyWindow::cleanup()
+{
+    QVERIFY(app->boxes.boxes.empty());
+    window = nullptr;
+    app.reset();
+}
+
+void TestHarmonyWindow::startingState()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Armony"));
+    for (int d = 0; d < 7; ++d) {
+        QVERIFY(box(window, d)->isChecked());
+        QVERIFY(answerButton(window, d)->text().isEmpty());
+    }
+    QCOMPARE(box(window, VII)->text(), QStringLiteral("VII"));
+    QCOMPARE(answerButton(window, IV)->accessibleName(), QStringLiteral("Degree IV"));
+    // No preset buttons: the chord frame holds the boxes and their buttons only.
+    QCOMPARE(find<QGroupBox>(window, "Frame1")->findChildren<QPushButton *>().size(), qsizetype(7));
+    QCOMPARE(find<QGroupBox>(window, "Frame1")->title(), QStringLiteral("Chord"));
+    QCOMPARE(find<QGroupBox>(window, "Frame7")->title(), QStringLiteral("Key"));
+    QCOMPARE(find<QGroupBox>(window, "Frame2")->title(), QStringLiteral("Sequence"));
+    QCOMPARE(text(window, "Label1"), QStringLiteral("Key"));
+
+    auto *combo = find<QComboBox>(window, "Combo1");
+    QCOMPARE(combo->count(), 12);
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Fixed C"));
+    QCOMPARE(combo->itemText(6), QStringLiteral("Fixed F#"));
+    QCOMPARE(combo->itemText(11), QStringLiteral("Fixed B"));
+    QVERIFY(find<QRadioButton>(window, "optmajor")->isChecked());
+    QCOMPARE(find<QRadioButton>(window, "optminor")->text(), QStringLiteral("Minor"));
+
+    QVERIFY(find<QRadioButton>(window, "Chordoption")->isChecked());
+    QCOMPARE(find<QRadioButton>(window, "Arpeggiooption")->text(), QStringLiteral("Arpeggio"));
+    auto *tworoots = find<QCheckBox>(window, "tworoots");
+    QCOMPARE(tworoots->text(), QStringLiteral("2 roots"));
+    QVERIFY(tworoots->isChecked() && tworoots->isEnabled());
+
+    auto *timing = find<QGroupBox>(window, "Frame3");
+    QCOMPARE(timing->title(), QStringLiteral("Arpeggio time [ms]"));
+    QVERIFY(!timing->isEnabled());
+    QCOMPARE(find<QSlider>(window, "sliderintervals")->value(), 250);
+    QCOMPARE(text(window, "sliderintervalslabel"), QStringLiteral("250"));
+    QVERIFY(!find(window, "Repeat")->isEnabled());
+    QVERIFY(!find(window, "Reveal")->isEnabled());
+    QVERIFY(app->state.answered);
+    QVERIFY(app->service.events.empty());
+}
+
+void TestHarmonyWindow::sequenceOptions()
+{
+    auto *tworoots = find<QCheckBox>(window, "tworoots");
+    auto *timing = find<QGroupBox>(window, "Frame3");
+    click(window, "Arpeggiooption");
+    QVERIFY(!tworoots->isChecked());
+    QVERIFY(!tworoots->isEnabled());
+    QVERIFY(timing->isEnabled());
+
+    click(window, "Chordoption");
+    QVERIFY(tworoots->isEnabled());
+    QVERIFY(!tworoots->isChecked());
+    QVERIFY(!timing->isEnabled());
+}
+
+void TestHarmonyWindow::newPlaysTheDrawnDegree_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("minor");
+    QTest::addColumn<bool>("twoRoots");
+    QTest::addColumn<IntList>("ticked");
+    QTest::addColumn<int>("drawn"); // entry of the ticked list, from 1
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<IntList>("notes");
+
+    QTest::newRow("Fixed C Major, only V, 2 roots") << fixedC << false << true << IntList{V} << 1 << V
+                                                    << IntList{67, 71, 74, 55};
+    QTest::newRow("Fixed A Minor I") << fixedA << true << false << IntList{I, VII} << 1 << I << IntList{57, 60, 64};
+    QTest::newRow("Fixed A Minor VII") << fixedA << true << false << IntList{I, VII} << 2 << VII
+                                       << IntList{67, 71, 74};
+    QTest::newRow("Fixed B Major VII, diminished") << fixedB << false << false << IntList{VII} << 1 << VII
+                                                   << IntList{70, 73, 76};
+    QTest::newRow("Fixed F# Minor II") << fixedFsharp << true << false << IntList{II, III, VI} << 1 << II
+                                       << IntList{56, 59, 62};
+    QTest::newRow("lowest note: Fixed F# I, 2 roots") << fixedFsharp << false << true << IntList{I, II, III, IV, V, VI, VII}
+                                                      << 1 << I << IntList{54, 58, 61, 42};
+    QTest::newRow("highest note: Fixed F Minor VII") << fixedF << true << false << IntList{I, II, III, IV, V, VI, VII}
+                                                     << 7 << VII << IntList{75, 79, 82};
+    QTest::newRow("third of three ticked") << fixedD << false << false << IntList{II, IV, VI} << 3 << VI
+                                           << IntList{71, 74, 78};
+}
+
+void TestHarmonyWindow::newPlaysTheDrawnDegree()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, minor);
+    QFETCH(bool, twoRoots);
+    QFETCH(IntList, ticked);
+    QFETCH(int, drawn);
+    QFETCH(int, degree);
+    QFETCH(IntList, notes);
+    chooseKey(window, entry, minor);
+    setTicked(window, "tworoots", twoRoots);
+    tickOnly(window, ticked);
+    app->random.setScript({drawing(drawn, static_cast<int>(ticked.size()))});
+
+    click(window, "New");
+    QCOMPARE(toList(app->notesSent()), notes);
+    QCOMPARE(app->state.questdegree, degree);
+    QCOMPARE(app->random.draws, 1);
+    // Counted once played: the question is open.
+    QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
+    QVERIFY(!app->state.answered);
+    QVERIFY(find(window, "Repeat")->isEnabled());
+    QVERIFY(!find(window, "Reveal")->isEnabled());
+
+    // The key and "2 roots" act at New only.
+    chooseKey(window, (entry + 1) % 12, !minor);
+    setTicked(window, "tworoots", !twoRoots);
+    app->service.clear();
+    click(window, "Repeat");
+    QCOMPARE(toList(app->notesSent()), notes);
+    QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
+}
+
+void TestHarmonyWindow::nothingTickedAsksNothing()
+{
+    click(window, "autonewcheck");
+    tickOnly(window, {III});
+    click(window, "New");
+    pressAnswer(window, I);
+    QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Wrong!"));
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("E min (III)"));
+
+    tickOnly(window, {});
+    app->service.clear();
+    click(window, "New");
+    QVERIFY(app->notesSent().empty());
+    QCOMPARE(score(window), QStringLiteral("1/1/0/0"));
+    // The opening steps still ran; the old question stays.
+    QCOMPARE(text(window, "rightwronglabel"), QString());
+    QCOMPARE(text(window, "showlabel"), QString());
+    click(window, "Repeat");
+    QCOMPARE(toList(app->notesSent()), (IntList{64, 67, 71, 52}));
+}
+
+void TestHarmonyWindow::verdictAndReveal_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("minor");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("hidden"); // "Don't show anwers"
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("score");
+
+    QTest::newRow("Fixed C Major II, right") << fixedC << false << II << II << false << "Right!" << "D min (II)"
+                                             << "1/1/1/100";
+    QTest::newRow("Fixed A Minor VI, wrong") << fixedA << true << VI << V << false << "Wrong!" << "F mag (VI)"
+                                             << "1/1/0/0";
+    QTest::newRow("Fixed A Minor II") << fixedA << true << II << II << false << "Right!" << "B dim (II)"
+                                      << "1/1/1/100";
+    QTest::newRow("Fixed G Major I, lowered tonic") << fixedG << false << I << I << false << "Right!" << "G maj (I)"
+                                                    << "1/1/1/100";
+    QTest::newRow("Don't show anwers") << fixedC << false << II << II << true << "Right!" << "" << "1/1/1/100";
+}
+
+void TestHarmonyWindow::verdictAndReveal()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, minor);
+    QFETCH(int, degree);
+    QFETCH(int, answer);
+    QFETCH(bool, hidden);
+    QFETCH(QString, verdict);
+    QFETCH(QString, shown);
+    QFETCH(QString, score);
+    click(window, "autonewcheck");
+    setTicked(window, "noanswers", hidden);
+    chooseKey(window, entry, minor);
+    tickOnly(window, {degree});
+    click(window, "New");
+    app->service.clear();
+
+    pressAnswer(window, answer);
+    QCOMPARE(text(window, "rightwronglabel"), verdict);
+    QCOMPARE(text(window, "showlabel"), shown);
+    QCOMPARE(::score(window), score);
+    // Test-mode presses play nothing; a second one is not judged.
+    pressAnswer(window, degree);
+    QCOMPARE(::score(window), score);
+    QVERIFY(app->notesSent().empty());
+}
+
+void TestHarmonyWindow::autoNewClearsTheVerdict()
+{
+    find<QSlider>(window, "sliderautonew")->setValue(0);
+    tickOnly(window, {IV});
+    click(window, "New");
+    app->service.clear();
+    pressAnswer(window, IV);
+    // The automatic New has asked the next question, and this window clears
+    // the verdict and the answer on every New.
+    QCOMPARE(toList(app->notesSent()), (IntList{65, 69, 72, 53}));
+    QCOMPARE(score(window), QStringLiteral("2/1/1/100"));
+    QCOMPARE(text(window, "rightwronglabel"), QString());
+    QCOMPARE(text(window, "showlabel"), QString());
+    QVERIFY(!app->state.answered);
+}
+
+void TestHarmonyWindow::revealNamesTheKeyOfTheQuestion_data()
+{
+    QTest::addColumn<bool>("practice");
+    QTest::addColumn<int>("entryAfter");
+    QTest::addColumn<bool>("minorAfter");
+    // E minor, degree III of C major; in F major E is the root of VII
+    // (" dim"), in C minor of nothing at all.
+    QTest::newRow("answer after choosing F major") << false << fixedF << false;
+    QTest::newRow("answer after choosing C minor") << false << fixedC << true;
+    QTest::newRow("practice Reveal after choosing F major") << true << fixedF << false;
+}
+
+void TestHarmonyWindow::revealNamesTheKeyOfTheQuestion()
+{
+    QFETCH(bool, practice);
+    QFETCH(int, entryAfter);
+    QFETCH(bool, minorAfter);
+    click(window, "autonewcheck");
+    tickOnly(window, {III});
+    if (practice)
+        click(window, "Notest");
+    click(window, "New");
+    QCOMPARE(toList(app->notesSent()), (IntList{64, 67, 71, 52}));
+
+    chooseKey(window, entryAfter, minorAfter);
+    if (practice)
+        click(window, "Reveal");
+    else
+        pressAnswer(window, III);
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("E min (III)"));
+}
+
+void TestHarmonyWindow::practicePressBecomesTheQuestion()
+{
+    click(window, "Notest");
+    tickOnly(window, {I});
+    click(window, "New");
+    chooseKey(window, fixedD, false);
+    app->service.clear();
+
+    pressAnswer(window, IV);
+    QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74, 55}));
+    QCOMPARE(app->state.questdegree, IV);
+    click(window, "Repeat");
+    QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74, 55, 67, 71, 74, 55}));
+    click(window, "Reveal");
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("G maj (IV)"));
+
+    // Each press builds in the key chosen at that moment.
+    chooseKey(window, fixedA, true);
+    app->service.clear();
+    pressAnswer(window, VI);
+    QCOMPARE(toList(app->notesSent()), (IntList{65, 69, 72, 53}));
+    click(window, "Reveal");
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("F mag (VI)"));
+    QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
+}
+
+void TestHarmonyWindow::practiceArpeggio()
+{
+    click(window, "Notest");
+    tickOnly(window, {I});
+    click(window, "New");
+    click(window, "Arpeggiooption");
+    setPause(window, 40);
+    app->service.clear();
+    pressAnswer(window, V);
+    const auto end = std::chrono::steady_clock::now();
+    QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74}));
+    // A pause after every note, the last one included, before the press
+    // returns.
+    expectPausesAfterEach(gapsAfterNoteOns(app->service, end), 3, 40);
+
+    app->service.clear();
+    click(window, "Repeat");
+    QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74}));
+    click(window, "Reveal");
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("G maj (V)"));
+}
+
+void TestHarmonyWindow::repeatPlaysStoredNotesInTheSequenceChosenNow()
+{
+    tickOnly(window, {II});
+    click(window, "New");
+    QCOMPARE(toList(app->notesSent()), (IntList{62, 65, 69, 50}));
+    click(window, "Arpeggiooption");
+    setPause(window, 20);
+    app->service.clear();
+    click(window, "Repeat");
+    const auto end = std::chrono::steady_clock::now();
+    QCOMPARE(toList(app->notesSent()), (IntList{62, 65, 69, 50}));
+    expectPausesAfterEach(gapsAfterNoteOns(app->service, end), 4, 20);
+}
+
+// The arpeggio's pauses take no input: an answer clicked while a question
+// plays is handled after New has opened that question, and judged against it.
+void TestHarmonyWindow::answerDuringTheArpeggioIsJudgedAfterIt()
+{
+    click(window, "autonewcheck");
+    click(window, "Arpeggiooption");
+    setPause(window, 60);
+    tickOnly(window, {VI});
+    QTimer::singleShot(20, window, [this] { QueuedInput::click(answerButton(window, VI)); });
+    click(window, "New");
+    QCOMPARE(app->notesSent().size(), std::size_t(3));
+    QCOMPARE(text(window, "anslabel"), QStringLiteral("0"));
+    QTRY_COMPARE(text(window, "anslabel"), QStringLiteral("1"));
+    QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("A min (VI)"));
+}
+
+void TestHarmonyWindow::reopeningKeepsTheQuestion()
+{
+    // Before any question there is nothing to reveal.
+    click(window, "Notest");
+    click(window, "Reveal");
+    QCOMPARE(text(window, "showlabel"), QString());
+    click(window, "Test");
+
+    chooseKey(window, fixedB, true);
+    tickOnly(window, {III});
+    click(window, "New");
+    app->host.closeExercise(formarmonia::exercise);
+    window = app->open();
+    QCOMPARE(find<QComboBox>(window, "Combo1")->currentIndex(), 0);
+    QVERIFY(find<QRadioButton>(window, "optmajor")->isChecked());
+    QVERIFY(!find(window, "Repeat")->isEnabled());
+    QVERIFY(app->state.answered);
+    QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
+
+    click(window, "Notest");
+    click(window, "Reveal");
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("D maj (III)"));
+}
+
+void TestHarmonyWindow::keyboardReachesEveryControl()
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window->window()));
+    // Every control that takes focus; a group of option buttons is entered
+    // at one of its buttons, and the arrows move within it.
+    QSet<QWidget *> wanted;
+    QSet<QWidget *> radioGroups;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled())
+            continue;
+        if (qobject_cast<QRadioButton *>(widget))
+            radioGroups.insert(widget->parentWidget());
+        else
+            wanted.insert(widget);
+    }
+    QVERIFY(wanted.contains(answerButton(window, VII)));
+    QVERIFY(wanted.contains(find(window, "Combo1")));
+    QCOMPARE(radioGroups.size(), qsizetype(3));
+    find(window, "New")->setFocus();
+    QSet<QWidget *> reached;
+    QSet<QWidget *> groupsReached;
+    for (int i = 0; i < 3 * (wanted.size() + radioGroups.size()); ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        if (qobject_cast<QRadioButton *>(focus))
+            groupsReached.insert(focus->parentWidget());
+        else
+            reached.insert(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (QWidget *widget : wanted - reached)
+        qWarning("not reached: %s", qPrintable(widget->objectName()));
+    QVERIFY(reached == wanted);
+    QVERIFY(groupsReached == radioGroups);
+
+    // The keys work the window: Space answers on a focused degree button,
+    // arrows switch the key's mode, N asks.
+    click(window, "autonewcheck");
+    tickOnly(window, {II});
+    answerButton(window, II)->setFocus();
+    QTest::keyClick(answerButton(window, II), Qt::Key_N);
+    QCOMPARE(toList(app->notesSent()), (IntList{62, 65, 69, 50}));
+    QTest::keyClick(answerButton(window, II), Qt::Key_Space);
+    QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
+    find(window, "optmajor")->setFocus();
+    QTest::keyClick(find(window, "optmajor"), Qt::Key_Down);
+    QVERIFY(find<QRadioButton>(window, "optminor")->isChecked());
+}
+
+QTEST_MAIN(TestHarmonyWindow)
+#include "test_harmony_window.moc"
