@@ -1,8 +1,6 @@
 #include "Controls.h"
-#include "ExerciseApp.h"
+#include "HarmonyApp.h"
 #include "QueuedInput.h"
-#include "exercises/harmony/HarmonyState.h"
-#include "exercises/harmony/formarmonia.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,9 +13,10 @@
 #include <memory>
 
 using IntList = QList<int>;
-using HarmonyApp = ExerciseApp<formarmonia, HarmonyState>;
 using controls::click;
 using controls::find;
+using controls::score;
+using controls::setTicked;
 using controls::text;
 
 namespace {
@@ -65,12 +64,6 @@ void chooseKey(QWidget *window, int entry, bool minor)
     click(window, minor ? "optminor" : "optmajor");
 }
 
-void setTicked(QWidget *window, const char *name, bool on)
-{
-    if (find<QCheckBox>(window, name)->isChecked() != on)
-        click(window, name);
-}
-
 void setPause(QWidget *window, int ms)
 {
     find<QSlider>(window, "sliderintervals")->setValue(ms);
@@ -85,13 +78,6 @@ void pressAnswer(QWidget *window, int degree)
 double drawing(int entry, int n)
 {
     return (entry - 0.5) / n;
-}
-
-QString score(QWidget *window)
-{
-    return QStringList{text(window, "questlabel"), text(window, "anslabel"), text(window, "rightanslabel"),
-                       text(window, "perclabel")}
-        .join(QLatin1Char('/'));
 }
 
 // The gaps in milliseconds between the note-ons sent, and from the last one
@@ -262,13 +248,13 @@ void TestHarmonyWindow::newPlaysTheDrawnDegree()
     QFETCH(int, degree);
     QFETCH(IntList, notes);
     chooseKey(window, entry, minor);
-    setTicked(window, "tworoots", twoRoots);
+    setTicked(window, QStringLiteral("tworoots"), twoRoots);
     tickOnly(window, ticked);
     app->random.setScript({drawing(drawn, static_cast<int>(ticked.size()))});
 
     click(window, "New");
     QCOMPARE(toList(app->notesSent()), notes);
-    QCOMPARE(app->state.questdegree, degree);
+    QCOMPARE(app->state.drawn, degree);
     QCOMPARE(app->random.draws, 1);
     // Counted once played: the question is open.
     QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
@@ -278,7 +264,7 @@ void TestHarmonyWindow::newPlaysTheDrawnDegree()
 
     // The key and "2 roots" act at New only.
     chooseKey(window, (entry + 1) % 12, !minor);
-    setTicked(window, "tworoots", !twoRoots);
+    setTicked(window, QStringLiteral("tworoots"), !twoRoots);
     app->service.clear();
     click(window, "Repeat");
     QCOMPARE(toList(app->notesSent()), notes);
@@ -339,7 +325,7 @@ void TestHarmonyWindow::verdictAndReveal()
     QFETCH(QString, shown);
     QFETCH(QString, score);
     click(window, "autonewcheck");
-    setTicked(window, "noanswers", hidden);
+    setTicked(window, QStringLiteral("noanswers"), hidden);
     chooseKey(window, entry, minor);
     tickOnly(window, {degree});
     click(window, "New");
@@ -348,10 +334,10 @@ void TestHarmonyWindow::verdictAndReveal()
     pressAnswer(window, answer);
     QCOMPARE(text(window, "rightwronglabel"), verdict);
     QCOMPARE(text(window, "showlabel"), shown);
-    QCOMPARE(::score(window), score);
+    QCOMPARE(controls::score(window), score);
     // Test-mode presses play nothing; a second one is not judged.
     pressAnswer(window, degree);
-    QCOMPARE(::score(window), score);
+    QCOMPARE(controls::score(window), score);
     QVERIFY(app->notesSent().empty());
 }
 
@@ -413,7 +399,7 @@ void TestHarmonyWindow::practicePressBecomesTheQuestion()
 
     pressAnswer(window, IV);
     QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74, 55}));
-    QCOMPARE(app->state.questdegree, IV);
+    QCOMPARE(app->state.drawn, IV);
     click(window, "Repeat");
     QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74, 55, 67, 71, 74, 55}));
     click(window, "Reveal");

@@ -1,6 +1,5 @@
 #include "exercises/harmony/formarmonia.h"
 
-#include "exercise/CatalogueFrame.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/HarmonyState.h"
 
@@ -14,21 +13,22 @@
 
 namespace {
 
-QStringList degreeCaptions()
+CatalogueFrame::Description catalogueDescription()
 {
     QStringList captions;
-    for (int d = 0; d < HarmonyKey::degreeCount; ++d)
+    // What a screen reader says for the caption-less answer buttons.
+    QStringList answerNames;
+    for (int d = 0; d < HarmonyKey::degreeCount; ++d) {
         captions << HarmonyNames::degreeCaption(d);
-    return captions;
-}
-
-// What a screen reader says for the caption-less answer buttons.
-QStringList degreeAnswerNames()
-{
-    QStringList names;
-    for (int d = 0; d < HarmonyKey::degreeCount; ++d)
-        names << QObject::tr("Degree %1").arg(HarmonyNames::degreeCaption(d));
-    return names;
+        answerNames << QObject::tr("Degree %1").arg(HarmonyNames::degreeCaption(d));
+    }
+    return {.frame = "Frame1",
+            .caption = QObject::tr("Chord"),
+            .boxes = "chord",
+            .captions = captions,
+            .buttons = "playchord",
+            .answerNames = answerNames,
+            .tickedAtStart = true};
 }
 
 template <typename Widget>
@@ -38,84 +38,69 @@ Widget *named(Widget *widget, const char *objectName)
     return widget;
 }
 
-// Runs a handler when its option button becomes selected, by the user or
-// by the program, and not when it is deselected.
-template <typename Window>
-void onSelected(QRadioButton *button, Window *window, void (Window::*handler)())
-{
-    QObject::connect(button, &QRadioButton::toggled, window, [window, handler](bool selected) {
-        if (selected)
-            (window->*handler)();
-    });
-}
-
 } // namespace
 
 formarmonia::formarmonia(HarmonyState &state, const ExerciseContext &context, QWidget *parent)
-    : ExerciseWindow(exercise, state, context, parent), state_(state)
+    : CatalogueWindow(exercise, state, context, catalogueDescription(), parent), Frame1(catalogue),
+      Frame7(buildKeyFrame()), Frame2(buildSequenceFrame()), Frame3(timingFrame), state_(state)
 {
-    buildChordFrame();
-    buildKeyFrame();
-    buildSequenceFrame();
-    arrangeBeside(Frame1, {Row{Frame2, timingFrame}, Row{Frame7}});
-}
-
-void formarmonia::buildChordFrame()
-{
-    Frame1 = new CatalogueFrame({.frame = "Frame1",
-                                 .caption = tr("Chord"),
-                                 .boxes = "chord",
-                                 .captions = degreeCaptions(),
-                                 .buttons = "playchord",
-                                 .answerNames = degreeAnswerNames(),
-                                 .tickedAtStart = true},
-                                this);
     for (int d = 0; d < HarmonyKey::degreeCount; ++d) {
-        chord[static_cast<std::size_t>(d)] = Frame1->box(d);
-        playchord[static_cast<std::size_t>(d)] = Frame1->answerButton(d);
+        chord[static_cast<std::size_t>(d)] = catalogue->box(d);
+        playchord[static_cast<std::size_t>(d)] = catalogue->answerButton(d);
     }
-    connect(Frame1, &CatalogueFrame::answerPressed, this, &formarmonia::playchord_Click);
+    connect(catalogue, &CatalogueFrame::answerPressed, this, &formarmonia::playchord_Click);
+    arrangeBeside(catalogue, {Row{Frame2, Frame3}, Row{Frame7}});
 }
 
-void formarmonia::buildKeyFrame()
+QGroupBox *formarmonia::buildKeyFrame()
 {
-    Frame7 = named(new QGroupBox(tr("Key"), this), "Frame7");
-    optmajor = named(new QRadioButton(tr("Major"), Frame7), "optmajor");
-    optminor = named(new QRadioButton(tr("Minor"), Frame7), "optminor");
-    Label1 = named(new QLabel(tr("Key"), Frame7), "Label1");
-    Combo1 = named(new QComboBox(Frame7), "Combo1");
+    auto *frame = named(new QGroupBox(tr("Key"), this), "Frame7");
+    optmajor = named(new QRadioButton(tr("Major"), frame), "optmajor");
+    optminor = named(new QRadioButton(tr("Minor"), frame), "optminor");
+    Label1 = named(new QLabel(tr("Key"), frame), "Label1");
+    // The tonic list: the root list without "Random".
+    Combo1 = named(new QComboBox(frame), "Combo1");
     for (int entry = 0; entry < HarmonyKey::tonicCount; ++entry)
         Combo1->addItem(HarmonyNames::tonicEntry(entry));
     Label1->setBuddy(Combo1);
     Combo1->setAccessibleName(tr("Key"));
     optmajor->setChecked(true);
 
-    auto *layout = new QHBoxLayout(Frame7);
+    auto *layout = new QHBoxLayout(frame);
     auto *modes = new QVBoxLayout;
     modes->addWidget(optmajor);
     modes->addWidget(optminor);
     layout->addLayout(modes);
     layout->addWidget(Label1);
     layout->addWidget(Combo1, 1);
+    return frame;
 }
 
-void formarmonia::buildSequenceFrame()
+QGroupBox *formarmonia::buildSequenceFrame()
 {
-    Frame2 = named(new QGroupBox(tr("Sequence"), this), "Frame2");
-    Arpeggiooption = named(new QRadioButton(tr("Arpeggio"), Frame2), "Arpeggiooption");
-    Chordoption = named(new QRadioButton(tr("Chord"), Frame2), "Chordoption");
-    tworoots = named(new QCheckBox(tr("2 roots"), Frame2), "tworoots");
+    auto *frame = named(new QGroupBox(tr("Sequence"), this), "Frame2");
+    Arpeggiooption = named(new QRadioButton(tr("Arpeggio"), frame), "Arpeggiooption");
+    Chordoption = named(new QRadioButton(tr("Chord"), frame), "Chordoption");
+    tworoots = named(new QCheckBox(tr("2 roots"), frame), "tworoots");
     Chordoption->setChecked(true);
     tworoots->setChecked(true);
 
-    auto *layout = new QVBoxLayout(Frame2);
+    auto *layout = new QVBoxLayout(frame);
     layout->addWidget(Arpeggiooption);
     layout->addWidget(Chordoption);
     layout->addWidget(tworoots);
 
-    // Connected after the layout state is set: no handler runs at start.
-    onSelected(Chordoption, this, &formarmonia::Chordoption_Click);
-    onSelected(Arpeggiooption, this, &formarmonia::Arpeggiooption_Click);
+    // A handler runs when its option becomes selected. Connected after the
+    // layout state is set: no handler runs at start.
+    connect(Chordoption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Chordoption_Click();
+    });
+    connect(Arpeggiooption, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Arpeggiooption_Click();
+    });
+    return frame;
 }
 
 void formarmonia::InitWindow()
@@ -136,45 +121,15 @@ void formarmonia::FillKeySteps()
 
 void formarmonia::Chordoption_Click()
 {
-    timingFrame->setEnabled(false);
+    Frame3->setEnabled(false);
     tworoots->setEnabled(true);
 }
 
 void formarmonia::Arpeggiooption_Click()
 {
-    timingFrame->setEnabled(true);
+    Frame3->setEnabled(true);
     tworoots->setChecked(false);
     tworoots->setEnabled(false);
-}
-
-HarmonyKey formarmonia::chosenKey() const
-{
-    return HarmonyKey::chosen(Combo1->currentIndex(), optmajor->isChecked() ? KeyMode::Major : KeyMode::Minor);
-}
-
-void formarmonia::buildQuestion(int degree)
-{
-    startNewQuestion();
-    state_.questkey = chosenKey();
-    state_.chordnotes = state_.questkey.degreeChord(keysteps, degree, tworoots->isChecked());
-    state_.questdegree = degree;
-}
-
-bool formarmonia::drawQuestion()
-{
-    const Selection degrees = Frame1->selection();
-    if (degrees.isEmpty())
-        return false;
-    buildQuestion(degrees.draw(random));
-    return true;
-}
-
-void formarmonia::PlayQuestion()
-{
-    if (Chordoption->isChecked())
-        playNotes(state_.chordnotes, Spacing::Together, PauseKind::Blocking);
-    else if (Arpeggiooption->isChecked())
-        playNotes(state_.chordnotes, Spacing::AfterEach, PauseKind::Blocking);
 }
 
 void formarmonia::playchord_Click(int Index)
@@ -182,21 +137,50 @@ void formarmonia::playchord_Click(int Index)
     answerClicked(Index);
 }
 
+HarmonyKey formarmonia::chosenKey() const
+{
+    return HarmonyKey::chosen(Combo1->currentIndex(), optmajor->isChecked() ? KeyMode::Major : KeyMode::Minor);
+}
+
+int formarmonia::questionRoot()
+{
+    return chosenKey().tonic;
+}
+
+std::vector<int> formarmonia::notesOf(int item, int root) const
+{
+    return HarmonyKey{root, chosenKey().mode}.degreeChord(keysteps, item, tworoots->isChecked());
+}
+
+bool formarmonia::drawQuestion()
+{
+    if (!CatalogueWindow::drawQuestion())
+        return false;
+    state_.questkey = chosenKey();
+    return true;
+}
+
+bool formarmonia::play(const std::vector<int> &notes, bool)
+{
+    if (Chordoption->isChecked())
+        return playNotes(notes, Spacing::Together, PauseKind::Blocking);
+    if (Arpeggiooption->isChecked())
+        return playNotes(notes, Spacing::AfterEach, PauseKind::Blocking);
+    return true;
+}
+
 void formarmonia::playCandidate(int index)
 {
-    buildQuestion(index);
+    // This window keeps no practice notes: the pressed degree's chord, in the
+    // key chosen now, is the question from here on.
+    startNewQuestion();
+    state_.questkey = chosenKey();
+    state_.notes = notesOf(index, state_.questkey.tonic);
+    state_.drawn = index;
     PlayQuestion();
 }
 
-bool formarmonia::isRightAnswer(int index) const
+QString formarmonia::questionName() const
 {
-    return index == state_.questdegree;
-}
-
-QString formarmonia::revealText() const
-{
-    // Before the first question there is nothing to name.
-    if (state_.chordnotes.empty())
-        return QString();
-    return HarmonyNames::revealText(state_.chordnotes.front(), state_.questkey, state_.questdegree);
+    return HarmonyNames::revealText(state_.root(), state_.questkey, state_.drawn);
 }

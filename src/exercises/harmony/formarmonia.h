@@ -1,19 +1,18 @@
 #pragma once
 
-#include "exercise/ExerciseWindow.h"
+#include "exercise/CatalogueWindow.h"
 #include "exercises/harmony/HarmonyKey.h"
 #include "exercises/harmony/KeySteps.h"
 
 #include <array>
 
-class CatalogueFrame;
-class QComboBox;
+class QRadioButton;
 struct HarmonyState;
 
 // The harmony exercise: the triad of one of the ticked degrees I..VII of the
 // chosen major or minor key, played as a block chord (with "2 roots" its root
 // doubled an octave below) or as an arpeggio, and named by its degree.
-class formarmonia : public ExerciseWindow {
+class formarmonia : public CatalogueWindow {
     Q_OBJECT
 
 public:
@@ -31,38 +30,38 @@ public slots:
 
 protected:
     void InitWindow() override;
+    // The tonic of the key chosen now.
+    int questionRoot() override;
+    // The triad of a degree in the mode chosen now, on the key's tonic.
+    std::vector<int> notesOf(int item, int root) const override;
     bool drawQuestion() override;
     // The chord together, or an arpeggio with the pause after every note;
     // either way the window takes no input until it has sounded.
-    void PlayQuestion() override;
+    bool play(const std::vector<int> &notes, bool practice) override;
+    void playCandidate(int index) override;
     // Root, quality and degree, the quality named in the key the question
     // was built in.
-    QString revealText() const override;
-    void playCandidate(int index) override;
-    bool isRightAnswer(int index) const override;
+    QString questionName() const override;
 
-    CatalogueFrame *Frame1;
+    QGroupBox *Frame1;
     std::array<QCheckBox *, HarmonyKey::degreeCount> chord{};
     std::array<QPushButton *, HarmonyKey::degreeCount> playchord{};
     QGroupBox *Frame7;
     QRadioButton *optmajor;
     QRadioButton *optminor;
     QLabel *Label1;
-    QComboBox *Combo1;
     QGroupBox *Frame2;
     QRadioButton *Arpeggiooption;
     QRadioButton *Chordoption;
     QCheckBox *tworoots;
+    QGroupBox *Frame3;
 
 private:
-    void buildChordFrame();
-    void buildKeyFrame();
-    void buildSequenceFrame();
+    QGroupBox *buildKeyFrame();
+    QGroupBox *buildSequenceFrame();
     void FillKeySteps();
     // The key of the tonic list and the mode buttons as they are now.
     HarmonyKey chosenKey() const;
-    // Makes the chord of a degree in the key chosen now the question.
-    void buildQuestion(int degree);
 
     HarmonyState &state_;
     KeySteps keysteps;
