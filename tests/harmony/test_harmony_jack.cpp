@@ -1,0 +1,86 @@
+#include "Controls.h"
+#include "JackRig.h"
+#include "exercises/harmony/HarmonyState.h"
+#include "exercises/harmony/formarmonia.h"
+
+#include <QComboBox>
+#include <QSlider>
+#include <QTest>
+
+#include <memory>
+
+using IntList = QList<int>;
+
+namespace {
+
+// Generous: a message crosses the dummy server in about one period.
+constexpr int arrivalTimeoutMs = 3000;
+
+IntList toList(const std::vector<int> &values)
+{
+    return IntList(values.begin(), values.end());
+}
+
+} // namespace
+
+// The harmony window with the program's own MIDI output on a JACK receiver:
+// its chords cross a real server, note by note in the order built.
+class TestHarmonyJack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        rig = std::make_unique<JackRig>("tonvera-harmony-receiver");
+        QVERIFY2(rig->failure().empty(), rig->failure().c_str());
+    }
+    void cleanupTestCase() { rig.reset(); }
+    void init()
+    {
+        window = new formarmonia(state, rig->context());
+        window->Form_Load();
+        controls::setTicked(window, "autonewcheck", false);
+        rig->receiver->clear();
+    }
+    void cleanup()
+    {
+        rig->resetHost();
+        QVERIFY(rig->boxes.boxes.empty());
+    }
+
+    void blockChordWithTheLowerRootArrivesInOrder()
+    {
+        for (int d = 0; d < 7; ++d)
+            controls::setTicked(window, QStringLiteral("chord_%1").arg(d), d == 4);
+        controls::click(window, "New");
+        QVERIFY(rig->receiver->waitForMessages(4, arrivalTimeoutMs));
+        QCOMPARE(toList(rig->notesReceived()), (IntList{67, 71, 74, 55}));
+        // Sent one right after the other: they sound together.
+        for (double gap : rig->spacingMs())
+            QVERIFY2(gap < 2, qPrintable(QString::number(gap)));
+    }
+
+    void practiceArpeggioArrivesWithTheSlidersSpacing()
+    {
+        controls::click(window, "Notest");
+        controls::click(window, "Arpeggiooption");
+        window->findChild<QComboBox *>("Combo1")->setCurrentIndex(9);
+        controls::click(window, "optminor");
+        window->findChild<QSlider *>("sliderintervals")->setValue(120);
+        controls::click(window, "playchord_6");
+        QVERIFY(rig->receiver->waitForMessages(3, arrivalTimeoutMs));
+        QCOMPARE(toList(rig->notesReceived()), (IntList{67, 71, 74}));
+        // The arpeggio time lies between them (the benchmark measures how
+        // exactly).
+        for (double gap : rig->spacingMs())
+            QVERIFY2(gap > 100 && gap < 1000, qPrintable(QString::number(gap)));
+    }
+
+private:
+    std::unique_ptr<JackRig> rig;
+    HarmonyState state;
+    formarmonia *window = nullptr;
+};
+
+QTEST_MAIN(TestHarmonyJack)
+#include "test_harmony_jack.moc"
