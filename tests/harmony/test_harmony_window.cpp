@@ -125,6 +125,7 @@ private slots:
     void nothingTickedAsksNothing();
     void verdictAndReveal_data();
     void verdictAndReveal();
+    void noAnswersLeavesTheScreenAsItIs();
     void autoNewClearsTheVerdict();
     void revealNamesTheKeyOfTheQuestion_data();
     void revealNamesTheKeyOfTheQuestion();
@@ -341,6 +342,21 @@ void TestHarmonyWindow::verdictAndReveal()
     QVERIFY(app->notesSent().empty());
 }
 
+// This window has no handler on "Don't show anwers": a click leaves what
+// is on screen until the next New, verdict or reveal.
+void TestHarmonyWindow::noAnswersLeavesTheScreenAsItIs()
+{
+    click(window, "autonewcheck");
+    tickOnly(window, {V});
+    click(window, "New");
+    pressAnswer(window, V);
+    click(window, "noanswers");
+    QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("G maj (V)"));
+    click(window, "New");
+    QCOMPARE(text(window, "showlabel"), QString());
+}
+
 void TestHarmonyWindow::autoNewClearsTheVerdict()
 {
     find<QSlider>(window, "sliderautonew")->setValue(0);
@@ -459,8 +475,16 @@ void TestHarmonyWindow::answerDuringTheArpeggioIsJudgedAfterIt()
     click(window, "Arpeggiooption");
     setPause(window, 60);
     tickOnly(window, {VI});
-    QTimer::singleShot(20, window, [this] { QueuedInput::click(answerButton(window, VI)); });
+    // Timers still run in the pauses: the question is counted only once
+    // its notes have sounded.
+    QString questionsWhilePlaying;
+    QTimer::singleShot(20, window, [&] {
+        questionsWhilePlaying = text(window, "questlabel");
+        QueuedInput::click(answerButton(window, VI));
+    });
     click(window, "New");
+    QCOMPARE(questionsWhilePlaying, QStringLiteral("0"));
+    QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
     QCOMPARE(app->notesSent().size(), std::size_t(3));
     QCOMPARE(text(window, "anslabel"), QStringLiteral("0"));
     QTRY_COMPARE(text(window, "anslabel"), QStringLiteral("1"));
