@@ -16,8 +16,8 @@
 #include "JackRig.h"
 #include "exercises/harmony/HarmonyState.h"
 #include "exercises/harmony/formarmonia.h"
-#include "midi/Midi_interface.h"
 #include "midi/MidiService.h"
+#include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
 
 #include <QApplication>
@@ -63,10 +63,7 @@ private:
     MidiService &inner_;
 };
 
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Summary {
     std::vector<double> values;
@@ -85,9 +82,8 @@ struct Summary {
 
 void print(const char *name, const Summary &errors, const Summary &signedErrors)
 {
-    std::printf("  %-30s n %3zu  |error| median %6.3f  p99 %6.3f  worst %6.3f ms;  signed median %+6.3f ms\n",
-                name, errors.values.size(), errors.quantile(0.5), errors.quantile(0.99), errors.worst(),
-                signedErrors.quantile(0.5));
+    std::printf("  %-30s n %3zu  |error| median %6.3f  p99 %6.3f  worst %6.3f ms;  signed median %+6.3f ms\n", name,
+        errors.values.size(), errors.quantile(0.5), errors.quantile(0.99), errors.worst(), signedErrors.quantile(0.5));
 }
 
 } // namespace
@@ -125,7 +121,7 @@ int main(int argc, char **argv)
     }
 
     HarmonyState state;
-    auto *window = new formarmonia(state, ExerciseContext{midi, rig.random, *rig.host});
+    auto *window = new formarmonia(state, ExerciseContext {midi, rig.random, *rig.host});
     window->Form_Load();
     window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
     window->findChild<QRadioButton *>("Notest")->setChecked(true);
@@ -135,8 +131,8 @@ int main(int argc, char **argv)
     std::printf("Harmony window, arpeggio spacing at a JACK receiver\n");
     std::printf("Conditions: Qt %s, %d cores, jackd dummy driver %.0f Hz, 64-frame periods (%.2f ms), "
                 "arpeggio time %d ms, %d arpeggios of 3 notes (practice presses)\n",
-                qVersion(), QThread::idealThreadCount(), rig.receiver->sampleRate(),
-                64000.0 / rig.receiver->sampleRate(), pauseMs, trials);
+        qVersion(), QThread::idealThreadCount(), rig.receiver->sampleRate(), 64000.0 / rig.receiver->sampleRate(),
+        pauseMs, trials);
 
     Summary bySend, bySendSigned, byFrame, byFrameSigned, byArrival, byArrivalSigned;
     // Where the server ran late the dummy driver skips frames, and its
@@ -148,8 +144,7 @@ int main(int argc, char **argv)
         rig.receiver->clear();
         stamping.noteOns.clear();
         const int xrunsBefore = rig.receiver->xruns();
-        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("playchord_%1").arg(t % 7)),
-                          Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("playchord_%1").arg(t % 7)), Qt::LeftButton);
         if (!rig.receiver->waitForMessages(3, 3000)) {
             ++lost;
             continue;
@@ -165,8 +160,8 @@ int main(int argc, char **argv)
                 byCleanFrame.values.push_back(std::abs(frameError));
                 byCleanFrameSigned.values.push_back(frameError);
             }
-            const double arrival =
-                std::chrono::duration<double, std::milli>(messages[i].arrival - messages[i - 1].arrival).count();
+            const double arrival
+                = std::chrono::duration<double, std::milli>(messages[i].arrival - messages[i - 1].arrival).count();
             byArrival.values.push_back(std::abs(arrival - pauseMs));
             byArrivalSigned.values.push_back(arrival - pauseMs);
             const double sent = ms(stamping.noteOns[i] - stamping.noteOns[i - 1]);

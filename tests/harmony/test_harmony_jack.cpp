@@ -16,10 +16,7 @@ namespace {
 // Generous: a message crosses the dummy server in about one period.
 constexpr int arrivalTimeoutMs = 3000;
 
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
+IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 } // namespace
 
@@ -54,7 +51,7 @@ private slots:
             controls::setTicked(window, QStringLiteral("chord_%1").arg(d), d == 4);
         controls::click(window, "New");
         QVERIFY(rig->receiver->waitForMessages(4, arrivalTimeoutMs));
-        QCOMPARE(toList(rig->notesReceived()), (IntList{67, 71, 74, 55}));
+        QCOMPARE(toList(rig->notesReceived()), (IntList {67, 71, 74, 55}));
         // Sent one right after the other: they sound together.
         for (double gap : rig->spacingMs())
             QVERIFY2(gap < 2, qPrintable(QString::number(gap)));
@@ -69,7 +66,7 @@ private slots:
         window->findChild<QSlider *>("sliderintervals")->setValue(120);
         controls::click(window, "playchord_6");
         QVERIFY(rig->receiver->waitForMessages(3, arrivalTimeoutMs));
-        QCOMPARE(toList(rig->notesReceived()), (IntList{67, 71, 74}));
+        QCOMPARE(toList(rig->notesReceived()), (IntList {67, 71, 74}));
         // The arpeggio time lies between them (the benchmark measures how
         // exactly).
         for (double gap : rig->spacingMs())

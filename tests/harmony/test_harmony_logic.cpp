@@ -11,10 +11,7 @@ Q_DECLARE_METATYPE(KeyMode)
 
 namespace {
 
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
+IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 KeySteps filledSteps()
 {
@@ -62,15 +59,15 @@ void TestHarmonyLogic::tonicFollowsTheOctaveRule()
     QFETCH(int, entry);
     QFETCH(int, tonic);
     QCOMPARE(HarmonyKey::chosen(entry, KeyMode::Major).tonic, tonic);
-    QCOMPARE(HarmonyKey::chosen(entry, KeyMode::Minor), (HarmonyKey{tonic, KeyMode::Minor}));
+    QCOMPARE(HarmonyKey::chosen(entry, KeyMode::Minor), (HarmonyKey {tonic, KeyMode::Minor}));
 }
 
 void TestHarmonyLogic::keynotesSpanOneAndAHalfOctaves_data()
 {
     QTest::addColumn<KeyMode>("mode");
     QTest::addColumn<IntList>("aboveTonic");
-    QTest::newRow("major") << KeyMode::Major << IntList{0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17};
-    QTest::newRow("natural minor") << KeyMode::Minor << IntList{0, 2, 3, 5, 7, 8, 10, 12, 14, 15, 17};
+    QTest::newRow("major") << KeyMode::Major << IntList {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17};
+    QTest::newRow("natural minor") << KeyMode::Minor << IntList {0, 2, 3, 5, 7, 8, 10, 12, 14, 15, 17};
 }
 
 void TestHarmonyLogic::keynotesSpanOneAndAHalfOctaves()
@@ -137,14 +134,14 @@ void TestHarmonyLogic::chordsOfNamedKeys_data()
     QTest::addColumn<int>("degree");
     QTest::addColumn<bool>("twoRoots");
     QTest::addColumn<IntList>("notes");
-    QTest::newRow("Fixed C Major V, 2 roots") << 0 << KeyMode::Major << 4 << true << IntList{67, 71, 74, 55};
-    QTest::newRow("Fixed A Minor I") << 9 << KeyMode::Minor << 0 << false << IntList{57, 60, 64};
-    QTest::newRow("Fixed A Minor VII") << 9 << KeyMode::Minor << 6 << false << IntList{67, 71, 74};
-    QTest::newRow("Fixed B Major VII") << 11 << KeyMode::Major << 6 << false << IntList{70, 73, 76};
-    QTest::newRow("Fixed F# Minor II") << 6 << KeyMode::Minor << 1 << false << IntList{56, 59, 62};
-    QTest::newRow("Fixed D Major IV, 2 roots") << 2 << KeyMode::Major << 3 << true << IntList{67, 71, 74, 55};
-    QTest::newRow("lowest: Fixed F# I, 2 roots") << 6 << KeyMode::Major << 0 << true << IntList{54, 58, 61, 42};
-    QTest::newRow("highest: Fixed F VII") << 5 << KeyMode::Minor << 6 << false << IntList{75, 79, 82};
+    QTest::newRow("Fixed C Major V, 2 roots") << 0 << KeyMode::Major << 4 << true << IntList {67, 71, 74, 55};
+    QTest::newRow("Fixed A Minor I") << 9 << KeyMode::Minor << 0 << false << IntList {57, 60, 64};
+    QTest::newRow("Fixed A Minor VII") << 9 << KeyMode::Minor << 6 << false << IntList {67, 71, 74};
+    QTest::newRow("Fixed B Major VII") << 11 << KeyMode::Major << 6 << false << IntList {70, 73, 76};
+    QTest::newRow("Fixed F# Minor II") << 6 << KeyMode::Minor << 1 << false << IntList {56, 59, 62};
+    QTest::newRow("Fixed D Major IV, 2 roots") << 2 << KeyMode::Major << 3 << true << IntList {67, 71, 74, 55};
+    QTest::newRow("lowest: Fixed F# I, 2 roots") << 6 << KeyMode::Major << 0 << true << IntList {54, 58, 61, 42};
+    QTest::newRow("highest: Fixed F VII") << 5 << KeyMode::Minor << 6 << false << IntList {75, 79, 82};
 }
 
 void TestHarmonyLogic::chordsOfNamedKeys()
@@ -182,9 +179,9 @@ void TestHarmonyLogic::qualityByDistanceFromTheTonic_data()
     QTest::addColumn<KeyMode>("mode");
     QTest::addColumn<QStringList>("qualities");
     QTest::newRow("major") << KeyMode::Major
-                           << QStringList{" maj", "", " min", "", " min", " maj", "", " maj", "", " min", "", " dim"};
+                           << QStringList {" maj", "", " min", "", " min", " maj", "", " maj", "", " min", "", " dim"};
     QTest::newRow("minor") << KeyMode::Minor
-                           << QStringList{" min", "", " dim", " maj", "", " min", "", " min", " mag", "", " mag", ""};
+                           << QStringList {" min", "", " dim", " maj", "", " min", "", " min", " mag", "", " mag", ""};
 }
 
 // Distances 0..11, from tonics in both octaves of the rule, and from roots
@@ -235,7 +232,7 @@ void TestHarmonyLogic::captions()
     QCOMPARE(HarmonyNames::tonicEntry(6), QStringLiteral("Fixed F#"));
     QCOMPARE(HarmonyNames::tonicEntry(11), QStringLiteral("Fixed B"));
     // A root on no degree of the key has no quality.
-    QCOMPARE(HarmonyNames::revealText(61, HarmonyKey{60, KeyMode::Major}, 0), QStringLiteral("C# (I)"));
+    QCOMPARE(HarmonyNames::revealText(61, HarmonyKey {60, KeyMode::Major}, 0), QStringLiteral("C# (I)"));
 }
 
 QTEST_GUILESS_MAIN(TestHarmonyLogic)

@@ -25,25 +25,13 @@ constexpr int I = 0, II = 1, III = 2, IV = 3, V = 4, VI = 5, VII = 6;
 // Tonic list entries.
 constexpr int fixedC = 0, fixedD = 2, fixedF = 5, fixedFsharp = 6, fixedG = 7, fixedA = 9, fixedB = 11;
 
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
+IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
-QString boxName(int degree)
-{
-    return QStringLiteral("chord_%1").arg(degree);
-}
+QString boxName(int degree) { return QStringLiteral("chord_%1").arg(degree); }
 
-QString buttonName(int degree)
-{
-    return QStringLiteral("playchord_%1").arg(degree);
-}
+QString buttonName(int degree) { return QStringLiteral("playchord_%1").arg(degree); }
 
-QCheckBox *box(QWidget *window, int degree)
-{
-    return find<QCheckBox>(window, boxName(degree).toLatin1().constData());
-}
+QCheckBox *box(QWidget *window, int degree) { return find<QCheckBox>(window, boxName(degree).toLatin1().constData()); }
 
 QPushButton *answerButton(QWidget *window, int degree)
 {
@@ -64,21 +52,12 @@ void chooseKey(QWidget *window, int entry, bool minor)
     click(window, minor ? "optminor" : "optmajor");
 }
 
-void setPause(QWidget *window, int ms)
-{
-    find<QSlider>(window, "sliderintervals")->setValue(ms);
-}
+void setPause(QWidget *window, int ms) { find<QSlider>(window, "sliderintervals")->setValue(ms); }
 
-void pressAnswer(QWidget *window, int degree)
-{
-    QTest::mouseClick(answerButton(window, degree), Qt::LeftButton);
-}
+void pressAnswer(QWidget *window, int degree) { QTest::mouseClick(answerButton(window, degree), Qt::LeftButton); }
 
 // The value of r that draws entry k (from 1) of an n-entry list.
-double drawing(int entry, int n)
-{
-    return (entry - 0.5) / n;
-}
+double drawing(int entry, int n) { return (entry - 0.5) / n; }
 
 // The gaps in milliseconds between the note-ons sent, and from the last one
 // to the given moment.
@@ -222,21 +201,21 @@ void TestHarmonyWindow::newPlaysTheDrawnDegree_data()
     QTest::addColumn<int>("degree");
     QTest::addColumn<IntList>("notes");
 
-    QTest::newRow("Fixed C Major, only V, 2 roots") << fixedC << false << true << IntList{V} << 1 << V
-                                                    << IntList{67, 71, 74, 55};
-    QTest::newRow("Fixed A Minor I") << fixedA << true << false << IntList{I, VII} << 1 << I << IntList{57, 60, 64};
-    QTest::newRow("Fixed A Minor VII") << fixedA << true << false << IntList{I, VII} << 2 << VII
-                                       << IntList{67, 71, 74};
-    QTest::newRow("Fixed B Major VII, diminished") << fixedB << false << false << IntList{VII} << 1 << VII
-                                                   << IntList{70, 73, 76};
-    QTest::newRow("Fixed F# Minor II") << fixedFsharp << true << false << IntList{II, III, VI} << 1 << II
-                                       << IntList{56, 59, 62};
-    QTest::newRow("lowest note: Fixed F# I, 2 roots") << fixedFsharp << false << true << IntList{I, II, III, IV, V, VI, VII}
-                                                      << 1 << I << IntList{54, 58, 61, 42};
-    QTest::newRow("highest note: Fixed F Minor VII") << fixedF << true << false << IntList{I, II, III, IV, V, VI, VII}
-                                                     << 7 << VII << IntList{75, 79, 82};
-    QTest::newRow("third of three ticked") << fixedD << false << false << IntList{II, IV, VI} << 3 << VI
-                                           << IntList{71, 74, 78};
+    QTest::newRow("Fixed C Major, only V, 2 roots")
+        << fixedC << false << true << IntList {V} << 1 << V << IntList {67, 71, 74, 55};
+    QTest::newRow("Fixed A Minor I") << fixedA << true << false << IntList {I, VII} << 1 << I << IntList {57, 60, 64};
+    QTest::newRow("Fixed A Minor VII") << fixedA << true << false << IntList {I, VII} << 2 << VII
+                                       << IntList {67, 71, 74};
+    QTest::newRow("Fixed B Major VII, diminished")
+        << fixedB << false << false << IntList {VII} << 1 << VII << IntList {70, 73, 76};
+    QTest::newRow("Fixed F# Minor II") << fixedFsharp << true << false << IntList {II, III, VI} << 1 << II
+                                       << IntList {56, 59, 62};
+    QTest::newRow("lowest note: Fixed F# I, 2 roots")
+        << fixedFsharp << false << true << IntList {I, II, III, IV, V, VI, VII} << 1 << I << IntList {54, 58, 61, 42};
+    QTest::newRow("highest note: Fixed F Minor VII")
+        << fixedF << true << false << IntList {I, II, III, IV, V, VI, VII} << 7 << VII << IntList {75, 79, 82};
+    QTest::newRow("third of three ticked")
+        << fixedD << false << false << IntList {II, IV, VI} << 3 << VI << IntList {71, 74, 78};
 }
 
 void TestHarmonyWindow::newPlaysTheDrawnDegree()
@@ -290,7 +269,7 @@ void TestHarmonyWindow::nothingTickedAsksNothing()
     QCOMPARE(text(window, "rightwronglabel"), QString());
     QCOMPARE(text(window, "showlabel"), QString());
     click(window, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{64, 67, 71, 52}));
+    QCOMPARE(toList(app->notesSent()), (IntList {64, 67, 71, 52}));
 }
 
 void TestHarmonyWindow::verdictAndReveal_data()
@@ -304,15 +283,21 @@ void TestHarmonyWindow::verdictAndReveal_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("score");
 
-    QTest::newRow("Fixed C Major II, right") << fixedC << false << II << II << false << "Right!" << "D min (II)"
+    QTest::newRow("Fixed C Major II, right") << fixedC << false << II << II << false << "Right!"
+                                             << "D min (II)"
                                              << "1/1/1/100";
-    QTest::newRow("Fixed A Minor VI, wrong") << fixedA << true << VI << V << false << "Wrong!" << "F mag (VI)"
+    QTest::newRow("Fixed A Minor VI, wrong") << fixedA << true << VI << V << false << "Wrong!"
+                                             << "F mag (VI)"
                                              << "1/1/0/0";
-    QTest::newRow("Fixed A Minor II") << fixedA << true << II << II << false << "Right!" << "B dim (II)"
+    QTest::newRow("Fixed A Minor II") << fixedA << true << II << II << false << "Right!"
+                                      << "B dim (II)"
                                       << "1/1/1/100";
-    QTest::newRow("Fixed G Major I, lowered tonic") << fixedG << false << I << I << false << "Right!" << "G maj (I)"
+    QTest::newRow("Fixed G Major I, lowered tonic") << fixedG << false << I << I << false << "Right!"
+                                                    << "G maj (I)"
                                                     << "1/1/1/100";
-    QTest::newRow("Don't show anwers") << fixedC << false << II << II << true << "Right!" << "" << "1/1/1/100";
+    QTest::newRow("Don't show anwers") << fixedC << false << II << II << true << "Right!"
+                                       << ""
+                                       << "1/1/1/100";
 }
 
 void TestHarmonyWindow::verdictAndReveal()
@@ -366,7 +351,7 @@ void TestHarmonyWindow::autoNewClearsTheVerdict()
     pressAnswer(window, IV);
     // The automatic New has asked the next question, and this window clears
     // the verdict and the answer on every New.
-    QCOMPARE(toList(app->notesSent()), (IntList{65, 69, 72, 53}));
+    QCOMPARE(toList(app->notesSent()), (IntList {65, 69, 72, 53}));
     QCOMPARE(score(window), QStringLiteral("2/1/1/100"));
     QCOMPARE(text(window, "rightwronglabel"), QString());
     QCOMPARE(text(window, "showlabel"), QString());
@@ -395,7 +380,7 @@ void TestHarmonyWindow::revealNamesTheKeyOfTheQuestion()
     if (practice)
         click(window, "Notest");
     click(window, "New");
-    QCOMPARE(toList(app->notesSent()), (IntList{64, 67, 71, 52}));
+    QCOMPARE(toList(app->notesSent()), (IntList {64, 67, 71, 52}));
 
     chooseKey(window, entryAfter, minorAfter);
     if (practice)
@@ -414,10 +399,10 @@ void TestHarmonyWindow::practicePressBecomesTheQuestion()
     app->service.clear();
 
     pressAnswer(window, IV);
-    QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74, 55}));
+    QCOMPARE(toList(app->notesSent()), (IntList {67, 71, 74, 55}));
     QCOMPARE(app->state.drawn, IV);
     click(window, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74, 55, 67, 71, 74, 55}));
+    QCOMPARE(toList(app->notesSent()), (IntList {67, 71, 74, 55, 67, 71, 74, 55}));
     click(window, "Reveal");
     QCOMPARE(text(window, "showlabel"), QStringLiteral("G maj (IV)"));
 
@@ -425,7 +410,7 @@ void TestHarmonyWindow::practicePressBecomesTheQuestion()
     chooseKey(window, fixedA, true);
     app->service.clear();
     pressAnswer(window, VI);
-    QCOMPARE(toList(app->notesSent()), (IntList{65, 69, 72, 53}));
+    QCOMPARE(toList(app->notesSent()), (IntList {65, 69, 72, 53}));
     click(window, "Reveal");
     QCOMPARE(text(window, "showlabel"), QStringLiteral("F mag (VI)"));
     QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
@@ -441,14 +426,14 @@ void TestHarmonyWindow::practiceArpeggio()
     app->service.clear();
     pressAnswer(window, V);
     const auto end = std::chrono::steady_clock::now();
-    QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74}));
+    QCOMPARE(toList(app->notesSent()), (IntList {67, 71, 74}));
     // A pause after every note, the last one included, before the press
     // returns.
     expectPausesAfterEach(gapsAfterNoteOns(app->service, end), 3, 40);
 
     app->service.clear();
     click(window, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{67, 71, 74}));
+    QCOMPARE(toList(app->notesSent()), (IntList {67, 71, 74}));
     click(window, "Reveal");
     QCOMPARE(text(window, "showlabel"), QStringLiteral("G maj (V)"));
 }
@@ -457,13 +442,13 @@ void TestHarmonyWindow::repeatPlaysStoredNotesInTheSequenceChosenNow()
 {
     tickOnly(window, {II});
     click(window, "New");
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 65, 69, 50}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 65, 69, 50}));
     click(window, "Arpeggiooption");
     setPause(window, 20);
     app->service.clear();
     click(window, "Repeat");
     const auto end = std::chrono::steady_clock::now();
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 65, 69, 50}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 65, 69, 50}));
     expectPausesAfterEach(gapsAfterNoteOns(app->service, end), 4, 20);
 }
 
@@ -534,6 +519,7 @@ void TestHarmonyWindow::keyboardReachesEveryControl()
     }
     QVERIFY(wanted.contains(answerButton(window, VII)));
     QVERIFY(wanted.contains(find(window, "Combo1")));
+    QCOMPARE(controls::unnamedControls(window), QStringList {});
     QCOMPARE(radioGroups.size(), qsizetype(3));
     find(window, "New")->setFocus();
     QSet<QWidget *> reached;
@@ -557,7 +543,7 @@ void TestHarmonyWindow::keyboardReachesEveryControl()
     tickOnly(window, {II});
     answerButton(window, II)->setFocus();
     QTest::keyClick(answerButton(window, II), Qt::Key_N);
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 65, 69, 50}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 65, 69, 50}));
     QTest::keyClick(answerButton(window, II), Qt::Key_Space);
     QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
     find(window, "optmajor")->setFocus();

@@ -22,7 +22,7 @@ constexpr std::array<const char *, 12> minorQualities{
 // clang-format on
 
 // Scale positions of the root, third and fifth above a degree's own.
-constexpr std::array<int, 3> triadPositions{0, 2, 4};
+constexpr std::array<int, 3> triadPositions {0, 2, 4};
 
 } // namespace
 
@@ -30,7 +30,7 @@ HarmonyKey HarmonyKey::chosen(int tonicEntry, KeyMode mode)
 {
     if (tonicEntry < 0 || tonicEntry >= tonicCount)
         throw std::out_of_range("no tonic entry " + std::to_string(tonicEntry));
-    return HarmonyKey{RootList::lowered(fixedC + tonicEntry), mode};
+    return HarmonyKey {RootList::lowered(fixedC + tonicEntry), mode};
 }
 
 std::vector<int> HarmonyKey::keynotes(const KeySteps &steps) const

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<const char *, HarmonyKey::degreeCount> degrees{"I", "II", "III", "IV", "V", "VI", "VII"};
+constexpr std::array<const char *, HarmonyKey::degreeCount> degrees {"I", "II", "III", "IV", "V", "VI", "VII"};
 
 const char *degreeAt(int degree)
 {
@@ -21,10 +21,7 @@ const char *degreeAt(int degree)
 
 } // namespace
 
-QString HarmonyNames::degreeCaption(int degree)
-{
-    return QString::fromLatin1(degreeAt(degree));
-}
+QString HarmonyNames::degreeCaption(int degree) { return QString::fromLatin1(degreeAt(degree)); }
 
 QString HarmonyNames::tonicEntry(int entry)
 {
@@ -36,6 +33,6 @@ QString HarmonyNames::tonicEntry(int entry)
 
 QString HarmonyNames::revealText(int root, const HarmonyKey &key, int degree)
 {
-    return PitchNames::name(root) + QString::fromLatin1(key.quality(root)) + QStringLiteral(" (") +
-           QString::fromLatin1(degreeAt(degree)) + QLatin1Char(')');
+    return PitchNames::name(root) + QString::fromLatin1(key.quality(root)) + QStringLiteral(" (")
+        + QString::fromLatin1(degreeAt(degree)) + QLatin1Char(')');
 }

@@ -10,10 +10,7 @@ constexpr std::array<std::int16_t, KeySteps::stepCount> majorSteps{2, 2, 1, 2, 2
 constexpr std::array<std::int16_t, KeySteps::stepCount> minorSteps{2, 1, 2, 2, 1, 2, 2, 2, 1, 2, 2};
 // clang-format on
 
-std::size_t column(KeyMode mode)
-{
-    return mode == KeyMode::Major ? 0 : 1;
-}
+std::size_t column(KeyMode mode) { return mode == KeyMode::Major ? 0 : 1; }
 
 } // namespace
 

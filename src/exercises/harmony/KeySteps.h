@@ -23,5 +23,5 @@ public:
     std::vector<int> scaleSteps(KeyMode mode) const;
 
 private:
-    std::array<std::array<std::int16_t, stepCount>, 2> columns_{};
+    std::array<std::array<std::int16_t, stepCount>, 2> columns_ {};
 };

@@ -23,16 +23,15 @@ CatalogueFrame::Description catalogueDescription()
         answerNames << QObject::tr("Degree %1").arg(HarmonyNames::degreeCaption(d));
     }
     return {.frame = "Frame1",
-            .caption = QObject::tr("Chord"),
-            .boxes = "chord",
-            .captions = captions,
-            .buttons = "playchord",
-            .answerNames = answerNames,
-            .tickedAtStart = true};
+        .caption = QObject::tr("Chord"),
+        .boxes = "chord",
+        .captions = captions,
+        .buttons = "playchord",
+        .answerNames = answerNames,
+        .tickedAtStart = true};
 }
 
-template <typename Widget>
-Widget *named(Widget *widget, const char *objectName)
+template <typename Widget> Widget *named(Widget *widget, const char *objectName)
 {
     widget->setObjectName(QString::fromLatin1(objectName));
     return widget;
@@ -49,7 +48,7 @@ formarmonia::formarmonia(HarmonyState &state, const ExerciseContext &context, QW
         playchord[static_cast<std::size_t>(d)] = catalogue->answerButton(d);
     }
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formarmonia::playchord_Click);
-    arrangeBeside(catalogue, {Row{Frame2, Frame3}, Row{Frame7}});
+    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7}});
 }
 
 QGroupBox *formarmonia::buildKeyFrame()
@@ -90,16 +89,9 @@ QGroupBox *formarmonia::buildSequenceFrame()
     layout->addWidget(Chordoption);
     layout->addWidget(tworoots);
 
-    // A handler runs when its option becomes selected. Connected after the
-    // layout state is set: no handler runs at start.
-    connect(Chordoption, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Chordoption_Click();
-    });
-    connect(Arpeggiooption, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Arpeggiooption_Click();
-    });
+    // Connected after the layout state is set: no handler runs at start.
+    whenSelected(Chordoption, &formarmonia::Chordoption_Click);
+    whenSelected(Arpeggiooption, &formarmonia::Arpeggiooption_Click);
     return frame;
 }
 
@@ -114,10 +106,7 @@ void formarmonia::InitWindow()
     answered = true;
 }
 
-void formarmonia::FillKeySteps()
-{
-    keysteps.FillKeySteps();
-}
+void formarmonia::FillKeySteps() { keysteps.FillKeySteps(); }
 
 void formarmonia::Chordoption_Click()
 {
@@ -132,24 +121,18 @@ void formarmonia::Arpeggiooption_Click()
     tworoots->setEnabled(false);
 }
 
-void formarmonia::playchord_Click(int Index)
-{
-    answerClicked(Index);
-}
+void formarmonia::playchord_Click(int Index) { answerClicked(Index); }
 
 HarmonyKey formarmonia::chosenKey() const
 {
     return HarmonyKey::chosen(Combo1->currentIndex(), optmajor->isChecked() ? KeyMode::Major : KeyMode::Minor);
 }
 
-int formarmonia::questionRoot()
-{
-    return chosenKey().tonic;
-}
+int formarmonia::questionRoot() { return chosenKey().tonic; }
 
 std::vector<int> formarmonia::notesOf(int item, int root) const
 {
-    return HarmonyKey{root, chosenKey().mode}.degreeChord(keysteps, item, tworoots->isChecked());
+    return HarmonyKey {root, chosenKey().mode}.degreeChord(keysteps, item, tworoots->isChecked());
 }
 
 bool formarmonia::drawQuestion()

@@ -44,8 +44,8 @@ protected:
     QString questionName() const override;
 
     QGroupBox *Frame1;
-    std::array<QCheckBox *, HarmonyKey::degreeCount> chord{};
-    std::array<QPushButton *, HarmonyKey::degreeCount> playchord{};
+    std::array<QCheckBox *, HarmonyKey::degreeCount> chord {};
+    std::array<QPushButton *, HarmonyKey::degreeCount> playchord {};
     QGroupBox *Frame7;
     QRadioButton *optmajor;
     QRadioButton *optminor;
