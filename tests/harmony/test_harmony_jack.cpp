@@ -68,9 +68,10 @@ private slots:
         QVERIFY(rig->receiver->waitForMessages(3, arrivalTimeoutMs));
         QCOMPARE(toList(rig->notesReceived()), (IntList {67, 71, 74}));
         // The arpeggio time lies between them (the benchmark measures how
-        // exactly).
+        // exactly). A dummy server on a busy machine runs cycles late and
+        // its frame clock then loses time: the bounds leave it room.
         for (double gap : rig->spacingMs())
-            QVERIFY2(gap > 100 && gap < 1000, qPrintable(QString::number(gap)));
+            QVERIFY2(gap > 60 && gap < 1000, qPrintable(QString::number(gap)));
     }
 
 private:
