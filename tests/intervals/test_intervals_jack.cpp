@@ -57,11 +57,13 @@ private slots:
         controls::click(window, "New");
         QVERIFY(rig->receiver->waitForMessages(2, arrivalTimeoutMs));
         QCOMPARE(toList(rig->notesReceived()), (IntList{62, 69}));
-        // The interval time lies between them, not the Auto NEW pause (the
-        // benchmark measures how exactly).
+        // The interval time lies between them, not the Auto NEW pause of
+        // 1250 ms nor none; a late cycle of a loaded dummy server shifts an
+        // arrival by tens of milliseconds (the benchmark measures how
+        // exactly they are spaced).
         const std::vector<MidiReceiver::Message> messages = rig->receiver->messages();
         const double gap = std::chrono::duration<double, std::milli>(messages[1].arrival - messages[0].arrival).count();
-        QVERIFY2(gap > 100 && gap < 1000, qPrintable(QString::number(gap)));
+        QVERIFY2(gap > 40 && gap < 1000, qPrintable(QString::number(gap)));
     }
 
     void practicePressSendsItsCandidate()
