@@ -1,0 +1,38 @@
+#include "exercises/chords/ChordCatalogue.h"
+
+namespace {
+
+// "dim" is the diminished triad without a seventh; the "13" chord leaves out
+// the eleventh, so its last step goes from the ninth (14) to the thirteenth
+// (21).
+// clang-format off
+const std::array<ChordType, ChordCatalogue::count> types{{
+    {"maj",   {4, 3},          true,  true},
+    {"min",   {3, 4},          true,  true},
+    {"7",     {4, 3, 3},       false, true},
+    {"maj7",  {4, 3, 4},       false, true},
+    {"min7",  {3, 4, 3},       false, true},
+    {"sus4",  {5, 2},          false, true},
+    {"7sus4", {5, 2, 3},       false, true},
+    {"6",     {4, 3, 2},       false, false},
+    {"min6",  {3, 4, 2},       false, false},
+    {"9",     {4, 3, 3, 4},    false, false},
+    {"min9",  {3, 4, 3, 4},    false, false},
+    {"dim",   {3, 3},          true,  false},
+    {"aug",   {4, 4},          true,  false},
+    {"maj9",  {4, 3, 4, 3},    false, false},
+    {"7-5",   {4, 2, 4},       false, false},
+    {"7+5",   {4, 4, 2},       false, false},
+    {"7+9",   {4, 3, 3, 5},    false, false},
+    {"7-9",   {4, 3, 3, 3},    false, false},
+    {"11",    {4, 3, 3, 4, 3}, false, false},
+    {"13",    {4, 3, 3, 4, 7}, false, false},
+}};
+// clang-format on
+
+} // namespace
+
+const std::array<ChordType, ChordCatalogue::count> &ChordCatalogue::all()
+{
+    return types;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+// The twenty chord types of the chords window. A type's index is the index
+// of its check box, of its answer button and of its name in the reveal.
+// Each type is a list of steps, the distance in semitones from each note to
+// the next, from the root upward, in close position.
+struct ChordType {
+    const char *name; // the check box's caption and the revealed name
+    std::vector<int> steps;
+    bool triad; // ticked by "Triads"
+    bool main;  // ticked by "Main"
+};
+
+class ChordCatalogue {
+public:
+    static constexpr int count = 20;
+
+    static const std::array<ChordType, count> &all();
+    static const ChordType &of(int index) { return all().at(static_cast<std::size_t>(index)); }
+};
