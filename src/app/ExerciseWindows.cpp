@@ -1,5 +1,6 @@
 #include "app/ExerciseWindows.h"
 
+#include "exercises/chords/Formchords.h"
 #include "exercises/intervals/formintervalli.h"
 #include "exercises/harmony/formarmonia.h"
 #include "exercises/notes/formmelody.h"
@@ -11,6 +12,7 @@ QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
     switch (index) {
     case formmelody::exercise: window = new formmelody(notes_, context); break;
     case formintervalli::exercise: window = new formintervalli(intervals_, context); break;
+    case Formchords::exercise: window = new Formchords(chords_, context); break;
     case formarmonia::exercise: window = new formarmonia(harmony_, context); break;
     default: return nullptr;
     }

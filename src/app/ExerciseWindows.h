@@ -2,6 +2,7 @@
 
 #include "exercise/ExerciseHost.h"
 #include "exercise/SystemRandom.h"
+#include "exercises/chords/ChordsState.h"
 #include "exercises/intervals/IntervalsState.h"
 #include "exercises/harmony/HarmonyState.h"
 #include "exercises/notes/NotesState.h"
@@ -22,5 +23,6 @@ private:
     SystemRandom random_;
     NotesState notes_;
     IntervalsState intervals_;
+    ChordsState chords_;
     HarmonyState harmony_;
 };

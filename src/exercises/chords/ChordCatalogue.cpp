@@ -30,9 +30,29 @@ const std::array<ChordType, ChordCatalogue::count> types{{
 }};
 // clang-format on
 
+BoxPreset::Boxes typesWhere(bool ChordType::*member)
+{
+    BoxPreset::Boxes set = 0;
+    for (int type = 0; type < ChordCatalogue::count; ++type)
+        if (types[static_cast<std::size_t>(type)].*member)
+            set |= BoxPreset::of({type});
+    return set;
+}
+
 } // namespace
 
 const std::array<ChordType, ChordCatalogue::count> &ChordCatalogue::all()
 {
     return types;
+}
+
+const std::vector<BoxPreset> &ChordCatalogue::presets()
+{
+    static const std::vector<BoxPreset> buttons{
+        BoxPreset::exactly("All", "All", BoxPreset::range(0, count - 1), count),
+        BoxPreset::exactly("None", "None", 0, count),
+        BoxPreset::exactly("Triads", "Triads", typesWhere(&ChordType::triad), count),
+        BoxPreset::exactly("mainbutton", "Main", typesWhere(&ChordType::main), count),
+    };
+    return buttons;
 }

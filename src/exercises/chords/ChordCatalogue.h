@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/BoxPreset.h"
+
 #include <array>
 #include <vector>
 
@@ -20,4 +22,9 @@ public:
 
     static const std::array<ChordType, count> &all();
     static const ChordType &of(int index) { return all().at(static_cast<std::size_t>(index)); }
+
+    // The buttons under the boxes, top to bottom: All, None, Triads (the
+    // four triads) and mainbutton (the seven "Main" types). Each leaves
+    // exactly its set ticked.
+    static const std::vector<BoxPreset> &presets();
 };

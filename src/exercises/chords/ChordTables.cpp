@@ -1,5 +1,6 @@
 #include "exercises/chords/ChordTables.h"
 
+#include "exercise/StepNotes.h"
 #include "exercises/chords/ChordCatalogue.h"
 
 ChordTables ChordTables::filled()
@@ -24,8 +25,5 @@ std::vector<int> ChordTables::steps(int type) const
 
 std::vector<int> ChordTables::notes(int type, int root) const
 {
-    std::vector<int> notes{root};
-    for (int step : steps(type))
-        notes.push_back(notes.back() + step);
-    return notes;
+    return StepNotes::build(root, steps(type));
 }
