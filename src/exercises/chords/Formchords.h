@@ -1,20 +1,18 @@
 #pragma once
 
-#include "exercise/ExerciseWindow.h"
+#include "exercise/CatalogueWindow.h"
 #include "exercises/chords/ChordTables.h"
 
 #include <array>
-#include <vector>
 
-class CatalogueFrame;
-class QComboBox;
+class QRadioButton;
 struct ChordsState;
 
 // The chords exercise: a chord of one of the ticked types, on a fixed or
-// random root, as a block chord or an arpeggio; the user names its type, the
-// root does not count. An arpeggio's pauses hold back all input, so clicks
-// made meanwhile are handled once it has ended, in order.
-class Formchords : public ExerciseWindow {
+// random root, played as a block chord or an arpeggio; the user names its
+// type, the root does not count. An arpeggio's pauses hold input back, so
+// clicks made meanwhile are handled after it, in order.
+class Formchords : public CatalogueWindow {
     Q_OBJECT
 
 public:
@@ -35,15 +33,14 @@ public slots:
 
 protected:
     void InitWindow() override;
-    bool drawQuestion() override;
-    void PlayQuestion() override;
-    QString revealText() const override;
-    void playCandidate(int index) override;
-    bool isRightAnswer(int index) const override;
-
     void FillChordTables();
+    std::vector<int> notesOf(int item, int root) const override;
+    // All notes at once with Chord; with Arpeggio one by one, each followed
+    // by the interval time with input held back; with neither, nothing.
+    bool play(const std::vector<int> &notes, bool practice) override;
+    QString questionName() const override;
 
-    CatalogueFrame *Frame1;
+    QGroupBox *Frame1;
     std::array<QCheckBox *, typeCount> chord{};
     std::array<QPushButton *, typeCount> playchord{};
     QPushButton *All;
@@ -53,18 +50,11 @@ protected:
     QGroupBox *Frame2;
     QRadioButton *Chordoption;
     QRadioButton *Arpeggiooption;
-    QWidget *rootPanel;
-    QLabel *Label9;
-    QComboBox *Combo1;
+    QGroupBox *Frame3;
 
 private:
-    void buildChordsFrame();
-    void buildSequenceFrame();
-    void buildRootList();
-    // Sounds a chord by the sequence option as it is now: false when the
-    // window went away during an arpeggio.
-    bool playChord(const std::vector<int> &notes);
+    QGroupBox *buildSequenceFrame();
 
-    ChordsState &state_;
+    // chordlen and chordsteps.
     ChordTables tables_;
 };
