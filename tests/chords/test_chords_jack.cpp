@@ -1,0 +1,112 @@
+#include "JackRig.h"
+#include "exercises/chords/ChordsState.h"
+#include "exercises/chords/Formchords.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <memory>
+
+using IntList = QList<int>;
+
+namespace {
+
+// Generous: a message crosses the dummy server in about one period.
+constexpr int arrivalTimeoutMs = 3000;
+
+IntList toList(const std::vector<int> &values)
+{
+    return IntList(values.begin(), values.end());
+}
+
+} // namespace
+
+// The chords window with the program's own MIDI output, its device set to a
+// JACK receiver on a server of the test's own: chords cross the server as
+// note-ons placed on JACK's frame clock as they were sent.
+class TestChordsJack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void blockChordArrivesTogetherInOrder();
+    void arpeggioArrivesWithTheSlidersSpacing();
+
+private:
+    void askThirteenOnF();
+
+    std::unique_ptr<JackRig> rig;
+    ChordsState state;
+    Formchords *window = nullptr;
+};
+
+void TestChordsJack::initTestCase()
+{
+    rig = std::make_unique<JackRig>("tonvera-chords-receiver");
+    QVERIFY2(rig->failure().empty(), rig->failure().c_str());
+}
+
+void TestChordsJack::cleanupTestCase()
+{
+    rig.reset();
+}
+
+void TestChordsJack::init()
+{
+    window = new Formchords(state, rig->context());
+    window->Form_Load();
+    window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+    rig->receiver->clear();
+}
+
+void TestChordsJack::cleanup()
+{
+    rig->resetHost();
+    window = nullptr;
+    QVERIFY(rig->boxes.boxes.empty());
+}
+
+void TestChordsJack::askThirteenOnF()
+{
+    window->findChild<QPushButton *>("None")->click();
+    window->findChild<QCheckBox *>("chord_19")->setChecked(true);
+    window->findChild<QComboBox *>("Combo1")->setCurrentIndex(6);
+    window->findChild<QPushButton *>("New")->click();
+}
+
+void TestChordsJack::blockChordArrivesTogetherInOrder()
+{
+    askThirteenOnF();
+    QVERIFY(rig->receiver->waitForMessages(6, arrivalTimeoutMs));
+    QCOMPARE(toList(rig->notesReceived()), (IntList{65, 69, 72, 75, 79, 86}));
+    double span = 0;
+    for (double gap : rig->spacingMs())
+        span += gap;
+    QVERIFY2(span <= 1.0, qPrintable(QStringLiteral("the chord spread over %1 ms").arg(span)));
+}
+
+void TestChordsJack::arpeggioArrivesWithTheSlidersSpacing()
+{
+    constexpr int pauseMs = 80;
+    window->findChild<QRadioButton *>("Arpeggiooption")->setChecked(true);
+    window->findChild<QSlider *>("slidermultinotes")->setValue(pauseMs);
+    askThirteenOnF();
+    QVERIFY(rig->receiver->waitForMessages(6, arrivalTimeoutMs));
+    QCOMPARE(toList(rig->notesReceived()), (IntList{65, 69, 72, 75, 79, 86}));
+    // The interval time lies between the notes, neither nothing nor the
+    // Auto NEW pause; the bounds are wide for a busy machine (the benchmark
+    // measures how exactly).
+    for (double gap : rig->spacingMs())
+        QVERIFY2(gap > pauseMs * 0.75 && gap < pauseMs * 1.5, qPrintable(QStringLiteral("a gap of %1 ms").arg(gap)));
+}
+
+QTEST_MAIN(TestChordsJack)
+#include "test_chords_jack.moc"
