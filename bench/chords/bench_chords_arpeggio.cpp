@@ -140,11 +140,17 @@ void print(int pauseMs, const Figures &f, int xruns)
     }
     const Summary frames = summarize(f.errors);
     const Summary arrivals = summarize(f.arrivalErrors);
-    std::printf("%6d ms %5zu | %7.3f %7.3f %7.3f %7.3f | %7.3f %7.3f %7.3f %7.3f | %7.3f %7.3f | %7.3f %% %7.3f %% | %d %d\n",
-                pauseMs, f.errors.size(), frames.median, frames.absMedian, frames.absP99, frames.absWorst,
-                arrivals.median, arrivals.absMedian, arrivals.absP99, arrivals.absWorst, percentile(f.overruns, 0.5),
-                *std::max_element(f.overruns.begin(), f.overruns.end()), 100.0 * f.guiCpuSeconds / f.wallSeconds,
-                100.0 * f.processCpuSeconds / f.wallSeconds, f.lost, xruns);
+    std::printf("%6d ms %5zu | %7.3f %7.3f %7.3f %7.3f | %7.3f %7.3f %7.3f %7.3f | %7.3f %7.3f | ", pauseMs,
+                f.errors.size(), frames.median, frames.absMedian, frames.absP99, frames.absWorst, arrivals.median,
+                arrivals.absMedian, arrivals.absP99, arrivals.absWorst, percentile(f.overruns, 0.5),
+                *std::max_element(f.overruns.begin(), f.overruns.end()));
+    // Pauses shorter than the timer's grain leave no moment to start counting.
+    if (f.wallSeconds > 0)
+        std::printf("%7.3f %% %7.3f %% | ", 100.0 * f.guiCpuSeconds / f.wallSeconds,
+                    100.0 * f.processCpuSeconds / f.wallSeconds);
+    else
+        std::printf("%9s %9s | ", "-", "-");
+    std::printf("%d %d\n", f.lost, xruns);
     std::fflush(stdout);
 }
 
@@ -205,12 +211,15 @@ int main(int argc, char **argv)
     window->findChild<QSlider *>("slidermultinotes")->setValue(0);
     auto *repeat = window->findChild<QPushButton *>("Repeat");
     constexpr int repeats = 500;
+    rig.receiver->clear();
     const double guiStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (int i = 0; i < repeats; ++i)
         repeat->click();
     const double perRepeat = (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiStart) / repeats;
-    std::printf("\nslider 0: GUI thread %.1f us per Repeat (6 note-ons and the click), %d Repeats\n", perRepeat * 1e6,
-                repeats);
+    rig.receiver->waitForMessages(repeats * notesPerChord, 3000);
+    std::printf("\nslider 0: GUI thread %.1f us per Repeat (6 note-ons and the click), %d Repeats, %zu of %d notes "
+                "arrived\n",
+                perRepeat * 1e6, repeats, rig.receiver->messages().size(), repeats * notesPerChord);
     rig.resetHost();
     return 0;
 }
