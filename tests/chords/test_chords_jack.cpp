@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 using IntList = QList<int>;
@@ -102,10 +103,15 @@ void TestChordsJack::arpeggioArrivesWithTheSlidersSpacing()
     QVERIFY(rig->receiver->waitForMessages(6, arrivalTimeoutMs));
     QCOMPARE(toList(rig->notesReceived()), (IntList{65, 69, 72, 75, 79, 86}));
     // The interval time lies between the notes, neither nothing nor the
-    // Auto NEW pause; the bounds are wide for a busy machine (the benchmark
-    // measures how exactly).
-    for (double gap : rig->spacingMs())
-        QVERIFY2(gap > pauseMs * 0.75 && gap < pauseMs * 1.5, qPrintable(QStringLiteral("a gap of %1 ms").arg(gap)));
+    // Auto NEW pause. The pauses keep to a beat, so the arpeggio spans five
+    // of them; a note that comes late shortens the pause after it, and a
+    // busy machine may add to the whole (the benchmark measures how
+    // exactly). Arrival times count on the real clock, which the dummy
+    // driver's frames do not when it runs late.
+    const std::vector<MidiReceiver::Message> messages = rig->receiver->messages();
+    const double span =
+        std::chrono::duration<double, std::milli>(messages.back().arrival - messages.front().arrival).count();
+    QVERIFY2(span > 5 * pauseMs - 5 && span < 5 * pauseMs + 250, qPrintable(QStringLiteral("%1 ms").arg(span)));
 }
 
 QTEST_MAIN(TestChordsJack)

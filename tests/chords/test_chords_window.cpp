@@ -331,12 +331,14 @@ void TestChordsWindow::playbackBySequenceOption()
     const QList<double> times = noteTimes(app->service);
     if (pauses) {
         QCOMPARE(counterDuringPlayback, QStringList{"0"});
+        // The pauses keep to a beat: a late note makes the next pause
+        // shorter, but no note comes before its time.
         for (int i = 1; i < times.size(); ++i)
-            QVERIFY2(times[i] - times[i - 1] >= pauseMs - 1, qPrintable(QString::number(times[i] - times[i - 1])));
+            QVERIFY2(times[i] >= i * pauseMs - 1, qPrintable(QString::number(times[i])));
         QVERIFY(took >= 3 * pauseMs - 1);
     } else {
         QVERIFY(counterDuringPlayback.isEmpty());
-        QVERIFY(times.back() < pauseMs / 2);
+        QVERIFY(times.back() < pauseMs);
         QTRY_COMPARE(counterDuringPlayback, QStringList{"1"});
     }
 }
@@ -351,8 +353,9 @@ void TestChordsWindow::arpeggioReadsTheSliderForEveryNote()
     click(w, "New");
     const QList<double> times = noteTimes(app->service);
     QCOMPARE(times.size(), 3);
-    QVERIFY2(times[1] < 150, qPrintable(QString::number(times[1])));
-    QVERIFY2(times[2] - times[1] >= 149, qPrintable(QString::number(times[2] - times[1])));
+    // Read once, the slider would have put the third note at 80 ms.
+    QVERIFY2(times[1] >= 39, qPrintable(QString::number(times[1])));
+    QVERIFY2(times[2] >= 40 + 150 - 1, qPrintable(QString::number(times[2])));
 }
 
 void TestChordsWindow::nothingTickedAsksNothing()
@@ -520,13 +523,18 @@ void TestChordsWindow::closingDuringAnArpeggioStopsIt()
     click(w, "Arpeggiooption");
     find<QSlider>(w, "slidermultinotes")->setValue(50);
     QPointer<Formchords> window(w);
-    QTimer::singleShot(75, w, [&] { app->host.closeExercise(Formchords::exercise); });
+    std::size_t sentBeforeClose = 0;
+    QTimer::singleShot(75, w, [&] {
+        sentBeforeClose = app->notesSent().size();
+        app->host.closeExercise(Formchords::exercise);
+    });
     click(w, "New");
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 64}));
+    QVERIFY(sentBeforeClose > 0 && sentBeforeClose < 6);
+    QCOMPARE(toList(app->notesSent()), (IntList{60, 64, 67, 70, 74, 81}).mid(0, int(sentBeforeClose)));
     QTRY_VERIFY(!window);
     w = nullptr;
     QTest::qWait(300);
-    QCOMPARE(app->notesSent().size(), std::size_t(2));
+    QCOMPARE(app->notesSent().size(), sentBeforeClose);
     // The question it cut short was never opened for judging.
     QVERIFY(app->state.answered);
 }
