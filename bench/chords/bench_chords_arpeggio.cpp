@@ -15,6 +15,7 @@
 //
 // Usage: bench_chords_arpeggio [--quick]
 
+#include "ArrivalStamp.h"
 #include "JackRig.h"
 #include "exercises/chords/ChordsState.h"
 #include "exercises/chords/Formchords.h"
@@ -31,10 +32,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <thread>
-#include <ctime>
 #include <vector>
 
 namespace {
@@ -42,13 +43,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int notesPerChord = 6;
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(rank, values.size() - 1)];
-}
 
 std::string firstLine(const char *path)
 {
@@ -60,15 +54,15 @@ std::string firstLine(const char *path)
 
 double cpuSeconds(clockid_t clock)
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 struct Figures {
-    std::vector<double> errors;   // ms, gap - slider, by JACK's frames
+    std::vector<double> errors; // ms, gap - slider, by JACK's frames
     std::vector<double> arrivalErrors; // ms, gap - slider, by arrival times
-    std::vector<double> overruns; // ms, New's duration - 6 x slider
+    std::vector<double> overruns; // ms, Repeat's duration - 6 x slider
     double guiCpuSeconds = 0;
     double processCpuSeconds = 0;
     double wallSeconds = 0;
@@ -86,7 +80,7 @@ Figures run(JackRig &rig, Formchords *window, int pauseMs, int chords)
         // click on Repeat (and the button's repaint) stays out of it.
         double guiStart = 0;
         double processStart = 0;
-        Clock::time_point pausesStart{};
+        Clock::time_point pausesStart {};
         QTimer::singleShot(std::max(1, pauseMs / 2), window, [&] {
             guiStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             processStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
@@ -96,7 +90,7 @@ Figures run(JackRig &rig, Formchords *window, int pauseMs, int chords)
         repeat->click();
         const auto end = Clock::now();
         const double took = std::chrono::duration<double>(end - start).count();
-        if (pausesStart != Clock::time_point{}) {
+        if (pausesStart != Clock::time_point {}) {
             f.guiCpuSeconds += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - guiStart;
             f.processCpuSeconds += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
             f.wallSeconds += std::chrono::duration<double>(end - pausesStart).count();
@@ -111,7 +105,8 @@ Figures run(JackRig &rig, Formchords *window, int pauseMs, int chords)
         const std::vector<MidiReceiver::Message> messages = rig.receiver->messages();
         for (std::size_t i = 1; i < messages.size(); ++i)
             f.arrivalErrors.push_back(
-                std::chrono::duration<double, std::milli>(messages[i].arrival - messages[i - 1].arrival).count() - pauseMs);
+                std::chrono::duration<double, std::milli>(messages[i].arrival - messages[i - 1].arrival).count()
+                - pauseMs);
     }
     return f;
 }
@@ -129,7 +124,7 @@ Summary summarize(const std::vector<double> &errors)
     for (double e : errors)
         absolute.push_back(std::fabs(e));
     return {percentile(errors, 0.5), percentile(absolute, 0.5), percentile(absolute, 0.99),
-            *std::max_element(absolute.begin(), absolute.end())};
+        *std::max_element(absolute.begin(), absolute.end())};
 }
 
 void print(int pauseMs, const Figures &f, int xruns)
@@ -141,13 +136,13 @@ void print(int pauseMs, const Figures &f, int xruns)
     const Summary frames = summarize(f.errors);
     const Summary arrivals = summarize(f.arrivalErrors);
     std::printf("%6d ms %5zu | %7.3f %7.3f %7.3f %7.3f | %7.3f %7.3f %7.3f %7.3f | %7.3f %7.3f | ", pauseMs,
-                f.errors.size(), frames.median, frames.absMedian, frames.absP99, frames.absWorst, arrivals.median,
-                arrivals.absMedian, arrivals.absP99, arrivals.absWorst, percentile(f.overruns, 0.5),
-                *std::max_element(f.overruns.begin(), f.overruns.end()));
+        f.errors.size(), frames.median, frames.absMedian, frames.absP99, frames.absWorst, arrivals.median,
+        arrivals.absMedian, arrivals.absP99, arrivals.absWorst, percentile(f.overruns, 0.5),
+        *std::max_element(f.overruns.begin(), f.overruns.end()));
     // Pauses shorter than the timer's grain leave no moment to start counting.
     if (f.wallSeconds > 0)
         std::printf("%7.3f %% %7.3f %% | ", 100.0 * f.guiCpuSeconds / f.wallSeconds,
-                    100.0 * f.processCpuSeconds / f.wallSeconds);
+            100.0 * f.processCpuSeconds / f.wallSeconds);
     else
         std::printf("%9s %9s | ", "-", "-");
     std::printf("%d %d\n", f.lost, xruns);
@@ -180,26 +175,27 @@ int main(int argc, char **argv)
     rig.receiver->waitForMessages(notesPerChord, 3000);
     window->findChild<QRadioButton *>("Arpeggiooption")->setChecked(true);
 
-    std::printf("Chords window: \"13\" arpeggios (%d notes, a blocking pause after each) to a JACK receiver\n",
-                notesPerChord);
+    std::printf(
+        "Chords window: \"13\" arpeggios (%d notes, a blocking pause after each) to a JACK receiver\n", notesPerChord);
     std::printf("jackd dummy driver, %.0f Hz, 64-frame periods; Qt %s, platform %s, %u hardware threads, "
                 "load average %s\n",
-                rig.receiver->sampleRate(), qVersion(), qPrintable(QGuiApplication::platformName()),
-                std::thread::hardware_concurrency(), firstLine("/proc/loadavg").c_str());
+        rig.receiver->sampleRate(), qVersion(), qPrintable(QGuiApplication::platformName()),
+        std::thread::hardware_concurrency(), firstLine("/proc/loadavg").c_str());
     std::printf("Spacing error = gap between consecutive notes at the receiver minus the slider, in ms: by the\n"
                 "sender's frames on JACK's clock, and by the receiver's arrival times; Repeat overrun = Repeat's\n"
                 "duration minus 6 x slider, in ms; CPU per second while the pauses run, GUI thread and whole process\n"
                 "(with the in-process JACK clients); lost arpeggios and the receiver's xruns (the dummy driver\n"
                 "skips frames when it runs late, which distorts spacing by frames but not by arrival).\n\n");
     std::printf("%9s %5s | %-31s | %-31s | %-15s | %-19s | %s\n", "slider", "gaps", "by frames: med |med| |p99| |max|",
-                "by arrival: med |med| |p99| |max|", "overrun med max", "CPU: GUI  process", "lost xruns");
+        "by arrival: med |med| |p99| |max|", "overrun med max", "CPU: GUI  process", "lost xruns");
 
     struct Length {
         int pauseMs;
         int chords;
     };
-    const std::vector<Length> lengths = quick ? std::vector<Length>{{10, 20}, {100, 4}, {1000, 1}}
-                                              : std::vector<Length>{{1, 200}, {10, 200}, {100, 40}, {500, 8}, {2000, 2}};
+    const std::vector<Length> lengths = quick
+        ? std::vector<Length> {{10, 20}, {100, 4}, {1000, 1}}
+        : std::vector<Length> {{1, 200}, {10, 200}, {100, 40}, {500, 8}, {2000, 2}};
     for (const Length &l : lengths) {
         const int xrunsBefore = rig.receiver->xruns();
         const Figures figures = run(rig, window, l.pauseMs, l.chords);
@@ -219,7 +215,7 @@ int main(int argc, char **argv)
     rig.receiver->waitForMessages(repeats * notesPerChord, 3000);
     std::printf("\nslider 0: GUI thread %.1f us per Repeat (6 note-ons and the click), %d Repeats, %zu of %d notes "
                 "arrived\n",
-                perRepeat * 1e6, repeats, rig.receiver->messages().size(), repeats * notesPerChord);
+        perRepeat * 1e6, repeats, rig.receiver->messages().size(), repeats * notesPerChord);
     rig.resetHost();
     return 0;
 }

@@ -19,10 +19,7 @@ namespace {
 // Generous: a message crosses the dummy server in about one period.
 constexpr int arrivalTimeoutMs = 3000;
 
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
+IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 } // namespace
 
@@ -55,10 +52,7 @@ void TestChordsJack::initTestCase()
     QVERIFY2(rig->failure().empty(), rig->failure().c_str());
 }
 
-void TestChordsJack::cleanupTestCase()
-{
-    rig.reset();
-}
+void TestChordsJack::cleanupTestCase() { rig.reset(); }
 
 void TestChordsJack::init()
 {
@@ -87,7 +81,7 @@ void TestChordsJack::blockChordArrivesTogetherInOrder()
 {
     askThirteenOnF();
     QVERIFY(rig->receiver->waitForMessages(6, arrivalTimeoutMs));
-    QCOMPARE(toList(rig->notesReceived()), (IntList{65, 69, 72, 75, 79, 86}));
+    QCOMPARE(toList(rig->notesReceived()), (IntList {65, 69, 72, 75, 79, 86}));
     double span = 0;
     for (double gap : rig->spacingMs())
         span += gap;
@@ -101,7 +95,7 @@ void TestChordsJack::arpeggioArrivesWithTheSlidersSpacing()
     window->findChild<QSlider *>("slidermultinotes")->setValue(pauseMs);
     askThirteenOnF();
     QVERIFY(rig->receiver->waitForMessages(6, arrivalTimeoutMs));
-    QCOMPARE(toList(rig->notesReceived()), (IntList{65, 69, 72, 75, 79, 86}));
+    QCOMPARE(toList(rig->notesReceived()), (IntList {65, 69, 72, 75, 79, 86}));
     // The interval time lies between the notes, neither nothing nor the
     // Auto NEW pause. The pauses keep to a beat, so the arpeggio spans five
     // of them; a note that comes late shortens the pause after it, and a
@@ -109,8 +103,8 @@ void TestChordsJack::arpeggioArrivesWithTheSlidersSpacing()
     // exactly). Arrival times count on the real clock, which the dummy
     // driver's frames do not when it runs late.
     const std::vector<MidiReceiver::Message> messages = rig->receiver->messages();
-    const double span =
-        std::chrono::duration<double, std::milli>(messages.back().arrival - messages.front().arrival).count();
+    const double span
+        = std::chrono::duration<double, std::milli>(messages.back().arrival - messages.front().arrival).count();
     QVERIFY2(span > 5 * pauseMs - 5 && span < 5 * pauseMs + 250, qPrintable(QStringLiteral("%1 ms").arg(span)));
 }
 

@@ -7,10 +7,7 @@ using IntList = QList<int>;
 
 namespace {
 
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
+IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 } // namespace
 
@@ -42,7 +39,7 @@ void TestChordsLogic::catalogue_data()
         bool triad;
         bool main;
     };
-    const QList<Row> rows{
+    const QList<Row> rows {
         {"maj", {0, 4, 7}, true, true},
         {"min", {0, 3, 7}, true, true},
         {"7", {0, 4, 7, 10}, false, true},
@@ -111,12 +108,12 @@ void TestChordsLogic::chordOnRoot_data()
     QTest::addColumn<int>("root");
     QTest::addColumn<IntList>("notes");
 
-    QTest::newRow("maj on C") << 0 << 60 << IntList{60, 64, 67};
-    QTest::newRow("maj on lowered B") << 0 << 59 << IntList{59, 63, 66};
-    QTest::newRow("13 on F") << 19 << 65 << IntList{65, 69, 72, 75, 79, 86};
-    QTest::newRow("11 on F") << 18 << 65 << IntList{65, 69, 72, 75, 79, 82};
-    QTest::newRow("min7 on D") << 4 << 62 << IntList{62, 65, 69, 72};
-    QTest::newRow("aug on D") << 12 << 62 << IntList{62, 66, 70};
+    QTest::newRow("maj on C") << 0 << 60 << IntList {60, 64, 67};
+    QTest::newRow("maj on lowered B") << 0 << 59 << IntList {59, 63, 66};
+    QTest::newRow("13 on F") << 19 << 65 << IntList {65, 69, 72, 75, 79, 86};
+    QTest::newRow("11 on F") << 18 << 65 << IntList {65, 69, 72, 75, 79, 82};
+    QTest::newRow("min7 on D") << 4 << 62 << IntList {62, 65, 69, 72};
+    QTest::newRow("aug on D") << 12 << 62 << IntList {62, 66, 70};
 }
 
 void TestChordsLogic::chordOnRoot()

@@ -22,8 +22,8 @@ using ChordsApp = WindowApp<Formchords, ChordsState>;
 
 namespace {
 
-const QStringList typeNames{"maj", "min",  "7",    "maj7", "min7", "sus4", "7sus4", "6",   "min6", "9",
-                            "min9", "dim", "aug", "maj9", "7-5",  "7+5",  "7+9",   "7-9", "11",   "13"};
+const QStringList typeNames {"maj", "min", "7", "maj7", "min7", "sus4", "7sus4", "6", "min6", "9", "min9", "dim", "aug",
+    "maj9", "7-5", "7+5", "7+9", "7-9", "11", "13"};
 
 enum Type { maj = 0, min = 1, seventh = 2, min7 = 4, dim = 11, aug = 12, eleventh = 18, thirteenth = 19 };
 
@@ -36,32 +36,20 @@ constexpr int fixedA = 10;
 constexpr int fixedB = 12;
 constexpr int randomRoot = 0;
 
-QString box(int type)
-{
-    return QStringLiteral("chord_%1").arg(type);
-}
+QString box(int type) { return QStringLiteral("chord_%1").arg(type); }
 
-QString button(int type)
-{
-    return QStringLiteral("playchord_%1").arg(type);
-}
+QString button(int type) { return QStringLiteral("playchord_%1").arg(type); }
 
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
+IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 // r that picks entry k (from 0) of a list of n: the middle of its share.
-double picking(int k, int n)
-{
-    return (k + 0.5) / n;
-}
+double picking(int k, int n) { return (k + 0.5) / n; }
 
 // The times of the note-ons sent, in milliseconds after the first.
 QList<double> noteTimes(const RecordingMidiService &service)
 {
     QList<double> times;
-    std::chrono::steady_clock::time_point first{};
+    std::chrono::steady_clock::time_point first {};
     for (const RecordingMidiService::Event &e : service.events) {
         if (e.kind != RecordingMidiService::Kind::Send || (e.packed & 0xF0) != 0x90)
             continue;
@@ -136,10 +124,7 @@ void TestChordsWindow::tickOnly(const IntList &types)
         setTicked(w, box(t), types.contains(t));
 }
 
-void TestChordsWindow::chooseRoot(int entry)
-{
-    find<QComboBox>(w, "Combo1")->setCurrentIndex(entry);
-}
+void TestChordsWindow::chooseRoot(int entry) { find<QComboBox>(w, "Combo1")->setCurrentIndex(entry); }
 
 void TestChordsWindow::ask(int type, int rootEntry)
 {
@@ -173,7 +158,7 @@ void TestChordsWindow::startingState()
     QCOMPARE(find(f, box(10))->y(), find(f, box(0))->y());
     // The presets stacked under the boxes, top to bottom.
     int above = find(f, box(9))->mapTo(f, QPoint()).y();
-    const QList<std::pair<const char *, const char *>> presets{
+    const QList<std::pair<const char *, const char *>> presets {
         {"All", "All"}, {"None", "None"}, {"Triads", "Triads"}, {"mainbutton", "Main"}};
     for (const auto &[name, caption] : presets) {
         auto *preset = find<QPushButton>(f, name);
@@ -182,14 +167,15 @@ void TestChordsWindow::startingState()
         QVERIFY2(y > above, name);
         above = y;
     }
+    QCOMPARE(unnamedControls(f), QStringList {});
     QCOMPARE(find<QRadioButton>(f, "Chordoption")->text(), QStringLiteral("Chord"));
     QCOMPARE(find<QRadioButton>(f, "Arpeggiooption")->text(), QStringLiteral("Arpeggio"));
     QVERIFY(find<QRadioButton>(f, "Chordoption")->isChecked());
     QVERIFY(!find(f, "Frame3")->isEnabled());
 
     auto *combo = find<QComboBox>(f, "Combo1");
-    const QStringList roots{"Random",   "Fixed C", "Fixed C#", "Fixed D",  "Fixed D#", "Fixed E", "Fixed F",
-                            "Fixed F#", "Fixed G", "Fixed G#", "Fixed A",  "Fixed A#", "Fixed B"};
+    const QStringList roots {"Random", "Fixed C", "Fixed C#", "Fixed D", "Fixed D#", "Fixed E", "Fixed F", "Fixed F#",
+        "Fixed G", "Fixed G#", "Fixed A", "Fixed A#", "Fixed B"};
     QCOMPARE(combo->count(), roots.size());
     for (int i = 0; i < roots.size(); ++i)
         QCOMPARE(combo->itemText(i), roots[i]);
@@ -205,7 +191,7 @@ void TestChordsWindow::startingState()
     QCOMPARE(find<QSlider>(f, "sliderautonew")->value(), 1250);
     QCOMPARE(text(f, "sliderautonewlabel"), QStringLiteral("1250"));
 
-    QCOMPARE(tickedBoxes(f, "chord", Formchords::typeCount), (IntList{0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(tickedBoxes(f, "chord", Formchords::typeCount), (IntList {0, 1, 2, 3, 4, 5, 6}));
     QVERIFY(find<QRadioButton>(f, "Test")->isChecked());
     QVERIFY(!find(f, "Repeat")->isEnabled());
     QVERIFY(!find(f, "Reveal")->isEnabled());
@@ -214,7 +200,7 @@ void TestChordsWindow::startingState()
     QCOMPARE(score(f), QStringLiteral("0/0/0/0"));
     QVERIFY(fresh.state.answered);
     QVERIFY(fresh.notesSent().empty());
-    QCOMPARE(QList<int>(fresh.host.closeRequests.begin(), fresh.host.closeRequests.end()), (IntList{0, 1, 3, 4}));
+    QCOMPARE(QList<int>(fresh.host.closeRequests.begin(), fresh.host.closeRequests.end()), (IntList {0, 1, 3, 4}));
 }
 
 void TestChordsWindow::newPlaysTheChordOnTheRoot_data()
@@ -222,11 +208,11 @@ void TestChordsWindow::newPlaysTheChordOnTheRoot_data()
     QTest::addColumn<int>("rootEntry");
     QTest::addColumn<int>("type");
     QTest::addColumn<IntList>("notes");
-    QTest::newRow("Fixed C maj") << fixedC << int(maj) << IntList{60, 64, 67};
-    QTest::newRow("Fixed B maj, an octave lower") << fixedB << int(maj) << IntList{59, 63, 66};
-    QTest::newRow("Fixed F 13") << fixedF << int(thirteenth) << IntList{65, 69, 72, 75, 79, 86};
-    QTest::newRow("Fixed F 11") << fixedF << int(eleventh) << IntList{65, 69, 72, 75, 79, 82};
-    QTest::newRow("Fixed F# 7, an octave lower") << fixedFSharp << int(seventh) << IntList{54, 58, 61, 64};
+    QTest::newRow("Fixed C maj") << fixedC << int(maj) << IntList {60, 64, 67};
+    QTest::newRow("Fixed B maj, an octave lower") << fixedB << int(maj) << IntList {59, 63, 66};
+    QTest::newRow("Fixed F 13") << fixedF << int(thirteenth) << IntList {65, 69, 72, 75, 79, 86};
+    QTest::newRow("Fixed F 11") << fixedF << int(eleventh) << IntList {65, 69, 72, 75, 79, 82};
+    QTest::newRow("Fixed F# 7, an octave lower") << fixedFSharp << int(seventh) << IntList {54, 58, 61, 64};
 }
 
 void TestChordsWindow::newPlaysTheChordOnTheRoot()
@@ -270,15 +256,20 @@ void TestChordsWindow::presets_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("preset");
     QTest::addColumn<IntList>("ticked");
-    const IntList mainTypes{0, 1, 2, 3, 4, 5, 6};
+    const IntList mainTypes {0, 1, 2, 3, 4, 5, 6};
     IntList all;
     for (int t = 0; t < 20; ++t)
         all << t;
-    QTest::newRow("Triads unticks 7") << "All" << "Triads" << IntList{maj, min, dim, aug};
-    QTest::newRow("Main unticks dim and aug") << "Triads" << "mainbutton" << mainTypes;
-    QTest::newRow("Main after All") << "All" << "mainbutton" << mainTypes;
-    QTest::newRow("None") << "All" << "None" << IntList{};
-    QTest::newRow("All") << "None" << "All" << all;
+    QTest::newRow("Triads unticks 7") << "All"
+                                      << "Triads" << IntList {maj, min, dim, aug};
+    QTest::newRow("Main unticks dim and aug") << "Triads"
+                                              << "mainbutton" << mainTypes;
+    QTest::newRow("Main after All") << "All"
+                                    << "mainbutton" << mainTypes;
+    QTest::newRow("None") << "All"
+                          << "None" << IntList {};
+    QTest::newRow("All") << "None"
+                         << "All" << all;
 }
 
 void TestChordsWindow::presets()
@@ -326,11 +317,11 @@ void TestChordsWindow::playbackBySequenceOption()
     const auto start = std::chrono::steady_clock::now();
     click(w, "New");
     const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 64, 67}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67}));
     QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
     const QList<double> times = noteTimes(app->service);
     if (pauses) {
-        QCOMPARE(counterDuringPlayback, QStringList{"0"});
+        QCOMPARE(counterDuringPlayback, QStringList {"0"});
         // The pauses keep to a beat: a late note makes the next pause
         // shorter, but no note comes before its time.
         for (int i = 1; i < times.size(); ++i)
@@ -339,7 +330,7 @@ void TestChordsWindow::playbackBySequenceOption()
     } else {
         QVERIFY(counterDuringPlayback.isEmpty());
         QVERIFY(times.back() < pauseMs);
-        QTRY_COMPARE(counterDuringPlayback, QStringList{"1"});
+        QTRY_COMPARE(counterDuringPlayback, QStringList {"1"});
     }
 }
 
@@ -366,7 +357,7 @@ void TestChordsWindow::nothingTickedAsksNothing()
     QVERIFY(app->notesSent().empty());
     QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
     click(w, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 66, 69}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 66, 69}));
 }
 
 void TestChordsWindow::repeatPlaysTheStoredNotesByTheCurrentOption()
@@ -375,7 +366,7 @@ void TestChordsWindow::repeatPlaysTheStoredNotesByTheCurrentOption()
     click(w, "Arpeggiooption");
     find<QSlider>(w, "slidermultinotes")->setValue(20);
     click(w, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 65, 69, 72}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 65, 69, 72}));
     const QList<double> times = noteTimes(app->service);
     QVERIFY(times.back() >= 3 * 20 - 1);
     QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
@@ -384,19 +375,19 @@ void TestChordsWindow::repeatPlaysTheStoredNotesByTheCurrentOption()
 void TestChordsWindow::practicePlaysTheTypeOnTheRoot_data()
 {
     QTest::addColumn<int>("questionRoot"); // root entry of a question asked first; -1: none
-    QTest::addColumn<int>("rootEntry");    // Combo1 at the press
-    QTest::addColumn<double>("draw");      // for a "Random" candidate
+    QTest::addColumn<int>("rootEntry"); // Combo1 at the press
+    QTest::addColumn<double>("draw"); // for a "Random" candidate
     QTest::addColumn<int>("type");
     QTest::addColumn<IntList>("notes");
-    QTest::newRow("min7 on the question's 62") << fixedD << fixedD << 0.5 << int(min7) << IntList{62, 65, 69, 72};
-    QTest::newRow("aug on the question's 62") << fixedD << fixedD << 0.5 << int(aug) << IntList{62, 66, 70};
+    QTest::newRow("min7 on the question's 62") << fixedD << fixedD << 0.5 << int(min7) << IntList {62, 65, 69, 72};
+    QTest::newRow("aug on the question's 62") << fixedD << fixedD << 0.5 << int(aug) << IntList {62, 66, 70};
     QTest::newRow("question's root, whatever the list shows")
-        << fixedD << fixedB << 0.5 << int(maj) << IntList{62, 66, 69};
-    QTest::newRow("a question on Fixed A starts on 57") << fixedA << fixedA << 0.5 << int(maj) << IntList{57, 61, 64};
+        << fixedD << fixedB << 0.5 << int(maj) << IntList {62, 66, 69};
+    QTest::newRow("a question on Fixed A starts on 57") << fixedA << fixedA << 0.5 << int(maj) << IntList {57, 61, 64};
     QTest::newRow("before any question, Fixed A: no octave rule")
-        << -1 << fixedA << 0.5 << int(maj) << IntList{69, 73, 76};
+        << -1 << fixedA << 0.5 << int(maj) << IntList {69, 73, 76};
     QTest::newRow("before any question, Random: no octave rule")
-        << -1 << randomRoot << 0.99 << int(dim) << IntList{71, 74, 77};
+        << -1 << randomRoot << 0.99 << int(dim) << IntList {71, 74, 77};
 }
 
 void TestChordsWindow::practicePlaysTheTypeOnTheRoot()
@@ -424,10 +415,10 @@ void TestChordsWindow::practiceLeavesTheQuestion()
     click(w, "Notest");
     ask(maj, fixedC);
     click(w, button(thirteenth));
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 64, 67, 70, 74, 81}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67, 70, 74, 81}));
     app->service.clear();
     click(w, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 64, 67}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67}));
     click(w, "Reveal");
     QCOMPARE(text(w, "showlabel"), QStringLiteral("C maj"));
     QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
@@ -440,9 +431,15 @@ void TestChordsWindow::verdict_data()
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("scored");
-    QTest::newRow("right") << int(seventh) << false << "Right!" << "F# 7" << "1/1/1/100";
-    QTest::newRow("wrong") << int(maj) << false << "Wrong!" << "F# 7" << "1/1/0/0";
-    QTest::newRow("right, answers hidden") << int(seventh) << true << "Right!" << "" << "1/1/1/100";
+    QTest::newRow("right") << int(seventh) << false << "Right!"
+                           << "F# 7"
+                           << "1/1/1/100";
+    QTest::newRow("wrong") << int(maj) << false << "Wrong!"
+                           << "F# 7"
+                           << "1/1/0/0";
+    QTest::newRow("right, answers hidden") << int(seventh) << true << "Right!"
+                                           << ""
+                                           << "1/1/1/100";
 }
 
 // Only the type counts; a second press before the next New changes
@@ -458,7 +455,7 @@ void TestChordsWindow::verdict()
     chooseRoot(fixedFSharp);
     app->random.setScript({picking(1, 2)});
     click(w, "New");
-    QCOMPARE(toList(app->notesSent()), (IntList{54, 58, 61, 64}));
+    QCOMPARE(toList(app->notesSent()), (IntList {54, 58, 61, 64}));
     QVERIFY(!find(w, "Reveal")->isEnabled());
     setTicked(w, "noanswers", hidden);
     app->service.clear();
@@ -490,8 +487,8 @@ void TestChordsWindow::autoNewKeepsTheVerdictWhileTheNextChordPlays()
     find<QSlider>(w, "slidermultinotes")->setValue(40);
     QTimer::singleShot(20, w, [&] { seenDuringNext << text(w, "rightwronglabel") << text(w, "showlabel"); });
     click(w, button(maj));
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 64, 67}));
-    QCOMPARE(seenDuringNext, (QStringList{"Right!", "C maj"}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67}));
+    QCOMPARE(seenDuringNext, (QStringList {"Right!", "C maj"}));
     QCOMPARE(score(w), QStringLiteral("2/1/1/100"));
 }
 
@@ -530,7 +527,7 @@ void TestChordsWindow::closingDuringAnArpeggioStopsIt()
     });
     click(w, "New");
     QVERIFY(sentBeforeClose > 0 && sentBeforeClose < 6);
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 64, 67, 70, 74, 81}).mid(0, int(sentBeforeClose)));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67, 70, 74, 81}).mid(0, int(sentBeforeClose)));
     QTRY_VERIFY(!window);
     w = nullptr;
     QTest::qWait(300);
@@ -562,7 +559,7 @@ void TestChordsWindow::keyboardReachesEveryControl()
     chooseRoot(fixedD);
     find(w, "Combo1")->setFocus();
     QTest::keyClick(find(w, "Combo1"), Qt::Key_N);
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 65, 69}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 65, 69}));
     click(w, "Notest");
     find(w, button(aug))->setFocus();
     QTest::keyClick(find(w, button(aug)), Qt::Key_V);
@@ -570,7 +567,7 @@ void TestChordsWindow::keyboardReachesEveryControl()
     // Space on a focused answer button plays its chord.
     app->service.clear();
     QTest::keyClick(find(w, button(aug)), Qt::Key_Space);
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 66, 70}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 66, 70}));
 }
 
 void TestChordsWindow::reopeningKeepsTheQuestion()
@@ -581,14 +578,14 @@ void TestChordsWindow::reopeningKeepsTheQuestion()
     app->host.closeExercise(Formchords::exercise);
     QTRY_VERIFY(!app->host.window(Formchords::exercise));
     w = app->open();
-    QCOMPARE(tickedBoxes(w, "chord", Formchords::typeCount), (IntList{0, 1, 2, 3, 4, 5, 6}));
+    QCOMPARE(tickedBoxes(w, "chord", Formchords::typeCount), (IntList {0, 1, 2, 3, 4, 5, 6}));
     QCOMPARE(find<QComboBox>(w, "Combo1")->currentIndex(), fixedC);
     QVERIFY(find<QRadioButton>(w, "Chordoption")->isChecked());
     QVERIFY(!find(w, "Repeat")->isEnabled());
     QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
     click(w, "Notest");
     click(w, button(maj));
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 66, 69}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 66, 69}));
     click(w, "Reveal");
     QCOMPARE(text(w, "showlabel"), QStringLiteral("D dim"));
 }

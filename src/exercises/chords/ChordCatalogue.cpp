@@ -41,14 +41,11 @@ BoxPreset::Boxes typesWhere(bool ChordType::*member)
 
 } // namespace
 
-const std::array<ChordType, ChordCatalogue::count> &ChordCatalogue::all()
-{
-    return types;
-}
+const std::array<ChordType, ChordCatalogue::count> &ChordCatalogue::all() { return types; }
 
 const std::vector<BoxPreset> &ChordCatalogue::presets()
 {
-    static const std::vector<BoxPreset> buttons{
+    static const std::vector<BoxPreset> buttons {
         BoxPreset::exactly("All", "All", BoxPreset::range(0, count - 1), count),
         BoxPreset::exactly("None", "None", 0, count),
         BoxPreset::exactly("Triads", "Triads", typesWhere(&ChordType::triad), count),

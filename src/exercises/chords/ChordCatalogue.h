@@ -13,7 +13,7 @@ struct ChordType {
     const char *name; // the check box's caption and the revealed name
     std::vector<int> steps;
     bool triad; // ticked by "Triads"
-    bool main;  // ticked by "Main"
+    bool main; // ticked by "Main"
 };
 
 class ChordCatalogue {

@@ -23,7 +23,4 @@ std::vector<int> ChordTables::steps(int type) const
     return std::vector<int>(row.begin(), row.begin() + chordlen.at(t));
 }
 
-std::vector<int> ChordTables::notes(int type, int root) const
-{
-    return StepNotes::build(root, steps(type));
-}
+std::vector<int> ChordTables::notes(int type, int root) const { return StepNotes::build(root, steps(type)); }

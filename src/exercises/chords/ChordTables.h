@@ -12,8 +12,8 @@ struct ChordTables {
     static constexpr int typeRoom = 30;
     static constexpr int stepRoom = 5;
 
-    std::array<std::int16_t, typeRoom> chordlen{};
-    std::array<std::array<std::int16_t, stepRoom>, typeRoom> chordsteps{};
+    std::array<std::int16_t, typeRoom> chordlen {};
+    std::array<std::array<std::int16_t, stepRoom>, typeRoom> chordsteps {};
 
     // The tables filled from ChordCatalogue.
     static ChordTables filled();

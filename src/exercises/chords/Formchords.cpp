@@ -23,12 +23,12 @@ CatalogueFrame::Description catalogueDescription()
     for (const ChordType &type : ChordCatalogue::all())
         names << QString::fromLatin1(type.name);
     return {.frame = "Frame1",
-            .caption = QStringLiteral("Chords"),
-            .boxes = "chord",
-            .captions = names,
-            .buttons = "playchord",
-            .columns = 2,
-            .presets = ChordCatalogue::presets()};
+        .caption = QStringLiteral("Chords"),
+        .boxes = "chord",
+        .captions = names,
+        .buttons = "playchord",
+        .columns = 2,
+        .presets = ChordCatalogue::presets()};
 }
 
 } // namespace
@@ -46,7 +46,7 @@ Formchords::Formchords(ChordsState &state, const ExerciseContext &context, QWidg
     connect(catalogue, &CatalogueFrame::answerPressed, this, &Formchords::playchord_Click);
     setOctaveRule(true);
     QWidget *root = buildRootList("Label9");
-    arrangeBeside(catalogue, {Row{Frame2, Frame3}, Row{root}});
+    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {root}});
 }
 
 QGroupBox *Formchords::buildSequenceFrame()
@@ -61,16 +61,8 @@ QGroupBox *Formchords::buildSequenceFrame()
     layout->addWidget(Chordoption);
     layout->addWidget(Arpeggiooption);
 
-    // A handler runs when its option becomes selected, by the user or by
-    // InitWindow.
-    connect(Chordoption, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Chordoption_Click();
-    });
-    connect(Arpeggiooption, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            Arpeggiooption_Click();
-    });
+    whenSelected(Chordoption, &Formchords::Chordoption_Click);
+    whenSelected(Arpeggiooption, &Formchords::Arpeggiooption_Click);
     return frame;
 }
 
@@ -87,10 +79,7 @@ void Formchords::InitWindow()
     answered = true;
 }
 
-void Formchords::FillChordTables()
-{
-    tables_ = ChordTables::filled();
-}
+void Formchords::FillChordTables() { tables_ = ChordTables::filled(); }
 
 void Formchords::All_Click() { catalogue->applyPreset(AllTypes); }
 void Formchords::None_Click() { catalogue->applyPreset(NoTypes); }
@@ -101,15 +90,9 @@ void Formchords::mainbutton_Click() { catalogue->applyPreset(MainTypes); }
 void Formchords::Chordoption_Click() { Frame3->setEnabled(false); }
 void Formchords::Arpeggiooption_Click() { Frame3->setEnabled(true); }
 
-void Formchords::playchord_Click(int Index)
-{
-    answerClicked(Index);
-}
+void Formchords::playchord_Click(int Index) { answerClicked(Index); }
 
-std::vector<int> Formchords::notesOf(int item, int root) const
-{
-    return tables_.notes(item, root);
-}
+std::vector<int> Formchords::notesOf(int item, int root) const { return tables_.notes(item, root); }
 
 bool Formchords::play(const std::vector<int> &notes, bool)
 {

@@ -41,8 +41,8 @@ protected:
     QString questionName() const override;
 
     QGroupBox *Frame1;
-    std::array<QCheckBox *, typeCount> chord{};
-    std::array<QPushButton *, typeCount> playchord{};
+    std::array<QCheckBox *, typeCount> chord {};
+    std::array<QPushButton *, typeCount> playchord {};
     QPushButton *All;
     QPushButton *None;
     QPushButton *Triads;
