@@ -89,6 +89,8 @@ private slots:
     void answerBeforeAnyQuestionIsIgnored();
     void autoNewKeepsTheVerdictWhileTheNextChordPlays();
     void clickDuringAnArpeggioIsJudgedAfterIt();
+    void practicePressesDuringAnArpeggioPlayInTurn();
+    void tickingNoAnswersClearsTheVerdict();
     void closingDuringAnArpeggioStopsIt();
     void keyboardReachesEveryControl();
     void reopeningKeepsTheQuestion();
@@ -512,6 +514,32 @@ void TestChordsWindow::clickDuringAnArpeggioIsJudgedAfterIt()
     QCOMPARE(handledAfter, QStringLiteral("3 notes, questions 2"));
     QCOMPARE(text(w, "rightwronglabel"), QStringLiteral("Right!"));
     QCOMPARE(score(w), QStringLiteral("2/1/1/50"));
+}
+
+void TestChordsWindow::practicePressesDuringAnArpeggioPlayInTurn()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
+    click(w, "Notest");
+    click(w, "Arpeggiooption");
+    find<QSlider>(w, "slidermultinotes")->setValue(30);
+    QTimer::singleShot(15, w, [&] {
+        QueuedInput::click(find(w, button(min)));
+        QueuedInput::click(find(w, button(dim)));
+    });
+    click(w, button(maj));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67}));
+    QTRY_COMPARE(toList(app->notesSent()), (IntList {60, 64, 67, 60, 63, 67, 60, 63, 66}));
+}
+
+void TestChordsWindow::tickingNoAnswersClearsTheVerdict()
+{
+    ask(min, fixedD);
+    click(w, button(min));
+    QCOMPARE(text(w, "showlabel"), QStringLiteral("D min"));
+    click(w, "noanswers");
+    QCOMPARE(text(w, "rightwronglabel"), QString());
+    QCOMPARE(text(w, "showlabel"), QString());
+    QCOMPARE(score(w), QStringLiteral("1/1/1/100"));
 }
 
 void TestChordsWindow::closingDuringAnArpeggioStopsIt()
