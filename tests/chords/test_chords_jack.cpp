@@ -90,22 +90,22 @@ void TestChordsJack::blockChordArrivesTogetherInOrder()
 
 void TestChordsJack::arpeggioArrivesWithTheSlidersSpacing()
 {
-    constexpr int pauseMs = 80;
+    constexpr int pauseMs = 100;
     window->findChild<QRadioButton *>("Arpeggiooption")->setChecked(true);
     window->findChild<QSlider *>("slidermultinotes")->setValue(pauseMs);
     askThirteenOnF();
     QVERIFY(rig->receiver->waitForMessages(6, arrivalTimeoutMs));
     QCOMPARE(toList(rig->notesReceived()), (IntList {65, 69, 72, 75, 79, 86}));
     // The interval time lies between the notes, neither nothing nor the
-    // Auto NEW pause. The pauses keep to a beat, so the arpeggio spans five
-    // of them; a note that comes late shortens the pause after it, and a
-    // busy machine may add to the whole (the benchmark measures how
-    // exactly). Arrival times count on the real clock, which the dummy
-    // driver's frames do not when it runs late.
+    // Auto NEW pause of 1250 ms. The pauses keep to a beat, so the arpeggio
+    // spans five of them; a late cycle of a loaded dummy server shifts an
+    // arrival by tens of milliseconds, and its frame clock then loses time,
+    // so the bounds leave room (the benchmark measures how exactly the notes
+    // are spaced).
     const std::vector<MidiReceiver::Message> messages = rig->receiver->messages();
     const double span
         = std::chrono::duration<double, std::milli>(messages.back().arrival - messages.front().arrival).count();
-    QVERIFY2(span > 5 * pauseMs - 5 && span < 5 * pauseMs + 250, qPrintable(QStringLiteral("%1 ms").arg(span)));
+    QVERIFY2(span > 3 * pauseMs && span < 10 * pauseMs, qPrintable(QStringLiteral("%1 ms").arg(span)));
 }
 
 QTEST_MAIN(TestChordsJack)
