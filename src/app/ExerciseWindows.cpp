@@ -4,6 +4,7 @@
 #include "exercises/intervals/formintervalli.h"
 #include "exercises/harmony/formarmonia.h"
 #include "exercises/notes/formmelody.h"
+#include "exercises/scales/Formscales.h"
 
 QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
 {
@@ -13,6 +14,7 @@ QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
     case formmelody::exercise: window = new formmelody(notes_, context); break;
     case formintervalli::exercise: window = new formintervalli(intervals_, context); break;
     case Formchords::exercise: window = new Formchords(chords_, context); break;
+    case Formscales::exercise: window = new Formscales(scales_, context); break;
     case formarmonia::exercise: window = new formarmonia(harmony_, context); break;
     default: return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "exercises/intervals/IntervalsState.h"
 #include "exercises/harmony/HarmonyState.h"
 #include "exercises/notes/NotesState.h"
+#include "exercises/scales/ScalesState.h"
 
 class Midi_interface;
 
@@ -24,5 +25,6 @@ private:
     NotesState notes_;
     IntervalsState intervals_;
     ChordsState chords_;
+    ScalesState scales_;
     HarmonyState harmony_;
 };

@@ -1,5 +1,6 @@
 #include "exercises/scales/ScaleCatalogue.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +28,16 @@ const std::array<ScaleRow, ScaleCatalogue::rowCount> rows{{
     {"Locrian", {1, 2, 2, 1, 2, 2, 2}, "locrian"},
 }};
 
+constexpr int lastScale = ScaleCatalogue::firstMode - 1;
+constexpr int lastRow = ScaleCatalogue::rowCount - 1;
+
+const std::vector<BoxPreset> presetButtons{
+    {"Allscales", "All  Scales", BoxPreset::range(0, lastScale), 0},
+    BoxPreset::exactly("Nonescales", "None", 0, ScaleCatalogue::rowCount),
+    BoxPreset::exactly("Main", "Main Scales", BoxPreset::range(0, 6), ScaleCatalogue::rowCount),
+    {"Allmodes", "All Modes", BoxPreset::range(ScaleCatalogue::firstMode, lastRow), 0},
+};
+
 } // namespace
 
 const ScaleRow &ScaleCatalogue::row(int index)
@@ -34,4 +45,9 @@ const ScaleRow &ScaleCatalogue::row(int index)
     if (index < 0 || index >= rowCount)
         throw std::out_of_range("no scale in row " + std::to_string(index));
     return rows[static_cast<std::size_t>(index)];
+}
+
+const std::vector<BoxPreset> &ScaleCatalogue::presets()
+{
+    return presetButtons;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "exercise/BoxPreset.h"
+
 #include <vector>
 
 // The eighteen scales and modes of the scales window, one row each: the
@@ -23,4 +24,9 @@ public:
     static constexpr int maxSteps = 12;
 
     static const ScaleRow &row(int index);
+
+    // The buttons under the boxes, in their order: "All  Scales" and "All
+    // Modes" tick their group and leave the other as it is, "None" unticks
+    // every row, "Main Scales" leaves exactly rows 0 to 6 ticked.
+    static const std::vector<BoxPreset> &presets();
 };

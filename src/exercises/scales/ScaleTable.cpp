@@ -1,6 +1,9 @@
 #include "exercises/scales/ScaleTable.h"
 
+#include "exercise/StepNotes.h"
 #include "exercises/scales/ScaleCatalogue.h"
+
+#include <algorithm>
 
 void ScaleTable::FillScaleTable()
 {
@@ -13,14 +16,16 @@ void ScaleTable::FillScaleTable()
     }
 }
 
-int ScaleTable::build(int row, int root, Notes &notes) const
+std::vector<int> ScaleTable::steps(int row) const
 {
     const auto r = static_cast<std::size_t>(row);
-    const int length = scalelen.at(r);
-    notes[0] = root;
-    for (int j = 1; j <= length; ++j) {
-        const auto position = static_cast<std::size_t>(j);
-        notes[position] = notes[position - 1] + scalesteps[r][position];
-    }
-    return length + 1;
+    const auto first = scalesteps.at(r).begin() + 1;
+    return std::vector<int>(first, first + scalelen[r]);
+}
+
+int ScaleTable::build(int row, int root, Notes &notes) const
+{
+    const std::vector<int> scale = StepNotes::build(root, steps(row));
+    std::copy(scale.begin(), scale.end(), notes.begin());
+    return static_cast<int>(scale.size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 // The scale table of the scales window: for each row of the catalogue its
 // number of steps (scalelen) and its steps (scalesteps, step numbers 1 to
@@ -16,6 +17,9 @@ public:
 
     // Writes every row of the catalogue into the table.
     void FillScaleTable();
+
+    // The steps of a row as the table holds them.
+    std::vector<int> steps(int row) const;
 
     // Writes the root and the notes of row above it, up to the octave, into
     // the first positions of notes and returns how many it wrote; later

@@ -1,0 +1,647 @@
+#include "Controls.h"
+#include "QueuedInput.h"
+#include "ScalesApp.h"
+#include "exercises/scales/Formscales.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+using IntList = QList<int>;
+using Clock = std::chrono::steady_clock;
+using controls::click;
+using controls::find;
+using controls::text;
+
+namespace {
+
+constexpr int rowCount = 18;
+
+enum Row { Major = 0, MinorPentatonic = 5, Cromatic = 8, Doric = 13, Lydian = 15, Mixolydian = 16 };
+
+// Root list entries.
+constexpr int randomRoot = 0;
+constexpr int fixedC = 1;
+constexpr int fixedF = 6;
+constexpr int fixedFSharp = 7;
+constexpr int fixedG = 8;
+constexpr int fixedB = 12;
+
+QString box(int row) { return QStringLiteral("scales_%1").arg(row); }
+QString button(int row) { return QStringLiteral("playscale_%1").arg(row); }
+
+IntList ticked(QWidget *w)
+{
+    IntList rows;
+    for (int r = 0; r < rowCount; ++r)
+        if (find<QCheckBox>(w, qPrintable(box(r)))->isChecked())
+            rows << r;
+    return rows;
+}
+
+// Leaves exactly these rows ticked, clicking the boxes as the user would.
+void chooseRows(QWidget *w, const IntList &rows)
+{
+    for (int r = 0; r < rowCount; ++r)
+        if (find<QCheckBox>(w, qPrintable(box(r)))->isChecked() != rows.contains(r))
+            click(w, qPrintable(box(r)));
+}
+
+void chooseRoot(QWidget *w, int entry)
+{
+    find<QComboBox>(w, "Combo1")->setCurrentIndex(entry);
+}
+
+void setPause(QWidget *w, int ms)
+{
+    find<QSlider>(w, "sliderintervals")->setValue(ms);
+}
+
+void untickAutoNew(QWidget *w)
+{
+    if (find<QCheckBox>(w, "autonewcheck")->isChecked())
+        click(w, "autonewcheck");
+}
+
+void answer(QWidget *w, int row)
+{
+    click(w, qPrintable(button(row)));
+}
+
+IntList notesSent(const ScalesApp &app)
+{
+    const std::vector<int> notes = controls::notesOf(app.service);
+    return IntList(notes.begin(), notes.end());
+}
+
+std::vector<Clock::time_point> noteTimes(const ScalesApp &app)
+{
+    std::vector<Clock::time_point> times;
+    for (const RecordingMidiService::Event &e : app.service.events)
+        if (e.kind == RecordingMidiService::Kind::Send && (e.packed & 0xF0) == 0x90)
+            times.push_back(e.time);
+    return times;
+}
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+IntList above(int root, const IntList &offsets)
+{
+    IntList notes;
+    for (int offset : offsets)
+        notes << root + offset;
+    return notes;
+}
+
+const IntList majorSteps{0, 2, 4, 5, 7, 9, 11, 12};
+const IntList chromaticSteps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+// "questions/answers/right/percentage".
+QString score(QWidget *w)
+{
+    return QStringList{text(w, "questlabel"), text(w, "anslabel"), text(w, "rightanslabel"), text(w, "perclabel")}
+        .join(QLatin1Char('/'));
+}
+
+// A window opened for test questions: Auto NEW off, a short pause, the given
+// rows and root.
+Formscales *openFor(ScalesApp &app, const IntList &rows, int root, int pauseMs = 1)
+{
+    Formscales *w = app.open();
+    untickAutoNew(w);
+    setPause(w, pauseMs);
+    chooseRows(w, rows);
+    chooseRoot(w, root);
+    app.service.clear();
+    return w;
+}
+
+// Runs the application's main loop until done() holds or a generous limit
+// passes, the way the program's main loop would run after a handler.
+bool runMainLoopUntil(const std::function<bool()> &done)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+
+} // namespace
+
+class TestScalesWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensInItsStartingState();
+    void layoutPutsTheCatalogueLeftOfEverything();
+    void answerButtonsAreNamedAndReachable();
+    void presets_data();
+    void presets();
+    void newPlaysTheScaleUpward_data();
+    void newPlaysTheScaleUpward();
+    void pauseFollowsEveryNoteAndTheSlider();
+    void questionCountsOnlyAfterTheLastPause();
+    void newWithNoRowTickedAsksNothing();
+    void repeatPlaysTheQuestionOnly();
+    void newClearsVerdictAndAnswerEvenUnderAutoNew();
+    void practicePlaysTheCandidate_data();
+    void practicePlaysTheCandidate();
+    void practiceLeavesTheQuestion();
+    void practiceDrawsARandomRootOnEveryPress();
+    void answers_data();
+    void answers();
+    void questionSurvivesAReopening();
+    void rightAnswersCaptionGreysInPractice();
+    void playbackHoldsInputBackButRepaints();
+    void lettersDriveTheWindow();
+};
+
+void TestScalesWindow::opensInItsStartingState()
+{
+    ScalesApp app;
+    Formscales *w = app.open();
+
+    QCOMPARE(w->objectName(), QStringLiteral("Formscales"));
+    QCOMPARE(find<QGroupBox>(w, "Frame1")->title(), QStringLiteral("Scales and Modes"));
+    QCOMPARE(find<QCheckBox>(w, "scales_0")->text(), QStringLiteral("Major"));
+    QCOMPARE(find<QCheckBox>(w, "scales_17")->text(), QStringLiteral("Locrian"));
+    QCOMPARE(find<QPushButton>(w, "Allscales")->text(), QStringLiteral("All  Scales"));
+    QCOMPARE(find<QPushButton>(w, "Nonescales")->text(), QStringLiteral("None"));
+    QCOMPARE(find<QPushButton>(w, "Main")->text(), QStringLiteral("Main Scales"));
+    QCOMPARE(find<QPushButton>(w, "Allmodes")->text(), QStringLiteral("All Modes"));
+    QCOMPARE(ticked(w), IntList({0, 1, 2, 3, 4, 5, 6}));
+
+    QCOMPARE(text(w, "Label2"), QStringLiteral("Root"));
+    auto *combo = find<QComboBox>(w, "Combo1");
+    QCOMPARE(combo->count(), 13);
+    QCOMPARE(combo->itemText(0), QStringLiteral("Random"));
+    QCOMPARE(combo->itemText(12), QStringLiteral("Fixed B"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Fixed C"));
+
+    QCOMPARE(find<QGroupBox>(w, "Frame3")->title(), QStringLiteral("Intervals [ms]"));
+    auto *slider = find<QSlider>(w, "sliderintervals");
+    QCOMPARE(slider->maximum(), 2000);
+    QCOMPARE(slider->value(), 250);
+    QCOMPARE(text(w, "sliderintervalslabel"), QStringLiteral("250"));
+    QVERIFY(slider->isEnabled());
+    QCOMPARE(text(w, "sliderautonewlabel"), QStringLiteral("1250"));
+
+    // This window's "Right answers" caption is Label1; Label2 is the root's.
+    QCOMPARE(text(w, "Label1"), QStringLiteral("Right answers"));
+    QCOMPARE(find<QLabel>(w, "Label2")->parentWidget(), static_cast<QWidget *>(w));
+
+    QVERIFY(find<QRadioButton>(w, "Test")->isChecked());
+    QVERIFY(!find<QPushButton>(w, "Repeat")->isEnabled());
+    QVERIFY(!find<QPushButton>(w, "Reveal")->isEnabled());
+    QVERIFY(find<QCheckBox>(w, "autonewcheck")->isChecked());
+    QCOMPARE(app.state.notecount, 0);
+}
+
+void TestScalesWindow::layoutPutsTheCatalogueLeftOfEverything()
+{
+    ScalesApp app;
+    Formscales *w = app.open();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
+    const QRect column = find(w, "Frame1")->geometry();
+    int lastTop = -1;
+    for (const char *name : {"Frame6", "Frame3", "Label2", "Combo1", "Frame4", "Frame5"}) {
+        const QRect r = find(w, name)->geometry();
+        QVERIFY2(r.left() > column.right(), name);
+        QVERIFY2(r.top() > lastTop, name);
+        lastTop = r.bottom();
+    }
+    QVERIFY(column.height() >= lastTop - find(w, "Frame6")->geometry().top());
+    // Every row and button shows whole.
+    QVERIFY(find(w, "Allmodes")->geometry().bottom() < find(w, "Frame1")->height());
+}
+
+void TestScalesWindow::answerButtonsAreNamedAndReachable()
+{
+    ScalesApp app;
+    Formscales *w = app.open();
+    for (int r = 0; r < rowCount; ++r) {
+        auto *b = find<QPushButton>(w, qPrintable(button(r)));
+        QVERIFY(b->text().isEmpty());
+        QCOMPARE(b->accessibleName(), find<QCheckBox>(w, qPrintable(box(r)))->text());
+    }
+    // Tab reaches every control of the window.
+    QSet<QString> reached;
+    QWidget *at = w;
+    do {
+        if (at->focusPolicy() & Qt::TabFocus)
+            reached << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != w);
+    QStringList expected{"Allscales", "Nonescales", "Main", "Allmodes", "Combo1", "sliderintervals",
+                         "New", "Repeat", "Reveal", "stopnoise", "Reset"};
+    for (int r = 0; r < rowCount; ++r)
+        expected << box(r) << button(r);
+    for (const QString &name : expected)
+        QVERIFY2(reached.contains(name), qPrintable(name));
+}
+
+void TestScalesWindow::presets_data()
+{
+    QTest::addColumn<IntList>("before");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<IntList>("after");
+    const IntList scales{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const IntList modes{13, 14, 15, 16, 17};
+    QTest::newRow("all scales keep the modes") << IntList{2, 15} << QStringList{"Allscales"} << scales + IntList{15};
+    QTest::newRow("all modes keep the scales") << IntList{2, 15} << QStringList{"Allmodes"} << IntList{2} + modes;
+    QTest::newRow("all scales, all modes, main")
+        << IntList{} << QStringList{"Allscales", "Allmodes", "Main"} << IntList{0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("all scales then all modes") << IntList{} << QStringList{"Allscales", "Allmodes"} << scales + modes;
+    QTest::newRow("none") << scales + modes << QStringList{"Nonescales"} << IntList{};
+    QTest::newRow("main unticks the rest") << IntList{7, 8, 17} << QStringList{"Main"} << IntList{0, 1, 2, 3, 4, 5, 6};
+}
+
+void TestScalesWindow::presets()
+{
+    QFETCH(IntList, before);
+    QFETCH(QStringList, buttons);
+    QFETCH(IntList, after);
+    ScalesApp app;
+    Formscales *w = app.open();
+    chooseRows(w, before);
+    for (const QString &b : buttons)
+        click(w, qPrintable(b));
+    QCOMPARE(ticked(w), after);
+}
+
+void TestScalesWindow::newPlaysTheScaleUpward_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("root");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<IntList>("notes");
+    QTest::newRow("Fixed C, Major") << int(Major) << fixedC << 0.0 << above(60, majorSteps);
+    QTest::newRow("Fixed G, Minor Pentatonic folded down")
+        << int(MinorPentatonic) << fixedG << 0.0 << IntList{55, 58, 60, 62, 65, 67};
+    QTest::newRow("Fixed F stays") << int(Major) << fixedF << 0.0 << above(65, majorSteps);
+    QTest::newRow("Fixed F# folded down") << int(Major) << fixedFSharp << 0.0 << above(54, majorSteps);
+    QTest::newRow("Fixed B folded down") << int(Major) << fixedB << 0.0 << above(59, majorSteps);
+    QTest::newRow("Cromatic, 13 notes") << int(Cromatic) << fixedC << 0.0 << above(60, chromaticSteps);
+    QTest::newRow("Random, lowest") << int(Major) << randomRoot << 0.0 << above(60, majorSteps);
+    QTest::newRow("Random, F") << int(Major) << randomRoot << 5.5 / 12 << above(65, majorSteps);
+    QTest::newRow("Random, F# folded") << int(Major) << randomRoot << 6.5 / 12 << above(54, majorSteps);
+    QTest::newRow("Random, highest folded") << int(Major) << randomRoot << 0.999 << above(59, majorSteps);
+}
+
+void TestScalesWindow::newPlaysTheScaleUpward()
+{
+    QFETCH(int, row);
+    QFETCH(int, root);
+    QFETCH(double, r);
+    QFETCH(IntList, notes);
+    ScalesApp app;
+    Formscales *w = openFor(app, {row}, root);
+    app.random.setScript({0.0, r});
+    click(w, "New");
+    QCOMPARE(notesSent(app), notes);
+    QCOMPARE(app.state.questscale, row);
+    QCOMPARE(app.state.notecount, notes.size());
+    QCOMPARE(score(w), QStringLiteral("1/0/0/0"));
+}
+
+void TestScalesWindow::pauseFollowsEveryNoteAndTheSlider()
+{
+    // The Auto NEW pause is set far apart from the scale's, so that a gap
+    // taken from the wrong slider shows.
+    ScalesApp app;
+    Formscales *w = openFor(app, {Cromatic}, fixedC, 40);
+    find<QSlider>(w, "sliderautonew")->setValue(0);
+    click(w, "New");
+    const Clock::time_point returned = Clock::now();
+    const std::vector<Clock::time_point> times = noteTimes(app);
+    QCOMPARE(times.size(), std::size_t(13));
+    for (std::size_t i = 1; i < times.size(); ++i)
+        QVERIFY2(msBetween(times[i - 1], times[i]) >= 39.0, qPrintable(QString::number(i)));
+    // The last note has its pause too.
+    QVERIFY(msBetween(times.back(), returned) >= 39.0);
+
+    setPause(w, 0);
+    app.service.clear();
+    click(w, "Repeat");
+    QCOMPARE(notesSent(app), above(60, chromaticSteps));
+    QVERIFY(msBetween(noteTimes(app).front(), noteTimes(app).back()) < 39.0);
+}
+
+void TestScalesWindow::questionCountsOnlyAfterTheLastPause()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Major}, fixedC, 30);
+    // Timers run during the blocking pauses: sample what the counter shows
+    // once the octave has been sent.
+    QStringList seenAfterLastNote;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, w, [&] {
+        if (notesSent(app).size() == 8)
+            seenAfterLastNote << text(w, "questlabel");
+    });
+    sampler.start(2);
+    click(w, "New");
+    sampler.stop();
+    QVERIFY(!seenAfterLastNote.isEmpty());
+    QCOMPARE(seenAfterLastNote.filter(QStringLiteral("1")), QStringList{});
+    QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
+}
+
+void TestScalesWindow::newWithNoRowTickedAsksNothing()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {}, fixedC);
+    click(w, "New");
+    QVERIFY(app.service.events.empty());
+    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
+    QVERIFY(find<QPushButton>(w, "Repeat")->isEnabled());
+    // No question yet: Repeat plays nothing, not a note 0.
+    click(w, "Repeat");
+    QVERIFY(app.service.events.empty());
+
+    // Once a question exists, a New that finds nothing leaves it current.
+    chooseRows(w, {Major});
+    click(w, "New");
+    chooseRows(w, {});
+    app.service.clear();
+    click(w, "New");
+    click(w, "Repeat");
+    QCOMPARE(notesSent(app), above(60, majorSteps));
+    QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
+}
+
+void TestScalesWindow::repeatPlaysTheQuestionOnly()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Cromatic}, fixedC);
+    click(w, "New");
+    chooseRows(w, {Major});
+    chooseRoot(w, fixedG);
+    click(w, "New");
+    app.service.clear();
+    // A shorter scale after a longer one: the positions beyond it stay
+    // unplayed.
+    click(w, "Repeat");
+    QCOMPARE(notesSent(app), above(55, majorSteps));
+    QCOMPARE(score(w), QStringLiteral("2/0/0/0"));
+}
+
+void TestScalesWindow::newClearsVerdictAndAnswerEvenUnderAutoNew()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Major}, fixedC);
+    click(w, "autonewcheck");
+    find<QSlider>(w, "sliderautonew")->setValue(0);
+    click(w, "New");
+    answer(w, Major);
+    // The automatic New has asked the next question and cleared both labels.
+    // The percentage follows verdicts only.
+    QCOMPARE(score(w), QStringLiteral("2/1/1/100"));
+    QCOMPARE(text(w, "rightwronglabel"), QString());
+    QCOMPARE(text(w, "showlabel"), QString());
+}
+
+void TestScalesWindow::practicePlaysTheCandidate_data()
+{
+    QTest::addColumn<bool>("askFirst");
+    QTest::addColumn<int>("questionRoot");
+    QTest::addColumn<int>("practiceRoot");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<IntList>("notes");
+    QTest::newRow("Lydian from the question's 55")
+        << true << fixedG << fixedG << 0.0 << int(Lydian) << IntList{55, 57, 59, 61, 62, 64, 66, 67};
+    QTest::newRow("question's root, whatever the list says now")
+        << true << fixedFSharp << fixedC << 0.0 << int(Major) << above(54, majorSteps);
+    QTest::newRow("Major with Fixed B before any question, not folded")
+        << false << fixedC << fixedB << 0.0 << int(Major) << IntList{71, 73, 75, 76, 78, 80, 82, 83};
+    QTest::newRow("Random before any question, not folded")
+        << false << fixedC << randomRoot << 0.999 << int(Doric) << above(71, {0, 2, 3, 5, 7, 9, 10, 12});
+}
+
+void TestScalesWindow::practicePlaysTheCandidate()
+{
+    QFETCH(bool, askFirst);
+    QFETCH(int, questionRoot);
+    QFETCH(int, practiceRoot);
+    QFETCH(double, r);
+    QFETCH(int, row);
+    QFETCH(IntList, notes);
+    ScalesApp app;
+    Formscales *w = openFor(app, {Major}, questionRoot);
+    if (askFirst)
+        click(w, "New");
+    click(w, "Notest");
+    chooseRoot(w, practiceRoot);
+    app.random.setScript({r});
+    app.service.clear();
+    answer(w, row);
+    QCOMPARE(notesSent(app), notes);
+    QCOMPARE(score(w), askFirst ? QStringLiteral("1/0/0/0") : QStringLiteral("0/0/0/0"));
+}
+
+void TestScalesWindow::practiceLeavesTheQuestion()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Major}, fixedC);
+    click(w, "New");
+    click(w, "Notest");
+    app.service.clear();
+    answer(w, Cromatic);
+    QCOMPARE(notesSent(app), above(60, chromaticSteps));
+    app.service.clear();
+    click(w, "Repeat");
+    QCOMPARE(notesSent(app), above(60, majorSteps));
+
+    // The question opened in Test mode is judged against its own row.
+    click(w, "Test");
+    app.service.clear();
+    answer(w, Major);
+    QVERIFY(app.service.events.empty());
+    QCOMPARE(text(w, "rightwronglabel"), QStringLiteral("Right!"));
+    QCOMPARE(score(w), QStringLiteral("1/1/1/100"));
+}
+
+void TestScalesWindow::practiceDrawsARandomRootOnEveryPress()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Major}, randomRoot);
+    app.random.setScript({0.0, 0.999}); // row, then root 71 folded to 59
+    click(w, "New");
+    click(w, "Notest");
+    const int before = app.random.draws;
+    app.service.clear();
+    answer(w, Major);
+    answer(w, Major);
+    // Drawn on every press, used on none: a question exists.
+    QCOMPARE(app.random.draws, before + 2);
+    QCOMPARE(notesSent(app), above(59, majorSteps) + above(59, majorSteps));
+}
+
+void TestScalesWindow::answers_data()
+{
+    QTest::addColumn<int>("root");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("reveal");
+    QTest::addColumn<QString>("scoreAfter");
+    QTest::newRow("right, G mixolydian") << fixedG << int(Mixolydian) << int(Mixolydian) << false << "Right!"
+                                         << "G mixolydian" << "1/1/1/100";
+    QTest::newRow("wrong, G mixolydian") << fixedG << int(Mixolydian) << int(Lydian) << false << "Wrong!"
+                                         << "G mixolydian" << "1/1/0/0";
+    QTest::newRow("root 54 is F#") << fixedFSharp << int(Doric) << int(Doric) << false << "Right!" << "F# doric"
+                                   << "1/1/1/100";
+    QTest::newRow("root 65 is F") << fixedF << int(Major) << int(Major) << false << "Right!" << "F major"
+                                  << "1/1/1/100";
+    QTest::newRow("root 59 is B") << fixedB << int(Cromatic) << int(Major) << false << "Wrong!" << "B cromatic"
+                                  << "1/1/0/0";
+    QTest::newRow("answers hidden") << fixedG << int(Mixolydian) << int(Mixolydian) << true << "Right!" << ""
+                                    << "1/1/1/100";
+}
+
+void TestScalesWindow::answers()
+{
+    QFETCH(int, root);
+    QFETCH(int, row);
+    QFETCH(int, pressed);
+    QFETCH(bool, hidden);
+    QFETCH(QString, verdict);
+    QFETCH(QString, reveal);
+    QFETCH(QString, scoreAfter);
+    ScalesApp app;
+    Formscales *w = openFor(app, {row}, root);
+    if (hidden)
+        click(w, "noanswers");
+    click(w, "New");
+    app.service.clear();
+    answer(w, pressed);
+    QCOMPARE(text(w, "rightwronglabel"), verdict);
+    QCOMPARE(text(w, "showlabel"), reveal);
+    QCOMPARE(score(w), scoreAfter);
+    QVERIFY(app.service.events.empty());
+
+    // Further presses before the next New change nothing.
+    answer(w, row);
+    answer(w, pressed == 0 ? 1 : 0);
+    QCOMPARE(text(w, "rightwronglabel"), verdict);
+    QCOMPARE(score(w), scoreAfter);
+    QVERIFY(app.service.events.empty());
+}
+
+void TestScalesWindow::questionSurvivesAReopening()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Doric}, fixedFSharp);
+    click(w, "New");
+    w = app.open();
+    QCoreApplication::processEvents();
+    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
+    QVERIFY(!find<QPushButton>(w, "Repeat")->isEnabled());
+    QCOMPARE(ticked(w), IntList({0, 1, 2, 3, 4, 5, 6}));
+
+    // Before any New of this opening: an answer is not judged, practice and
+    // Reveal work on the question of the earlier opening.
+    answer(w, Doric);
+    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
+    click(w, "Notest");
+    click(w, "Reveal");
+    QCOMPARE(text(w, "showlabel"), QStringLiteral("F# doric"));
+    setPause(w, 1);
+    app.service.clear();
+    answer(w, Major);
+    QCOMPARE(notesSent(app), above(54, majorSteps));
+}
+
+void TestScalesWindow::rightAnswersCaptionGreysInPractice()
+{
+    ScalesApp app;
+    Formscales *w = app.open();
+    click(w, "Notest");
+    QVERIFY(!find<QLabel>(w, "Label1")->isEnabled());
+    QVERIFY(find<QLabel>(w, "Label2")->isEnabled());
+    QVERIFY(find<QPushButton>(w, "Reveal")->isEnabled());
+    click(w, "Test");
+    QVERIFY(find<QLabel>(w, "Label1")->isEnabled());
+}
+
+void TestScalesWindow::playbackHoldsInputBackButRepaints()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Cromatic}, fixedC, 60);
+    QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
+
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            return false;
+        }
+    } counter;
+    QWidget *label = find(w, "showlabel");
+    label->installEventFilter(&counter);
+    std::size_t notesAtClick = 0;
+    QTimer::singleShot(100, w, [&] {
+        notesAtClick = notesSent(app).size();
+        QueuedInput::click(find(w, "stopnoise"));
+        QueuedInput::key(w, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+        label->update();
+    });
+    click(w, "New");
+    QVERIFY(notesAtClick > 0 && notesAtClick < 13);
+    // The scale went on to its end untouched, and the window repainted.
+    QCOMPARE(notesSent(app), above(60, chromaticSteps));
+    QCOMPARE(app.service.log().size(), std::size_t(13));
+    QVERIFY(counter.paints > 0);
+
+    // Back in the main loop: "Stop noise!" first, then the N key's New.
+    QVERIFY(runMainLoopUntil([&] { return notesSent(app).size() == 26; }));
+    const std::vector<std::string> log = app.service.log();
+    QCOMPARE(log[13], std::string("close"));
+    QCOMPARE(log[14], std::string("open 0"));
+    QCOMPARE(text(w, "questlabel"), QStringLiteral("2"));
+}
+
+void TestScalesWindow::lettersDriveTheWindow()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Major}, fixedC);
+    QVERIFY(QTest::qWaitForWindowActive(&app.host.area));
+    QWidget *focus = find(w, "playscale_3");
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_N);
+    QCOMPARE(notesSent(app), above(60, majorSteps));
+    QTest::keyClick(focus, Qt::Key_R);
+    QCOMPARE(notesSent(app).size(), 16);
+    // Space on a focused answer button answers.
+    find(w, "playscale_0")->setFocus();
+    QTest::keyClick(find(w, "playscale_0"), Qt::Key_Space);
+    QCOMPARE(text(w, "rightwronglabel"), QStringLiteral("Right!"));
+    QTest::keyClick(focus, Qt::Key_S);
+    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
+}
+
+QTEST_MAIN(TestScalesWindow)
+#include "test_scales_window.moc"
