@@ -334,10 +334,11 @@ void TestScalesWindow::pauseFollowsEveryNoteAndTheSlider()
     const Clock::time_point returned = Clock::now();
     const std::vector<Clock::time_point> times = noteTimes(app);
     QCOMPARE(times.size(), std::size_t(13));
+    // Each pause counts from the end of the one before, so note k comes k
+    // pauses after the root, and the last note has its pause too.
     for (std::size_t i = 1; i < times.size(); ++i)
-        QVERIFY2(msBetween(times[i - 1], times[i]) >= 39.0, qPrintable(QString::number(i)));
-    // The last note has its pause too.
-    QVERIFY(msBetween(times.back(), returned) >= 39.0);
+        QVERIFY2(msBetween(times[0], times[i]) >= 40.0 * static_cast<double>(i) - 0.1, qPrintable(QString::number(i)));
+    QVERIFY(msBetween(times[0], returned) >= 40.0 * 13 - 0.1);
 
     setPause(w, 0);
     app.service.clear();
@@ -349,7 +350,7 @@ void TestScalesWindow::pauseFollowsEveryNoteAndTheSlider()
 void TestScalesWindow::questionCountsOnlyAfterTheLastPause()
 {
     ScalesApp app;
-    Formscales *w = openFor(app, {Major}, fixedC, 30);
+    Formscales *w = openFor(app, {Major}, fixedC, 60);
     // Timers run during the blocking pauses: sample what the counter shows
     // once the octave has been sent.
     QStringList seenAfterLastNote;
