@@ -1,3 +1,4 @@
+#include "exercise/StepNotes.h"
 #include "exercises/scales/ScaleCatalogue.h"
 #include "exercises/scales/ScaleTable.h"
 
@@ -7,11 +8,11 @@ using IntList = QList<int>;
 
 namespace {
 
-IntList aboveRoot(const ScaleTable::Notes &notes, int count, int root)
+IntList aboveRoot(const std::vector<int> &notes, int root)
 {
     IntList offsets;
-    for (int k = 0; k < count; ++k)
-        offsets << notes[static_cast<std::size_t>(k)] - root;
+    for (int note : notes)
+        offsets << note - root;
     return offsets;
 }
 
@@ -31,7 +32,6 @@ private slots:
     void rowsPlayTheirNotes_data();
     void rowsPlayTheirNotes();
     void tableHoldsOnlyTheCatalogue();
-    void shorterScaleLeavesLaterPositions();
     void rowsOutsideTheCatalogueAreRefused();
 };
 
@@ -78,12 +78,8 @@ void TestScalesCatalogue::rowsPlayTheirNotes()
 
     const ScaleTable table = filledTable();
     QCOMPARE(table.scalelen[static_cast<std::size_t>(row)], notesAboveRoot.size() - 1);
-    ScaleTable::Notes notes{};
-    for (int root : {54, 60, 65}) {
-        const int count = table.build(row, root, notes);
-        QCOMPARE(count, notesAboveRoot.size());
-        QCOMPARE(aboveRoot(notes, count, root), notesAboveRoot);
-    }
+    for (int root : {54, 60, 65})
+        QCOMPARE(aboveRoot(StepNotes::build(root, table.steps(row)), root), notesAboveRoot);
 }
 
 void TestScalesCatalogue::tableHoldsOnlyTheCatalogue()
@@ -99,15 +95,6 @@ void TestScalesCatalogue::tableHoldsOnlyTheCatalogue()
         for (int j = length + 1; j <= ScaleTable::stepCapacity; ++j)
             QCOMPARE(table.scalesteps[row][static_cast<std::size_t>(j)], 0);
     }
-}
-
-void TestScalesCatalogue::shorterScaleLeavesLaterPositions()
-{
-    const ScaleTable table = filledTable();
-    ScaleTable::Notes notes{};
-    QCOMPARE(table.build(8, 60, notes), 13);
-    QCOMPARE(table.build(4, 55, notes), 6);
-    QCOMPARE(aboveRoot(notes, 13, 0), IntList({55, 57, 59, 62, 64, 67, 66, 67, 68, 69, 70, 71, 72}));
 }
 
 void TestScalesCatalogue::rowsOutsideTheCatalogueAreRefused()

@@ -1,7 +1,8 @@
 #include "Controls.h"
 #include "QueuedInput.h"
-#include "ScalesApp.h"
+#include "ExerciseApp.h"
 #include "exercises/scales/Formscales.h"
+#include "exercises/scales/ScalesState.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,9 @@ using IntList = QList<int>;
 using Clock = std::chrono::steady_clock;
 using controls::click;
 using controls::find;
+using controls::score;
 using controls::text;
+using ScalesApp = WindowApp<Formscales, ScalesState>;
 
 namespace {
 
@@ -42,19 +45,14 @@ QString button(int row) { return QStringLiteral("playscale_%1").arg(row); }
 
 IntList ticked(QWidget *w)
 {
-    IntList rows;
-    for (int r = 0; r < rowCount; ++r)
-        if (find<QCheckBox>(w, qPrintable(box(r)))->isChecked())
-            rows << r;
-    return rows;
+    return controls::tickedBoxes(w, "scales", rowCount);
 }
 
 // Leaves exactly these rows ticked, clicking the boxes as the user would.
 void chooseRows(QWidget *w, const IntList &rows)
 {
     for (int r = 0; r < rowCount; ++r)
-        if (find<QCheckBox>(w, qPrintable(box(r)))->isChecked() != rows.contains(r))
-            click(w, qPrintable(box(r)));
+        controls::setTicked(w, box(r), rows.contains(r));
 }
 
 void chooseRoot(QWidget *w, int entry)
@@ -75,12 +73,12 @@ void untickAutoNew(QWidget *w)
 
 void answer(QWidget *w, int row)
 {
-    click(w, qPrintable(button(row)));
+    click(w, button(row));
 }
 
 IntList notesSent(const ScalesApp &app)
 {
-    const std::vector<int> notes = controls::notesOf(app.service);
+    const std::vector<int> notes = app.notesSent();
     return IntList(notes.begin(), notes.end());
 }
 
@@ -108,13 +106,6 @@ IntList above(int root, const IntList &offsets)
 
 const IntList majorSteps{0, 2, 4, 5, 7, 9, 11, 12};
 const IntList chromaticSteps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-
-// "questions/answers/right/percentage".
-QString score(QWidget *w)
-{
-    return QStringList{text(w, "questlabel"), text(w, "anslabel"), text(w, "rightanslabel"), text(w, "perclabel")}
-        .join(QLatin1Char('/'));
-}
 
 // A window opened for test questions: Auto NEW off, a short pause, the given
 // rows and root.
@@ -207,13 +198,13 @@ void TestScalesWindow::opensInItsStartingState()
 
     // This window's "Right answers" caption is Label1; Label2 is the root's.
     QCOMPARE(text(w, "Label1"), QStringLiteral("Right answers"));
-    QCOMPARE(find<QLabel>(w, "Label2")->parentWidget(), static_cast<QWidget *>(w));
+    QCOMPARE(find<QLabel>(w, "Label2")->buddy(), find(w, "Combo1"));
 
     QVERIFY(find<QRadioButton>(w, "Test")->isChecked());
     QVERIFY(!find<QPushButton>(w, "Repeat")->isEnabled());
     QVERIFY(!find<QPushButton>(w, "Reveal")->isEnabled());
     QVERIFY(find<QCheckBox>(w, "autonewcheck")->isChecked());
-    QCOMPARE(app.state.notecount, 0);
+    QCOMPARE(app.state.notecount(), 0);
 }
 
 void TestScalesWindow::layoutPutsTheCatalogueLeftOfEverything()
@@ -221,15 +212,19 @@ void TestScalesWindow::layoutPutsTheCatalogueLeftOfEverything()
     ScalesApp app;
     Formscales *w = app.open();
     QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
-    const QRect column = find(w, "Frame1")->geometry();
+    const auto inWindow = [w](const char *name) {
+        QWidget *control = find(w, name);
+        return QRect(control->mapTo(w, QPoint(0, 0)), control->size());
+    };
+    const QRect column = inWindow("Frame1");
     int lastTop = -1;
     for (const char *name : {"Frame6", "Frame3", "Label2", "Combo1", "Frame4", "Frame5"}) {
-        const QRect r = find(w, name)->geometry();
+        const QRect r = inWindow(name);
         QVERIFY2(r.left() > column.right(), name);
         QVERIFY2(r.top() > lastTop, name);
         lastTop = r.bottom();
     }
-    QVERIFY(column.height() >= lastTop - find(w, "Frame6")->geometry().top());
+    QVERIFY(column.height() >= lastTop - inWindow("Frame6").top());
     // Every row and button shows whole.
     QVERIFY(find(w, "Allmodes")->geometry().bottom() < find(w, "Frame1")->height());
 }
@@ -239,9 +234,9 @@ void TestScalesWindow::answerButtonsAreNamedAndReachable()
     ScalesApp app;
     Formscales *w = app.open();
     for (int r = 0; r < rowCount; ++r) {
-        auto *b = find<QPushButton>(w, qPrintable(button(r)));
+        auto *b = find<QPushButton>(w, button(r));
         QVERIFY(b->text().isEmpty());
-        QCOMPARE(b->accessibleName(), find<QCheckBox>(w, qPrintable(box(r)))->text());
+        QCOMPARE(b->accessibleName(), find<QCheckBox>(w, box(r))->text());
     }
     // Tab reaches every control of the window.
     QSet<QString> reached;
@@ -284,7 +279,7 @@ void TestScalesWindow::presets()
     Formscales *w = app.open();
     chooseRows(w, before);
     for (const QString &b : buttons)
-        click(w, qPrintable(b));
+        click(w, b);
     QCOMPARE(ticked(w), after);
 }
 
@@ -318,8 +313,8 @@ void TestScalesWindow::newPlaysTheScaleUpward()
     app.random.setScript({0.0, r});
     click(w, "New");
     QCOMPARE(notesSent(app), notes);
-    QCOMPARE(app.state.questscale, row);
-    QCOMPARE(app.state.notecount, notes.size());
+    QCOMPARE(app.state.questscale(), row);
+    QCOMPARE(app.state.notecount(), notes.size());
     QCOMPARE(score(w), QStringLiteral("1/0/0/0"));
 }
 

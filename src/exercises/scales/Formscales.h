@@ -1,12 +1,10 @@
 #pragma once
 
-#include "exercise/ExerciseWindow.h"
+#include "exercise/CatalogueWindow.h"
 #include "exercises/scales/ScaleTable.h"
 
 #include <array>
 
-class CatalogueFrame;
-class QComboBox;
 struct ScalesState;
 
 // The scales and modes exercise: a scale or mode drawn from the ticked rows,
@@ -14,7 +12,7 @@ struct ScalesState;
 // time with a pause after each, during which the window takes no input. The
 // eighteen answer buttons name it, or in practice mode play their scale from
 // the question's root.
-class Formscales : public ExerciseWindow {
+class Formscales : public CatalogueWindow {
     Q_OBJECT
 
 public:
@@ -32,31 +30,23 @@ public slots:
 
 protected:
     void InitWindow() override;
-    bool drawQuestion() override;
-    // Plays the question's notes with the pause after each, the last
-    // included.
-    void PlayQuestion() override;
-    QString revealText() const override;
-    void playCandidate(int index) override;
-    bool isRightAnswer(int index) const override;
-
-    // Writes the catalogue into the scale table.
+    // Writes the catalogue into the scale table, from which the notes of
+    // questions and practice playbacks are built.
     void FillScaleTable();
+    std::vector<int> notesOf(int item, int root) const override;
+    // One note at a time with the pause after each, the last one included,
+    // holding input back, for questions and practice alike.
+    bool play(const std::vector<int> &notes, bool practice) override;
+    // The question's root and the scale's lower-case name: "F# doric".
+    QString questionName() const override;
 
-    CatalogueFrame *Frame1;
-    std::array<QCheckBox *, 18> scales{};
-    std::array<QPushButton *, 18> playscale{};
+    QGroupBox *Frame1;
+    QGroupBox *Frame3;
     QPushButton *Allscales;
     QPushButton *Nonescales;
     QPushButton *Main;
     QPushButton *Allmodes;
-    QLabel *Label2;
-    QComboBox *Combo1;
 
 private:
-    // Plays positions 1 to count of notes, with the pause after each.
-    bool playScale(const ScaleTable::Notes &notes, int count);
-
-    ScalesState &state_;
     ScaleTable table_;
 };

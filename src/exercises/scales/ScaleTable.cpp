@@ -1,12 +1,10 @@
 #include "exercises/scales/ScaleTable.h"
 
-#include "exercise/StepNotes.h"
 #include "exercises/scales/ScaleCatalogue.h"
-
-#include <algorithm>
 
 void ScaleTable::FillScaleTable()
 {
+    static_assert(ScaleCatalogue::maxSteps <= stepCapacity);
     for (int r = 0; r < ScaleCatalogue::rowCount; ++r) {
         const auto row = static_cast<std::size_t>(r);
         const std::vector<int> &steps = ScaleCatalogue::row(r).steps;
@@ -21,11 +19,4 @@ std::vector<int> ScaleTable::steps(int row) const
     const auto r = static_cast<std::size_t>(row);
     const auto first = scalesteps.at(r).begin() + 1;
     return std::vector<int>(first, first + scalelen[r]);
-}
-
-int ScaleTable::build(int row, int root, Notes &notes) const
-{
-    const std::vector<int> scale = StepNotes::build(root, steps(row));
-    std::copy(scale.begin(), scale.end(), notes.begin());
-    return static_cast<int>(scale.size());
 }
