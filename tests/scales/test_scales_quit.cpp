@@ -1,0 +1,52 @@
+#include <QProcess>
+#include <QTest>
+
+// Closing the program while a scale plays: the window takes no input during
+// the scale, and the window system's close request counts as input, so it
+// waits until the scale has ended. Then the exit question comes; Yes closes
+// the device and ends the program; No leaves it running. Runs the program
+// in a process of its own, so that a loop left waiting, a stuck process or
+// a crash on the way out shows.
+class TestScalesQuit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closeDuringAScale_data();
+    void closeDuringAScale();
+};
+
+void TestScalesQuit::closeDuringAScale_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<QStringList>("expected");
+    // Requested after the second note, a pause and a half into the scale.
+    QTest::newRow("yes, at the slowest pace, 26 s")
+        << "yes" << 2000
+        << QStringList{"New returned after 13 notes", "questions 1",
+                       "asked \"Exit from Tonvera 1.2?\" after 13 notes", "device calls: notes 13, close",
+                       "exited with 0"};
+    QTest::newRow("no") << "no" << 100
+                        << QStringList{"New returned after 13 notes", "questions 1",
+                                       "asked \"Exit from Tonvera 1.2?\" after 13 notes", "device calls: notes 13",
+                                       "exited with 0"};
+}
+
+void TestScalesQuit::closeDuringAScale()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, pauseMs);
+    QFETCH(QStringList, expected);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(SCALES_QUIT_CHILD), {answer, QString::number(pauseMs)});
+    QVERIFY(child.waitForStarted());
+    QVERIFY2(child.waitForFinished(60000), "the program did not end");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    const QStringList lines = QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines, expected);
+    QCOMPARE(child.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestScalesQuit)
+#include "test_scales_quit.moc"
