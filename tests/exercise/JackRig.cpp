@@ -5,6 +5,8 @@
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
 
+#include <cstdint>
+
 JackRig::JackRig(const std::string &receiverName)
 {
     server = std::make_unique<JackServer>();
@@ -72,8 +74,8 @@ std::vector<double> JackRig::spacingMs() const
     std::vector<double> gaps;
     const std::vector<MidiReceiver::Message> messages = receiver->messages();
     for (std::size_t i = 1; i < messages.size(); ++i) {
-        const double frames = static_cast<double>(messages[i].frame + messages[i].offset)
-                              - static_cast<double>(messages[i - 1].frame + messages[i - 1].offset);
+        // A message's frame already holds its offset in the cycle.
+        const double frames = static_cast<double>(static_cast<std::int32_t>(messages[i].frame - messages[i - 1].frame));
         gaps.push_back(frames * 1000.0 / receiver->sampleRate());
     }
     return gaps;

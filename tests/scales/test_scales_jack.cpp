@@ -1,19 +1,9 @@
-#include "JackServer.h"
-#include "MidiReceiver.h"
-#include "RecordingMessageBoxes.h"
-#include "TestExerciseHost.h"
-#include "exercise/SystemRandom.h"
+#include "Controls.h"
+#include "JackRig.h"
 #include "exercises/scales/Formscales.h"
 #include "exercises/scales/ScalesState.h"
-#include "midi/Midi_interface.h"
-#include "midi/SystemMidiService.h"
-#include "midi/ports/SystemPorts.h"
-#include "midi/synth/SynthEngine.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
@@ -29,121 +19,62 @@ namespace {
 // Generous: a message crosses the dummy server in about one period.
 constexpr int arrivalTimeoutMs = 3000;
 
+IntList toList(const std::vector<int> &values)
+{
+    return IntList(values.begin(), values.end());
+}
+
 } // namespace
 
-// The scales window with the program's own MIDI output, its device set to a
-// JACK receiver on a server of the test's own: a scale crosses the server
-// note by note at the window's pace.
+// The scales window with the program's own MIDI output on a JACK receiver:
+// a scale crosses a real server note by note at the window's pace.
 class TestScalesJack : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
+    void initTestCase()
+    {
+        rig = std::make_unique<JackRig>("tonvera-scales-receiver");
+        QVERIFY2(rig->failure().empty(), rig->failure().c_str());
+    }
+    void cleanupTestCase() { rig.reset(); }
+    void init()
+    {
+        state = ScalesState{};
+        window = new Formscales(state, rig->context());
+        window->Form_Load();
+        controls::setTicked(window, "autonewcheck", false);
+        rig->receiver->clear();
+    }
+    void cleanup()
+    {
+        rig->resetHost();
+        QVERIFY(rig->boxes.boxes.empty());
+    }
 
     void scaleArrivesInOrderAtThePace_data();
     void scaleArrivesInOrderAtThePace();
     void practicePressSendsItsScale();
 
 private:
-    IntList notesReceived() const;
-    // When each message arrived, in milliseconds after the first.
-    QList<double> onsetsMs() const;
+    // When each message arrived, in milliseconds after the first: the
+    // cycle that carried it, on the system clock. (The dummy driver's frame
+    // clock runs some tenths of a percent off the system clock, which over a
+    // scale adds up to more than the spacing's error.)
+    QList<double> arrivalsMs() const;
 
-    std::unique_ptr<JackServer> server;
-    std::unique_ptr<MidiReceiver> receiver;
-    std::unique_ptr<SynthEngine> synth;
-    std::unique_ptr<SystemPorts> ports;
-    std::unique_ptr<SystemMidiService> service;
-    RecordingMessageBoxes boxes;
-    std::unique_ptr<Midi_interface> midi;
-    SystemRandom random;
-    std::unique_ptr<TestExerciseHost> host;
+    std::unique_ptr<JackRig> rig;
     ScalesState state;
     Formscales *window = nullptr;
 };
 
-void TestScalesJack::initTestCase()
+QList<double> TestScalesJack::arrivalsMs() const
 {
-    server = std::make_unique<JackServer>();
-    QVERIFY2(server->start(), server->failure().c_str());
-    receiver = std::make_unique<MidiReceiver>("tonvera-scales-receiver");
-    QVERIFY2(receiver->isOpen(), receiver->failure().c_str());
-
-    // The built-in synthesizer is device 0 of the list; it is never opened here.
-    synth = std::make_unique<SynthEngine>(std::vector<std::string>{}, SynthEngine::Output::Offline);
-    ports = std::make_unique<SystemPorts>();
-    service = std::make_unique<SystemMidiService>(*synth, *ports);
-    midi = std::make_unique<Midi_interface>(*service, boxes);
-
-    const std::string wanted = receiver->portName() + SystemPorts::jackSuffix;
-    const int count = service->deviceCount();
-    for (int device = 1; device < count; ++device)
-        if (service->deviceName(device) == wanted)
-            midi->MidiDeviceId = device;
-    QVERIFY2(midi->MidiDeviceId > 0, "the receiver is not in the device list");
-    midi->ToggleMidiOut();
-    QVERIFY(midi->MidiIsOpen);
-    QVERIFY(boxes.boxes.empty());
-}
-
-void TestScalesJack::cleanupTestCase()
-{
-    if (midi && midi->MidiIsOpen)
-        midi->ToggleMidiOut();
-    // Every JACK client goes before its server.
-    host.reset();
-    midi.reset();
-    service.reset();
-    ports.reset();
-    synth.reset();
-    receiver.reset();
-    server.reset();
-}
-
-void TestScalesJack::init()
-{
-    host = std::make_unique<TestExerciseHost>();
-    state = ScalesState{};
-    window = new Formscales(state, ExerciseContext{*midi, random, *host});
-    window->Form_Load();
-    window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
-    receiver->clear();
-}
-
-void TestScalesJack::cleanup()
-{
-    host.reset();
-    window = nullptr;
-    QVERIFY(boxes.boxes.empty());
-}
-
-IntList TestScalesJack::notesReceived() const
-{
-    IntList notes;
-    for (const MidiReceiver::Message &message : receiver->messages()) {
-        if (message.bytes.size() != 3 || message.bytes[0] != 0x90 || message.bytes[2] != 100) {
-            qWarning("unexpected message of %zu bytes", message.bytes.size());
-            notes << -1;
-            continue;
-        }
-        notes << message.bytes[1];
-    }
-    return notes;
-}
-
-QList<double> TestScalesJack::onsetsMs() const
-{
-    // The cycle in which each message arrived, on the system clock: the
-    // dummy driver's frame clock runs some tenths of a percent off it, which
-    // over a scale adds up to more than the spacing's error.
-    const std::vector<MidiReceiver::Message> got = receiver->messages();
-    QList<double> onsets;
+    const std::vector<MidiReceiver::Message> got = rig->receiver->messages();
+    QList<double> arrivals;
     for (const MidiReceiver::Message &message : got)
-        onsets << std::chrono::duration<double, std::milli>(message.arrival - got.front().arrival).count();
-    return onsets;
+        arrivals << std::chrono::duration<double, std::milli>(message.arrival - got.front().arrival).count();
+    return arrivals;
 }
 
 void TestScalesJack::scaleArrivesInOrderAtThePace_data()
@@ -161,19 +92,21 @@ void TestScalesJack::scaleArrivesInOrderAtThePace()
     QFETCH(int, row);
     QFETCH(int, pauseMs);
     QFETCH(IntList, notes);
-    window->findChild<QPushButton *>("Nonescales")->click();
-    window->findChild<QCheckBox *>(QStringLiteral("scales_%1").arg(row))->setChecked(true);
+    controls::click(window, "Nonescales");
+    controls::click(window, QStringLiteral("scales_%1").arg(row));
     window->findChild<QSlider *>("sliderintervals")->setValue(pauseMs);
-    window->findChild<QPushButton *>("New")->click();
-    QVERIFY(receiver->waitForMessages(static_cast<std::size_t>(notes.size()), arrivalTimeoutMs));
-    QCOMPARE(notesReceived(), notes);
+    controls::click(window, "New");
+    QVERIFY(rig->receiver->waitForMessages(static_cast<std::size_t>(notes.size()), arrivalTimeoutMs));
+    QCOMPARE(toList(rig->notesReceived()), notes);
+
     // Note k arrives k pauses after the root. Each note is measured against
     // the beat that the whole scale keeps (the median lateness), so that one
-    // late cycle of a busy machine, the root's included, moves one note only.
-    const QList<double> onsets = onsetsMs();
+    // late cycle of a busy machine, the root's included, moves one note only
+    // (the benchmark measures how exactly).
+    const QList<double> arrivals = arrivalsMs();
     QList<double> lateness;
-    for (qsizetype k = 0; k < onsets.size(); ++k)
-        lateness << onsets[k] - static_cast<double>(k * pauseMs);
+    for (qsizetype k = 0; k < arrivals.size(); ++k)
+        lateness << arrivals[k] - static_cast<double>(k * pauseMs);
     QList<double> sorted = lateness;
     std::sort(sorted.begin(), sorted.end());
     const double beat = sorted[sorted.size() / 2];
@@ -181,7 +114,7 @@ void TestScalesJack::scaleArrivesInOrderAtThePace()
         QVERIFY2(std::abs(lateness[k] - beat) < 12.0,
                  qPrintable(QStringLiteral("note %1 arrived at %2 ms, %3 ms off the beat")
                                 .arg(k)
-                                .arg(onsets[k])
+                                .arg(arrivals[k])
                                 .arg(lateness[k] - beat)));
 }
 
@@ -189,10 +122,10 @@ void TestScalesJack::practicePressSendsItsScale()
 {
     window->findChild<QSlider *>("sliderintervals")->setValue(5);
     window->findChild<QComboBox *>("Combo1")->setCurrentIndex(12);
-    window->findChild<QRadioButton *>("Notest")->click();
-    window->findChild<QPushButton *>("playscale_0")->click();
-    QVERIFY(receiver->waitForMessages(8, arrivalTimeoutMs));
-    QCOMPARE(notesReceived(), (IntList{71, 73, 75, 76, 78, 80, 82, 83}));
+    controls::click(window, "Notest");
+    controls::click(window, "playscale_0");
+    QVERIFY(rig->receiver->waitForMessages(8, arrivalTimeoutMs));
+    QCOMPARE(toList(rig->notesReceived()), (IntList{71, 73, 75, 76, 78, 80, 82, 83}));
 }
 
 QTEST_MAIN(TestScalesJack)
