@@ -45,15 +45,12 @@ constexpr int notesPerScale = 13;
 
 double cpuSeconds(clockid_t clock)
 {
-    timespec t{};
+    timespec t {};
     clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-double us(Clock::duration d)
-{
-    return std::chrono::duration<double, std::micro>(d).count();
-}
+double us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 struct Summary {
     double median = 0;
@@ -77,7 +74,7 @@ Summary summarize(std::vector<double> errors)
 void printRow(const char *clock, int pauseMs, std::size_t gaps, const Summary &s)
 {
     std::printf("  %5d ms  %-8s  %6zu gaps   median %8.1f us   p99 %8.1f us   worst %8.1f us\n", pauseMs, clock, gaps,
-                s.median, s.p99, s.worst);
+        s.median, s.p99, s.worst);
 }
 
 } // namespace
@@ -107,18 +104,18 @@ int main(int argc, char *argv[])
     auto *newButton = window->findChild<QPushButton *>("New");
 
     std::printf("JACK server %s: jackd, dummy driver, 48000 Hz, 64 frames a period (1.33 ms); %u cores\n",
-                rig.server->name().c_str(), std::thread::hardware_concurrency());
+        rig.server->name().c_str(), std::thread::hardware_concurrency());
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
     std::printf("chromatic scales of 13 notes, a blocking pause after each note; load average %.1f %.1f %.1f\n\n",
-                load[0], load[1], load[2]);
+        load[0], load[1], load[2]);
 
     struct Run {
         int pauseMs;
         int scales;
     };
-    const std::vector<Run> runs = quick ? std::vector<Run>{{10, 10}, {250, 2}}
-                                        : std::vector<Run>{{10, 40}, {100, 12}, {250, 8}, {1000, 2}, {2000, 1}};
+    const std::vector<Run> runs = quick ? std::vector<Run> {{10, 10}, {250, 2}}
+                                        : std::vector<Run> {{10, 40}, {100, 12}, {250, 8}, {1000, 2}, {2000, 1}};
     std::vector<std::pair<int, double>> threadCpu;
     std::vector<std::pair<int, double>> processCpu;
     for (const Run &run : runs) {
@@ -143,7 +140,7 @@ int main(int argc, char *argv[])
         const std::vector<MidiReceiver::Message> got = receiver.messages();
         // The frame clock against the steady clock over the whole run.
         const double rate = static_cast<std::int32_t>(got.back().frame - got.front().frame)
-                            / std::chrono::duration<double>(got.back().arrival - got.front().arrival).count();
+            / std::chrono::duration<double>(got.back().arrival - got.front().arrival).count();
         const std::vector<double> placed = rig.spacingMs();
         std::vector<double> arrivedErrors, placedErrors;
         const double pauseUs = run.pauseMs * 1000.0;
@@ -156,14 +153,14 @@ int main(int argc, char *argv[])
         printRow("arrived", run.pauseMs, arrivedErrors.size(), summarize(arrivedErrors));
         printRow("placed", run.pauseMs, placedErrors.size(), summarize(placedErrors));
         std::printf("  %5d ms  frame clock %+.0f ppm from the steady clock, %d server cycles late (xruns)\n\n",
-                    run.pauseMs, (rate / receiver.sampleRate() - 1) * 1e6, receiver.xruns() - xrunsBefore);
+            run.pauseMs, (rate / receiver.sampleRate() - 1) * 1e6, receiver.xruns() - xrunsBefore);
         threadCpu.emplace_back(run.pauseMs, 100 * thread / wall);
         processCpu.emplace_back(run.pauseMs, 100 * process / wall);
     }
     std::printf("CPU while New plays (per second of playback):\n");
     for (std::size_t k = 0; k < threadCpu.size(); ++k)
         std::printf("  %5d ms   GUI thread %6.3f %%   whole process %6.3f %% (JACK threads included)\n",
-                    threadCpu[k].first, threadCpu[k].second, processCpu[k].second);
+            threadCpu[k].first, threadCpu[k].second, processCpu[k].second);
 
     return 0;
 }

@@ -23,8 +23,8 @@
 #include <qpa/qwindowsysteminterface.h>
 
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -51,9 +51,9 @@ int main(int argc, char *argv[])
     RecordingMidiService service;
     RecordingMessageBoxes boxes;
     boxes.answer = yes;
-    Midi_interface midi{service, boxes};
-    ExerciseWindows exercises{midi};
-    MDIForm1 window{midi, boxes, &exercises};
+    Midi_interface midi {service, boxes};
+    ExerciseWindows exercises {midi};
+    MDIForm1 window {midi, boxes, &exercises};
     window.splashSeconds = 0;
     boxes.onShow = [&](const RecordingMessageBoxes::Box &box) {
         std::printf("asked \"%s\" after %d notes\n", box.text.c_str(), notesSent(service));
@@ -107,7 +107,8 @@ int main(int argc, char *argv[])
             continue;
         }
         endRun();
-        calls += (calls.empty() ? "" : ", ") + std::string(e.kind == RecordingMidiService::Kind::Close ? "close" : "other");
+        calls += (calls.empty() ? "" : ", ")
+            + std::string(e.kind == RecordingMidiService::Kind::Close ? "close" : "other");
     }
     endRun();
     std::printf("device calls: %s\n", calls.c_str());

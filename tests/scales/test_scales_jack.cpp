@@ -19,10 +19,7 @@ namespace {
 // Generous: a message crosses the dummy server in about one period.
 constexpr int arrivalTimeoutMs = 3000;
 
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
+IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 } // namespace
 
@@ -40,7 +37,7 @@ private slots:
     void cleanupTestCase() { rig.reset(); }
     void init()
     {
-        state = ScalesState{};
+        state = ScalesState {};
         window = new Formscales(state, rig->context());
         window->Form_Load();
         controls::setTicked(window, "autonewcheck", false);
@@ -82,9 +79,9 @@ void TestScalesJack::scaleArrivesInOrderAtThePace_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("pauseMs");
     QTest::addColumn<IntList>("notes");
-    QTest::newRow("Major from Fixed C, 250 ms") << 0 << 250 << IntList{60, 62, 64, 65, 67, 69, 71, 72};
+    QTest::newRow("Major from Fixed C, 250 ms") << 0 << 250 << IntList {60, 62, 64, 65, 67, 69, 71, 72};
     QTest::newRow("Cromatic from Fixed C, 40 ms")
-        << 8 << 40 << IntList{60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72};
+        << 8 << 40 << IntList {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72};
 }
 
 void TestScalesJack::scaleArrivesInOrderAtThePace()
@@ -112,10 +109,10 @@ void TestScalesJack::scaleArrivesInOrderAtThePace()
     const double beat = sorted[sorted.size() / 2];
     for (qsizetype k = 0; k < lateness.size(); ++k)
         QVERIFY2(std::abs(lateness[k] - beat) < 12.0,
-                 qPrintable(QStringLiteral("note %1 arrived at %2 ms, %3 ms off the beat")
-                                .arg(k)
-                                .arg(arrivals[k])
-                                .arg(lateness[k] - beat)));
+            qPrintable(QStringLiteral("note %1 arrived at %2 ms, %3 ms off the beat")
+                           .arg(k)
+                           .arg(arrivals[k])
+                           .arg(lateness[k] - beat)));
 }
 
 void TestScalesJack::practicePressSendsItsScale()
@@ -125,7 +122,7 @@ void TestScalesJack::practicePressSendsItsScale()
     controls::click(window, "Notest");
     controls::click(window, "playscale_0");
     QVERIFY(rig->receiver->waitForMessages(8, arrivalTimeoutMs));
-    QCOMPARE(toList(rig->notesReceived()), (IntList{71, 73, 75, 76, 78, 80, 82, 83}));
+    QCOMPARE(toList(rig->notesReceived()), (IntList {71, 73, 75, 76, 78, 80, 82, 83}));
 }
 
 QTEST_MAIN(TestScalesJack)

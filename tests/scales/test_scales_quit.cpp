@@ -23,13 +23,12 @@ void TestScalesQuit::closeDuringAScale_data()
     // Requested after the second note, a pause and a half into the scale.
     QTest::newRow("yes, at the slowest pace, 26 s")
         << "yes" << 2000
-        << QStringList{"New returned after 13 notes", "questions 1",
-                       "asked \"Exit from Tonvera 1.2?\" after 13 notes", "device calls: notes 13, close",
-                       "exited with 0"};
+        << QStringList {"New returned after 13 notes", "questions 1", "asked \"Exit from Tonvera 1.2?\" after 13 notes",
+               "device calls: notes 13, close", "exited with 0"};
     QTest::newRow("no") << "no" << 100
-                        << QStringList{"New returned after 13 notes", "questions 1",
-                                       "asked \"Exit from Tonvera 1.2?\" after 13 notes", "device calls: notes 13",
-                                       "exited with 0"};
+                        << QStringList {"New returned after 13 notes", "questions 1",
+                               "asked \"Exit from Tonvera 1.2?\" after 13 notes", "device calls: notes 13",
+                               "exited with 0"};
 }
 
 void TestScalesQuit::closeDuringAScale()

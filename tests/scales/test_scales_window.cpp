@@ -1,6 +1,6 @@
 #include "Controls.h"
-#include "QueuedInput.h"
 #include "ExerciseApp.h"
+#include "QueuedInput.h"
 #include "exercises/scales/Formscales.h"
 #include "exercises/scales/ScalesState.h"
 
@@ -43,10 +43,7 @@ constexpr int fixedB = 12;
 QString box(int row) { return QStringLiteral("scales_%1").arg(row); }
 QString button(int row) { return QStringLiteral("playscale_%1").arg(row); }
 
-IntList ticked(QWidget *w)
-{
-    return controls::tickedBoxes(w, "scales", rowCount);
-}
+IntList ticked(QWidget *w) { return controls::tickedBoxes(w, "scales", rowCount); }
 
 // Leaves exactly these rows ticked, clicking the boxes as the user would.
 void chooseRows(QWidget *w, const IntList &rows)
@@ -55,15 +52,9 @@ void chooseRows(QWidget *w, const IntList &rows)
         controls::setTicked(w, box(r), rows.contains(r));
 }
 
-void chooseRoot(QWidget *w, int entry)
-{
-    find<QComboBox>(w, "Combo1")->setCurrentIndex(entry);
-}
+void chooseRoot(QWidget *w, int entry) { find<QComboBox>(w, "Combo1")->setCurrentIndex(entry); }
 
-void setPause(QWidget *w, int ms)
-{
-    find<QSlider>(w, "sliderintervals")->setValue(ms);
-}
+void setPause(QWidget *w, int ms) { find<QSlider>(w, "sliderintervals")->setValue(ms); }
 
 void untickAutoNew(QWidget *w)
 {
@@ -71,10 +62,7 @@ void untickAutoNew(QWidget *w)
         click(w, "autonewcheck");
 }
 
-void answer(QWidget *w, int row)
-{
-    click(w, button(row));
-}
+void answer(QWidget *w, int row) { click(w, button(row)); }
 
 IntList notesSent(const ScalesApp &app)
 {
@@ -104,8 +92,8 @@ IntList above(int root, const IntList &offsets)
     return notes;
 }
 
-const IntList majorSteps{0, 2, 4, 5, 7, 9, 11, 12};
-const IntList chromaticSteps{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const IntList majorSteps {0, 2, 4, 5, 7, 9, 11, 12};
+const IntList chromaticSteps {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 // A window opened for test questions: Auto NEW off, a short pause, the given
 // rows and root.
@@ -246,8 +234,8 @@ void TestScalesWindow::answerButtonsAreNamedAndReachable()
             reached << at->objectName();
         at = at->nextInFocusChain();
     } while (at != w);
-    QStringList expected{"Allscales", "Nonescales", "Main", "Allmodes", "Combo1", "sliderintervals",
-                         "New", "Repeat", "Reveal", "stopnoise", "Reset"};
+    QStringList expected {"Allscales", "Nonescales", "Main", "Allmodes", "Combo1", "sliderintervals", "New", "Repeat",
+        "Reveal", "stopnoise", "Reset"};
     for (int r = 0; r < rowCount; ++r)
         expected << box(r) << button(r);
     for (const QString &name : expected)
@@ -259,15 +247,16 @@ void TestScalesWindow::presets_data()
     QTest::addColumn<IntList>("before");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<IntList>("after");
-    const IntList scales{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    const IntList modes{13, 14, 15, 16, 17};
-    QTest::newRow("all scales keep the modes") << IntList{2, 15} << QStringList{"Allscales"} << scales + IntList{15};
-    QTest::newRow("all modes keep the scales") << IntList{2, 15} << QStringList{"Allmodes"} << IntList{2} + modes;
+    const IntList scales {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const IntList modes {13, 14, 15, 16, 17};
+    QTest::newRow("all scales keep the modes") << IntList {2, 15} << QStringList {"Allscales"} << scales + IntList {15};
+    QTest::newRow("all modes keep the scales") << IntList {2, 15} << QStringList {"Allmodes"} << IntList {2} + modes;
     QTest::newRow("all scales, all modes, main")
-        << IntList{} << QStringList{"Allscales", "Allmodes", "Main"} << IntList{0, 1, 2, 3, 4, 5, 6};
-    QTest::newRow("all scales then all modes") << IntList{} << QStringList{"Allscales", "Allmodes"} << scales + modes;
-    QTest::newRow("none") << scales + modes << QStringList{"Nonescales"} << IntList{};
-    QTest::newRow("main unticks the rest") << IntList{7, 8, 17} << QStringList{"Main"} << IntList{0, 1, 2, 3, 4, 5, 6};
+        << IntList {} << QStringList {"Allscales", "Allmodes", "Main"} << IntList {0, 1, 2, 3, 4, 5, 6};
+    QTest::newRow("all scales then all modes") << IntList {} << QStringList {"Allscales", "Allmodes"} << scales + modes;
+    QTest::newRow("none") << scales + modes << QStringList {"Nonescales"} << IntList {};
+    QTest::newRow("main unticks the rest")
+        << IntList {7, 8, 17} << QStringList {"Main"} << IntList {0, 1, 2, 3, 4, 5, 6};
 }
 
 void TestScalesWindow::presets()
@@ -291,7 +280,7 @@ void TestScalesWindow::newPlaysTheScaleUpward_data()
     QTest::addColumn<IntList>("notes");
     QTest::newRow("Fixed C, Major") << int(Major) << fixedC << 0.0 << above(60, majorSteps);
     QTest::newRow("Fixed G, Minor Pentatonic folded down")
-        << int(MinorPentatonic) << fixedG << 0.0 << IntList{55, 58, 60, 62, 65, 67};
+        << int(MinorPentatonic) << fixedG << 0.0 << IntList {55, 58, 60, 62, 65, 67};
     QTest::newRow("Fixed F stays") << int(Major) << fixedF << 0.0 << above(65, majorSteps);
     QTest::newRow("Fixed F# folded down") << int(Major) << fixedFSharp << 0.0 << above(54, majorSteps);
     QTest::newRow("Fixed B folded down") << int(Major) << fixedB << 0.0 << above(59, majorSteps);
@@ -358,7 +347,7 @@ void TestScalesWindow::questionCountsOnlyAfterTheLastPause()
     click(w, "New");
     sampler.stop();
     QVERIFY(!seenAfterLastNote.isEmpty());
-    QCOMPARE(seenAfterLastNote.filter(QStringLiteral("1")), QStringList{});
+    QCOMPARE(seenAfterLastNote.filter(QStringLiteral("1")), QStringList {});
     QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
 }
 
@@ -425,11 +414,11 @@ void TestScalesWindow::practicePlaysTheCandidate_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<IntList>("notes");
     QTest::newRow("Lydian from the question's 55")
-        << true << fixedG << fixedG << 0.0 << int(Lydian) << IntList{55, 57, 59, 61, 62, 64, 66, 67};
+        << true << fixedG << fixedG << 0.0 << int(Lydian) << IntList {55, 57, 59, 61, 62, 64, 66, 67};
     QTest::newRow("question's root, whatever the list says now")
         << true << fixedFSharp << fixedC << 0.0 << int(Major) << above(54, majorSteps);
     QTest::newRow("Major with Fixed B before any question, not folded")
-        << false << fixedC << fixedB << 0.0 << int(Major) << IntList{71, 73, 75, 76, 78, 80, 82, 83};
+        << false << fixedC << fixedB << 0.0 << int(Major) << IntList {71, 73, 75, 76, 78, 80, 82, 83};
     QTest::newRow("Random before any question, not folded")
         << false << fixedC << randomRoot << 0.999 << int(Doric) << above(71, {0, 2, 3, 5, 7, 9, 10, 12});
 }
@@ -503,16 +492,22 @@ void TestScalesWindow::answers_data()
     QTest::addColumn<QString>("reveal");
     QTest::addColumn<QString>("scoreAfter");
     QTest::newRow("right, G mixolydian") << fixedG << int(Mixolydian) << int(Mixolydian) << false << "Right!"
-                                         << "G mixolydian" << "1/1/1/100";
+                                         << "G mixolydian"
+                                         << "1/1/1/100";
     QTest::newRow("wrong, G mixolydian") << fixedG << int(Mixolydian) << int(Lydian) << false << "Wrong!"
-                                         << "G mixolydian" << "1/1/0/0";
-    QTest::newRow("root 54 is F#") << fixedFSharp << int(Doric) << int(Doric) << false << "Right!" << "F# doric"
+                                         << "G mixolydian"
+                                         << "1/1/0/0";
+    QTest::newRow("root 54 is F#") << fixedFSharp << int(Doric) << int(Doric) << false << "Right!"
+                                   << "F# doric"
                                    << "1/1/1/100";
-    QTest::newRow("root 65 is F") << fixedF << int(Major) << int(Major) << false << "Right!" << "F major"
+    QTest::newRow("root 65 is F") << fixedF << int(Major) << int(Major) << false << "Right!"
+                                  << "F major"
                                   << "1/1/1/100";
-    QTest::newRow("root 59 is B") << fixedB << int(Cromatic) << int(Major) << false << "Wrong!" << "B cromatic"
+    QTest::newRow("root 59 is B") << fixedB << int(Cromatic) << int(Major) << false << "Wrong!"
+                                  << "B cromatic"
                                   << "1/1/0/0";
-    QTest::newRow("answers hidden") << fixedG << int(Mixolydian) << int(Mixolydian) << true << "Right!" << ""
+    QTest::newRow("answers hidden") << fixedG << int(Mixolydian) << int(Mixolydian) << true << "Right!"
+                                    << ""
                                     << "1/1/1/100";
 }
 

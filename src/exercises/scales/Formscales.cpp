@@ -19,25 +19,24 @@ CatalogueFrame::Description catalogueDescription()
     for (int r = 0; r < ScaleCatalogue::rowCount; ++r)
         captions << QString::fromLatin1(ScaleCatalogue::row(r).caption);
     return {.frame = "Frame1",
-            .caption = QStringLiteral("Scales and Modes"),
-            .boxes = "scales",
-            .captions = captions,
-            .buttons = "playscale",
-            .presets = ScaleCatalogue::presets()};
+        .caption = QStringLiteral("Scales and Modes"),
+        .boxes = "scales",
+        .captions = captions,
+        .buttons = "playscale",
+        .presets = ScaleCatalogue::presets()};
 }
 
 } // namespace
 
 Formscales::Formscales(ScalesState &state, const ExerciseContext &context, QWidget *parent)
-    : CatalogueWindow(exercise, state, context, catalogueDescription(), parent), Frame1(catalogue),
-      Frame3(timingFrame), Allscales(catalogue->presetButton(AllScales)),
-      Nonescales(catalogue->presetButton(NoScales)), Main(catalogue->presetButton(MainScales)),
-      Allmodes(catalogue->presetButton(AllModes))
+    : CatalogueWindow(exercise, state, context, catalogueDescription(), parent), Frame1(catalogue), Frame3(timingFrame),
+      Allscales(catalogue->presetButton(AllScales)), Nonescales(catalogue->presetButton(NoScales)),
+      Main(catalogue->presetButton(MainScales)), Allmodes(catalogue->presetButton(AllModes))
 {
     setOctaveRule(true);
     connect(catalogue, &CatalogueFrame::answerPressed, this, &Formscales::playscale_Click);
     QWidget *root = buildRootList("Label2");
-    arrangeBeside(catalogue, {Row{Frame3}, Row{root}}, ScoreFrames::OnTheRight);
+    arrangeBeside(catalogue, {Row {Frame3}, Row {root}}, ScoreFrames::OnTheRight);
 }
 
 void Formscales::InitWindow()
@@ -52,25 +51,16 @@ void Formscales::InitWindow()
     answered = true;
 }
 
-void Formscales::FillScaleTable()
-{
-    table_.FillScaleTable();
-}
+void Formscales::FillScaleTable() { table_.FillScaleTable(); }
 
 void Formscales::Allscales_Click() { catalogue->applyPreset(AllScales); }
 void Formscales::Nonescales_Click() { catalogue->applyPreset(NoScales); }
 void Formscales::Main_Click() { catalogue->applyPreset(MainScales); }
 void Formscales::Allmodes_Click() { catalogue->applyPreset(AllModes); }
 
-void Formscales::playscale_Click(int Index)
-{
-    answerClicked(Index);
-}
+void Formscales::playscale_Click(int Index) { answerClicked(Index); }
 
-std::vector<int> Formscales::notesOf(int item, int root) const
-{
-    return StepNotes::build(root, table_.steps(item));
-}
+std::vector<int> Formscales::notesOf(int item, int root) const { return StepNotes::build(root, table_.steps(item)); }
 
 bool Formscales::play(const std::vector<int> &notes, bool)
 {

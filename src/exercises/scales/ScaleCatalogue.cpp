@@ -7,7 +7,7 @@
 namespace {
 
 // The spellings are the program's own ("Armonic", "Cromatic", "Doric").
-const std::array<ScaleRow, ScaleCatalogue::rowCount> rows{{
+const std::array<ScaleRow, ScaleCatalogue::rowCount> rows {{
     {"Major", {2, 2, 1, 2, 2, 2, 1}, "major"},
     {"Minor", {2, 1, 2, 2, 1, 2, 2}, "minor"},
     {"Armonic Minor", {2, 1, 2, 2, 1, 3, 1}, "armonic minor"},
@@ -31,7 +31,7 @@ const std::array<ScaleRow, ScaleCatalogue::rowCount> rows{{
 constexpr int lastScale = ScaleCatalogue::firstMode - 1;
 constexpr int lastRow = ScaleCatalogue::rowCount - 1;
 
-const std::vector<BoxPreset> presetButtons{
+const std::vector<BoxPreset> presetButtons {
     {"Allscales", "All  Scales", BoxPreset::range(0, lastScale), 0},
     BoxPreset::exactly("Nonescales", "None", 0, ScaleCatalogue::rowCount),
     BoxPreset::exactly("Main", "Main Scales", BoxPreset::range(0, 6), ScaleCatalogue::rowCount),
@@ -47,7 +47,4 @@ const ScaleRow &ScaleCatalogue::row(int index)
     return rows[static_cast<std::size_t>(index)];
 }
 
-const std::vector<BoxPreset> &ScaleCatalogue::presets()
-{
-    return presetButtons;
-}
+const std::vector<BoxPreset> &ScaleCatalogue::presets() { return presetButtons; }

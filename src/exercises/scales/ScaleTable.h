@@ -17,7 +17,7 @@ public:
     // The steps of a row as the table holds them.
     std::vector<int> steps(int row) const;
 
-    std::array<int, rowCapacity> scalelen{};
+    std::array<int, rowCapacity> scalelen {};
     // scalesteps[row][j] is step j (1..12); index 0 is unused.
-    std::array<std::array<int, stepCapacity + 1>, rowCapacity> scalesteps{};
+    std::array<std::array<int, stepCapacity + 1>, rowCapacity> scalesteps {};
 };
