@@ -226,6 +226,7 @@ void TestScalesWindow::answerButtonsAreNamedAndReachable()
         QVERIFY(b->text().isEmpty());
         QCOMPARE(b->accessibleName(), find<QCheckBox>(w, box(r))->text());
     }
+    QCOMPARE(controls::unnamedControls(w), QStringList {});
     // Tab reaches every control of the window.
     QSet<QString> reached;
     QWidget *at = w;
