@@ -56,12 +56,6 @@ void chooseRoot(QWidget *w, int entry) { find<QComboBox>(w, "Combo1")->setCurren
 
 void setPause(QWidget *w, int ms) { find<QSlider>(w, "sliderintervals")->setValue(ms); }
 
-void untickAutoNew(QWidget *w)
-{
-    if (find<QCheckBox>(w, "autonewcheck")->isChecked())
-        click(w, "autonewcheck");
-}
-
 void answer(QWidget *w, int row) { click(w, button(row)); }
 
 IntList notesSent(const ScalesApp &app)
@@ -92,15 +86,15 @@ IntList above(int root, const IntList &offsets)
     return notes;
 }
 
-const IntList majorSteps {0, 2, 4, 5, 7, 9, 11, 12};
-const IntList chromaticSteps {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+const IntList majorAboveRoot {0, 2, 4, 5, 7, 9, 11, 12};
+const IntList chromaticAboveRoot {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
 // A window opened for test questions: Auto NEW off, a short pause, the given
 // rows and root.
 Formscales *openFor(ScalesApp &app, const IntList &rows, int root, int pauseMs = 1)
 {
     Formscales *w = app.open();
-    untickAutoNew(w);
+    controls::setTicked(w, "autonewcheck", false);
     setPause(w, pauseMs);
     chooseRows(w, rows);
     chooseRoot(w, root);
@@ -279,17 +273,17 @@ void TestScalesWindow::newPlaysTheScaleUpward_data()
     QTest::addColumn<int>("root");
     QTest::addColumn<double>("r");
     QTest::addColumn<IntList>("notes");
-    QTest::newRow("Fixed C, Major") << int(Major) << fixedC << 0.0 << above(60, majorSteps);
+    QTest::newRow("Fixed C, Major") << int(Major) << fixedC << 0.0 << above(60, majorAboveRoot);
     QTest::newRow("Fixed G, Minor Pentatonic folded down")
         << int(MinorPentatonic) << fixedG << 0.0 << IntList {55, 58, 60, 62, 65, 67};
-    QTest::newRow("Fixed F stays") << int(Major) << fixedF << 0.0 << above(65, majorSteps);
-    QTest::newRow("Fixed F# folded down") << int(Major) << fixedFSharp << 0.0 << above(54, majorSteps);
-    QTest::newRow("Fixed B folded down") << int(Major) << fixedB << 0.0 << above(59, majorSteps);
-    QTest::newRow("Cromatic, 13 notes") << int(Cromatic) << fixedC << 0.0 << above(60, chromaticSteps);
-    QTest::newRow("Random, lowest") << int(Major) << randomRoot << 0.0 << above(60, majorSteps);
-    QTest::newRow("Random, F") << int(Major) << randomRoot << 5.5 / 12 << above(65, majorSteps);
-    QTest::newRow("Random, F# folded") << int(Major) << randomRoot << 6.5 / 12 << above(54, majorSteps);
-    QTest::newRow("Random, highest folded") << int(Major) << randomRoot << 0.999 << above(59, majorSteps);
+    QTest::newRow("Fixed F stays") << int(Major) << fixedF << 0.0 << above(65, majorAboveRoot);
+    QTest::newRow("Fixed F# folded down") << int(Major) << fixedFSharp << 0.0 << above(54, majorAboveRoot);
+    QTest::newRow("Fixed B folded down") << int(Major) << fixedB << 0.0 << above(59, majorAboveRoot);
+    QTest::newRow("Cromatic, 13 notes") << int(Cromatic) << fixedC << 0.0 << above(60, chromaticAboveRoot);
+    QTest::newRow("Random, lowest") << int(Major) << randomRoot << 0.0 << above(60, majorAboveRoot);
+    QTest::newRow("Random, F") << int(Major) << randomRoot << 5.5 / 12 << above(65, majorAboveRoot);
+    QTest::newRow("Random, F# folded") << int(Major) << randomRoot << 6.5 / 12 << above(54, majorAboveRoot);
+    QTest::newRow("Random, highest folded") << int(Major) << randomRoot << 0.999 << above(59, majorAboveRoot);
 }
 
 void TestScalesWindow::newPlaysTheScaleUpward()
@@ -328,7 +322,7 @@ void TestScalesWindow::pauseFollowsEveryNoteAndTheSlider()
     setPause(w, 0);
     app.service.clear();
     click(w, "Repeat");
-    QCOMPARE(notesSent(app), above(60, chromaticSteps));
+    QCOMPARE(notesSent(app), above(60, chromaticAboveRoot));
     QVERIFY(msBetween(noteTimes(app).front(), noteTimes(app).back()) < 39.0);
 }
 
@@ -371,7 +365,7 @@ void TestScalesWindow::newWithNoRowTickedAsksNothing()
     app.service.clear();
     click(w, "New");
     click(w, "Repeat");
-    QCOMPARE(notesSent(app), above(60, majorSteps));
+    QCOMPARE(notesSent(app), above(60, majorAboveRoot));
     QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
 }
 
@@ -387,7 +381,7 @@ void TestScalesWindow::repeatPlaysTheQuestionOnly()
     // A shorter scale after a longer one: the positions beyond it stay
     // unplayed.
     click(w, "Repeat");
-    QCOMPARE(notesSent(app), above(55, majorSteps));
+    QCOMPARE(notesSent(app), above(55, majorAboveRoot));
     QCOMPARE(score(w), QStringLiteral("2/0/0/0"));
 }
 
@@ -417,7 +411,7 @@ void TestScalesWindow::practicePlaysTheCandidate_data()
     QTest::newRow("Lydian from the question's 55")
         << true << fixedG << fixedG << 0.0 << int(Lydian) << IntList {55, 57, 59, 61, 62, 64, 66, 67};
     QTest::newRow("question's root, whatever the list says now")
-        << true << fixedFSharp << fixedC << 0.0 << int(Major) << above(54, majorSteps);
+        << true << fixedFSharp << fixedC << 0.0 << int(Major) << above(54, majorAboveRoot);
     QTest::newRow("Major with Fixed B before any question, not folded")
         << false << fixedC << fixedB << 0.0 << int(Major) << IntList {71, 73, 75, 76, 78, 80, 82, 83};
     QTest::newRow("Random before any question, not folded")
@@ -453,10 +447,10 @@ void TestScalesWindow::practiceLeavesTheQuestion()
     click(w, "Notest");
     app.service.clear();
     answer(w, Cromatic);
-    QCOMPARE(notesSent(app), above(60, chromaticSteps));
+    QCOMPARE(notesSent(app), above(60, chromaticAboveRoot));
     app.service.clear();
     click(w, "Repeat");
-    QCOMPARE(notesSent(app), above(60, majorSteps));
+    QCOMPARE(notesSent(app), above(60, majorAboveRoot));
 
     // The question opened in Test mode is judged against its own row.
     click(w, "Test");
@@ -480,7 +474,7 @@ void TestScalesWindow::practiceDrawsARandomRootOnEveryPress()
     answer(w, Major);
     // Drawn on every press, used on none: a question exists.
     QCOMPARE(app.random.draws, before + 2);
-    QCOMPARE(notesSent(app), above(59, majorSteps) + above(59, majorSteps));
+    QCOMPARE(notesSent(app), above(59, majorAboveRoot) + above(59, majorAboveRoot));
 }
 
 void TestScalesWindow::answers_data()
@@ -562,7 +556,7 @@ void TestScalesWindow::questionSurvivesAReopening()
     setPause(w, 1);
     app.service.clear();
     answer(w, Major);
-    QCOMPARE(notesSent(app), above(54, majorSteps));
+    QCOMPARE(notesSent(app), above(54, majorAboveRoot));
 }
 
 void TestScalesWindow::rightAnswersCaptionGreysInPractice()
@@ -604,7 +598,7 @@ void TestScalesWindow::playbackHoldsInputBackButRepaints()
     click(w, "New");
     QVERIFY(notesAtClick > 0 && notesAtClick < 13);
     // The scale went on to its end untouched, and the window repainted.
-    QCOMPARE(notesSent(app), above(60, chromaticSteps));
+    QCOMPARE(notesSent(app), above(60, chromaticAboveRoot));
     QCOMPARE(app.service.log().size(), std::size_t(13));
     QVERIFY(counter.paints > 0);
 
@@ -624,7 +618,7 @@ void TestScalesWindow::lettersDriveTheWindow()
     QWidget *focus = find(w, "playscale_3");
     focus->setFocus();
     QTest::keyClick(focus, Qt::Key_N);
-    QCOMPARE(notesSent(app), above(60, majorSteps));
+    QCOMPARE(notesSent(app), above(60, majorAboveRoot));
     QTest::keyClick(focus, Qt::Key_R);
     QCOMPARE(notesSent(app).size(), 16);
     // Space on a focused answer button answers.
