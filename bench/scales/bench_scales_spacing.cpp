@@ -7,6 +7,9 @@
 // Each gap between two notes of a scale is compared with the slider value:
 //   arrived: the start of the JACK cycle that delivered each note to the
 //            receiver (steady clock; a cycle is 1.33 ms);
+//   in cycle: the arrival plus the note's place in its cycle (its frame
+//            offset), so the cycle's start on the steady clock and the
+//            sender's placement within it;
 //   placed:  each note's frame on the server's clock, where a synthesizer
 //            on the server would sound it (nominal rate; the dummy driver's
 //            frame clock keeps time only while the server runs no cycle
@@ -142,15 +145,20 @@ int main(int argc, char *argv[])
         const double rate = static_cast<std::int32_t>(got.back().frame - got.front().frame)
             / std::chrono::duration<double>(got.back().arrival - got.front().arrival).count();
         const std::vector<double> placed = rig.spacingMs();
-        std::vector<double> arrivedErrors, placedErrors;
+        std::vector<double> arrivedErrors, inCycleErrors, placedErrors;
         const double pauseUs = run.pauseMs * 1000.0;
         for (std::size_t i = 1; i < expected; ++i) {
             if (i % notesPerScale == 0)
                 continue; // the gap between two scales is New's, not the pace's
-            arrivedErrors.push_back(us(got[i].arrival - got[i - 1].arrival) - pauseUs);
+            const double arrived = us(got[i].arrival - got[i - 1].arrival);
+            arrivedErrors.push_back(arrived - pauseUs);
+            const double offsets = (static_cast<double>(got[i].offset) - static_cast<double>(got[i - 1].offset)) * 1e6
+                / receiver.sampleRate();
+            inCycleErrors.push_back(arrived + offsets - pauseUs);
             placedErrors.push_back(placed[i - 1] * 1000.0 - pauseUs);
         }
         printRow("arrived", run.pauseMs, arrivedErrors.size(), summarize(arrivedErrors));
+        printRow("in cycle", run.pauseMs, inCycleErrors.size(), summarize(inCycleErrors));
         printRow("placed", run.pauseMs, placedErrors.size(), summarize(placedErrors));
         std::printf("  %5d ms  frame clock %+.0f ppm from the steady clock, %d server cycles late (xruns)\n\n",
             run.pauseMs, (rate / receiver.sampleRate() - 1) * 1e6, receiver.xruns() - xrunsBefore);
