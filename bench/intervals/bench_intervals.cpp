@@ -4,7 +4,8 @@
 //    as a real click or key arrives) to the note-on leaving Midi_interface,
 //    through the recording MIDI service, which stamps every message: an
 //    answer button in practice mode, and N in Test mode.
-// 2. The spacing of a question's two notes at a real JACK receiver (a JACK
+// 2. The spacing of a question's two note-ons as they leave the program, and
+//    at a real JACK receiver (a JACK
 //    server of our own, dummy driver, 48 kHz, 64-frame periods) against the
 //    interval time slider, by the frames at which the notes were placed on
 //    JACK's clock and by the moments the receiver's cycles saw them.
@@ -108,6 +109,34 @@ void inputLatency(int trials)
     }
 }
 
+// The spacing as the program sends the notes, through the recording
+// service's stamps: the window's own share of the error.
+void sendSpacing(int questions)
+{
+    std::printf("Spacing of the two note-ons leaving Midi_interface, error against the slider, milliseconds\n");
+    IntervalsApp app;
+    formintervalli *window = app.open();
+    window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+    for (int pause : {100, 250, 1000}) {
+        window->findChild<QSlider *>("slidermultinotes")->setValue(pause);
+        const int count = pause >= 1000 ? std::max(3, questions / 4) : questions;
+        std::vector<double> errors;
+        for (int q = 0; q < count; ++q) {
+            app.service.clear();
+            QMetaObject::invokeMethod(window, "New_Click");
+            const auto &events = app.service.events;
+            if (events.size() < 2)
+                continue;
+            const double gap = std::chrono::duration<double, std::milli>(events[1].time - events[0].time).count();
+            errors.push_back(std::abs(gap - pause));
+            std::this_thread::sleep_for(std::chrono::microseconds(137 * (q % 11)));
+        }
+        char name[64];
+        std::snprintf(name, sizeof name, "%4d ms", pause);
+        summary(name, errors, "ms");
+    }
+}
+
 void jackSpacing(int questions)
 {
     JackRig rig("tonvera-bench-intervals");
@@ -165,6 +194,7 @@ int main(int argc, char **argv)
     std::printf("Qt %s, platform '%s', %u hardware threads\n", qVersion(), qPrintable(QGuiApplication::platformName()),
                 std::thread::hardware_concurrency());
     inputLatency(trials);
+    sendSpacing(questions);
     jackSpacing(questions);
     return 0;
 }
