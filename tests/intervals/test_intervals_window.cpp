@@ -397,11 +397,16 @@ private slots:
         const auto answered = Clock::now();
         click(window, answer(9));
         QCOMPARE(toList(app->notesSent()), (IntList{60, 69}));
-        const double wait = std::chrono::duration<double, std::milli>(app->service.events.front().time - answered)
-                                .count();
-        QVERIFY2(wait >= 149.5, qPrintable(QString::number(wait)));
+        // The waits keep a beat: the second note is due 40 ms after the
+        // first's due time, counted from the answer.
+        const auto &events = app->service.events;
+        const auto since = [&](std::size_t k) {
+            return std::chrono::duration<double, std::milli>(events[k].time - answered).count();
+        };
+        QVERIFY2(since(0) >= 150, qPrintable(QString::number(since(0))));
+        QVERIFY2(since(1) >= 190, qPrintable(QString::number(since(1))));
         const double gap = controls::noteGapsMs(app->service).value(0);
-        QVERIFY2(gap >= 39.5 && gap < 150, qPrintable(QString::number(gap)));
+        QVERIFY2(gap < 150, qPrintable(QString::number(gap)));
         QCOMPARE(verdictWhilePlaying, QStringLiteral("Right!"));
         QCOMPARE(text(window, "showlabel"), QStringLiteral("6th major"));
         // The percentage waits for the next answer.

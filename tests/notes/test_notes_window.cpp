@@ -784,11 +784,15 @@ void TestNotesWindow::pausesFollowTheirSliders()
     const auto answered = std::chrono::steady_clock::now();
     pressKeys(window, {0, 2, 4});
     QCOMPARE(toList(app->notesSent()), (IntList{65, 67, 69}));
-    const double autoNew
-        = std::chrono::duration<double, std::milli>(app->service.events.front().time - answered).count();
-    QVERIFY2(autoNew >= 299.5, qPrintable(QString::number(autoNew)));
+    // The waits keep a beat (a late note does not delay the next), so each
+    // note is checked against its time counted from the answer.
+    const auto &events = app->service.events;
+    for (std::size_t k = 0; k < events.size(); ++k) {
+        const double at = std::chrono::duration<double, std::milli>(events[k].time - answered).count();
+        QVERIFY2(at >= 300 + 100 * static_cast<double>(k) - 0.5, qPrintable(QString::number(at)));
+    }
     for (double gap : controls::noteGapsMs(app->service))
-        QVERIFY2(gap >= 99.5 && gap < 300, qPrintable(QString::number(gap)));
+        QVERIFY2(gap < 300, qPrintable(QString::number(gap)));
 }
 
 void TestNotesWindow::closingDuringAPauseStopsTheGroup()
