@@ -1,5 +1,7 @@
 #include "midi/synth/AlsaSink.h"
 
+#include "midi/synth/SynthRenderer.h"
+
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -111,13 +113,15 @@ std::unique_ptr<AlsaSink> AlsaSink::open(const std::string &device, double sampl
         snd_pcm_close(pcm);
         return nullptr;
     }
-    return std::unique_ptr<AlsaSink>(new AlsaSink(pcm, device, rate, static_cast<int>(period), s16));
+    return std::unique_ptr<AlsaSink>(
+        new AlsaSink(pcm, device, rate, static_cast<int>(period), static_cast<int>(buffer), s16));
 }
 
 AlsaSink::AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames,
-                   bool s16)
+                   int bufferFrames, bool s16)
     : pcm_(pcm), device_(std::move(device)), sampleRate_(sampleRate),
-      periodFrames_(periodFrames), s16_(s16), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+      periodFrames_(periodFrames), bufferFrames_(bufferFrames), s16_(s16),
+      wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
@@ -142,6 +146,35 @@ double AlsaSink::sampleRate() const
 int AlsaSink::blockFrames() const
 {
     return periodFrames_;
+}
+
+double AlsaSink::latencySeconds() const
+{
+    return static_cast<double>(bufferFrames_ + beyondBuffer_.load()) / sampleRate_;
+}
+
+std::int64_t AlsaSink::nextFrameHeardNs()
+{
+    snd_pcm_sframes_t room = 0;
+    while (!interrupted_.load()) {
+        room = snd_pcm_avail(pcm_);
+        if (room < 0) {
+            if (snd_pcm_recover(pcm_, static_cast<int>(room), 1) < 0)
+                break; // write() reports it
+            continue;
+        }
+        if (room >= periodFrames_ || snd_pcm_state(pcm_) != SND_PCM_STATE_RUNNING)
+            break;
+        waitForRoom();
+    }
+    const std::int64_t now = SynthRenderer::nowNs();
+    const long queued = bufferFrames_ - static_cast<long>(std::max<snd_pcm_sframes_t>(room, 0));
+    snd_pcm_sframes_t delay = 0;
+    if (snd_pcm_state(pcm_) == SND_PCM_STATE_RUNNING && snd_pcm_delay(pcm_, &delay) == 0)
+        beyondBuffer_.store(std::max(0L, static_cast<long>(delay) - queued));
+    else
+        delay = queued + beyondBuffer_.load(); // starts at once: the next writes fill the buffer
+    return now + std::llround(static_cast<double>(delay) * 1e9 / sampleRate_);
 }
 
 bool AlsaSink::write(const float *interleaved, int frames)

@@ -3,6 +3,7 @@
 #include "midi/synth/AudioSink.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     std::string name() const override;
     double sampleRate() const override;
     int blockFrames() const override;
+    double latencySeconds() const override;
+    std::int64_t nextFrameHeardNs() override;
     bool write(const float *interleaved, int frames) override;
     void pause() override;
     bool resume() override;
@@ -28,7 +31,8 @@ public:
     void interrupt() override;
 
 private:
-    AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames, bool s16);
+    AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames,
+             int bufferFrames, bool s16);
     bool writeFrames(const void *data, int frames, std::size_t frameBytes);
     void waitForRoom();
 
@@ -36,6 +40,10 @@ private:
     std::string device_;
     double sampleRate_;
     int periodFrames_;
+    int bufferFrames_;
+    // Frames queued beyond our buffer (a sound server's own, behind its
+    // plugin), as last seen while the stream ran.
+    std::atomic<long> beyondBuffer_{0};
     bool s16_;
     std::vector<short> converted_;
     std::string error_;

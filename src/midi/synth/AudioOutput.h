@@ -12,10 +12,14 @@ public:
 
     // E.g. "PulseAudio".
     virtual std::string name() const = 0;
-    // Hands a packed MIDI message to the audio thread, which applies it
-    // before its next block (a note-on restarts an output paused by
-    // silence). False when too many messages are waiting.
-    virtual bool post(std::uint32_t message) = 0;
+    // Hands a packed MIDI message, sent at sentNs on the monotonic clock, to
+    // the audio thread, which plays it a constant time after that (a note-on
+    // restarts an output paused by silence). Never waits. False when too
+    // many messages are waiting.
+    virtual bool post(std::uint32_t message, std::int64_t sentNs) = 0;
+    // The frames the output keeps queued now (it may grow them after an
+    // underrun).
+    virtual int bufferFrames() const = 0;
     // The synthesizer closes: stop playing at once, drop what is queued and
     // let go of the synthesizer. True if the output stays connected, silent
     // and costing nothing, to be handed the synthesizer again by attach();

@@ -1,10 +1,8 @@
 #include "midi/synth/JackOutput.h"
 
-#include "midi/synth/SynthMessages.h"
-
 #include <jack/jack.h>
 
-#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
@@ -44,10 +42,12 @@ double JackOutput::sampleRate() const
     return jack_get_sample_rate(client_);
 }
 
-bool JackOutput::start(fluid_synth_t *synth, double idleSeconds, std::string &error)
+bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string &error)
 {
-    synth_ = synth;
-    gate_.emplace(static_cast<long>(idleSeconds * sampleRate()));
+    renderer_ = &renderer;
+    const double period = jack_get_buffer_size(client_);
+    renderer.start(sampleRate(), idleSeconds,
+                   std::llround(((2 * period + playbackLatency()) / sampleRate() + marginSeconds) * 1e9));
     jack_set_process_callback(client_, &JackOutput::process, this);
     jack_on_shutdown(client_, &JackOutput::shutDown, this);
     if (jack_activate(client_) != 0) {
@@ -55,7 +55,21 @@ bool JackOutput::start(fluid_synth_t *synth, double idleSeconds, std::string &er
         return false;
     }
     connectToSpeakers();
+    // Connected to the speakers, the ports know their latency.
+    renderer.setOffset(std::llround(((2 * period + playbackLatency()) / sampleRate() + marginSeconds) * 1e9));
     return true;
+}
+
+unsigned JackOutput::playbackLatency() const
+{
+    jack_latency_range_t range{};
+    jack_port_get_latency_range(left_, JackPlaybackLatency, &range);
+    return range.max;
+}
+
+int JackOutput::bufferFrames() const
+{
+    return static_cast<int>(2 * jack_get_buffer_size(client_) + playbackLatency());
 }
 
 void JackOutput::connectToSpeakers()
@@ -81,18 +95,25 @@ void JackOutput::render(unsigned frames)
 {
     auto *left = static_cast<float *>(jack_port_get_buffer(left_, frames));
     auto *right = static_cast<float *>(jack_port_get_buffer(right_, frames));
-    std::uint32_t message = 0;
-    while (messages_.pop(message))
-        SynthMessages::apply(synth_, message);
-    if (gate_->idle() && fluid_synth_get_active_voice_count(synth_) == 0) {
+    if (renderer_->silent()) {
         std::memset(left, 0, frames * sizeof(float));
         std::memset(right, 0, frames * sizeof(float));
         return;
     }
-    const int count = static_cast<int>(frames);
-    fluid_synth_write_float(synth_, count, left, 0, 1, right, 0, 1);
-    const float peak = std::max(SilenceGate::peakOf(left, frames), SilenceGate::peakOf(right, frames));
-    gate_->update(fluid_synth_get_active_voice_count(synth_), peak, count);
+    renderer_->render({left, right, 1}, static_cast<int>(frames), nextPeriodHeardNs());
+}
+
+// What this period renders is played from the start of the next one, and
+// reaches the speakers after the ports' latency. JACK's clock is turned
+// into ours each time, so that neither needs to be the other.
+std::int64_t JackOutput::nextPeriodHeardNs()
+{
+    const std::int64_t now = SynthRenderer::nowNs();
+    const jack_time_t jackNow = jack_get_time();
+    const jack_time_t nextPeriod = jack_frames_to_time(client_, jack_last_frame_time(client_)
+                                                                    + jack_get_buffer_size(client_));
+    const auto latency = std::llround(playbackLatency() / sampleRate() * 1e9);
+    return now + (static_cast<std::int64_t>(nextPeriod) - static_cast<std::int64_t>(jackNow)) * 1000 + latency;
 }
 
 void JackOutput::shutDown(void *self)
@@ -106,9 +127,9 @@ std::string JackOutput::name() const
 }
 
 // JACK's thread takes the messages at the start of every period.
-bool JackOutput::post(std::uint32_t message)
+bool JackOutput::post(std::uint32_t message, std::int64_t sentNs)
 {
-    return messages_.push(message);
+    return renderer_->post(message, sentNs);
 }
 
 bool JackOutput::failed() const

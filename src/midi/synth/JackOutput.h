@@ -1,14 +1,11 @@
 #pragma once
 
 #include "midi/synth/AudioOutput.h"
-#include "midi/synth/MessageQueue.h"
-#include "midi/synth/SilenceGate.h"
-
-#include <fluidsynth.h>
+#include "midi/synth/SynthRenderer.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 typedef struct _jack_client jack_client_t;
@@ -26,10 +23,15 @@ public:
 
     // The server's rate: the synthesizer must be set to it before start().
     double sampleRate() const;
-    bool start(fluid_synth_t *synth, double idleSeconds, std::string &error);
+    bool start(SynthRenderer &renderer, double idleSeconds, std::string &error);
+
+    // What a message waits beyond two periods and the ports' latency: a
+    // period may start late.
+    static constexpr double marginSeconds = 0.001;
 
     std::string name() const override;
-    bool post(std::uint32_t message) override;
+    bool post(std::uint32_t message, std::int64_t sentNs) override;
+    int bufferFrames() const override;
     bool failed() const override;
     std::string failure() const override;
 
@@ -38,13 +40,13 @@ private:
     static int process(unsigned frames, void *self);
     static void shutDown(void *self);
     void render(unsigned frames);
+    std::int64_t nextPeriodHeardNs();
+    unsigned playbackLatency() const;
     void connectToSpeakers();
 
     jack_client_t *client_;
     jack_port_t *left_ = nullptr;
     jack_port_t *right_ = nullptr;
-    fluid_synth_t *synth_ = nullptr;
-    std::optional<SilenceGate> gate_; // set before activation, then JACK's thread only
-    MessageQueue messages_;
+    SynthRenderer *renderer_ = nullptr; // set before activation
     std::atomic<bool> failed_{false};
 };

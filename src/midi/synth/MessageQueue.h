@@ -5,7 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
-// Packed MIDI messages from the GUI thread to the audio thread, without a
+// A packed MIDI message and the moment it was sent, in nanoseconds of the
+// monotonic clock (std::chrono::steady_clock).
+struct TimedMessage {
+    std::uint32_t packed = 0;
+    std::int64_t sentNs = 0;
+};
+
+// MIDI messages from the GUI thread to the audio thread, without a
 // lock: the audio thread is the only one that touches the synthesizer while
 // it plays, so a GUI thread preempted in the middle of a call can never hold
 // up the audio (FluidSynth's own API lock has no priority inheritance).
@@ -13,7 +20,7 @@
 class MessageQueue {
 public:
     // False when full.
-    bool push(std::uint32_t message)
+    bool push(const TimedMessage &message)
     {
         const std::size_t tail = tail_.load(std::memory_order_relaxed);
         if (tail - head_.load(std::memory_order_acquire) == capacity)
@@ -23,7 +30,7 @@ public:
         return true;
     }
 
-    bool pop(std::uint32_t &message)
+    bool pop(TimedMessage &message)
     {
         const std::size_t head = head_.load(std::memory_order_relaxed);
         if (head == tail_.load(std::memory_order_acquire))
@@ -43,7 +50,7 @@ public:
     static constexpr std::size_t capacity = 4096;
 
 private:
-    std::array<std::uint32_t, capacity> slots_{};
+    std::array<TimedMessage, capacity> slots_{};
     std::atomic<std::size_t> head_{0};
     std::atomic<std::size_t> tail_{0};
 };

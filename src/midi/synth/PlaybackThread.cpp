@@ -1,18 +1,19 @@
 #include "midi/synth/PlaybackThread.h"
 
 #include "midi/synth/RealtimePriority.h"
-#include "midi/synth/SynthMessages.h"
 
 #include <pthread.h>
 
+#include <cmath>
 #include <vector>
 
-PlaybackThread::PlaybackThread(fluid_synth_t *synth, std::unique_ptr<AudioSink> sink,
+PlaybackThread::PlaybackThread(SynthRenderer &renderer, std::unique_ptr<AudioSink> sink,
                                double idleSeconds, bool realtime)
-    : synth_(synth), sink_(std::move(sink)), name_(sink_->name()), realtime_(realtime),
-      gate_(static_cast<long>(idleSeconds * sink_->sampleRate())),
-      thread_(&PlaybackThread::run, this)
+    : renderer_(renderer), sink_(std::move(sink)), name_(sink_->name()), realtime_(realtime)
 {
+    renderer_.start(sink_->sampleRate(), idleSeconds,
+                    std::llround((sink_->latencySeconds() + marginSeconds) * 1e9));
+    thread_ = std::thread(&PlaybackThread::run, this);
     pthread_setname_np(thread_.native_handle(), "tonvera-audio");
 }
 
@@ -30,13 +31,18 @@ std::string PlaybackThread::name() const
     return name_;
 }
 
-bool PlaybackThread::post(std::uint32_t message)
+bool PlaybackThread::post(std::uint32_t message, std::int64_t sentNs)
 {
-    if (!messages_.push(message))
+    if (!renderer_.post(message, sentNs))
         return false;
     wakeups_.fetch_add(1);
     wakeups_.notify_one();
     return true;
+}
+
+int PlaybackThread::bufferFrames() const
+{
+    return static_cast<int>(std::lround(sink_->latencySeconds() * sink_->sampleRate()));
 }
 
 bool PlaybackThread::failed() const
@@ -57,11 +63,10 @@ void PlaybackThread::run()
     std::vector<float> block(2 * static_cast<std::size_t>(frames));
     bool paused = false;
     while (!stopping_.load()) {
-        // Read the counter before taking the messages: one posted after
+        // Read the counter before looking for messages: one posted after
         // this changes the counter, so the wait below cannot sleep past it.
         const std::uint32_t seen = wakeups_.load();
-        applyMessages();
-        if (gate_.idle() && fluid_synth_get_active_voice_count(synth_) == 0) {
+        if (renderer_.silent()) {
             if (!paused)
                 sink_->pause();
             paused = true;
@@ -71,19 +76,16 @@ void PlaybackThread::run()
         if (paused && !sink_->resume())
             return fail(sink_->error());
         paused = false;
-        fluid_synth_write_float(synth_, frames, block.data(), 0, 2, block.data(), 1, 2);
-        gate_.update(fluid_synth_get_active_voice_count(synth_),
-                     SilenceGate::peakOf(block.data(), block.size()), frames);
+        const std::int64_t heard = sink_->nextFrameHeardNs();
+        // A sound server behind the device shows its own latency only once
+        // the stream runs.
+        const auto offset = std::llround((sink_->latencySeconds() + marginSeconds) * 1e9);
+        if (offset > renderer_.offsetNs())
+            renderer_.setOffset(offset);
+        renderer_.render(SynthRenderer::Buffer::interleaved(block.data()), frames, heard);
         if (!sink_->write(block.data(), frames))
             return fail(sink_->error());
     }
-}
-
-void PlaybackThread::applyMessages()
-{
-    std::uint32_t message = 0;
-    while (messages_.pop(message))
-        SynthMessages::apply(synth_, message);
 }
 
 void PlaybackThread::waitForMessage(std::uint32_t seen)

@@ -2,10 +2,7 @@
 
 #include "midi/synth/AudioOutput.h"
 #include "midi/synth/AudioSink.h"
-#include "midi/synth/MessageQueue.h"
-#include "midi/synth/SilenceGate.h"
-
-#include <fluidsynth.h>
+#include "midi/synth/SynthRenderer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -20,27 +17,29 @@
 class PlaybackThread : public AudioOutput {
 public:
     // realtime: run the audio thread with real-time priority where allowed.
-    PlaybackThread(fluid_synth_t *synth, std::unique_ptr<AudioSink> sink, double idleSeconds,
+    PlaybackThread(SynthRenderer &renderer, std::unique_ptr<AudioSink> sink, double idleSeconds,
                    bool realtime);
     ~PlaybackThread() override;
 
+    // What a message waits beyond the sink's latency: the timing's own
+    // error (measured in bench/synth).
+    static constexpr double marginSeconds = 0.002;
+
     std::string name() const override;
-    bool post(std::uint32_t message) override;
+    bool post(std::uint32_t message, std::int64_t sentNs) override;
+    int bufferFrames() const override;
     bool failed() const override;
     std::string failure() const override;
 
 private:
     void run();
-    void applyMessages();
     void waitForMessage(std::uint32_t seen);
     void fail(const std::string &why);
 
-    fluid_synth_t *synth_;
+    SynthRenderer &renderer_;
     std::unique_ptr<AudioSink> sink_;
     const std::string name_;
     const bool realtime_;
-    SilenceGate gate_;
-    MessageQueue messages_;
     std::atomic<bool> stopping_{false};
     std::atomic<std::uint32_t> wakeups_{0};
     std::atomic<bool> failed_{false};

@@ -1,7 +1,6 @@
 #include "midi/synth/PulseOutput.h"
 
 #include "midi/synth/RealtimePriority.h"
-#include "midi/synth/SynthMessages.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -37,20 +36,34 @@ void release(pa_operation *operation)
         pa_operation_unref(operation);
 }
 
+pa_buffer_attr attributesOf(const PulseOutput::Buffer &buffer)
+{
+    pa_buffer_attr attr;
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = static_cast<std::uint32_t>(static_cast<std::size_t>(buffer.frames) * bytesPerFrame);
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(static_cast<std::size_t>(buffer.requestFrames) * bytesPerFrame);
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    return attr;
+}
+
 } // namespace
 
-std::unique_ptr<PulseOutput> PulseOutput::open(double sampleRate, int bufferFrames,
-                                               int requestFrames, bool realtime, std::string &error)
+std::unique_ptr<PulseOutput> PulseOutput::open(double sampleRate, const Buffer &buffer, bool realtime,
+                                               std::string &error)
 {
-    std::unique_ptr<PulseOutput> output(new PulseOutput(sampleRate));
-    if (!output->connect(bufferFrames, requestFrames, realtime, error))
+    std::unique_ptr<PulseOutput> output(new PulseOutput(sampleRate, buffer));
+    if (!output->connect(realtime, error))
         return nullptr;
     return output;
 }
 
-PulseOutput::PulseOutput(double sampleRate) : sampleRate_(sampleRate) {}
+PulseOutput::PulseOutput(double sampleRate, const Buffer &buffer)
+    : sampleRate_(sampleRate), buffer_(buffer), bufferFrames_(buffer.frames)
+{
+}
 
-bool PulseOutput::connect(int bufferFrames, int requestFrames, bool realtime, std::string &error)
+bool PulseOutput::connect(bool realtime, std::string &error)
 {
     loop_ = pa_threaded_mainloop_new();
     if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
@@ -89,15 +102,15 @@ bool PulseOutput::connect(int bufferFrames, int requestFrames, bool realtime, st
     }
     pa_stream_set_state_callback(stream_, &PulseOutput::streamChanged, this);
     pa_stream_set_write_callback(stream_, &PulseOutput::audioWanted, this);
-    pa_buffer_attr attr;
-    attr.maxlength = static_cast<std::uint32_t>(-1);
-    attr.tlength = static_cast<std::uint32_t>(static_cast<std::size_t>(bufferFrames) * bytesPerFrame);
-    attr.prebuf = static_cast<std::uint32_t>(-1);
-    attr.minreq = static_cast<std::uint32_t>(static_cast<std::size_t>(requestFrames) * bytesPerFrame);
-    attr.fragsize = static_cast<std::uint32_t>(-1);
+    pa_stream_set_underflow_callback(stream_, &PulseOutput::underflow, this);
+    const pa_buffer_attr attr = attributesOf(buffer_);
     // The server sets the sound card's own buffer from ours, so that tlength
     // is the whole latency. The stream starts corked, as after a silence.
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
+    // The client follows the server's clock between its timing updates, so
+    // that each block knows when it will be heard.
+    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED
+                                                      | PA_STREAM_INTERPOLATE_TIMING
+                                                      | PA_STREAM_AUTO_TIMING_UPDATE);
     if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) {
         error = pa_strerror(pa_context_errno(context_));
         return false;
@@ -152,25 +165,27 @@ PulseOutput::~PulseOutput()
     pa_threaded_mainloop_free(loop_);
 }
 
-void PulseOutput::start(fluid_synth_t *synth, double idleSeconds)
+void PulseOutput::start(SynthRenderer &renderer, double idleSeconds)
 {
     const Locked locked(loop_);
-    synth_ = synth;
+    renderer_ = &renderer;
     idleSeconds_ = idleSeconds;
-    gate_.emplace(static_cast<long>(idleSeconds * sampleRate_));
+    renderer.start(sampleRate_, idleSeconds, offsetNs());
+}
+
+std::int64_t PulseOutput::offsetNs() const
+{
+    return std::llround((buffer_.frames / sampleRate_ + marginSeconds) * 1e9);
 }
 
 bool PulseOutput::detach()
 {
     const Locked locked(loop_);
-    detached_ = synth_;
-    synth_ = nullptr;
+    detached_ = renderer_;
+    renderer_ = nullptr;
     corked_.store(true);
-    // Messages not played yet go too (the client thread, their reader, is
-    // held off by the lock).
-    std::uint32_t dropped = 0;
-    while (messages_.pop(dropped))
-        continue;
+    // The engine drops the messages not played yet; the client thread is
+    // held off by the lock until then, and finds no renderer afterwards.
     release(pa_stream_flush(stream_, nullptr, nullptr));
     release(pa_stream_cork(stream_, 1, nullptr, nullptr));
     return true;
@@ -178,7 +193,7 @@ bool PulseOutput::detach()
 
 void PulseOutput::attach()
 {
-    start(detached_, idleSeconds_);
+    start(*detached_, idleSeconds_);
 }
 
 std::string PulseOutput::name() const
@@ -186,9 +201,14 @@ std::string PulseOutput::name() const
     return "PulseAudio";
 }
 
-bool PulseOutput::post(std::uint32_t message)
+int PulseOutput::bufferFrames() const
 {
-    if (!messages_.push(message))
+    return bufferFrames_.load();
+}
+
+bool PulseOutput::post(std::uint32_t message, std::int64_t sentNs)
+{
+    if (!renderer_ || !renderer_->post(message, sentNs))
         return false;
     // Pairs with the fence in render(): either it sees this message before
     // it corks, or we see the cork and lift it.
@@ -219,22 +239,14 @@ void PulseOutput::audioWanted(pa_stream *, std::size_t bytes, void *self)
         output->render(bytes);
 }
 
-void PulseOutput::applyMessages()
-{
-    std::uint32_t message = 0;
-    while (messages_.pop(message))
-        SynthMessages::apply(synth_, message);
-}
-
 void PulseOutput::render(std::size_t bytes)
 {
-    if (!synth_ || bytes == 0 || bytes == static_cast<std::size_t>(-1))
+    if (!renderer_ || bytes == 0 || bytes == static_cast<std::size_t>(-1))
         return;
-    applyMessages();
-    if (gate_->idle() && fluid_synth_get_active_voice_count(synth_) == 0) {
+    if (renderer_->silent()) {
         corked_.store(true);
         std::atomic_thread_fence(std::memory_order_seq_cst);
-        if (messages_.empty()) {
+        if (renderer_->silent()) {
             // The silence still queued is dropped, so that the next note
             // is not played behind it.
             release(pa_stream_flush(stream_, nullptr, nullptr));
@@ -242,15 +254,51 @@ void PulseOutput::render(std::size_t bytes)
             return;
         }
         corked_.store(false);
-        applyMessages();
     }
     const int frames = static_cast<int>(bytes / bytesPerFrame);
     block_.resize(2 * static_cast<std::size_t>(frames));
-    fluid_synth_write_float(synth_, frames, block_.data(), 0, 2, block_.data(), 1, 2);
-    gate_->update(fluid_synth_get_active_voice_count(synth_),
-                  SilenceGate::peakOf(block_.data(), block_.size()), frames);
+    renderer_->render(SynthRenderer::Buffer::interleaved(block_.data()), frames, nextFrameHeardNs(bytes));
     pa_stream_write(stream_, block_.data(), static_cast<std::size_t>(frames) * bytesPerFrame, nullptr, 0,
                     PA_SEEK_RELATIVE);
+}
+
+// The server's own latency (what it holds and the sound card's), as the
+// client interpolates it; before its first timing update, the buffer less
+// the room asked for.
+std::int64_t PulseOutput::nextFrameHeardNs(std::size_t bytes)
+{
+    const std::int64_t now = SynthRenderer::nowNs();
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream_, &latency, &negative) == 0)
+        return negative ? now - static_cast<std::int64_t>(latency) * 1000
+                        : now + static_cast<std::int64_t>(latency) * 1000;
+    const double queued = buffer_.frames - static_cast<double>(bytes / bytesPerFrame);
+    return now + std::llround(std::max(queued, 0.0) / sampleRate_ * 1e9);
+}
+
+void PulseOutput::underflow(pa_stream *, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (output->corked_.load())
+        return;
+    output->underruns_.fetch_add(1);
+    output->grow();
+}
+
+// Half as much again, with requests of a third of it, as far as allowed.
+void PulseOutput::grow()
+{
+    if (buffer_.frames >= buffer_.maxFrames)
+        return;
+    constexpr int step = 128;
+    buffer_.frames = std::min(buffer_.maxFrames, (buffer_.frames * 3 / 2 + step - 1) / step * step);
+    buffer_.requestFrames = std::max(step, (buffer_.frames / 3 + step / 2) / step * step);
+    bufferFrames_.store(buffer_.frames);
+    const pa_buffer_attr attr = attributesOf(buffer_);
+    release(pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr));
+    if (renderer_)
+        renderer_->setOffset(offsetNs());
 }
 
 void PulseOutput::contextChanged(pa_context *context, void *self)

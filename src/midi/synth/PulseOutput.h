@@ -1,14 +1,10 @@
 #pragma once
 
 #include "midi/synth/AudioOutput.h"
-#include "midi/synth/MessageQueue.h"
-#include "midi/synth/SilenceGate.h"
-
-#include <fluidsynth.h>
+#include "midi/synth/SynthRenderer.h"
 
 #include <atomic>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,33 +19,54 @@ struct pa_threaded_mainloop;
 // alone touches it while it runs. After a stretch of silence the stream is
 // corked and costs nothing until the next message. It stays connected, corked,
 // while the synthesizer is closed, so that opening it again is instant.
+//
+// It starts with a small buffer, for a short latency, and grows it after
+// each underrun the server reports, up to the largest one asked for: a quiet
+// desktop keeps the small buffer, a busy one settles where it stops missing.
 class PulseOutput : public AudioOutput {
 public:
-    // bufferFrames: what the server keeps queued; requestFrames: the step in
-    // which it asks for more. realtime: the client thread runs with real-time
-    // priority where allowed. Null, with error set, when no server runs.
-    static std::unique_ptr<PulseOutput> open(double sampleRate, int bufferFrames,
-                                             int requestFrames, bool realtime, std::string &error);
+    struct Buffer {
+        // What the server keeps queued at first (the whole latency, the
+        // sound card's included), the step in which it asks for more, and
+        // the most the buffer may grow to after underruns.
+        int frames;
+        int requestFrames;
+        int maxFrames;
+    };
+    // realtime: the client thread runs with real-time priority where allowed.
+    // Null, with error set, when no server runs.
+    static std::unique_ptr<PulseOutput> open(double sampleRate, const Buffer &buffer, bool realtime,
+                                             std::string &error);
     ~PulseOutput() override;
+
+    // What a message waits beyond the buffer: the error of the server's
+    // timing as the client interpolates it (measured in bench/synth).
+    static constexpr double marginSeconds = 0.002;
 
     double sampleRate() const { return sampleRate_; }
     // Once the synthesizer runs at sampleRate().
-    void start(fluid_synth_t *synth, double idleSeconds);
+    void start(SynthRenderer &renderer, double idleSeconds);
 
     std::string name() const override;
-    bool post(std::uint32_t message) override;
+    bool post(std::uint32_t message, std::int64_t sentNs) override;
+    int bufferFrames() const override;
+    // Underruns the server reported since the stream connected.
+    int underruns() const { return underruns_.load(); }
     bool detach() override;
     void attach() override;
     bool failed() const override;
     std::string failure() const override;
 
 private:
-    explicit PulseOutput(double sampleRate);
-    bool connect(int bufferFrames, int requestFrames, bool realtime, std::string &error);
+    PulseOutput(double sampleRate, const Buffer &buffer);
+    bool connect(bool realtime, std::string &error);
     bool waitUntilReady(std::string &error);
     void render(std::size_t bytes);
-    void applyMessages();
+    std::int64_t nextFrameHeardNs(std::size_t bytes);
+    std::int64_t offsetNs() const;
+    void grow();
     static void contextChanged(pa_context *, void *self);
+    static void underflow(pa_stream *, void *self);
     static void streamChanged(pa_stream *stream, void *self);
     static void audioWanted(pa_stream *stream, std::size_t bytes, void *self);
     static void kick(pa_mainloop_api *, void *self);
@@ -58,13 +75,14 @@ private:
     pa_context *context_ = nullptr;
     pa_stream *stream_ = nullptr;
     double sampleRate_;
+    Buffer buffer_; // the client thread changes it, with the lock held
+    std::atomic<int> bufferFrames_;
+    std::atomic<int> underruns_{0};
     // Used on the client thread, or with its lock held.
-    fluid_synth_t *synth_ = nullptr;
-    fluid_synth_t *detached_ = nullptr;
+    SynthRenderer *renderer_ = nullptr;
+    SynthRenderer *detached_ = nullptr;
     double idleSeconds_ = 1.0;
-    std::optional<SilenceGate> gate_;
     std::vector<float> block_;
-    MessageQueue messages_;
     std::atomic<bool> corked_{true};
     std::atomic<bool> failed_{false};
     std::string failure_; // written once before failed_

@@ -9,6 +9,7 @@
 #include "midi/synth/PulseOutput.h"
 #include "midi/synth/SoundFontLocator.h"
 #include "midi/synth/SynthMessages.h"
+#include "midi/synth/SynthRenderer.h"
 
 #include <fluidsynth.h>
 
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -71,6 +73,8 @@ struct SynthEngine::Impl {
 
     std::thread loader;
     bool loadStarted = false;
+    // Once the synthesizer exists; every output renders through it.
+    std::optional<SynthRenderer> renderer;
     std::unique_ptr<AudioOutput> audio;
     bool open = false;
     double rate = preferredRate;
@@ -156,11 +160,12 @@ int SynthEngine::Impl::openAudio()
     for (const Backend backend : config.order) {
         std::string error;
         if (backend == Backend::PulseAudio) {
-            auto pulse = PulseOutput::open(preferredRate, config.pulseBufferFrames,
-                                           config.pulseRequestFrames, config.realtime, error);
+            const PulseOutput::Buffer buffer{config.pulseBufferFrames, config.pulseRequestFrames,
+                                             std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames)};
+            auto pulse = PulseOutput::open(preferredRate, buffer, config.realtime, error);
             if (pulse) {
                 matchRate(pulse->sampleRate());
-                pulse->start(synth, config.idleSeconds);
+                pulse->start(*renderer, config.idleSeconds);
                 audio = std::move(pulse);
                 return midierr::Ok;
             }
@@ -170,8 +175,8 @@ int SynthEngine::Impl::openAudio()
                                        config.alsaPeriods, error);
             if (sink) {
                 matchRate(sink->sampleRate());
-                audio = std::make_unique<PlaybackThread>(synth, std::move(sink), config.idleSeconds,
-                                                        config.realtime);
+                audio = std::make_unique<PlaybackThread>(*renderer, std::move(sink),
+                                                        config.idleSeconds, config.realtime);
                 return midierr::Ok;
             }
             tried.push_back("ALSA device \"" + config.alsaDevice + "\": " + error);
@@ -179,7 +184,7 @@ int SynthEngine::Impl::openAudio()
             auto jack = JackOutput::open(error);
             if (jack) {
                 matchRate(jack->sampleRate());
-                if (jack->start(synth, config.idleSeconds, error)) {
+                if (jack->start(*renderer, config.idleSeconds, error)) {
                     audio = std::move(jack);
                     return midierr::Ok;
                 }
@@ -264,9 +269,13 @@ int SynthEngine::open()
         d->load(); // again: a SoundFont may have been installed since
     if (d->loadResult != midierr::Ok)
         return d->loadResult;
+    if (!d->renderer)
+        d->renderer.emplace(d->synth);
     if (d->audio && !d->audio->failed()) {
         d->audio->attach();
-    } else if (d->output == Output::Audio) {
+    } else if (d->output == Output::Offline) {
+        d->renderer->start(d->rate, d->config.idleSeconds, 0);
+    } else {
         d->audio.reset();
         const int result = d->openAudio();
         if (result != midierr::Ok)
@@ -289,6 +298,7 @@ void SynthEngine::close()
     fluid_synth_system_reset(d->synth);
     // Without this the reverb would play its tail at the next open.
     d->setRate(d->rate);
+    d->renderer->reset();
     d->open = false;
 }
 
@@ -298,6 +308,11 @@ bool SynthEngine::isOpen() const
 }
 
 int SynthEngine::send(std::uint32_t packed)
+{
+    return send(packed, Clock::now());
+}
+
+int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
 {
     if (!d->open)
         return midierr::InvalidHandle;
@@ -313,11 +328,10 @@ int SynthEngine::send(std::uint32_t packed)
             + ", which is not a MIDI message (its first byte must be 0x80 or more).";
         return midierr::SynthFailed;
     }
-    if (!d->audio) {
-        SynthMessages::apply(d->synth, packed);
-        return midierr::Ok;
-    }
-    if (!d->audio->post(packed)) {
+    const std::int64_t sentNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count();
+    const bool taken = d->audio ? d->audio->post(packed, sentNs) : d->renderer->post(packed, sentNs);
+    if (!taken) {
         d->synthError = "The built-in synthesizer got more MIDI messages at once than it can "
                         "take; some were dropped.";
         return midierr::SynthFailed;
@@ -355,13 +369,37 @@ std::string SynthEngine::audioOutputName() const
     return d->open && d->audio ? d->audio->name() : std::string();
 }
 
+SynthEngine::Timing SynthEngine::timing() const
+{
+    Timing timing;
+    if (!d->renderer)
+        return timing;
+    timing.offsetMs = static_cast<double>(d->renderer->offsetNs()) / 1e6;
+    timing.bufferFrames = d->open && d->audio ? d->audio->bufferFrames() : 0;
+    timing.lateMessages = d->renderer->lateMessages();
+    const std::int64_t tightest = d->renderer->tightestMarginNs();
+    timing.tightestMarginMs = tightest == INT64_MAX ? 0.0 : static_cast<double>(tightest) / 1e6;
+    return timing;
+}
+
 void SynthEngine::renderOffline(float *interleaved, int frames)
 {
-    if (!d->synth || d->output != Output::Offline || d->loader.joinable()) {
+    if (!d->renderer || d->output != Output::Offline || d->loader.joinable()) {
         std::fill(interleaved, interleaved + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
         return;
     }
-    fluid_synth_write_float(d->synth, frames, interleaved, 0, 2, interleaved, 1, 2);
+    d->renderer->renderNow(SynthRenderer::Buffer::interleaved(interleaved), frames);
+}
+
+void SynthEngine::renderOffline(float *interleaved, int frames, Clock::time_point firstFrameHeard)
+{
+    if (!d->renderer || d->output != Output::Offline || d->loader.joinable()) {
+        std::fill(interleaved, interleaved + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
+        return;
+    }
+    const std::int64_t heardNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(firstFrameHeard.time_since_epoch()).count();
+    d->renderer->render(SynthRenderer::Buffer::interleaved(interleaved), frames, heardNs);
 }
 
 double SynthEngine::sampleRate() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,11 +30,13 @@ public:
     // desktop; benchmarks change them to compare.
     struct AudioConfig {
         std::vector<Backend> order{Backend::PulseAudio, Backend::Alsa, Backend::Jack};
-        // PulseAudio: the buffer the server keeps filled, and the step in
-        // which it asks for more, in frames at 48 kHz. Smaller buffers
-        // measured clicks under a busy CPU (bench/synth).
-        int pulseBufferFrames = 1536;
-        int pulseRequestFrames = 512;
+        // PulseAudio: the buffer the server keeps filled at first, and the
+        // step in which it asks for more, in frames at 48 kHz; after an
+        // underrun the buffer grows, up to the largest one (which measured
+        // no clicks under a busy CPU, bench/synth).
+        int pulseBufferFrames = 512;
+        int pulseRequestFrames = 128;
+        int pulseMaxBufferFrames = 1536;
         // ALSA: device name and hardware periods.
         std::string alsaDevice = "default";
         int alsaPeriodFrames = 256;
@@ -74,8 +77,28 @@ public:
     void close();
     bool isOpen() const;
 
-    // One packed short message (status + 256 * data1 + 65536 * data2).
+    using Clock = std::chrono::steady_clock;
+
+    // One packed short message (status + 256 * data1 + 65536 * data2). Every
+    // message is heard the same time after it was sent (see timing()).
     int send(std::uint32_t packed);
+    // The same, as if sent at the given moment (tests and benchmarks).
+    int send(std::uint32_t packed, Clock::time_point sent);
+
+    // How the open audio output keeps time.
+    struct Timing {
+        // From a message's send to its sound, for every message.
+        double offsetMs = 0.0;
+        // The frames the output keeps queued now.
+        int bufferFrames = 0;
+        // Messages that arrived after their frame was rendered and played
+        // at the earliest frame instead, since the synthesizer was created.
+        long lateMessages = 0;
+        // The least time any message had to spare before its frame was due
+        // (below zero for a late one); 0 before the first message.
+        double tightestMarginMs = 0.0;
+    };
+    Timing timing() const;
 
     // A readable text for a code returned by open() or send(), with what
     // this engine saw at its last failure (files tried, audio outputs tried).
@@ -89,8 +112,12 @@ public:
     std::string audioOutputName() const;
 
     // Output::Offline only: renders frames of interleaved stereo float audio
-    // at sampleRate().
+    // at sampleRate(), with every message sent so far applied at the start.
     void renderOffline(float *interleaved, int frames);
+    // The same as an audio output renders: each message is applied at the
+    // frame where its send time falls (the offset is 0), the first frame
+    // being heard at firstFrameHeard.
+    void renderOffline(float *interleaved, int frames, Clock::time_point firstFrameHeard);
     double sampleRate() const;
 
 private:

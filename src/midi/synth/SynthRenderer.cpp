@@ -1,0 +1,135 @@
+#include "midi/synth/SynthRenderer.h"
+
+#include "midi/synth/SynthMessages.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::uint64_t nextBlock(std::uint64_t frame)
+{
+    const auto block = static_cast<std::uint64_t>(SynthRenderer::blockFrames);
+    return (frame + block - 1) / block * block;
+}
+
+float peakOf(const float *samples, int frames, int step)
+{
+    float peak = 0.0f;
+    for (int i = 0; i < frames; ++i)
+        peak = std::fmax(peak, std::fabs(samples[static_cast<std::ptrdiff_t>(i) * step]));
+    return peak;
+}
+
+} // namespace
+
+SynthRenderer::SynthRenderer(fluid_synth_t *synth) : synth_(synth) {}
+
+std::int64_t SynthRenderer::nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool SynthRenderer::post(std::uint32_t packed, std::int64_t sentNs)
+{
+    return queue_.push(TimedMessage{packed, sentNs});
+}
+
+void SynthRenderer::start(double sampleRate, double idleSeconds, std::int64_t offsetNs)
+{
+    rate_ = sampleRate;
+    gate_.emplace(static_cast<long>(idleSeconds * sampleRate));
+    setOffset(offsetNs);
+}
+
+bool SynthRenderer::silent() const
+{
+    return (!gate_ || gate_->idle()) && !pending_ && queue_.empty()
+        && fluid_synth_get_active_voice_count(synth_) == 0;
+}
+
+bool SynthRenderer::nextMessage()
+{
+    if (pending_)
+        return true;
+    TimedMessage message;
+    if (!queue_.pop(message))
+        return false;
+    pending_ = message;
+    return true;
+}
+
+void SynthRenderer::write(Buffer out, int from, int to)
+{
+    if (to <= from)
+        return;
+    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(from) * out.step;
+    fluid_synth_write_float(synth_, to - from, out.left + at, 0, out.step, out.right + at, 0, out.step);
+    rendered_ += static_cast<std::uint64_t>(to - from);
+}
+
+void SynthRenderer::noteMargin(std::int64_t marginNs)
+{
+    if (marginNs < tightest_.load(std::memory_order_relaxed))
+        tightest_.store(marginNs, std::memory_order_relaxed);
+}
+
+void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardNs)
+{
+    const std::uint64_t first = rendered_;
+    const std::int64_t offset = offsetNs();
+    const double framesPerNs = rate_ / 1e9;
+    int done = 0;
+    while (nextMessage()) {
+        // Frames from the first of this block to the message's due frame.
+        const double due = static_cast<double>(pending_->sentNs + offset - firstFrameHeardNs) * framesPerNs;
+        const double dueFrame = static_cast<double>(first) + due;
+        const std::uint64_t earliest = nextBlock(rendered_);
+        const double nearest = std::round(dueFrame / blockFrames) * blockFrames;
+        std::uint64_t at = earliest;
+        if (nearest > static_cast<double>(earliest))
+            at = static_cast<std::uint64_t>(nearest);
+        if (at >= first + static_cast<std::uint64_t>(frames))
+            break; // due in a later block
+        const double marginFrames = dueFrame - static_cast<double>(earliest);
+        noteMargin(static_cast<std::int64_t>(marginFrames / framesPerNs));
+        if (static_cast<double>(at) - dueFrame > blockFrames / 2.0)
+            late_.fetch_add(1, std::memory_order_relaxed);
+        const int frame = static_cast<int>(at - first);
+        write(out, done, frame);
+        done = frame;
+        SynthMessages::apply(synth_, pending_->packed);
+        pending_.reset();
+    }
+    write(out, done, frames);
+    if (gate_) {
+        const float peak = std::max(peakOf(out.left, frames, out.step), peakOf(out.right, frames, out.step));
+        gate_->update(fluid_synth_get_active_voice_count(synth_), peak, frames);
+    }
+}
+
+void SynthRenderer::renderNow(Buffer out, int frames)
+{
+    while (nextMessage()) {
+        SynthMessages::apply(synth_, pending_->packed);
+        pending_.reset();
+    }
+    write(out, 0, frames);
+}
+
+void SynthRenderer::reset()
+{
+    TimedMessage dropped;
+    while (queue_.pop(dropped))
+        continue;
+    pending_.reset();
+    const int behind = static_cast<int>(nextBlock(rendered_) - rendered_);
+    if (behind > 0) {
+        std::vector<float> discarded(2 * static_cast<std::size_t>(behind));
+        write(Buffer::interleaved(discarded.data()), 0, behind);
+    }
+}

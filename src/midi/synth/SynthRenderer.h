@@ -1,0 +1,84 @@
+#pragma once
+
+#include "midi/synth/MessageQueue.h"
+#include "midi/synth/SilenceGate.h"
+
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+
+// The synthesizer's one render routine, called by every audio output with its
+// own timing: it takes the messages sent meanwhile, applies each at the frame
+// where its due time falls (send time plus a constant offset) so that every
+// note is heard the same time after it was sent, and tells when the output
+// may pause. Posting is lock-free from one thread; everything else runs on
+// the thread that renders, or while no output runs.
+//
+// FluidSynth starts a message at the next block of its own (64 frames), so a
+// message is placed at the block boundary nearest its frame: within half a
+// block (0.67 ms at 48 kHz) of its due time.
+class SynthRenderer {
+public:
+    // Where one block of stereo float audio goes: left[i * step], right[i * step].
+    struct Buffer {
+        float *left;
+        float *right;
+        int step;
+        static Buffer interleaved(float *samples) { return {samples, samples + 1, 2}; }
+    };
+
+    explicit SynthRenderer(fluid_synth_t *synth);
+
+    // From the sending thread. False when too many messages are waiting.
+    bool post(std::uint32_t packed, std::int64_t sentNs);
+
+    // Before an output starts rendering.
+    void start(double sampleRate, double idleSeconds, std::int64_t offsetNs);
+    // The output's latency changed (its buffer grew): later messages are due
+    // this long after their send.
+    void setOffset(std::int64_t offsetNs) { offsetNs_.store(offsetNs, std::memory_order_relaxed); }
+    std::int64_t offsetNs() const { return offsetNs_.load(std::memory_order_relaxed); }
+
+    // Nothing sounds and nothing waits to be played: the output may pause.
+    bool silent() const;
+    // Renders frames whose first will be heard at firstFrameHeardNs.
+    void render(Buffer out, int frames, std::int64_t firstFrameHeardNs);
+    // Renders frames with every waiting message applied at the start, whatever
+    // its send time (rendering without an audio output).
+    void renderNow(Buffer out, int frames);
+
+    // No output renders: forget the messages not played yet, and bring
+    // FluidSynth's blocks back in step with ours (it renders ahead to the end
+    // of its block), so that a message sent next starts exactly at a frame.
+    void reset();
+
+    // Messages whose frame had already been rendered when they arrived;
+    // they played at the earliest frame instead.
+    long lateMessages() const { return late_.load(std::memory_order_relaxed); }
+    // The least time between the earliest frame a message could still be
+    // placed at and its due frame, over every message so far; below zero
+    // for a late one.
+    std::int64_t tightestMarginNs() const { return tightest_.load(std::memory_order_relaxed); }
+
+    static std::int64_t nowNs();
+
+    // FluidSynth's own block.
+    static constexpr int blockFrames = 64;
+
+private:
+    void write(Buffer out, int from, int to);
+    void noteMargin(std::int64_t marginNs);
+    bool nextMessage();
+
+    fluid_synth_t *synth_;
+    MessageQueue queue_;
+    std::optional<TimedMessage> pending_; // taken from the queue, not due yet
+    double rate_ = 48000.0;
+    std::optional<SilenceGate> gate_;
+    std::atomic<std::int64_t> offsetNs_{0};
+    std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
+    std::atomic<long> late_{0};
+    std::atomic<std::int64_t> tightest_{INT64_MAX};
+};
