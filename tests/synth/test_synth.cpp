@@ -86,6 +86,8 @@ private slots:
     void stop_data();
     void stop();
     void closeCutsSoundingNote();
+    void placement_data();
+    void placement();
     void send_data();
     void send();
 
@@ -96,6 +98,7 @@ private slots:
 
     void noAudioOutput();
     void playsThroughPulseAudio();
+    void sequenceThroughPulseAudio();
 
 private:
     // Sends the messages, then renders seconds of audio.
@@ -247,6 +250,63 @@ void TestSynth::closeCutsSoundingNote()
     QCOMPARE(engine_->soundFontPath(), soundFont);
     const std::vector<float> again = play({programChange(0, churchOrgan), noteOn(0, 60, 100)}, 0.3);
     QVERIFY(AudioAnalysis::rms(AudioAnalysis::mono(again, rate / 5, rate * 3 / 10)) > sounding / 2);
+}
+
+void TestSynth::placement_data()
+{
+    QTest::addColumn<QList<int>>("blocks"); // frames of the blocks, repeated
+    QTest::addColumn<double>("dueMs");      // after the first frame is heard
+
+    QTest::newRow("inside the first block") << QList<int>{1024} << 7.0;
+    QTest::newRow("at a block boundary") << QList<int>{300} << 12.5;
+    QTest::newRow("in a later block of uneven sizes") << QList<int>{97, 333, 1024, 61} << 41.3;
+    QTest::newRow("far ahead, in small blocks") << QList<int>{128} << 250.0;
+    QTest::newRow("already due when the first block renders") << QList<int>{512} << -5.0;
+}
+
+// Messages stamped with their send times come out where those fall in the
+// rendered audio, however it is cut into blocks. FluidSynth starts a message
+// at a 64-frame block of its own: the nearest one to the due frame, exactly.
+// A late message plays at once and is counted.
+void TestSynth::placement()
+{
+    QFETCH(QList<int>, blocks);
+    QFETCH(double, dueMs);
+
+    const double rate = engine_->sampleRate();
+    constexpr float floor = 0.002f;
+    const auto onsetOf = [](const std::vector<float> &audio) {
+        std::size_t frame = 0;
+        while (2 * frame < audio.size() && std::fabs(audio[2 * frame]) <= floor)
+            ++frame;
+        return static_cast<long>(frame);
+    };
+    const long attack = onsetOf(play({programChange(0, nylonGuitar), noteOn(0, 67, 100)}, 0.1));
+    engine_->close();
+    QCOMPARE(engine_->open(), int(midierr::Ok));
+
+    using Clock = SynthEngine::Clock;
+    const Clock::time_point heard = Clock::now() + std::chrono::seconds(1);
+    const auto at = [](double ms) {
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+    };
+    const long lateBefore = engine_->timing().lateMessages;
+    QCOMPARE(engine_->send(programChange(0, nylonGuitar), heard + at(std::min(dueMs, 0.0))), int(midierr::Ok));
+    QCOMPARE(engine_->send(noteOn(0, 67, 100), heard + at(dueMs)), int(midierr::Ok));
+    std::vector<float> audio(2 * static_cast<std::size_t>(0.4 * rate));
+    long done = 0;
+    for (int i = 0; done < static_cast<long>(audio.size() / 2); ++i) {
+        const long frames = std::min<long>(blocks[i % blocks.size()], static_cast<long>(audio.size() / 2) - done);
+        engine_->renderOffline(audio.data() + 2 * done, static_cast<int>(frames), heard + at(done * 1000.0 / rate));
+        done += frames;
+    }
+
+    const double due = std::max(0.0, dueMs) * rate / 1000.0;
+    const long nearestBlock = std::lround(due / 64.0) * 64;
+    const long onset = onsetOf(audio) - attack;
+    QVERIFY2(std::labs(onset - nearestBlock) <= 2 && std::fabs(onset - due) <= 34.0,
+             qPrintable(QString("note at frame %1, due at %2").arg(onset).arg(due)));
+    QCOMPARE(engine_->timing().lateMessages - lateBefore, dueMs < 0 ? 2L : 0L);
 }
 
 void TestSynth::send_data()
@@ -447,6 +507,64 @@ void TestSynth::playsThroughPulseAudio()
     // The last 0.3 s, well after close(): a held violin would still sound.
     const double after = AudioAnalysis::rms(AudioAnalysis::mono(audio, frames - static_cast<int>(0.3 * rate), frames));
     QVERIFY2(after < sounding / 1000, QByteArray::number(after / sounding));
+}
+
+// Notes sent at a steady 250 ms through the real output path come out, each
+// at its own pitch, in the order sent. Their spacing as heard is measured by
+// bench_synth_spacing; here each note is only looked for in its own slot of
+// the sequence, wide enough for any spacing error.
+void TestSynth::sequenceThroughPulseAudio()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    const PrivatePulseServer server;
+    if (!server.running())
+        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
+    constexpr double rate = 48000.0;
+    const SilentStream otherProgram(rate);
+    server.catchUp();
+    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
+    QVERIFY2(recorder.running(), recorder.error().c_str());
+
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    SynthEngine::AudioConfig config = engine.audioConfig();
+    config.order = {SynthEngine::Backend::PulseAudio};
+    engine.setAudioConfig(config);
+    const int result = engine.open();
+    QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
+    // After a silence, as when the user asks for a question.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const QList<int> keys{60, 64, 67, 72, 69, 62};
+    using Clock = SynthEngine::Clock;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < keys.size(); ++i) {
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(250 * i));
+        if (i > 0)
+            QCOMPARE(engine.send(0x80u | keys[i - 1] << 8 | 64 << 16), int(midierr::Ok));
+        QCOMPARE(engine.send(noteOn(0, keys[i], 100)), int(midierr::Ok));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    recorder.stop();
+    engine.close();
+
+    const std::vector<float> &audio = recorder.samples();
+    const int frames = static_cast<int>(audio.size() / 2);
+    int onset = static_cast<int>(recorder.firstFrameAfter(start));
+    while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
+        ++onset;
+    const int slot = static_cast<int>(0.25 * rate);
+    QVERIFY2(onset + keys.size() * slot < frames, "the notes never came out");
+    for (int i = 0; i < keys.size(); ++i) {
+        const int from = onset + i * slot;
+        const std::vector<float> note =
+            AudioAnalysis::mono(audio, from + static_cast<int>(0.05 * rate), from + static_cast<int>(0.2 * rate));
+        QVERIFY2(AudioAnalysis::rms(note) > loudRms_ / 10, qPrintable(QString("note %1 is missing").arg(i + 1)));
+        const double expected = 440.0 * std::pow(2.0, (keys[i] - 69) / 12.0);
+        const double hz = AudioAnalysis::fundamentalHz(note, rate, 60.0, 1500.0);
+        QVERIFY2(std::fabs(cents(hz, expected)) < 10.0,
+                 qPrintable(QString("note %1: %2 Hz for %3 Hz").arg(i + 1).arg(hz).arg(expected)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSynth)

@@ -127,9 +127,10 @@ void SynthRenderer::reset()
     while (queue_.pop(dropped))
         continue;
     pending_.reset();
-    const int behind = static_cast<int>(nextBlock(rendered_) - rendered_);
-    if (behind > 0) {
-        std::vector<float> discarded(2 * static_cast<std::size_t>(behind));
-        write(Buffer::interleaved(discarded.data()), 0, behind);
-    }
+    // FluidSynth stops voices at its next block; until then a voice cut by
+    // the caller would lend its state to the next note started on it (the
+    // note would begin with a step). One block more carries that out.
+    const int behind = static_cast<int>(nextBlock(rendered_) - rendered_) + blockFrames;
+    std::vector<float> discarded(2 * static_cast<std::size_t>(behind));
+    write(Buffer::interleaved(discarded.data()), 0, behind);
 }

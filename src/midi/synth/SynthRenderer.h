@@ -49,9 +49,10 @@ public:
     // its send time (rendering without an audio output).
     void renderNow(Buffer out, int frames);
 
-    // No output renders: forget the messages not played yet, and bring
-    // FluidSynth's blocks back in step with ours (it renders ahead to the end
-    // of its block), so that a message sent next starts exactly at a frame.
+    // No output renders and every voice was just cut: forget the messages
+    // not played yet, let FluidSynth finish the cut, and bring its blocks
+    // back in step with ours (it renders ahead to the end of its block), so
+    // that a message sent next starts exactly at its frame.
     void reset();
 
     // Messages whose frame had already been rendered when they arrived;
