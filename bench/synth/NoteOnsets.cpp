@@ -32,6 +32,7 @@ Reference referenceOf(const std::string &soundFont, int program, int key, double
     std::vector<float> audio(2 * static_cast<std::size_t>(seconds * engine.sampleRate()));
     engine.renderOffline(audio.data(), static_cast<int>(audio.size() / 2));
     Reference reference;
+    reference.audio = audio;
     const long frames = static_cast<long>(audio.size() / 2);
     while (reference.attackFrames < frames && sampleAt(audio, reference.attackFrames) <= floor)
         ++reference.attackFrames;
@@ -40,11 +41,50 @@ Reference referenceOf(const std::string &soundFont, int program, int key, double
     return reference;
 }
 
+long locate(const std::vector<float> &audio, const Reference &reference, long from, long to)
+{
+    constexpr long before = 48;  // 1 ms ahead of the attack: the rise itself
+    constexpr long length = 960; // 20 ms at 48 kHz
+    const long first = std::max(0L, reference.attackFrames - before);
+    const long last = std::min(static_cast<long>(reference.audio.size() / 2), first + length);
+    const auto mono = [](const std::vector<float> &a, long f) { return double(a[2 * f]) + a[2 * f + 1]; };
+    double energy = 0.0;
+    for (long f = first; f < last; ++f)
+        energy += mono(reference.audio, f) * mono(reference.audio, f);
+    const long frames = static_cast<long>(audio.size() / 2);
+    long best = -1;
+    double bestScore = -2.0;
+    for (long start = std::max(0L, from); start < to && start + last <= frames; ++start) {
+        double product = 0.0, recorded = 0.0;
+        for (long f = first; f < last; ++f) {
+            const double r = mono(audio, start + f);
+            product += r * mono(reference.audio, f);
+            recorded += r * r;
+        }
+        const double score = recorded > 0.0 ? product / std::sqrt(recorded * energy) : -1.0;
+        if (score > bestScore) {
+            bestScore = score;
+            best = start;
+        }
+    }
+    return best;
+}
+
 double Summary::median() const
 {
     std::vector<double> v = values;
     std::sort(v.begin(), v.end());
     return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+double Summary::percentile(double p) const
+{
+    std::vector<double> v = values;
+    std::sort(v.begin(), v.end());
+    if (v.empty())
+        return 0.0;
+    const std::size_t at = static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size()))) - 1;
+    return v[std::min(at, v.size() - 1)];
 }
 
 double Summary::worst() const

@@ -21,15 +21,24 @@ double step(const std::vector<float> &audio, long frame);
 struct Reference {
     int attackFrames = 0;
     double maxStep = 0.0;
+    std::vector<float> audio; // the rendering, the note-on at frame 0
 };
 // soundFont empty: the usual places.
 Reference referenceOf(const std::string &soundFont, int program, int key, double seconds);
+
+// Where the reference's frame 0 (its note-on) lies in the recording: the
+// start in [from, to) whose first 20 ms of attack match the reference's
+// best (normalized correlation, so a quieter playback or an earlier note
+// still ringing does not move it). -1 when the recording is too short.
+long locate(const std::vector<float> &audio, const Reference &reference, long from, long to);
 
 // Figures collected over the notes of a run.
 struct Summary {
     std::vector<double> values;
     void add(double v) { values.push_back(v); }
     double median() const;
+    // The value that p % of them do not exceed (nearest rank).
+    double percentile(double p) const;
     double worst() const;
     double best() const;
 };

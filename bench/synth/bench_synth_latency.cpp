@@ -13,6 +13,7 @@
 #include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
 #include "SilentStream.h"
+#include "Stress.h"
 #include "ThreadCpu.h"
 
 #include "midi/MidiErrors.h"
@@ -160,36 +161,6 @@ bool parse(int argc, char **argv, Options &o)
         return false;
     return true;
 }
-
-// Busy processes at normal priority: the CPU stalls a desktop sees when a
-// browser or a build runs beside the program.
-class Stress {
-public:
-    explicit Stress(int processes)
-    {
-        for (int i = 0; i < processes; ++i) {
-            const pid_t pid = fork();
-            if (pid == 0) {
-                volatile double x = 1.0;
-                for (;;)
-                    x = std::sqrt(x + 1.0);
-            }
-            children_.push_back(pid);
-        }
-    }
-    ~Stress()
-    {
-        for (const pid_t pid : children_) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-    }
-    Stress(const Stress &) = delete;
-    Stress &operator=(const Stress &) = delete;
-
-private:
-    std::vector<pid_t> children_;
-};
 
 } // namespace
 

@@ -260,7 +260,7 @@ void TestSynth::placement_data()
     QTest::newRow("inside the first block") << QList<int>{1024} << 7.0;
     QTest::newRow("at a block boundary") << QList<int>{300} << 12.5;
     QTest::newRow("in a later block of uneven sizes") << QList<int>{97, 333, 1024, 61} << 41.3;
-    QTest::newRow("far ahead, in small blocks") << QList<int>{128} << 250.0;
+    QTest::newRow("far ahead, in small blocks") << QList<int>{128} << 250.4;
     QTest::newRow("already due when the first block renders") << QList<int>{512} << -5.0;
 }
 

@@ -1,0 +1,233 @@
+// Spacing of notes as heard through the built-in synthesizer and a real
+// PulseAudio server of our own: groups of notes at a steady pace, each group
+// after a silence long enough for the output to pause (as an exercise plays a
+// question after the user has thought). The server's null sink is recorded
+// from its monitor; each note is located by matching its attack against an
+// offline rendering of the same note, which is exact to a frame, and the gaps
+// between notes as heard are set against the gaps between their sends.
+//
+// bench_synth_spacing [--output pulse|alsa|jack] [--groups N] [--notes N]
+//     [--pace MS] (repeatable; default 250 and 1250) [--pause S] [--stress PROCESSES]
+//     [--pulse-buffer F] [--pulse-request F] [--pulse-max F] [--soundfont FILE] [--verbose]
+
+#include "MonitorRecorder.h"
+#include "NoteOnsets.h"
+#include "PrivatePulseServer.h"
+#include "SilentStream.h"
+#include "Stress.h"
+
+#include "midi/MidiErrors.h"
+#include "midi/synth/SynthEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr double rate = 48000.0;
+constexpr int piano = 0;
+constexpr int keys[] = {60, 67, 64, 72, 62, 69};
+
+struct Options {
+    std::string output = "pulse";
+    SynthEngine::AudioConfig config;
+    int groups = 8;
+    int notes = 4;
+    std::vector<int> paces;
+    double pause = 2.5;
+    int stress = 0;
+    std::string soundFont;
+    bool verbose = false;
+};
+
+struct Sent {
+    int pace;
+    int group;
+    int index;
+    int key;
+    Clock::time_point at;
+};
+
+double ms(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+bool parse(int argc, char **argv, Options &o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--verbose") {
+            o.verbose = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            return false;
+        const std::string value = argv[++i];
+        if (arg == "--output")
+            o.output = value;
+        else if (arg == "--groups")
+            o.groups = std::stoi(value);
+        else if (arg == "--notes")
+            o.notes = std::max(2, std::stoi(value));
+        else if (arg == "--pace")
+            o.paces.push_back(std::stoi(value));
+        else if (arg == "--pause")
+            o.pause = std::stod(value);
+        else if (arg == "--stress")
+            o.stress = std::stoi(value);
+        else if (arg == "--pulse-buffer")
+            o.config.pulseBufferFrames = std::stoi(value);
+        else if (arg == "--pulse-request")
+            o.config.pulseRequestFrames = std::stoi(value);
+        else if (arg == "--pulse-max")
+            o.config.pulseMaxBufferFrames = std::stoi(value);
+        else if (arg == "--soundfont")
+            o.soundFont = value;
+        else
+            return false;
+    }
+    if (o.paces.empty())
+        o.paces = {250, 1250};
+    using B = SynthEngine::Backend;
+    if (o.output == "pulse")
+        o.config.order = {B::PulseAudio};
+    else if (o.output == "alsa")
+        o.config.order = {B::Alsa};
+    else if (o.output == "jack")
+        o.config.order = {B::Jack};
+    else
+        return false;
+    return true;
+}
+
+void print(const char *name, const NoteOnsets::Summary &s)
+{
+    std::printf("  %-40s n %3zu  median %6.2f  p99 %6.2f  worst %6.2f ms\n", name, s.values.size(), s.median(),
+                s.percentile(99), s.worst());
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: see the comment at the top of bench_synth_spacing.cpp\n");
+        return 2;
+    }
+    PrivatePulseServer server(static_cast<int>(rate));
+    if (!server.running()) {
+        std::fprintf(stderr, "no private PulseAudio server: %s\n", server.error().c_str());
+        return 1;
+    }
+    std::map<int, NoteOnsets::Reference> references;
+    for (int key : keys)
+        references[key] = NoteOnsets::referenceOf(options.soundFont, piano, key, 0.1);
+
+    const SilentStream other(rate);
+    server.catchUp();
+    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
+    if (!recorder.running()) {
+        std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
+        return 1;
+    }
+    SynthEngine engine(options.soundFont.empty() ? SynthEngine::defaultSoundFonts()
+                                                 : std::vector<std::string>{options.soundFont},
+                       SynthEngine::Output::Audio);
+    engine.setAudioConfig(options.config);
+    const int opened = engine.open();
+    if (opened != midierr::Ok) {
+        std::fprintf(stderr, "%s\n", engine.errorText(opened).c_str());
+        return 1;
+    }
+    const auto &c = options.config;
+    std::printf("Conditions: %u cores, %d busy processes, private PulseAudio server with a null sink at %.0f Hz "
+                "recorded from its monitor, another client playing silence at 40 ms\n",
+                std::thread::hardware_concurrency(), options.stress, rate);
+    std::printf("SoundFont %s; output %s; PulseAudio buffer %d (request %d) growing up to %d frames; "
+                "%d groups of %d piano notes per pace, each after %.1f s of silence\n",
+                engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames,
+                c.pulseRequestFrames, c.pulseMaxBufferFrames, options.groups, options.notes, options.pause);
+
+    engine.send(0xC0u | piano << 8);
+    std::vector<Sent> sent;
+    {
+        const Stress stress(options.stress);
+        for (int pace : options.paces) {
+            for (int g = 0; g < options.groups; ++g) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(options.pause));
+                const Clock::time_point start = Clock::now();
+                for (int i = 0; i < options.notes; ++i) {
+                    std::this_thread::sleep_until(start + std::chrono::milliseconds(pace * i));
+                    const int key = keys[(g + i) % std::size(keys)];
+                    const Clock::time_point now = Clock::now();
+                    if (i > 0)
+                        engine.send(0x80u | static_cast<unsigned>(sent.back().key) << 8 | 64u << 16, now);
+                    engine.send(0x90u | static_cast<unsigned>(key) << 8 | 100u << 16, now);
+                    sent.push_back({pace, g, i, key, now});
+                }
+                std::this_thread::sleep_until(start + std::chrono::milliseconds(pace * options.notes));
+                engine.send(0x80u | static_cast<unsigned>(sent.back().key) << 8 | 64u << 16);
+            }
+        }
+    }
+    std::this_thread::sleep_for(500ms);
+    recorder.stop();
+    const SynthEngine::Timing timing = engine.timing();
+    engine.close();
+
+    const std::vector<float> &audio = recorder.samples();
+    std::vector<long> onsets;
+    NoteOnsets::Summary latency;
+    int missed = 0;
+    for (const Sent &note : sent) {
+        const long from = recorder.firstFrameAfter(note.at);
+        const long to = recorder.firstFrameAfter(note.at + std::chrono::duration_cast<Clock::duration>(
+                                                               std::chrono::duration<double, std::milli>(
+                                                                   timing.offsetMs + 60.0)));
+        const long onset = NoteOnsets::locate(audio, references[note.key], from, to);
+        onsets.push_back(onset);
+        if (onset < 0) {
+            ++missed;
+            continue;
+        }
+        latency.add(ms(recorder.timeOfFrame(onset) - note.at));
+    }
+
+    std::printf("Late messages %ld, tightest margin %.2f ms; send to sound %.1f ms (offset), buffer settled at %d frames\n",
+                timing.lateMessages, timing.tightestMarginMs, timing.offsetMs, timing.bufferFrames);
+    std::printf("Send to sound reaching the monitor (recording delivery included): median %.1f, worst %.1f ms; "
+                "%d notes not found\n",
+                latency.median(), latency.worst(), missed);
+    for (int pace : options.paces) {
+        NoteOnsets::Summary first, others, all, signedFirst;
+        for (std::size_t n = 1; n < sent.size(); ++n) {
+            if (sent[n].pace != pace || sent[n].index == 0 || onsets[n] < 0 || onsets[n - 1] < 0)
+                continue;
+            const double heard = (onsets[n] - onsets[n - 1]) * 1000.0 / rate;
+            const double error = heard - ms(sent[n].at - sent[n - 1].at);
+            (sent[n].index == 1 ? first : others).add(std::fabs(error));
+            all.add(std::fabs(error));
+            if (sent[n].index == 1)
+                signedFirst.add(error);
+            if (options.verbose)
+                std::printf("    pace %d group %d gap %d: heard %.2f ms, error %+.2f ms\n", pace, sent[n].group,
+                            sent[n].index, heard, error);
+        }
+        std::printf("Spacing error at a %d ms pace, |heard gap - sent gap|:\n", pace);
+        print("first gap after a silence", first);
+        print("later gaps", others);
+        print("all gaps", all);
+        std::printf("  first gap signed: median %+.2f ms (a stretched first gap shows here)\n", signedFirst.median());
+    }
+    return 0;
+}
