@@ -4,10 +4,9 @@
 // level (practice mode, so the key sounds its note); the moment it reaches
 // the window, the moment its note-on leaves Midi_interface and the note's
 // onset in the recording give the two legs of the latency. The onset is
-// taken where the recording first rises above the floor (or above twice the
-// peak of the notes still ringing), less the time the
-// instrument's own attack takes to get there (from an offline rendering of
-// the same note). Glitches: runs of silence and clicks (steps far steeper
+// found by matching the note's attack against an offline rendering of the
+// same note and program (NoteOnsets::locate), so that notes sounding over
+// earlier ones are found as exactly as the first. Glitches: runs of silence and clicks (steps far steeper
 // than the offline rendering ever makes) in the first 300 ms of each note.
 //
 // Usage: bench_notes_heard [--presses N] [--after-idle N] [--verbose]
@@ -15,6 +14,7 @@
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
+#include "SilentStream.h"
 
 #include "QueuedInput.h"
 #include "RecordingMessageBoxes.h"
@@ -154,8 +154,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "no private PulseAudio server: %s\n", server.error().c_str());
         return 1;
     }
-    // Recording starts first: a null sink with nothing attached renders
-    // ahead and would delay a new stream's start.
+    // Another program's stream and the recording start first: a null sink
+    // with nothing attached renders ahead and would delay a new stream's
+    // start by seconds (see SilentStream).
+    const SilentStream other(rate);
+    server.catchUp();
     MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
     if (!recorder.running()) {
         std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
@@ -236,6 +239,7 @@ int main(int argc, char **argv)
     }
     PauseWithEvents(examined + 0.3);
     recorder.stop();
+    const SynthEngine::Timing timing = synth.timing();
     qApp->removeEventFilter(&stamp);
 
     const std::vector<float> &audio = recorder.samples();
@@ -253,30 +257,24 @@ int main(int argc, char **argv)
                             p.afterIdle ? " after idle" : "", from, frames);
             continue;
         }
-        float baseline = 0.0f;
-        for (long f = from - static_cast<long>(0.05 * rate); f < from; ++f)
-            baseline = std::max(baseline, sampleAt(audio, f));
-        // Earlier notes still ring (nothing ends a note); their envelope only
-        // decays, so twice their last peak is the new note.
-        const float threshold = std::max(NoteOnsets::floor, 2 * baseline);
-        long onset = from;
-        while (onset < last && sampleAt(audio, onset) <= threshold)
-            ++onset;
-        if (onset >= last) {
+        // Earlier notes still ring (nothing ends a note): the attack is found
+        // by its shape, matched against the offline rendering.
+        const long onset = NoteOnsets::locate(audio, reference, from, last);
+        if (onset < 0) {
             ++missed;
             if (verbose)
-                std::printf("  note %d%s: no onset above %.4f\n", p.note, p.afterIdle ? " after idle" : "", threshold);
+                std::printf("  note %d%s: not found\n", p.note, p.afterIdle ? " after idle" : "");
             continue;
         }
-        const double heard = ms(recorder.timeOfFrame(onset) - p.noteOn) - reference.attackFrames * 1000.0 / rate;
+        const double heard = ms(recorder.timeOfFrame(onset) - p.noteOn);
         toNoteOn.values.push_back(ms(p.noteOn - p.arrival));
         toSound.values.push_back(heard);
         (p.afterIdle ? idle : steady).values.push_back(ms(p.noteOn - p.arrival) + heard);
 
         int quiet = 0, noteGaps = 0, noteClicks = 0;
         long lastClick = -1000;
-        const long end = std::min(onset + static_cast<long>(examined * rate) - reference.attackFrames, frames);
-        for (long f = onset + 2; f < end; ++f) {
+        const long end = std::min(onset + static_cast<long>(examined * rate), frames);
+        for (long f = onset + reference.attackFrames + 2; f < end; ++f) {
             quiet = sampleAt(audio, f) < 1e-6f ? quiet + 1 : 0;
             if (quiet == gapFrames)
                 ++noteGaps;
@@ -288,10 +286,9 @@ int main(int argc, char **argv)
         gaps += noteGaps;
         clicks += noteClicks;
         if (verbose)
-            std::printf("  note %d%s: key to note-on %.3f ms, note-on to sound %.2f ms, baseline %.4f, "
-                        "%d gaps, %d clicks\n",
-                        p.note, p.afterIdle ? " after idle" : "", ms(p.noteOn - p.arrival), heard, baseline,
-                        noteGaps, noteClicks);
+            std::printf("  note %d%s: key to note-on %.3f ms, note-on to sound %.2f ms, %d gaps, %d clicks\n",
+                        p.note, p.afterIdle ? " after idle" : "", ms(p.noteOn - p.arrival), heard, noteGaps,
+                        noteClicks);
     }
 
     std::printf("Presses %zu (%d while the output runs, 0.6 s apart; %d after the output paused)\n",
@@ -303,6 +300,9 @@ int main(int argc, char **argv)
     std::printf("Glitches in the first %.0f ms of each note: %d runs of silence, %d clicks; %d notes not found; "
                 "%zu message boxes\n",
                 examined * 1000, gaps, clicks, missed, boxes.boxes.size());
+    std::printf("Synthesizer timing: send to sound %.1f ms for every message, buffer settled at %d frames, "
+                "%ld late messages\n",
+                timing.offsetMs, timing.bufferFrames, timing.lateMessages);
     midi.ToggleMidiOut();
     return 0;
 }

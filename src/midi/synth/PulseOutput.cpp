@@ -41,8 +41,12 @@ pa_buffer_attr attributesOf(const PulseOutput::Buffer &buffer)
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = static_cast<std::uint32_t>(static_cast<std::size_t>(buffer.frames) * bytesPerFrame);
-    attr.prebuf = static_cast<std::uint32_t>(-1);
     attr.minreq = static_cast<std::uint32_t>(static_cast<std::size_t>(buffer.requestFrames) * bytesPerFrame);
+    // Playback starts with the first block written. The server may ask for
+    // less than its whole buffer at first; with the default (start once it
+    // is full) a block that holds only silence before a message due later
+    // would never start the stream.
+    attr.prebuf = attr.minreq;
     attr.fragsize = static_cast<std::uint32_t>(-1);
     return attr;
 }
