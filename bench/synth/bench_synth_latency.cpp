@@ -4,10 +4,14 @@
 // found in the recording and set against the moment the note was sent.
 //
 // bench_synth_latency [--output pulse|alsa|jack|default] [--pulse-buffer F]
-//     [--pulse-request F] [--alsa-device NAME] [--alsa-period F] [--alsa-periods N]
+//     [--pulse-request F] [--pulse-max F] [--alsa-device NAME] [--alsa-period F] [--alsa-periods N]
 //     [--idle-seconds S] [--notes N] [--after-idle N] [--idle-measure S]
 //     [--stress PROCESSES] [--soundfont FILE] [--realtime yes|no] [--verbose]
-//     [--dump RAW_FLOAT_STEREO_FILE]
+//     [--dump RAW_FLOAT_STEREO_FILE] [--server-alone]
+//
+// --server-alone: the other client leaves before the silence, so that the
+// server's own idle CPU shows what our stream costs it, corked and let go
+// (the null sink then starts a new stream late: ignore the after-idle figures).
 
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
@@ -17,6 +21,7 @@
 #include "ThreadCpu.h"
 
 #include "midi/MidiErrors.h"
+#include "midi/synth/PulseOutput.h"
 #include "midi/synth/SynthEngine.h"
 
 #include <algorithm>
@@ -28,6 +33,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -56,6 +62,7 @@ struct Options {
     std::string soundFont;
     bool verbose = false;
     std::string dump;
+    bool serverAlone = false;
 };
 
 struct Note {
@@ -111,8 +118,8 @@ bool parse(int argc, char **argv, Options &o)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--verbose") {
-            o.verbose = true;
+        if (arg == "--verbose" || arg == "--server-alone") {
+            (arg == "--verbose" ? o.verbose : o.serverAlone) = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -125,6 +132,8 @@ bool parse(int argc, char **argv, Options &o)
             c.pulseBufferFrames = std::stoi(value);
         else if (arg == "--pulse-request")
             c.pulseRequestFrames = std::stoi(value);
+        else if (arg == "--pulse-max")
+            c.pulseMaxBufferFrames = std::stoi(value);
         else if (arg == "--alsa-device")
             c.alsaDevice = value;
         else if (arg == "--alsa-period")
@@ -188,7 +197,7 @@ int main(int argc, char **argv)
     // Another program's stream, and the recording, start first (see
     // SilentStream); their threads are left out of every CPU figure.
     const ThreadCpu::Sample withoutRecorder = ThreadCpu::sample();
-    const SilentStream other(rate);
+    std::optional<SilentStream> other(std::in_place, rate);
     server.catchUp();
     MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
     std::vector<long> recorderThreads;
@@ -267,8 +276,15 @@ int main(int argc, char **argv)
         playingTime = Clock::now() - t0;
     }
 
-    // Idle: nothing sounds, the synthesizer stays open.
+    // Idle: nothing sounds, the synthesizer stays open. First the stream is
+    // corked, then let go.
+    if (options.serverAlone)
+        other.reset();
     std::this_thread::sleep_for(std::chrono::duration<double>(c.idleSeconds + 1.5));
+    const double serverCorked0 = server.cpuSeconds();
+    std::this_thread::sleep_for(3s);
+    const double serverCorked = (server.cpuSeconds() - serverCorked0) / 3.0;
+    std::this_thread::sleep_for(std::chrono::duration<double>(PulseOutput::releaseSeconds - 1.5));
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     const ThreadCpu::Sample idleBefore = ThreadCpu::sample();
@@ -386,7 +402,9 @@ int main(int argc, char **argv)
                 "%.2f %% idle over %.1f s (whole process with the recorder: %.2f %%)\n",
                 100.0 * playingCpu / 1e9 / std::chrono::duration<double>(playingTime).count(),
                 100.0 * idleCpu, idleSeconds, 100.0 * processCpu);
-    std::printf("  idle threads over 0.05 %%:%s; the PulseAudio server meanwhile: %.1f %%\n",
-                idleThreads.c_str(), 100.0 * serverIdle);
+    std::printf("  idle threads over 0.05 %%:%s; the PulseAudio server meanwhile: %.1f %% (while our stream "
+                "was corked: %.1f %%)%s\n",
+                idleThreads.c_str(), 100.0 * serverIdle, 100.0 * serverCorked,
+                options.serverAlone ? ", no other client" : ", another client playing");
     return 0;
 }

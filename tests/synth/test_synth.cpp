@@ -4,6 +4,7 @@
 #include "SilentStream.h"
 
 #include "midi/MidiErrors.h"
+#include "midi/synth/PulseOutput.h"
 #include "midi/synth/SoundFontLocator.h"
 #include "midi/synth/SynthEngine.h"
 
@@ -98,6 +99,7 @@ private slots:
 
     void noAudioOutput();
     void playsThroughPulseAudio();
+    void sequenceThroughPulseAudio_data();
     void sequenceThroughPulseAudio();
 
 private:
@@ -513,8 +515,19 @@ void TestSynth::playsThroughPulseAudio()
 // at its own pitch, in the order sent. Their spacing as heard is measured by
 // bench_synth_spacing; here each note is only looked for in its own slot of
 // the sequence, wide enough for any spacing error.
+void TestSynth::sequenceThroughPulseAudio_data()
+{
+    QTest::addColumn<double>("silence"); // seconds before the first note
+
+    QTest::newRow("after a short silence") << 0.3;
+    // The output corks after a second and lets its stream go a while later.
+    QTest::newRow("after the stream was let go") << 1.5 + PulseOutput::releaseSeconds;
+}
+
 void TestSynth::sequenceThroughPulseAudio()
 {
+    QFETCH(double, silence);
+
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
     const PrivatePulseServer server;
@@ -534,7 +547,7 @@ void TestSynth::sequenceThroughPulseAudio()
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
     // After a silence, as when the user asks for a question.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::duration<double>(silence));
     const QList<int> keys{60, 64, 67, 72, 69, 62};
     using Clock = SynthEngine::Clock;
     const Clock::time_point start = Clock::now();

@@ -7,6 +7,8 @@
 #include <pulse/mainloop-api.h>
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
+#include <pulse/rtclock.h>
+#include <pulse/timeval.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
@@ -98,6 +100,14 @@ bool PulseOutput::connect(bool realtime, std::string &error)
         return false;
     }
 
+    // Corked, as after a silence.
+    if (!connectStream(true, error))
+        return false;
+    return waitUntilReady(error);
+}
+
+bool PulseOutput::connectStream(bool corked, std::string &error)
+{
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(std::lround(sampleRate_)), 2};
     stream_ = pa_stream_new(context_, "Built-in synthesizer", &format, nullptr);
     if (!stream_) {
@@ -109,17 +119,49 @@ bool PulseOutput::connect(bool realtime, std::string &error)
     pa_stream_set_underflow_callback(stream_, &PulseOutput::underflow, this);
     const pa_buffer_attr attr = attributesOf(buffer_);
     // The server sets the sound card's own buffer from ours, so that tlength
-    // is the whole latency. The stream starts corked, as after a silence.
-    // The client follows the server's clock between its timing updates, so
-    // that each block knows when it will be heard.
-    const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED
-                                                      | PA_STREAM_INTERPOLATE_TIMING
-                                                      | PA_STREAM_AUTO_TIMING_UPDATE);
-    if (pa_stream_connect_playback(stream_, nullptr, &attr, flags, nullptr, nullptr) < 0) {
+    // is the whole latency. The client follows the server's clock between its
+    // timing updates, so that each block knows when it will be heard.
+    auto flags = PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE;
+    if (corked)
+        flags |= PA_STREAM_START_CORKED;
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, static_cast<pa_stream_flags_t>(flags), nullptr,
+                                   nullptr)
+        < 0) {
         error = pa_strerror(pa_context_errno(context_));
         return false;
     }
-    return waitUntilReady(error);
+    return true;
+}
+
+// Disconnecting without a drain drops what the server still holds.
+void PulseOutput::dropStream()
+{
+    if (!stream_)
+        return;
+    pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
+    pa_stream_unref(stream_);
+    stream_ = nullptr;
+}
+
+// With the lock held. The server asks for the first block once the stream is
+// ready; a failure shows as a failed output at the next send.
+void PulseOutput::reconnect()
+{
+    std::string error;
+    if (!connectStream(false, error) && !failed_.load()) {
+        failure_ = "the sound server refused a new stream (" + error + ")";
+        failed_.store(true, std::memory_order_release);
+    }
+}
+
+void PulseOutput::silentLong(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (output->corked_.load())
+        output->dropStream();
 }
 
 bool PulseOutput::waitUntilReady(std::string &error)
@@ -151,14 +193,10 @@ PulseOutput::~PulseOutput()
         return;
     {
         const Locked locked(loop_);
-        // Disconnecting without a drain drops what the server still holds:
-        // a close cuts the sound at once.
-        if (stream_) {
-            pa_stream_set_write_callback(stream_, nullptr, nullptr);
-            pa_stream_set_state_callback(stream_, nullptr, nullptr);
-            pa_stream_disconnect(stream_);
-            pa_stream_unref(stream_);
-        }
+        // A close cuts the sound at once.
+        dropStream();
+        if (releaseTimer_)
+            pa_threaded_mainloop_get_api(loop_)->time_free(releaseTimer_);
         if (context_) {
             pa_context_set_state_callback(context_, nullptr, nullptr);
             pa_context_disconnect(context_);
@@ -190,8 +228,10 @@ bool PulseOutput::detach()
     corked_.store(true);
     // The engine drops the messages not played yet; the client thread is
     // held off by the lock until then, and finds no renderer afterwards.
-    release(pa_stream_flush(stream_, nullptr, nullptr));
-    release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+    if (stream_) {
+        release(pa_stream_flush(stream_, nullptr, nullptr));
+        release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+    }
     return true;
 }
 
@@ -221,9 +261,15 @@ bool PulseOutput::post(std::uint32_t message, std::int64_t sentNs)
         const Locked locked(loop_);
         if (corked_.load()) {
             corked_.store(false);
-            release(pa_stream_cork(stream_, 0, nullptr, nullptr));
-            // The server asked for its buffer while we were corked: fill it now.
-            pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), &PulseOutput::kick, this);
+            if (releaseTimer_)
+                pa_context_rttime_restart(context_, releaseTimer_, PA_USEC_INVALID);
+            if (!stream_) {
+                reconnect();
+            } else {
+                release(pa_stream_cork(stream_, 0, nullptr, nullptr));
+                // The server asked for its buffer while we were corked: fill it now.
+                pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), &PulseOutput::kick, this);
+            }
         }
     }
     return true;
@@ -232,7 +278,7 @@ bool PulseOutput::post(std::uint32_t message, std::int64_t sentNs)
 void PulseOutput::kick(pa_mainloop_api *, void *self)
 {
     auto *output = static_cast<PulseOutput *>(self);
-    if (!output->corked_.load())
+    if (!output->corked_.load() && output->stream_)
         output->render(pa_stream_writable_size(output->stream_));
 }
 
@@ -255,6 +301,11 @@ void PulseOutput::render(std::size_t bytes)
             // is not played behind it.
             release(pa_stream_flush(stream_, nullptr, nullptr));
             release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+            const pa_usec_t later = pa_rtclock_now() + static_cast<pa_usec_t>(releaseSeconds * 1e6);
+            if (releaseTimer_)
+                pa_context_rttime_restart(context_, releaseTimer_, later);
+            else
+                releaseTimer_ = pa_context_rttime_new(context_, later, &PulseOutput::silentLong, this);
             return;
         }
         corked_.store(false);
@@ -274,11 +325,14 @@ std::int64_t PulseOutput::nextFrameHeardNs(std::size_t bytes)
     const std::int64_t now = SynthRenderer::nowNs();
     pa_usec_t latency = 0;
     int negative = 0;
-    if (pa_stream_get_latency(stream_, &latency, &negative) == 0)
+    if (pa_stream_get_latency(stream_, &latency, &negative) == 0) {
+        if (const pa_timing_info *timing = pa_stream_get_timing_info(stream_))
+            sinkLatencyNs_ = static_cast<std::int64_t>(timing->sink_usec) * 1000;
         return negative ? now - static_cast<std::int64_t>(latency) * 1000
                         : now + static_cast<std::int64_t>(latency) * 1000;
+    }
     const double queued = buffer_.frames - static_cast<double>(bytes / bytesPerFrame);
-    return now + std::llround(std::max(queued, 0.0) / sampleRate_ * 1e9);
+    return now + std::llround(std::max(queued, 0.0) / sampleRate_ * 1e9) + sinkLatencyNs_;
 }
 
 void PulseOutput::underflow(pa_stream *, void *self)
@@ -300,7 +354,8 @@ void PulseOutput::grow()
     buffer_.requestFrames = std::max(step, (buffer_.frames / 3 + step / 2) / step * step);
     bufferFrames_.store(buffer_.frames);
     const pa_buffer_attr attr = attributesOf(buffer_);
-    release(pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr));
+    if (stream_)
+        release(pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr));
     if (renderer_)
         renderer_->setOffset(offsetNs());
 }

@@ -12,6 +12,8 @@ struct pa_context;
 struct pa_mainloop_api;
 struct pa_stream;
 struct pa_threaded_mainloop;
+struct pa_time_event;
+struct timeval;
 
 // A playback stream of the desktop's sound server over its PulseAudio
 // protocol (PulseAudio itself, or PipeWire's pulse server). The client's own
@@ -23,6 +25,11 @@ struct pa_threaded_mainloop;
 // It starts with a small buffer, for a short latency, and grows it after
 // each underrun the server reports, up to the largest one asked for: a quiet
 // desktop keeps the small buffer, a busy one settles where it stops missing.
+//
+// After a longer silence the stream itself is let go, because a corked
+// low-latency stream still keeps the server's sink waking up at its pace;
+// the next message connects a new one without waiting for it, well within
+// the time a message waits anyway.
 class PulseOutput : public AudioOutput {
 public:
     struct Buffer {
@@ -42,6 +49,8 @@ public:
     // What a message waits beyond the buffer: the error of the server's
     // timing as the client interpolates it (measured in bench/synth).
     static constexpr double marginSeconds = 0.002;
+    // Corked this long, the stream is let go.
+    static constexpr double releaseSeconds = 5.0;
 
     double sampleRate() const { return sampleRate_; }
     // Once the synthesizer runs at sampleRate().
@@ -60,6 +69,10 @@ public:
 private:
     PulseOutput(double sampleRate, const Buffer &buffer);
     bool connect(bool realtime, std::string &error);
+    // corked: the stream starts corked. Does not wait for the server.
+    bool connectStream(bool corked, std::string &error);
+    void dropStream();
+    void reconnect();
     bool waitUntilReady(std::string &error);
     void render(std::size_t bytes);
     std::int64_t nextFrameHeardNs(std::size_t bytes);
@@ -70,10 +83,13 @@ private:
     static void streamChanged(pa_stream *stream, void *self);
     static void audioWanted(pa_stream *stream, std::size_t bytes, void *self);
     static void kick(pa_mainloop_api *, void *self);
+    static void silentLong(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
 
     pa_threaded_mainloop *loop_ = nullptr;
     pa_context *context_ = nullptr;
-    pa_stream *stream_ = nullptr;
+    pa_stream *stream_ = nullptr; // null once let go after a long silence
+    pa_time_event *releaseTimer_ = nullptr;
+    std::int64_t sinkLatencyNs_ = 0; // as last told, for a stream that has no timing yet
     double sampleRate_;
     Buffer buffer_; // the client thread changes it, with the lock held
     std::atomic<int> bufferFrames_;
