@@ -300,9 +300,9 @@ int main(int argc, char **argv)
     std::printf("Glitches in the first %.0f ms of each note: %d runs of silence, %d clicks; %d notes not found; "
                 "%zu message boxes\n",
                 examined * 1000, gaps, clicks, missed, boxes.boxes.size());
-    std::printf("Synthesizer timing: send to sound %.1f ms for every message, buffer settled at %d frames, "
-                "%ld late messages\n",
-                timing.offsetMs, timing.bufferFrames, timing.lateMessages);
+    std::printf("Synthesizer timing: send to sound %.1f ms for every message, buffer settled at %d frames after "
+                "%d underruns, %ld late messages\n",
+                timing.offsetMs, timing.bufferFrames, timing.underruns, timing.lateMessages);
     midi.ToggleMidiOut();
     return 0;
 }

@@ -203,8 +203,9 @@ int main(int argc, char **argv)
         latency.add(ms(recorder.timeOfFrame(onset) - note.at));
     }
 
-    std::printf("Late messages %ld, tightest margin %.2f ms; send to sound %.1f ms (offset), buffer settled at %d frames\n",
-                timing.lateMessages, timing.tightestMarginMs, timing.offsetMs, timing.bufferFrames);
+    std::printf("Late messages %ld, tightest margin %.2f ms; send to sound %.1f ms (offset), buffer settled at %d "
+                "frames after %d underruns\n",
+                timing.lateMessages, timing.tightestMarginMs, timing.offsetMs, timing.bufferFrames, timing.underruns);
     std::printf("Send to sound reaching the monitor (recording delivery included): median %.1f, worst %.1f ms; "
                 "%d notes not found\n",
                 latency.median(), latency.worst(), missed);

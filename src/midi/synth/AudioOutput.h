@@ -20,6 +20,8 @@ public:
     // The frames the output keeps queued now (it may grow them after an
     // underrun).
     virtual int bufferFrames() const = 0;
+    // Underruns the audio API reported since the output opened.
+    virtual int underruns() const { return 0; }
     // The synthesizer closes: stop playing at once, drop what is queued and
     // let go of the synthesizer. True if the output stays connected, silent
     // and costing nothing, to be handed the synthesizer again by attach();

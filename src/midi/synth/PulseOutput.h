@@ -59,8 +59,7 @@ public:
     std::string name() const override;
     bool post(std::uint32_t message, std::int64_t sentNs) override;
     int bufferFrames() const override;
-    // Underruns the server reported since the stream connected.
-    int underruns() const { return underruns_.load(); }
+    int underruns() const override { return underruns_.load(); }
     bool detach() override;
     void attach() override;
     bool failed() const override;

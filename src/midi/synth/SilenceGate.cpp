@@ -1,6 +1,7 @@
 #include "midi/synth/SilenceGate.h"
 
 #include <cmath>
+#include <cstddef>
 
 SilenceGate::SilenceGate(long holdFrames) : holdFrames_(holdFrames), silentFrames_(holdFrames) {}
 
@@ -12,10 +13,10 @@ void SilenceGate::update(int activeVoices, float peak, int frames)
         silentFrames_ += frames;
 }
 
-float SilenceGate::peakOf(const float *samples, std::size_t count)
+float SilenceGate::peakOf(const float *samples, int count, int step)
 {
     float peak = 0.0f;
-    for (std::size_t i = 0; i < count; ++i)
-        peak = std::fmax(peak, std::fabs(samples[i]));
+    for (int i = 0; i < count; ++i)
+        peak = std::fmax(peak, std::fabs(samples[static_cast<std::ptrdiff_t>(i) * step]));
     return peak;
 }

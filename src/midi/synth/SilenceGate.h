@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 // Tells when the synthesizer has been silent long enough for its output to
 // pause: no voice left and every sample below the threshold for the hold
 // time. Used by the audio thread only.
@@ -15,7 +13,8 @@ public:
     bool idle() const { return silentFrames_ >= holdFrames_; }
     void reset() { silentFrames_ = 0; }
 
-    static float peakOf(const float *samples, std::size_t count);
+    // The largest magnitude of count samples, step apart.
+    static float peakOf(const float *samples, int count, int step);
 
     // About -90 dBFS: a reverb tail below it is inaudible, well above
     // FluidSynth's own noise floor (about 1e-8).

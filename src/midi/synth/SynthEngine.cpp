@@ -376,6 +376,7 @@ SynthEngine::Timing SynthEngine::timing() const
         return timing;
     timing.offsetMs = static_cast<double>(d->renderer->offsetNs()) / 1e6;
     timing.bufferFrames = d->open && d->audio ? d->audio->bufferFrames() : 0;
+    timing.underruns = d->open && d->audio ? d->audio->underruns() : 0;
     timing.lateMessages = d->renderer->lateMessages();
     const std::int64_t tightest = d->renderer->tightestMarginNs();
     timing.tightestMarginMs = tightest == INT64_MAX ? 0.0 : static_cast<double>(tightest) / 1e6;

@@ -89,8 +89,9 @@ public:
     struct Timing {
         // From a message's send to its sound, for every message.
         double offsetMs = 0.0;
-        // The frames the output keeps queued now.
+        // The frames the output keeps queued now, and the underruns it saw.
         int bufferFrames = 0;
+        int underruns = 0;
         // Messages that arrived after their frame was rendered and played
         // at the earliest frame instead, since the synthesizer was created.
         long lateMessages = 0;

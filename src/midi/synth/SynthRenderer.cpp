@@ -15,14 +15,6 @@ std::uint64_t nextBlock(std::uint64_t frame)
     return (frame + block - 1) / block * block;
 }
 
-float peakOf(const float *samples, int frames, int step)
-{
-    float peak = 0.0f;
-    for (int i = 0; i < frames; ++i)
-        peak = std::fmax(peak, std::fabs(samples[static_cast<std::ptrdiff_t>(i) * step]));
-    return peak;
-}
-
 } // namespace
 
 SynthRenderer::SynthRenderer(fluid_synth_t *synth) : synth_(synth) {}
@@ -107,7 +99,8 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
     }
     write(out, done, frames);
     if (gate_) {
-        const float peak = std::max(peakOf(out.left, frames, out.step), peakOf(out.right, frames, out.step));
+        const float peak = std::max(SilenceGate::peakOf(out.left, frames, out.step),
+                                    SilenceGate::peakOf(out.right, frames, out.step));
         gate_->update(fluid_synth_get_active_voice_count(synth_), peak, frames);
     }
 }
