@@ -157,6 +157,16 @@ void PulseOutput::reconnect()
     }
 }
 
+// With the lock held, once the stream is corked.
+void PulseOutput::releaseLater()
+{
+    const pa_usec_t later = pa_rtclock_now() + static_cast<pa_usec_t>(releaseSeconds * 1e6);
+    if (releaseTimer_)
+        pa_context_rttime_restart(context_, releaseTimer_, later);
+    else
+        releaseTimer_ = pa_context_rttime_new(context_, later, &PulseOutput::silentLong, this);
+}
+
 void PulseOutput::silentLong(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
 {
     auto *output = static_cast<PulseOutput *>(self);
@@ -231,6 +241,7 @@ bool PulseOutput::detach()
     if (stream_) {
         release(pa_stream_flush(stream_, nullptr, nullptr));
         release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+        releaseLater();
     }
     return true;
 }
@@ -301,11 +312,7 @@ void PulseOutput::render(std::size_t bytes)
             // is not played behind it.
             release(pa_stream_flush(stream_, nullptr, nullptr));
             release(pa_stream_cork(stream_, 1, nullptr, nullptr));
-            const pa_usec_t later = pa_rtclock_now() + static_cast<pa_usec_t>(releaseSeconds * 1e6);
-            if (releaseTimer_)
-                pa_context_rttime_restart(context_, releaseTimer_, later);
-            else
-                releaseTimer_ = pa_context_rttime_new(context_, later, &PulseOutput::silentLong, this);
+            releaseLater();
             return;
         }
         corked_.store(false);

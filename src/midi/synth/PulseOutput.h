@@ -72,6 +72,7 @@ private:
     bool connectStream(bool corked, std::string &error);
     void dropStream();
     void reconnect();
+    void releaseLater();
     bool waitUntilReady(std::string &error);
     void render(std::size_t bytes);
     std::int64_t nextFrameHeardNs(std::size_t bytes);
