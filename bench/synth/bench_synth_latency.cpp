@@ -9,9 +9,9 @@
 //     [--stress PROCESSES] [--soundfont FILE] [--realtime yes|no] [--verbose]
 //     [--dump RAW_FLOAT_STEREO_FILE] [--server-alone]
 //
-// --server-alone: the other client leaves before the silence, so that the
-// server's own idle CPU shows what our stream costs it, corked and let go
-// (the null sink then starts a new stream late: ignore the after-idle figures).
+// --server-alone: the other client and the recording leave before the
+// silence, so that the server's own idle CPU shows what our stream costs it,
+// corked and let go; no notes are played after the silence.
 
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
@@ -278,8 +278,11 @@ int main(int argc, char **argv)
 
     // Idle: nothing sounds, the synthesizer stays open. First the stream is
     // corked, then let go.
-    if (options.serverAlone)
+    if (options.serverAlone) {
         other.reset();
+        recorder.stop();
+        options.afterIdle = 0;
+    }
     std::this_thread::sleep_for(std::chrono::duration<double>(c.idleSeconds + 1.5));
     const double serverCorked0 = server.cpuSeconds();
     std::this_thread::sleep_for(3s);

@@ -239,8 +239,8 @@ bool PulseOutput::detach()
     // The engine drops the messages not played yet; the client thread is
     // held off by the lock until then, and finds no renderer afterwards.
     if (stream_) {
-        release(pa_stream_flush(stream_, nullptr, nullptr));
         release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+        release(pa_stream_flush(stream_, nullptr, nullptr));
         releaseLater();
     }
     return true;
@@ -309,9 +309,10 @@ void PulseOutput::render(std::size_t bytes)
         std::atomic_thread_fence(std::memory_order_seq_cst);
         if (renderer_->silent()) {
             // The silence still queued is dropped, so that the next note
-            // is not played behind it.
-            release(pa_stream_flush(stream_, nullptr, nullptr));
+            // is not played behind it; corked first, so that the server
+            // does not run dry meanwhile and report an underrun.
             release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+            release(pa_stream_flush(stream_, nullptr, nullptr));
             releaseLater();
             return;
         }
