@@ -117,7 +117,11 @@ int main(int argc, char **argv)
     for (const std::string &soundFont : soundFonts) {
         std::error_code error;
         const auto size = std::filesystem::file_size(soundFont, error);
-        std::printf("%s (%.1f MB)\n", soundFont.c_str(), error ? 0.0 : size / 1e6);
+        if (error) {
+            std::printf("%s: not installed, skipped\n", soundFont.c_str());
+            continue;
+        }
+        std::printf("%s (%.1f MB)\n", soundFont.c_str(), size / 1e6);
         loadTimes(soundFont, std::max(2, rounds / 4));
         reopenTimes(soundFont, SynthEngine::Output::Offline, rounds);
         if (server.running())
