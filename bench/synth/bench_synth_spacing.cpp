@@ -56,10 +56,7 @@ struct Sent {
     Clock::time_point at;
 };
 
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 bool parse(int argc, char **argv, Options &o)
 {
@@ -112,7 +109,7 @@ bool parse(int argc, char **argv, Options &o)
 void print(const char *name, const NoteOnsets::Summary &s)
 {
     std::printf("  %-40s n %3zu  median %6.2f  p99 %6.2f  worst %6.2f ms\n", name, s.values.size(), s.median(),
-                s.percentile(99), s.worst());
+        s.percentile(99), s.worst());
 }
 
 } // namespace
@@ -140,9 +137,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
         return 1;
     }
-    SynthEngine engine(options.soundFont.empty() ? SynthEngine::defaultSoundFonts()
-                                                 : std::vector<std::string>{options.soundFont},
-                       SynthEngine::Output::Audio);
+    SynthEngine engine(
+        options.soundFont.empty() ? SynthEngine::defaultSoundFonts() : std::vector<std::string> {options.soundFont},
+        SynthEngine::Output::Audio);
     engine.setAudioConfig(options.config);
     const int opened = engine.open();
     if (opened != midierr::Ok) {
@@ -152,11 +149,11 @@ int main(int argc, char **argv)
     const auto &c = options.config;
     std::printf("Conditions: %u cores, %d busy processes, private PulseAudio server with a null sink at %.0f Hz "
                 "recorded from its monitor, another client playing silence at 40 ms\n",
-                std::thread::hardware_concurrency(), options.stress, rate);
+        std::thread::hardware_concurrency(), options.stress, rate);
     std::printf("SoundFont %s; output %s; PulseAudio buffer %d (request %d) growing up to %d frames; "
                 "%d groups of %d piano notes per pace, each after %.1f s of silence\n",
-                engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames,
-                c.pulseRequestFrames, c.pulseMaxBufferFrames, options.groups, options.notes, options.pause);
+        engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames, c.pulseRequestFrames,
+        c.pulseMaxBufferFrames, options.groups, options.notes, options.pause);
 
     engine.send(0xC0u | piano << 8);
     std::vector<Sent> sent;
@@ -191,9 +188,9 @@ int main(int argc, char **argv)
     int missed = 0;
     for (const Sent &note : sent) {
         const long from = recorder.firstFrameAfter(note.at);
-        const long to = recorder.firstFrameAfter(note.at + std::chrono::duration_cast<Clock::duration>(
-                                                               std::chrono::duration<double, std::milli>(
-                                                                   timing.offsetMs + 60.0)));
+        const long to = recorder.firstFrameAfter(note.at
+            + std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double, std::milli>(timing.offsetMs + 60.0)));
         const long onset = NoteOnsets::locate(audio, references[note.key], from, to);
         onsets.push_back(onset);
         if (onset < 0) {
@@ -205,10 +202,10 @@ int main(int argc, char **argv)
 
     std::printf("Late messages %ld, tightest margin %.2f ms; send to sound %.1f ms (offset), buffer settled at %d "
                 "frames after %d underruns\n",
-                timing.lateMessages, timing.tightestMarginMs, timing.offsetMs, timing.bufferFrames, timing.underruns);
+        timing.lateMessages, timing.tightestMarginMs, timing.offsetMs, timing.bufferFrames, timing.underruns);
     std::printf("Send to sound reaching the monitor (recording delivery included): median %.1f, worst %.1f ms; "
                 "%d notes not found\n",
-                latency.median(), latency.worst(), missed);
+        latency.median(), latency.worst(), missed);
     for (int pace : options.paces) {
         NoteOnsets::Summary first, others, all, signedFirst;
         for (std::size_t n = 1; n < sent.size(); ++n) {
@@ -222,7 +219,7 @@ int main(int argc, char **argv)
                 signedFirst.add(error);
             if (options.verbose)
                 std::printf("    pace %d group %d gap %d: heard %.2f ms, error %+.2f ms\n", pace, sent[n].group,
-                            sent[n].index, heard, error);
+                    sent[n].index, heard, error);
         }
         std::printf("Spacing error at a %d ms pace, |heard gap - sent gap|:\n", pace);
         print("first gap after a silence", first);

@@ -21,14 +21,13 @@ SynthRenderer::SynthRenderer(fluid_synth_t *synth) : synth_(synth) {}
 
 std::int64_t SynthRenderer::nowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 bool SynthRenderer::post(std::uint32_t packed, std::int64_t sentNs)
 {
-    return queue_.push(TimedMessage{packed, sentNs});
+    return queue_.push(TimedMessage {packed, sentNs});
 }
 
 void SynthRenderer::start(double sampleRate, double idleSeconds, std::int64_t offsetNs)
@@ -40,8 +39,7 @@ void SynthRenderer::start(double sampleRate, double idleSeconds, std::int64_t of
 
 bool SynthRenderer::silent() const
 {
-    return (!gate_ || gate_->idle()) && !pending_ && queue_.empty()
-        && fluid_synth_get_active_voice_count(synth_) == 0;
+    return (!gate_ || gate_->idle()) && !pending_ && queue_.empty() && fluid_synth_get_active_voice_count(synth_) == 0;
 }
 
 bool SynthRenderer::nextMessage()
@@ -99,8 +97,8 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
     }
     write(out, done, frames);
     if (gate_) {
-        const float peak = std::max(SilenceGate::peakOf(out.left, frames, out.step),
-                                    SilenceGate::peakOf(out.right, frames, out.step));
+        const float peak = std::max(
+            SilenceGate::peakOf(out.left, frames, out.step), SilenceGate::peakOf(out.right, frames, out.step));
         gate_->update(fluid_synth_get_active_voice_count(synth_), peak, frames);
     }
 }

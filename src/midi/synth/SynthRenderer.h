@@ -78,8 +78,8 @@ private:
     std::optional<TimedMessage> pending_; // taken from the queue, not due yet
     double rate_ = 48000.0;
     std::optional<SilenceGate> gate_;
-    std::atomic<std::int64_t> offsetNs_{0};
+    std::atomic<std::int64_t> offsetNs_ {0};
     std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
-    std::atomic<long> late_{0};
-    std::atomic<std::int64_t> tightest_{INT64_MAX};
+    std::atomic<long> late_ {0};
+    std::atomic<std::int64_t> tightest_ {INT64_MAX};
 };
