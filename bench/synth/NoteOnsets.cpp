@@ -47,23 +47,22 @@ long locate(const std::vector<float> &audio, const Reference &reference, long fr
     constexpr long length = 960; // 20 ms at 48 kHz
     const long first = std::max(0L, reference.attackFrames - before);
     const long last = std::min(static_cast<long>(reference.audio.size() / 2), first + length);
-    const auto mono = [](const std::vector<float> &a, long f) { return double(a[2 * f]) + a[2 * f + 1]; };
-    double energy = 0.0;
-    for (long f = first; f < last; ++f)
-        energy += mono(reference.audio, f) * mono(reference.audio, f);
     const long frames = static_cast<long>(audio.size() / 2);
     long best = -1;
-    double bestScore = -2.0;
+    double bestResidual = 0.0;
+    // The recording is the same synthesizer's output at unity gain, plus
+    // what still rings of earlier notes: at the note's true start only that
+    // remains. (A correlation would also match one period off, where a
+    // steady tone looks the same.)
     for (long start = std::max(0L, from); start < to && start + last <= frames; ++start) {
-        double product = 0.0, recorded = 0.0;
-        for (long f = first; f < last; ++f) {
-            const double r = mono(audio, start + f);
-            product += r * mono(reference.audio, f);
-            recorded += r * r;
-        }
-        const double score = recorded > 0.0 ? product / std::sqrt(recorded * energy) : -1.0;
-        if (score > bestScore) {
-            bestScore = score;
+        double residual = 0.0;
+        for (long f = first; f < last && (best < 0 || residual < bestResidual); ++f)
+            for (int c = 0; c < 2; ++c) {
+                const double d = double(audio[2 * (start + f) + c]) - reference.audio[2 * f + c];
+                residual += d * d;
+            }
+        if (best < 0 || residual < bestResidual) {
+            bestResidual = residual;
             best = start;
         }
     }

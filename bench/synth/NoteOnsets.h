@@ -27,9 +27,9 @@ struct Reference {
 Reference referenceOf(const std::string &soundFont, int program, int key, double seconds);
 
 // Where the reference's frame 0 (its note-on) lies in the recording: the
-// start in [from, to) whose first 20 ms of attack match the reference's
-// best (normalized correlation, so a quieter playback or an earlier note
-// still ringing does not move it). -1 when the recording is too short.
+// start in [from, to) where the recording differs least from the
+// reference's first 20 ms of attack (the recording plays at unity gain, as
+// the private server does). -1 when the recording is too short.
 long locate(const std::vector<float> &audio, const Reference &reference, long from, long to);
 
 // Figures collected over the notes of a run.
