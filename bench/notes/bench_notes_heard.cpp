@@ -258,8 +258,12 @@ int main(int argc, char **argv)
             continue;
         }
         // Earlier notes still ring (nothing ends a note): the attack is found
-        // by its shape, matched against the offline rendering.
-        const long onset = NoteOnsets::locate(audio, reference, from, last);
+        // by its shape, matched against the offline rendering, up to well
+        // past the time every message waits (where a louder ringing note
+        // could otherwise fit better than the note itself).
+        const auto latest = p.noteOn
+            + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(timing.offsetMs + 60.0));
+        const long onset = NoteOnsets::locate(audio, reference, from, recorder.firstFrameAfter(latest));
         if (onset < 0) {
             ++missed;
             if (verbose)
