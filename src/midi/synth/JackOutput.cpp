@@ -45,9 +45,7 @@ double JackOutput::sampleRate() const
 bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string &error)
 {
     renderer_ = &renderer;
-    const double period = jack_get_buffer_size(client_);
-    renderer.start(sampleRate(), idleSeconds,
-                   std::llround(((2 * period + playbackLatency()) / sampleRate() + marginSeconds) * 1e9));
+    renderer.start(sampleRate(), idleSeconds, offsetNs());
     jack_set_process_callback(client_, &JackOutput::process, this);
     jack_on_shutdown(client_, &JackOutput::shutDown, this);
     if (jack_activate(client_) != 0) {
@@ -56,8 +54,15 @@ bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string 
     }
     connectToSpeakers();
     // Connected to the speakers, the ports know their latency.
-    renderer.setOffset(std::llround(((2 * period + playbackLatency()) / sampleRate() + marginSeconds) * 1e9));
+    renderer.setOffset(offsetNs());
     return true;
+}
+
+// A message waits for the next period at most; what that period renders is
+// heard a period later and the ports' latency after that.
+std::int64_t JackOutput::offsetNs() const
+{
+    return std::llround((bufferFrames() / sampleRate() + marginSeconds) * 1e9);
 }
 
 unsigned JackOutput::playbackLatency() const

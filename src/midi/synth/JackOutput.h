@@ -42,6 +42,7 @@ private:
     void render(unsigned frames);
     std::int64_t nextPeriodHeardNs();
     unsigned playbackLatency() const;
+    std::int64_t offsetNs() const;
     void connectToSpeakers();
 
     jack_client_t *client_;
