@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +94,12 @@ bool PulseOutput::connect(bool realtime, std::string &error)
         return false;
     }
     pa_context_set_state_callback(context_, &PulseOutput::contextChanged, this);
+    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd_ < 0) {
+        error = "cannot start the PulseAudio client";
+        return false;
+    }
+    wake_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, &PulseOutput::woken, this);
     // Only a server that already runs: we never start one for the user.
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
         || !waitUntilReady(error)) {
@@ -205,8 +213,11 @@ PulseOutput::~PulseOutput()
         const Locked locked(loop_);
         // A close cuts the sound at once.
         dropStream();
+        pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop_);
         if (releaseTimer_)
-            pa_threaded_mainloop_get_api(loop_)->time_free(releaseTimer_);
+            api->time_free(releaseTimer_);
+        if (wake_)
+            api->io_free(wake_);
         if (context_) {
             pa_context_set_state_callback(context_, nullptr, nullptr);
             pa_context_disconnect(context_);
@@ -215,6 +226,8 @@ PulseOutput::~PulseOutput()
     }
     pa_threaded_mainloop_stop(loop_);
     pa_threaded_mainloop_free(loop_);
+    if (wakeFd_ >= 0)
+        ::close(wakeFd_);
 }
 
 void PulseOutput::start(SynthRenderer &renderer, double idleSeconds)
@@ -266,31 +279,32 @@ bool PulseOutput::post(std::uint32_t message, std::int64_t sentNs)
     if (!renderer_ || !renderer_->post(message, sentNs))
         return false;
     // Pairs with the fence in render(): either it sees this message before
-    // it corks, or we see the cork and lift it.
+    // it corks, or we see the cork and have the client thread lift it. The
+    // sender only writes to an eventfd, never waits for the client's lock.
     std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (corked_.load()) {
-        const Locked locked(loop_);
-        if (corked_.load()) {
-            corked_.store(false);
-            if (releaseTimer_)
-                pa_context_rttime_restart(context_, releaseTimer_, PA_USEC_INVALID);
-            if (!stream_) {
-                reconnect();
-            } else {
-                release(pa_stream_cork(stream_, 0, nullptr, nullptr));
-                // The server asked for its buffer while we were corked: fill it now.
-                pa_mainloop_api_once(pa_threaded_mainloop_get_api(loop_), &PulseOutput::kick, this);
-            }
-        }
-    }
+    if (corked_.load())
+        eventfd_write(wakeFd_, 1);
     return true;
 }
 
-void PulseOutput::kick(pa_mainloop_api *, void *self)
+// On the client thread: a message came while the stream was corked or let go.
+void PulseOutput::woken(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *self)
 {
+    eventfd_t count = 0;
+    eventfd_read(fd, &count);
     auto *output = static_cast<PulseOutput *>(self);
-    if (!output->corked_.load() && output->stream_)
-        output->render(pa_stream_writable_size(output->stream_));
+    if (!output->corked_.load() || !output->renderer_ || output->failed_.load())
+        return;
+    output->corked_.store(false);
+    if (output->releaseTimer_)
+        pa_context_rttime_restart(output->context_, output->releaseTimer_, PA_USEC_INVALID);
+    if (!output->stream_) {
+        output->reconnect();
+        return;
+    }
+    release(pa_stream_cork(output->stream_, 0, nullptr, nullptr));
+    // The server asked for its buffer while we were corked: fill it now.
+    output->render(pa_stream_writable_size(output->stream_));
 }
 
 void PulseOutput::audioWanted(pa_stream *, std::size_t bytes, void *self)

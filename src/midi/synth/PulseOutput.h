@@ -3,17 +3,17 @@
 #include "midi/synth/AudioOutput.h"
 #include "midi/synth/SynthRenderer.h"
 
+#include <pulse/mainloop-api.h>
+
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct pa_context;
-struct pa_mainloop_api;
 struct pa_stream;
 struct pa_threaded_mainloop;
-struct pa_time_event;
-struct timeval;
+
 
 // A playback stream of the desktop's sound server over its PulseAudio
 // protocol (PulseAudio itself, or PipeWire's pulse server). The client's own
@@ -82,13 +82,15 @@ private:
     static void underflow(pa_stream *, void *self);
     static void streamChanged(pa_stream *stream, void *self);
     static void audioWanted(pa_stream *stream, std::size_t bytes, void *self);
-    static void kick(pa_mainloop_api *, void *self);
+    static void woken(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *self);
     static void silentLong(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
 
     pa_threaded_mainloop *loop_ = nullptr;
     pa_context *context_ = nullptr;
     pa_stream *stream_ = nullptr; // null once let go after a long silence
     pa_time_event *releaseTimer_ = nullptr;
+    int wakeFd_ = -1; // a message came while corked
+    pa_io_event *wake_ = nullptr;
     std::int64_t sinkLatencyNs_ = 0; // as last told, for a stream that has no timing yet
     double sampleRate_;
     Buffer buffer_; // the client thread changes it, with the lock held
