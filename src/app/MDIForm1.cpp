@@ -182,7 +182,7 @@ void MDIForm1::optionmnu_Click()
 
 void MDIForm1::aboutmnu_Click()
 {
-    formabout about(this);
+    formabout about(this, QString::fromStdString(midi_.service().synthesizerDetail()));
     about.exec();
 }
 

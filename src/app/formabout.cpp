@@ -24,7 +24,7 @@ QLabel *arialLabel(QWidget *parent, const char *name, const QString &text, doubl
 
 } // namespace
 
-formabout::formabout(QWidget *parent)
+formabout::formabout(QWidget *parent, const QString &sound)
     : QDialog(parent),
       Frame1(new QFrame(this)),
       Label2(arialLabel(Frame1, "Label2", "Tonvera", 14.25)),
@@ -35,6 +35,7 @@ formabout::formabout(QWidget *parent)
       Label3(arialLabel(Frame1, "Label3",
                         "Sound by FluidSynth with a General MIDI SoundFont of your system; "
                         "MIDI ports through RtMidi; windows by Qt.", 8.25)),
+      soundfontlabel(arialLabel(Frame1, "soundfontlabel", sound, 8.25)),
       FreeLink1(arialLabel(Frame1, "FreeLink1", QString(), 8.25)),
       Picture1(new QLabel(Frame1))
 {
@@ -43,6 +44,7 @@ formabout::formabout(QWidget *parent)
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::Box);
     Picture1->setObjectName("Picture1");
+    soundfontlabel->setVisible(!sound.isEmpty());
     Picture1->setFixedSize(355, 135);
     Picture1->setPixmap(QPixmap(":/pictures/about.svg").scaled(355, 135));
 
@@ -61,6 +63,7 @@ formabout::formabout(QWidget *parent)
     auto *inner = new QVBoxLayout(Frame1);
     for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label4),
                        static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
+                       static_cast<QWidget *>(soundfontlabel),
                        static_cast<QWidget *>(FreeLink1), static_cast<QWidget *>(Picture1)})
         inner->addWidget(w);
     auto *outer = new QVBoxLayout(this);

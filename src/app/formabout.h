@@ -11,7 +11,9 @@ class formabout : public QDialog {
     Q_OBJECT
 
 public:
-    explicit formabout(QWidget *parent = nullptr);
+    // sound: a line about the built-in synthesizer (the SoundFont it plays),
+    // shown below the credits; none when empty.
+    explicit formabout(QWidget *parent = nullptr, const QString &sound = QString());
 
     // The user guide that the link opens: the installed README, or the one
     // beside the sources when the program runs from its build tree.
@@ -22,6 +24,7 @@ public:
     QLabel *Label4;
     QLabel *Label1;
     QLabel *Label3;
+    QLabel *soundfontlabel;
     QLabel *FreeLink1;
     QLabel *Picture1;
 

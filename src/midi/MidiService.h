@@ -22,4 +22,11 @@ public:
     // packed = status + 256 * data1 + 65536 * data2, sent at once.
     virtual int sendShortMessage(Handle handle, std::uint32_t packed) = 0;
     virtual std::string errorText(int code) = 0;
+
+    // A line about the built-in synthesizer for the settings and About
+    // windows (the SoundFont it plays); empty for a service without one.
+    virtual std::string synthesizerDetail() { return {}; }
+    // Once, after a successful open: what the user should know about the
+    // device (a SoundFont they chose that could not be used); empty if nothing.
+    virtual std::string takeNotice() { return {}; }
 };

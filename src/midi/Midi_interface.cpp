@@ -40,6 +40,8 @@ std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
         return -1;
     }
     MidiOutHandle = handle;
+    if (const std::string notice = service_.takeNotice(); !notice.empty())
+        boxes_.show(notice);
     return 1;
 }
 

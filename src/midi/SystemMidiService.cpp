@@ -82,3 +82,15 @@ std::string SystemMidiService::errorText(int code)
         return "Unknown MIDI error " + std::to_string(code) + ".";
     }
 }
+
+std::string SystemMidiService::synthesizerDetail()
+{
+    const std::string soundFont = synth_.soundFontPath();
+    return soundFont.empty() ? "Built-in synthesizer: no usable SoundFont found"
+                             : "Built-in synthesizer's SoundFont: " + soundFont;
+}
+
+std::string SystemMidiService::takeNotice()
+{
+    return synth_.takeNotice();
+}

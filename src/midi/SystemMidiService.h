@@ -19,6 +19,8 @@ public:
     int close(Handle handle) override;
     int sendShortMessage(Handle handle, std::uint32_t packed) override;
     std::string errorText(int code) override;
+    std::string synthesizerDetail() override;
+    std::string takeNotice() override;
 
 private:
     static constexpr Handle synthHandle = 1;

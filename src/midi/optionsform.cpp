@@ -14,6 +14,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent)
     : QDialog(parent),
       Label4(new QLabel("MIDI Device", this)),
       Combodevice(new QComboBox(this)),
+      soundfontlabel(new QLabel(this)),
       Label1(new QLabel("MIDI Channel", this)),
       Combochannel(new QComboBox(this)),
       Label2(new QLabel("Volume (0-127)", this)),
@@ -27,7 +28,8 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent)
     setObjectName("optionsform");
     setWindowTitle("Settings");
     const std::pair<QWidget *, const char *> named[] = {
-        {Label4, "Label4"}, {Combodevice, "Combodevice"}, {Label1, "Label1"},
+        {Label4, "Label4"}, {Combodevice, "Combodevice"}, {soundfontlabel, "soundfontlabel"},
+        {Label1, "Label1"},
         {Combochannel, "Combochannel"}, {Label2, "Label2"}, {volumeslider, "volumeslider"},
         {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"}, {comboinstr, "comboinstr"},
         {Command1, "Command1"}};
@@ -45,6 +47,8 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent)
     volumeslider->setPageStep(5);
     volumeslider->setTickInterval(10);
     volumeslider->setTickPosition(QSlider::TicksBelow);
+    soundfontlabel->setWordWrap(true);
+    soundfontlabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     volumesliderlabel->setMinimumWidth(volumesliderlabel->fontMetrics().horizontalAdvance("1000"));
     connect(volumeslider, &QSlider::valueChanged, volumesliderlabel,
             [this](int value) { volumesliderlabel->setNum(value); });
@@ -54,11 +58,12 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent)
     auto *grid = new QGridLayout;
     grid->addWidget(Label4, 0, 0);
     grid->addWidget(Combodevice, 0, 1, 1, 2);
-    grid->addWidget(Label1, 1, 0);
-    grid->addWidget(Combochannel, 1, 1, 1, 2);
-    grid->addWidget(Label2, 2, 0);
-    grid->addWidget(volumeslider, 2, 1);
-    grid->addWidget(volumesliderlabel, 2, 2);
+    grid->addWidget(soundfontlabel, 1, 1, 1, 2);
+    grid->addWidget(Label1, 2, 0);
+    grid->addWidget(Combochannel, 2, 1, 1, 2);
+    grid->addWidget(Label2, 3, 0);
+    grid->addWidget(volumeslider, 3, 1);
+    grid->addWidget(volumesliderlabel, 3, 2);
     grid->setColumnStretch(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
@@ -79,6 +84,9 @@ void optionsform::GetOutDevs()
         Combodevice->setPlaceholderText(noDeviceText);
         Combodevice->setEnabled(false);
     }
+    const QString detail = QString::fromStdString(midi_.service().synthesizerDetail());
+    soundfontlabel->setText(detail);
+    soundfontlabel->setVisible(!detail.isEmpty());
 }
 
 void optionsform::Form_Load()

@@ -20,6 +20,8 @@ public:
 
     QLabel *Label4;
     QComboBox *Combodevice;
+    // Below the device list: the SoundFont the built-in synthesizer plays.
+    QLabel *soundfontlabel;
     QLabel *Label1;
     QComboBox *Combochannel;
     QLabel *Label2;

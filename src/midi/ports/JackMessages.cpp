@@ -1,5 +1,7 @@
 #include "midi/ports/JackMessages.h"
 
+#include "midi/audio/LibraryMessages.h"
+
 #include <jack/jack.h>
 
 namespace {
@@ -26,6 +28,10 @@ void JackMessages::error(const char *message)
 {
     if (current && message)
         current->lastError_ = message;
+    LibraryMessages::jackError(message);
 }
 
-void JackMessages::info(const char *) {}
+void JackMessages::info(const char *message)
+{
+    LibraryMessages::jackInfo(message);
+}

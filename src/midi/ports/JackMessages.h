@@ -7,7 +7,8 @@
 // to reach a server alone prints half a dozen lines. While one of these lives
 // on a thread, every libjack message met on that thread is kept here for our
 // own error texts; messages met elsewhere (libjack's notification threads
-// when a server stops, for instance) are dropped.
+// when a server stops, for instance) are dropped. Either way they reach the
+// terminal only when LibraryMessages' debug switch asks for them.
 //
 // The functions stay ours once set: other code that restores libjack's
 // defaults gets them back only until our next JACK call.

@@ -1,6 +1,9 @@
 #include "midi/ports/SystemPorts.h"
 
 #include "midi/MidiErrors.h"
+#include "midi/audio/AlsaConfiguration.h"
+#include "midi/audio/AudioWait.h"
+#include "midi/audio/LibraryMessages.h"
 #include "midi/ports/JackMidiOut.h"
 #include "midi/ports/JackPortList.h"
 
@@ -89,6 +92,10 @@ std::vector<std::string> alsaPorts()
     // error for every list taken.
     if (access(alsaSequencer, R_OK | W_OK) != 0)
         return {};
+    // While ALSA waits for a sound server that does not answer, its ports
+    // are left out rather than holding the window.
+    if (!AlsaConfiguration::ready(AudioWait::Clock::now() + AudioWait::lateRouteTime))
+        return {};
     ErrorLog log;
     std::vector<std::string> ports;
     if (auto lister = createAlsaOut(log))
@@ -171,6 +178,13 @@ struct SystemPorts::Impl {
 
 int SystemPorts::Impl::openAlsa(Connection &c, const std::string &port)
 {
+    if (!AlsaConfiguration::ready(AudioWait::Clock::now() + AudioWait::lateRouteTime)) {
+        failure = "The MIDI port " + c.name
+                  + " could not be opened: ALSA does not answer, because it is waiting for the sound "
+                    "server (PulseAudio or PipeWire), which does not answer. Restart the sound server, "
+                    "or open Options to choose another device.";
+        return midierr::PortFailed;
+    }
     c.alsa = createAlsaOut(c.log);
     // The list may have changed since it was taken: find the port by name.
     std::vector<std::string> current;
@@ -230,6 +244,7 @@ SystemPorts::SystemPorts() : d(std::make_unique<Impl>())
 {
     // A MIDI port list must never start a JACK server as a side effect.
     setenv("JACK_NO_START_SERVER", "1", 0);
+    LibraryMessages::install();
 }
 
 SystemPorts::~SystemPorts() = default;

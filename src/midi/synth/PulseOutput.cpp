@@ -58,12 +58,55 @@ pa_buffer_attr attributesOf(const PulseOutput::Buffer &buffer)
 } // namespace
 
 std::unique_ptr<PulseOutput> PulseOutput::open(double sampleRate, const Buffer &buffer, bool realtime,
-                                               std::string &error)
+                                               std::chrono::steady_clock::time_point deadline, std::string &error,
+                                               bool &noAnswer)
 {
     std::unique_ptr<PulseOutput> output(new PulseOutput(sampleRate, buffer));
-    if (!output->connect(realtime, error))
+    noAnswer = false;
+    output->startTimeLimit(deadline);
+    const bool connected = output->connect(realtime, error);
+    output->stopTimeLimit();
+    if (!connected) {
+        noAnswer = output->timedOut_;
         return nullptr;
+    }
     return output;
+}
+
+// libpulse gives a server that accepted the connection and then stopped
+// answering (a stopped process) half a minute per request: our own limit
+// ends the wait instead.
+void PulseOutput::startTimeLimit(std::chrono::steady_clock::time_point deadline)
+{
+    loop_ = pa_threaded_mainloop_new();
+    if (!loop_)
+        return;
+    const auto left
+        = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
+    timeval when {};
+    pa_gettimeofday(&when);
+    pa_timeval_add(&when, static_cast<pa_usec_t>(std::max<long long>(left.count(), 0)));
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop_);
+    timeLimit_ = api->time_new(api, &when, &PulseOutput::timeUp, this);
+}
+
+void PulseOutput::stopTimeLimit()
+{
+    if (!loop_)
+        return;
+    const Locked locked(loop_);
+    if (timeLimit_)
+        pa_threaded_mainloop_get_api(loop_)->time_free(timeLimit_);
+    timeLimit_ = nullptr;
+}
+
+void PulseOutput::timeUp(pa_mainloop_api *api, pa_time_event *event, const struct timeval *, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    output->timedOut_ = true;
+    api->time_free(event);
+    output->timeLimit_ = nullptr;
+    pa_threaded_mainloop_signal(output->loop_, 0);
 }
 
 PulseOutput::PulseOutput(double sampleRate, const Buffer &buffer)
@@ -73,7 +116,6 @@ PulseOutput::PulseOutput(double sampleRate, const Buffer &buffer)
 
 bool PulseOutput::connect(bool realtime, std::string &error)
 {
-    loop_ = pa_threaded_mainloop_new();
     if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
         error = "cannot start the PulseAudio client";
         return false;
@@ -185,6 +227,10 @@ void PulseOutput::silentLong(pa_mainloop_api *, pa_time_event *, const struct ti
 bool PulseOutput::waitUntilReady(std::string &error)
 {
     for (;;) {
+        if (timedOut_) {
+            error = "the sound server does not answer";
+            return false;
+        }
         const pa_context_state_t context = pa_context_get_state(context_);
         if (!PA_CONTEXT_IS_GOOD(context)) {
             error = pa_strerror(pa_context_errno(context_));

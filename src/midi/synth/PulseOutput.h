@@ -6,6 +6,7 @@
 #include <pulse/mainloop-api.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +42,11 @@ public:
         int maxFrames;
     };
     // realtime: the client thread runs with real-time priority where allowed.
-    // Null, with error set, when no server runs.
+    // Null, with error set, when no server runs, or when the server has not
+    // answered by deadline (noAnswer is then set).
     static std::unique_ptr<PulseOutput> open(double sampleRate, const Buffer &buffer, bool realtime,
-                                             std::string &error);
+                                             std::chrono::steady_clock::time_point deadline, std::string &error,
+                                             bool &noAnswer);
     ~PulseOutput() override;
 
     // What a message waits beyond the buffer: the error of the server's
@@ -74,6 +77,9 @@ private:
     void reconnect();
     void releaseLater();
     bool waitUntilReady(std::string &error);
+    void startTimeLimit(std::chrono::steady_clock::time_point deadline);
+    void stopTimeLimit();
+    static void timeUp(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
     void render(std::size_t bytes);
     std::int64_t nextFrameHeardNs(std::size_t bytes);
     std::int64_t offsetNs() const;
@@ -101,6 +107,9 @@ private:
     SynthRenderer *detached_ = nullptr;
     double idleSeconds_ = 1.0;
     std::vector<float> block_;
+    // Set on the client thread when the server has not answered in time.
+    pa_time_event *timeLimit_ = nullptr;
+    bool timedOut_ = false;
     std::atomic<bool> corked_{true};
     std::atomic<bool> failed_{false};
     std::string failure_; // written once before failed_

@@ -1,6 +1,9 @@
 #include "midi/synth/SynthEngine.h"
 
 #include "midi/MidiErrors.h"
+#include "midi/audio/AlsaConfiguration.h"
+#include "midi/audio/AudioWait.h"
+#include "midi/audio/LibraryMessages.h"
 #include "midi/synth/AlsaSink.h"
 #include "midi/synth/AudioOutput.h"
 #include "midi/synth/FluidErrors.h"
@@ -15,12 +18,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -55,6 +60,44 @@ std::string hex(std::uint32_t value)
     return "0x" + text;
 }
 
+// A SoundFont can load and still be unable to sound (a damaged file whose
+// instrument list points at missing samples): this much of a note, rendered
+// offline, shows whether it sounds. FluidSynth's silence is about 1e-8 RMS,
+// a quiet note some 1e-3.
+constexpr int checkFrames = 4800;
+constexpr double audibleRms = 1e-5;
+
+double rms(const std::vector<float> &samples)
+{
+    double sum = 0;
+    for (const float sample : samples)
+        sum += static_cast<double>(sample) * sample;
+    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+}
+
+std::string seconds(std::chrono::milliseconds time)
+{
+    const auto whole = time.count() / 1000;
+    const auto tenths = (time.count() % 1000) / 100;
+    return std::to_string(whole) + (tenths ? "." + std::to_string(tenths) : "") + " seconds";
+}
+
+// What the user can do when the server an output played through stops.
+std::string restartAdvice(SynthEngine::Backend backend)
+{
+    switch (backend) {
+    case SynthEngine::Backend::PulseAudio:
+        return "Check that the desktop's sound server (PulseAudio or PipeWire) is running";
+    case SynthEngine::Backend::Alsa:
+        return "Check that the sound card (or the sound server behind the ALSA device) is still there "
+               "and not held by another program";
+    case SynthEngine::Backend::Jack:
+        break;
+    }
+    return "Check that the JACK server is running (start it again, for example with QjackCtl or "
+           "\"jack_control start\")";
+}
+
 } // namespace
 
 struct SynthEngine::Impl {
@@ -76,11 +119,16 @@ struct SynthEngine::Impl {
     // Once the synthesizer exists; every output renders through it.
     std::optional<SynthRenderer> renderer;
     std::unique_ptr<AudioOutput> audio;
+    Backend backend = Backend::PulseAudio; // of audio
     bool open = false;
     double rate = preferredRate;
     std::string audioError;
+    // Said once: the SoundFont the user chose could not be used.
+    std::string userChoiceNotice;
 
     void load();
+    bool canSound();
+    void noteUserChoice(const std::string &used);
     int openAudio();
     void setRate(double newRate);
     void matchRate(double outputRate);
@@ -119,15 +167,53 @@ void SynthEngine::Impl::load()
             continue;
         }
         FluidErrors::clear();
-        if (fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED) {
-            soundFont = path;
-            loaded.store(true, std::memory_order_release);
-            loadResult = midierr::Ok;
-            return;
+        const int id = fluid_synth_sfload(synth, path.c_str(), 1);
+        if (id == FLUID_FAILED) {
+            loadReport.push_back(path + " (not a usable SoundFont: " + FluidErrors::last() + ")");
+            continue;
         }
-        loadReport.push_back(path + " (not a usable SoundFont: " + FluidErrors::last() + ")");
+        if (!canSound()) {
+            fluid_synth_sfunload(synth, id, 1);
+            loadReport.push_back(path + " (loads, but its instrument " + std::to_string(checkedProgram + 1)
+                                 + " plays no sound: the file may be damaged)");
+            continue;
+        }
+        soundFont = path;
+        noteUserChoice(path);
+        loaded.store(true, std::memory_order_release);
+        loadResult = midierr::Ok;
+        return;
     }
     loadResult = midierr::NoSoundFont;
+}
+
+// Plays a note of the instrument the program starts with, offline, and
+// returns the synthesizer to its power-on state afterwards. Runs before any
+// audio output has the synthesizer.
+bool SynthEngine::Impl::canSound()
+{
+    fluid_synth_bank_select(synth, 0, 0);
+    fluid_synth_program_change(synth, 0, checkedProgram);
+    fluid_synth_noteon(synth, 0, 60, 100);
+    std::vector<float> block(2 * static_cast<std::size_t>(checkFrames));
+    fluid_synth_write_float(synth, checkFrames, block.data(), 0, 2, block.data(), 1, 2);
+    const bool sounds = rms(block) > audibleRms;
+    fluid_synth_all_sounds_off(synth, -1);
+    fluid_synth_system_reset(synth);
+    setRate(rate); // empties reverb and chorus
+    return sounds;
+}
+
+void SynthEngine::Impl::noteUserChoice(const std::string &used)
+{
+    const char *chosen = std::getenv(SoundFontLocator::environmentVariable);
+    if (!chosen || !*chosen || used == chosen || loadReport.empty())
+        return;
+    const std::string &why = loadReport.front(); // the user's choice is tried first
+    if (why.rfind(chosen, 0) != 0)
+        return;
+    userChoiceNotice = std::string("The SoundFont chosen with ") + SoundFontLocator::environmentVariable
+        + " cannot be used: " + why + ".\nThe built-in synthesizer uses " + used + " instead.";
 }
 
 void SynthEngine::Impl::handOver()
@@ -156,41 +242,93 @@ void SynthEngine::Impl::matchRate(double outputRate)
 
 int SynthEngine::Impl::openAudio()
 {
+    using AudioWait::Clock;
+    // One limit for the whole search: a server that does not answer costs
+    // that time once, and each route after it only a moment.
+    const Clock::time_point limit = Clock::now() + AudioWait::answerTime;
+    const auto deadline = [limit] { return std::max(limit, Clock::now() + AudioWait::lateRouteTime); };
+    const std::string late = "does not answer (no reply within " + seconds(AudioWait::answerTime) + ")";
     std::vector<std::string> tried;
-    for (const Backend backend : config.order) {
+    bool serverSilent = false; // the sound server accepted us, then did not answer
+    for (const Backend route : config.order) {
         std::string error;
-        if (backend == Backend::PulseAudio) {
+        if (route == Backend::PulseAudio) {
             const PulseOutput::Buffer buffer{config.pulseBufferFrames, config.pulseRequestFrames,
                                              std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames)};
-            auto pulse = PulseOutput::open(preferredRate, buffer, config.realtime, error);
+            bool noAnswer = false;
+            auto pulse = PulseOutput::open(preferredRate, buffer, config.realtime, deadline(), error, noAnswer);
             if (pulse) {
                 matchRate(pulse->sampleRate());
                 pulse->start(*renderer, config.idleSeconds);
                 audio = std::move(pulse);
+                backend = route;
                 return midierr::Ok;
             }
-            tried.push_back("PulseAudio (or PipeWire): " + error);
-        } else if (backend == Backend::Alsa) {
-            auto sink = AlsaSink::open(config.alsaDevice, preferredRate, config.alsaPeriodFrames,
-                                       config.alsaPeriods, error);
-            if (sink) {
-                matchRate(sink->sampleRate());
-                audio = std::make_unique<PlaybackThread>(*renderer, std::move(sink),
-                                                        config.idleSeconds, config.realtime);
+            serverSilent = serverSilent || noAnswer;
+            tried.push_back("PulseAudio (or PipeWire): " + (noAnswer ? "the sound server " + late : error));
+        } else if (route == Backend::Alsa) {
+            const std::string device = "ALSA device \"" + config.alsaDevice + "\": ";
+            // After the sound server failed to answer, ALSA (which asks it
+            // while reading its configuration) gets no further wait.
+            if (!AlsaConfiguration::ready(serverSilent ? Clock::now() : deadline())) {
+                tried.push_back(device + "not tried: ALSA is waiting for the sound server, which does not answer");
+                serverSilent = true;
+                continue;
+            }
+            if (serverSilent && AlsaConfiguration::goesThroughSoundServer(config.alsaDevice)) {
+                tried.push_back(device + "not tried: it plays through the same sound server");
+                continue;
+            }
+            struct Opened {
+                std::unique_ptr<AlsaSink> sink;
+                std::string error;
+            };
+            auto opened = AudioWait::callUntil(deadline(), [c = config] {
+                Opened result;
+                result.sink = AlsaSink::open(c.alsaDevice, preferredRate, c.alsaPeriodFrames, c.alsaPeriods,
+                                             result.error);
+                return result;
+            });
+            if (opened && opened->sink) {
+                matchRate(opened->sink->sampleRate());
+                audio = std::make_unique<PlaybackThread>(*renderer, std::move(opened->sink), config.idleSeconds,
+                                                        config.realtime);
+                backend = route;
                 return midierr::Ok;
             }
-            tried.push_back("ALSA device \"" + config.alsaDevice + "\": " + error);
+            tried.push_back(device + (opened ? opened->error : "the device " + late));
         } else {
-            auto jack = JackOutput::open(error);
-            if (jack) {
-                matchRate(jack->sampleRate());
-                if (jack->start(*renderer, config.idleSeconds, error)) {
-                    audio = std::move(jack);
+            struct Opened {
+                std::unique_ptr<JackOutput> jack;
+                std::string error;
+            };
+            auto opened = AudioWait::callUntil(deadline(), [] {
+                Opened result;
+                result.jack = JackOutput::open(result.error);
+                return result;
+            });
+            if (opened && opened->jack) {
+                matchRate(opened->jack->sampleRate());
+                if (opened->jack->start(*renderer, config.idleSeconds, error)) {
+                    audio = std::move(opened->jack);
+                    backend = route;
                     return midierr::Ok;
                 }
+            } else {
+                error = opened ? opened->error : "the JACK server " + late;
             }
             tried.push_back("JACK: " + error);
         }
+    }
+    if (serverSilent) {
+        audioError = "The built-in synthesizer could not open an audio output: the sound server does not "
+                     "answer. Tried:"
+            + joinLines(tried)
+            + "\nThe sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may "
+              "be stopped or hanging. Restart it (for example with \"systemctl --user restart "
+              "pipewire-pulse\" or \"pulseaudio -k\"), then open the built-in synthesizer again in Options, "
+              "or choose a MIDI output port there.";
+        return midierr::NoAudioOutput;
     }
     audioError = "The built-in synthesizer could not open an audio output. Tried:"
         + joinLines(tried)
@@ -221,6 +359,7 @@ SynthEngine::SynthEngine(std::vector<std::string> soundFonts, Output output)
     // play through one the user already runs.
     setenv("JACK_NO_START_SERVER", "1", 1);
     FluidErrors::install();
+    LibraryMessages::install();
 }
 
 SynthEngine::~SynthEngine()
@@ -245,6 +384,11 @@ void SynthEngine::preload()
         return;
     d->loadStarted = true;
     d->loader = std::thread([impl = d.get()] { impl->load(); });
+    // ALSA reads its configuration beside the splash too, so that the audio
+    // output finds it ready (see AlsaConfiguration).
+    if (d->output == Output::Audio
+        && std::find(d->config.order.begin(), d->config.order.end(), Backend::Alsa) != d->config.order.end())
+        AlsaConfiguration::preload();
 }
 
 void SynthEngine::setAudioConfig(const AudioConfig &config)
@@ -318,9 +462,9 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
         return midierr::InvalidHandle;
     if (d->audio && d->audio->failed()) {
         d->audioError = "The audio output of the built-in synthesizer (" + d->audio->name()
-            + ") stopped: " + d->audio->failure()
-            + ".\nCheck that the desktop's sound server (PulseAudio or PipeWire) is running, "
-              "then close and open the built-in synthesizer again in Options.";
+            + ") stopped: " + d->audio->failure() + ".\n" + restartAdvice(d->backend)
+            + ", then close and open the built-in synthesizer again in Options, or choose another "
+              "device there.";
         return midierr::NoAudioOutput;
     }
     if (!SynthMessages::isValid(packed)) {
@@ -357,6 +501,12 @@ std::string SynthEngine::errorText(int code) const
     default:
         return "The built-in synthesizer reported error " + std::to_string(code) + ".";
     }
+}
+
+std::string SynthEngine::takeNotice()
+{
+    d->handOver();
+    return std::exchange(d->userChoiceNotice, std::string());
 }
 
 std::string SynthEngine::soundFontPath() const

@@ -105,6 +105,15 @@ public:
     // this engine saw at its last failure (files tried, audio outputs tried).
     std::string errorText(int code) const;
 
+    // Once, after the SoundFont has loaded: what the user should know about
+    // it, here that the SoundFont named by TONVERA_SOUNDFONT could not be
+    // used (which file, why, and which one is used instead). Empty otherwise.
+    std::string takeNotice();
+
+    // The instrument the program starts with (25 Acoustic Guitar (nylon)):
+    // a SoundFont that cannot sound it is not used.
+    static constexpr int checkedProgram = 24;
+
     // The SoundFont in use, empty before it has loaded.
     std::string soundFontPath() const;
 
