@@ -66,6 +66,7 @@ PrivatePulseServer::~PrivatePulseServer()
 {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
+        kill(pid_, SIGCONT); // a stopped server must run to end
         waitpid(pid_, nullptr, 0);
     }
     unsetenv("PULSE_SERVER");
@@ -119,4 +120,10 @@ double PrivatePulseServer::cpuSeconds() const
         if (i == 14 || i == 15)
             ticks += std::stod(field);
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void PrivatePulseServer::setStopped(bool stopped) const
+{
+    if (pid_ > 0)
+        kill(pid_, stopped ? SIGSTOP : SIGCONT);
 }

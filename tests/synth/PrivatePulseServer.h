@@ -25,6 +25,9 @@ public:
     // sink rewinds instead). Suspending and resuming it, once a stream with
     // a short latency plays, brings it back to the present.
     void catchUp() const;
+    // Stops the server process (SIGSTOP), or lets it run on (SIGCONT): a
+    // stopped server still accepts connections but never answers.
+    void setStopped(bool stopped) const;
     // CPU seconds the server has used so far.
     double cpuSeconds() const;
 

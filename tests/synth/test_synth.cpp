@@ -97,10 +97,13 @@ private slots:
     void environmentChoice();
     void userFolders();
 
+    void environmentChoiceDropped_data();
+    void environmentChoiceDropped();
     void noAudioOutput();
     void playsThroughPulseAudio();
     void sequenceThroughPulseAudio_data();
     void sequenceThroughPulseAudio();
+    void stoppedSoundServer();
 
 private:
     // Sends the messages, then renders seconds of audio.
@@ -344,7 +347,7 @@ void TestSynth::send()
 
 void TestSynth::soundFontChoice_data()
 {
-    QTest::addColumn<QStringList>("files"); // "@garbage" and "@small" stand for real files
+    QTest::addColumn<QStringList>("files"); // "@garbage", "@damaged" and "@small" stand for real files
     QTest::addColumn<bool>("preload");
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("textHas");
@@ -361,7 +364,30 @@ void TestSynth::soundFontChoice_data()
         << QStringList{"@garbage", "not a SoundFont"};
     QTest::newRow("the first file that loads is used")
         << QStringList{missing[0], "@garbage", "@small"} << true << int(midierr::Ok) << QStringList{};
+    QTest::newRow("a SoundFont that loads but plays no sound")
+        << QStringList{"@damaged"} << true << int(midierr::NoSoundFont)
+        << QStringList{"@damaged", "plays no sound", "timgm6mb-soundfont"};
+    QTest::newRow("one that plays no sound is passed over")
+        << QStringList{"@damaged", "@small"} << false << int(midierr::Ok) << QStringList{};
 }
+
+namespace {
+
+// A copy of a SoundFont with its last 20 KB zeroed: FluidSynth loads it,
+// but its instruments point at nothing that sounds.
+QString damagedCopy(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("damaged.sf2");
+    QFile::copy(small, path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return {};
+    file.seek(file.size() - 20 * 1024);
+    file.write(QByteArray(20 * 1024, '\0'));
+    return path;
+}
+
+} // namespace
 
 void TestSynth::soundFontChoice()
 {
@@ -378,8 +404,9 @@ void TestSynth::soundFontChoice()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("This is a shopping list, not a SoundFont.\n");
     file.close();
+    const QString damaged = damagedCopy(dir);
     const auto resolve = [&](QString name) {
-        return name.replace("@garbage", garbage).replace("@small", small);
+        return name.replace("@garbage", garbage).replace("@damaged", damaged).replace("@small", small);
     };
 
     std::vector<std::string> candidates;
@@ -409,6 +436,36 @@ void TestSynth::environmentChoice()
     SynthEngine engine(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Offline);
     QCOMPARE(engine.open(), int(midierr::Ok));
     QCOMPARE(engine.soundFontPath(), std::string(small));
+}
+
+// A SoundFont named by TONVERA_SOUNDFONT that cannot be used is said once,
+// with the file, why, and the SoundFont used instead.
+void TestSynth::environmentChoiceDropped_data()
+{
+    QTest::addColumn<QString>("choice"); // "@damaged" stands for a real file
+    QTest::addColumn<QString>("why");
+    QTest::newRow("missing") << "/nonexistent/tonvera/mine.sf2" << "not found";
+    QTest::newRow("plays no sound") << "@damaged" << "plays no sound";
+}
+
+void TestSynth::environmentChoiceDropped()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, why);
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    QTemporaryDir dir;
+    choice.replace("@damaged", damagedCopy(dir));
+    const ScopedEnv env(SoundFontLocator::environmentVariable, choice.toUtf8());
+
+    SynthEngine engine({choice.toStdString(), small}, SynthEngine::Output::Offline);
+    engine.preload();
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    QCOMPARE(engine.soundFontPath(), std::string(small));
+    const QString notice = QString::fromStdString(engine.takeNotice());
+    for (const QString &part : {QString("TONVERA_SOUNDFONT"), choice, why, QString("uses %1 instead").arg(small)})
+        QVERIFY2(notice.contains(part), qPrintable(notice));
+    QVERIFY(engine.takeNotice().empty());
 }
 
 void TestSynth::userFolders()
@@ -578,6 +635,36 @@ void TestSynth::sequenceThroughPulseAudio()
         QVERIFY2(std::fabs(cents(hz, expected)) < 10.0,
                  qPrintable(QString("note %1: %2 Hz for %3 Hz").arg(i + 1).arg(hz).arg(expected)));
     }
+}
+
+// A sound server that accepts the connection and then never answers (a
+// stopped process): the open gives up on it by its own deadline, says so, and
+// does not meet the same server again through ALSA's PulseAudio plugin. Once
+// the server runs again, the next open plays through it.
+void TestSynth::stoppedSoundServer()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    const PrivatePulseServer server;
+    if (!server.running())
+        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
+    const ScopedEnv jack("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    server.setStopped(true);
+
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    engine.preload();
+    const int result = engine.open();
+    QCOMPARE(result, int(midierr::NoAudioOutput));
+    const QString text = QString::fromStdString(engine.errorText(result));
+    for (const char *part : {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
+                             "ALSA device \"default\": ", "JACK: no JACK server is running", "Restart it"})
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY2(!text.contains("Timeout"), qPrintable(text));
+
+    server.setStopped(false);
+    const int again = engine.open();
+    QVERIFY2(again == midierr::Ok, engine.errorText(again).c_str());
+    QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
 }
 
 QTEST_GUILESS_MAIN(TestSynth)
