@@ -15,13 +15,19 @@ class Midi_interface;
 // generator all exercises draw from.
 class ExerciseWindows : public ExerciseFactory {
 public:
-    explicit ExerciseWindows(Midi_interface &midi) : midi_(midi) {}
+    // random: where the exercises draw from; the system's generator when
+    // none is given (tests hand in a seeded or scripted one).
+    explicit ExerciseWindows(Midi_interface &midi, RandomSource *random = nullptr)
+        : midi_(midi), random_(random ? *random : systemRandom_)
+    {
+    }
 
     QWidget *open(int index, ExerciseHost &host) override;
 
 private:
     Midi_interface &midi_;
-    SystemRandom random_;
+    SystemRandom systemRandom_;
+    RandomSource &random_;
     NotesState notes_;
     IntervalsState intervals_;
     ChordsState chords_;

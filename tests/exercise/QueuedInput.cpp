@@ -7,10 +7,15 @@
 
 void QueuedInput::click(QWidget *widget)
 {
+    click(widget, widget->rect().center());
+}
+
+void QueuedInput::click(QWidget *widget, QPoint at)
+{
     QWidget *top = widget->window();
     QWindow *window = top->windowHandle();
-    const QPointF local = widget->mapTo(top, widget->rect().center());
-    const QPointF global = widget->mapToGlobal(widget->rect().center());
+    const QPointF local = widget->mapTo(top, at);
+    const QPointF global = widget->mapToGlobal(at);
     using Delivery = QWindowSystemInterface::AsynchronousDelivery;
     QWindowSystemInterface::handleMouseEvent<Delivery>(window, local, global, Qt::LeftButton, Qt::LeftButton,
                                                        QEvent::MouseButtonPress);
@@ -24,4 +29,10 @@ void QueuedInput::key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifi
     using Delivery = QWindowSystemInterface::AsynchronousDelivery;
     QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key, modifiers, text);
     QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+void QueuedInput::close(QWidget *window)
+{
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+        window->window()->windowHandle());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <Qt>
 
 class QString;
@@ -12,5 +13,10 @@ class QWidget;
 class QueuedInput {
 public:
     static void click(QWidget *widget);
+    // A click at a point of the widget, in its own coordinates.
+    static void click(QWidget *widget, QPoint at);
+    // The window system's close request for a top-level window (its title
+    // bar's close button, Alt+F4).
+    static void close(QWidget *window);
     static void key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text);
 };

@@ -1,0 +1,222 @@
+#include "RecordingMessageBoxes.h"
+#include "RecordingMidiService.h"
+#include "Storm.h"
+#include "app/ExerciseWindows.h"
+#include "app/MDIForm1.h"
+#include "exercise/SystemRandom.h"
+#include "midi/Midi_interface.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr long ciEvents = 25000;
+const std::uint64_t ciSeeds[] = {1, 2, 3, 4}; // 100,000 events in all
+
+// The whole program with the recording MIDI service and message boxes, its
+// exercises drawing from a seeded generator.
+struct App {
+    explicit App(std::uint64_t seed) : random(seed)
+    {
+        service.devices = {"Built-in synthesizer", "Storm keyboard (ALSA)", "Storm synth (JACK)"};
+        boxes.answer = false; // the exit question is answered No
+    }
+
+    SystemRandom random;
+    RecordingMidiService service;
+    RecordingMessageBoxes boxes;
+    Midi_interface midi{service, boxes};
+    ExerciseWindows exercises{midi, &random};
+    MDIForm1 window{midi, boxes, &exercises};
+    std::size_t checkedEvents = 0;
+    long sends = 0;
+    long mostAnswers = 0; // the most answers one window counted, for the report
+
+    QString check();
+    QString checkMessages();
+    QString checkScore(QWidget *exercise);
+    QString changeSystem(std::mt19937_64 &random);
+};
+
+QString App::checkMessages()
+{
+    for (; checkedEvents < service.events.size(); ++checkedEvents) {
+        const RecordingMidiService::Event &event = service.events[checkedEvents];
+        if (event.kind != RecordingMidiService::Kind::Send)
+            continue;
+        ++sends;
+        const std::uint32_t packed = event.packed;
+        const unsigned status = packed & 0xFF, data1 = (packed >> 8) & 0xFF, data2 = (packed >> 16) & 0xFF;
+        if (status < 0x80 || data1 > 0x7F || data2 > 0x7F || packed >> 24)
+            return QString("a MIDI message out of range: 0x%1").arg(packed, 8, 16, QChar('0'));
+    }
+    // What has been checked need not be kept.
+    if (service.events.size() > 10000) {
+        service.clear();
+        checkedEvents = 0;
+    }
+    if (boxes.boxes.size() > 10000)
+        boxes.clear();
+    return {};
+}
+
+// The counters of an exercise window: right answers <= answers <=
+// questions, and the percentage is what the last verdict made it: the
+// truncated quotient of right answers and the questions asked by then (at
+// least the answers given, at most the questions now).
+QString App::checkScore(QWidget *exercise)
+{
+    const auto value = [exercise](const char *name, bool &ok) {
+        const auto *label = exercise->findChild<QLabel *>(name);
+        ok = label != nullptr;
+        return ok ? label->text().toLong(&ok) : 0L;
+    };
+    bool ok[4];
+    const long questions = value("questlabel", ok[0]);
+    const long answers = value("anslabel", ok[1]);
+    const long right = value("rightanslabel", ok[2]);
+    const long percent = value("perclabel", ok[3]);
+    if (!ok[0])
+        return {}; // a window without a score
+    const QString seen = QString("%1: questions %2, answers %3, right %4, percentage %5")
+                             .arg(exercise->objectName()).arg(questions).arg(answers).arg(right).arg(percent);
+    if (!ok[1] || !ok[2] || !ok[3])
+        return "a counter that is not a number: " + seen;
+    mostAnswers = std::max(mostAnswers, answers);
+    if (right < 0 || right > answers || answers > questions)
+        return "counters out of order: " + seen;
+    if (answers == 0)
+        return percent == 0 ? QString() : "a percentage without answers: " + seen;
+    for (long asked = answers; asked <= questions; ++asked)
+        if (percent == static_cast<long>(std::floor(right * 100.0 / static_cast<double>(asked))))
+            return {};
+    return "a percentage that no verdict gives: " + seen;
+}
+
+QString App::check()
+{
+    if (QString broken = checkMessages(); !broken.isEmpty())
+        return broken;
+    for (QMdiSubWindow *sub : window.mdiArea->subWindowList())
+        if (sub->widget())
+            if (QString broken = checkScore(sub->widget()); !broken.isEmpty())
+                return broken;
+    return {};
+}
+
+// Devices that fail now and then: an open that fails (the device gone), a
+// send that fails, and back to working.
+QString App::changeSystem(std::mt19937_64 &random)
+{
+    const int roll = static_cast<int>(random() % 6);
+    switch (roll) {
+    case 0: service.openResult = 4; return "opens fail";
+    case 1: service.sendResult = 5; return "sends fail";
+    case 2: service.closeResult = 2; return "closes fail";
+    default:
+        service.openResult = service.sendResult = service.closeResult = 0;
+        return "devices work";
+    }
+}
+
+std::uint64_t environmentNumber(const char *name, std::uint64_t otherwise)
+{
+    bool ok = false;
+    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : otherwise;
+}
+
+} // namespace
+
+class TestStorm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storm_data();
+    void storm();
+};
+
+void TestStorm::storm_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<long>("events");
+    if (qEnvironmentVariableIsSet("TONVERA_STORM_SEED")) {
+        const quint64 seed = environmentNumber("TONVERA_STORM_SEED", 1);
+        const long events = static_cast<long>(environmentNumber("TONVERA_STORM_EVENTS", 1000000));
+        QTest::addRow("soak, seed %llu", static_cast<unsigned long long>(seed)) << seed << events;
+        return;
+    }
+    for (const std::uint64_t seed : ciSeeds)
+        QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64(seed) << ciEvents;
+}
+
+void TestStorm::storm()
+{
+    QFETCH(quint64, seed);
+    QFETCH(long, events);
+    App app(seed);
+    app.window.splashSeconds = 0.02;
+    app.window.MDIForm_Load();
+
+    Storm::Hooks hooks;
+    hooks.mainWindow = &app.window;
+    hooks.check = [&app] { return app.check(); };
+    hooks.systemChange = [&app](std::mt19937_64 &random) { return app.changeSystem(random); };
+    Storm storm(seed, events, hooks);
+    QElapsedTimer clock;
+    clock.start();
+    const QString failure = storm.run();
+    qInfo("seed %llu: %ld events in %.1f s, %ld MIDI messages, at most %ld answers counted in a window, "
+          "events made inside %d nested event loops at most",
+          static_cast<unsigned long long>(seed), storm.eventsMade(), clock.elapsed() / 1000.0, app.sends,
+          app.mostAnswers, storm.deepestNesting());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure + "\n" + storm.trail()));
+    const QString after = app.check();
+    QVERIFY2(after.isEmpty(), qPrintable(after + "\n" + storm.trail()));
+
+    // The program still answers: its event loop runs, the launcher works.
+    app.service.openResult = app.service.sendResult = app.service.closeResult = 0;
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    QVERIFY(app.window.isVisible());
+    const int next = (app.window.CurrentExercise + 1) % Launcher::count;
+    QTest::mouseClick(app.window.botton1[next], Qt::LeftButton);
+    QCOMPARE(int(app.window.CurrentExercise), next);
+    QVERIFY(app.window.exerciseWindow(next));
+
+    // And it ends on Yes, closing the device (or, closed, trying to open it).
+    const bool wasOpen = app.midi.MidiIsOpen;
+    app.service.clear();
+    app.boxes.clear();
+    app.boxes.answer = true;
+    QVERIFY(app.window.close());
+    QVERIFY(!app.window.isVisible());
+    QCOMPARE(app.boxes.boxes.front().text, std::string(MDIForm1::exitQuestion));
+    QVERIFY(!app.service.log().empty());
+    QVERIFY(app.service.log().front().rfind(wasOpen ? "close" : "open", 0) == 0);
+}
+
+int main(int argc, char *argv[])
+{
+    // The offscreen platform's notices about what it cannot do (raise a
+    // window, grab the keyboard for a popup) would fill the log.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.startsWith("This plugin does not support"))
+            qt_message_output(type, context, text);
+    });
+    QApplication app(argc, argv);
+    TestStorm test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_storm.moc"
