@@ -244,17 +244,21 @@ private slots:
         App app;
         app.start();
         app.service.clear();
+        app.service.detail = "Built-in synthesizer's SoundFont: /usr/share/sounds/sf2/TimGM6mb.sf2";
         QString title;
         QString link;
+        QString sound;
         QTimer::singleShot(0, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             QVERIFY(modal);
             title = modal->windowTitle();
             link = modal->findChild<QLabel *>("FreeLink1")->text();
+            sound = modal->findChild<QLabel *>("soundfontlabel")->text();
             modal->close();
         });
         app.window.aboutmnu->trigger();
         QCOMPARE(title, QString("About Tonvera 1.2"));
+        QCOMPARE(sound, QString::fromStdString(app.service.detail));
         const QUrl guide = formabout::guideUrl();
         QVERIFY(guide.isLocalFile());
         QVERIFY(QFileInfo(guide.toLocalFile()).isFile());

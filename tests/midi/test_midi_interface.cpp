@@ -199,6 +199,20 @@ private slots:
         QVERIFY(port.midi.MidiIsOpen);
     }
 
+    // A notice about the device (a SoundFont the user chose that could not
+    // be used) is shown once, after the open that brought it.
+    void showsTheNoticeOfAnOpenOnce()
+    {
+        Port port(false);
+        port.service.notice = "The SoundFont chosen with TONVERA_SOUNDFONT cannot be used";
+        port.midi.ToggleMidiOut();
+        QCOMPARE(port.boxes.texts(), std::vector<std::string>{"The SoundFont chosen with TONVERA_SOUNDFONT cannot be used"});
+        port.midi.ToggleMidiOut();
+        port.midi.ToggleMidiOut();
+        QCOMPARE(port.boxes.boxes.size(), size_t(1));
+        QVERIFY(port.midi.MidiIsOpen);
+    }
+
     void opensWithTheHandleTheServiceGave()
     {
         Port port(false);

@@ -43,6 +43,28 @@ class TestOptionsForm : public QObject {
     Q_OBJECT
 
 private slots:
+    // The SoundFont in use stands below the device list; a service without
+    // a built-in synthesizer shows nothing there.
+    void showsTheSoundFontBelowTheDeviceList_data()
+    {
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("a SoundFont") << "Built-in synthesizer's SoundFont: /usr/share/sounds/sf2/TimGM6mb.sf2";
+        QTest::newRow("none") << QString();
+    }
+
+    void showsTheSoundFontBelowTheDeviceList()
+    {
+        QFETCH(QString, detail);
+        Settings s;
+        s.service.detail = detail.toStdString();
+        optionsform form(s.midi);
+        form.show();
+        QCOMPARE(form.soundfontlabel->text(), detail);
+        QCOMPARE(form.soundfontlabel->isVisible(), !detail.isEmpty());
+        if (!detail.isEmpty())
+            QVERIFY(form.soundfontlabel->geometry().top() >= form.Combodevice->geometry().bottom());
+    }
+
     void listsTheInstrumentsInProgramOrder()
     {
         Settings s;

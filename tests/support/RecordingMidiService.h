@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A MIDI service that records every call with its time, and can be told to
@@ -28,6 +29,8 @@ public:
     int listings = 0; // how often the device list was taken
     // Called at every close, before it is recorded.
     std::function<void()> onClose;
+    std::string detail;  // what synthesizerDetail() says
+    std::string notice;  // handed out once by takeNotice()
 
     int deviceCount() override;
     std::string deviceName(int index) override;
@@ -35,6 +38,8 @@ public:
     int close(Handle handle) override;
     int sendShortMessage(Handle handle, std::uint32_t packed) override;
     std::string errorText(int code) override;
+    std::string synthesizerDetail() override { return detail; }
+    std::string takeNotice() override { return std::exchange(notice, std::string()); }
 
     // The packed messages sent, in order.
     std::vector<std::uint32_t> sent() const;
