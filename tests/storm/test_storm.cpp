@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -180,9 +181,11 @@ void TestStorm::storm()
           "events made inside %d nested event loops at most",
           static_cast<unsigned long long>(seed), storm.eventsMade(), clock.elapsed() / 1000.0, app.sends,
           app.mostAnswers, storm.deepestNesting());
-    QVERIFY2(failure.isEmpty(), qPrintable(failure + "\n" + storm.trail()));
-    const QString after = app.check();
-    QVERIFY2(after.isEmpty(), qPrintable(after + "\n" + storm.trail()));
+    // Qt Test cuts long messages short: the events go to stderr whole.
+    const QString broken = failure.isEmpty() ? app.check() : failure;
+    if (!broken.isEmpty())
+        std::fprintf(stderr, "*** storm: %s\n%s\n", qPrintable(broken), qPrintable(storm.trail()));
+    QVERIFY2(broken.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(broken)));
 
     // The program still answers: its event loop runs, the launcher works.
     app.service.openResult = app.service.sendResult = app.service.closeResult = 0;
