@@ -178,6 +178,8 @@ void Storm::step()
     schedule(0);
     const int batch = nested ? 1 : 1 + below(6);
     for (int i = 0; i < batch && made_ < events_; ++i) {
+        if (!nested && i > 0)
+            settleNewSliders(); // the event before may have opened a window
         ++made_;
         ++depth_;
         deepest_ = std::max(deepest_, level_);
@@ -343,8 +345,10 @@ int Storm::sliderValue(int minimum, int maximum)
 {
     const int span = maximum - minimum;
     const int roll = below(100);
-    if (roll >= 92)
+    if (roll >= 98)
         return minimum + below(span + 1);
+    if (roll >= 94)
+        return minimum + below(std::max(1, span / 5));
     if (roll >= 75)
         return minimum + below(std::max(1, span / 40));
     return minimum;
