@@ -218,6 +218,10 @@ int main(int argc, char *argv[])
         if (!text.startsWith("This plugin does not support"))
             qt_message_output(type, context, text);
     });
+    // A soak runs far longer than Qt Test's five minutes per test function;
+    // CTest's own limit bounds the suite's storms.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
     QApplication app(argc, argv);
     TestStorm test;
     return QTest::qExec(&test, argc, argv);
