@@ -24,10 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The longest time between two turns of the event loop.
 class Responsiveness : public QObject {
@@ -53,7 +50,7 @@ public:
 private:
     QTimer timer_;
     Clock::time_point last_ = Clock::now();
-    Clock::duration longest_{};
+    Clock::duration longest_ {};
 };
 
 // Answers every message box the way a user would, a moment after it shows,
@@ -97,7 +94,7 @@ void waitMs(int time)
 void report(const char *what, double longest, const BoxReader &boxes, std::size_t firstBox, TonveraApp &tonvera)
 {
     std::printf("%-34s longest unanswered %7.1f ms   output: %s\n", what, longest,
-                tonvera.synth.isOpen() ? tonvera.synth.audioOutputName().c_str() : "(none)");
+        tonvera.synth.isOpen() ? tonvera.synth.audioOutputName().c_str() : "(none)");
     for (std::size_t i = firstBox; i < boxes.texts.size(); ++i)
         std::printf("    box: %s\n", boxes.texts[i].c_str());
 }
@@ -119,8 +116,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     std::printf("Private PulseAudio server stopped with SIGSTOP; no JACK server; platform %s; our "
                 "limit %lld ms per audio output opening\n",
-                qPrintable(QGuiApplication::platformName()),
-                static_cast<long long>(AudioWait::answerTime.count()));
+        qPrintable(QGuiApplication::platformName()), static_cast<long long>(AudioWait::answerTime.count()));
     Responsiveness probe;
     BoxReader boxes;
     TonveraApp tonvera;
@@ -138,8 +134,7 @@ int main(int argc, char *argv[])
         optionsOk(tonvera);
         waitMs(300);
         options.push_back(probe.longestMs());
-        report(("Options -> OK, round " + std::to_string(round + 1)).c_str(), options.back(), boxes, first,
-               tonvera);
+        report(("Options -> OK, round " + std::to_string(round + 1)).c_str(), options.back(), boxes, first, tonvera);
     }
 
     server.setStopped(false);
@@ -148,8 +143,8 @@ int main(int argc, char *argv[])
     optionsOk(tonvera);
     waitMs(300);
     report("server running again: Options -> OK", probe.longestMs(), boxes, first, tonvera);
-    std::printf("worst Options -> OK with the server stopped: %.1f ms\n",
-                *std::max_element(options.begin(), options.end()));
+    std::printf(
+        "worst Options -> OK with the server stopped: %.1f ms\n", *std::max_element(options.begin(), options.end()));
     tonvera.window.hide();
     return 0;
 }

@@ -20,7 +20,7 @@ void meetMissingDevices()
         snd_pcm_close(pcm);
     SystemPorts ports;
     ports.refresh();
-    jack_status_t status{};
+    jack_status_t status {};
     if (jack_client_t *client = jack_client_open("Tonvera test", JackNoStartServer, &status))
         jack_client_close(client);
 }

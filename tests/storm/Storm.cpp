@@ -75,13 +75,11 @@ QString describe(const QWidget *w)
     }
     return QString("%1 \"%2\" '%3'%4 in %5")
         .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text,
-             w->isEnabled() ? QString() : QString(" (disabled)"),
-             window ? (window->objectName().isEmpty() ? window->windowTitle() : window->objectName())
-                    : QString("?"));
+            w->isEnabled() ? QString() : QString(" (disabled)"),
+            window ? (window->objectName().isEmpty() ? window->windowTitle() : window->objectName()) : QString("?"));
 }
 
-template <class Pick>
-QList<QWidget *> controls(QWidget *top, Pick pick)
+template <class Pick> QList<QWidget *> controls(QWidget *top, Pick pick)
 {
     QList<QWidget *> found;
     for (QWidget *w : top->findChildren<QWidget *>())
@@ -93,7 +91,7 @@ QList<QWidget *> controls(QWidget *top, Pick pick)
 bool isControl(QWidget *w)
 {
     return qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QSlider *>(w)
-           || qobject_cast<QAbstractItemView *>(w);
+        || qobject_cast<QAbstractItemView *>(w);
 }
 
 } // namespace
@@ -120,10 +118,7 @@ QString Storm::run()
     return failure_;
 }
 
-void Storm::schedule(int ms)
-{
-    QTimer::singleShot(ms, Qt::PreciseTimer, this, &Storm::step);
-}
+void Storm::schedule(int ms) { QTimer::singleShot(ms, Qt::PreciseTimer, this, &Storm::step); }
 
 QWidget *Storm::inputWindow() const
 {
@@ -277,11 +272,11 @@ QString Storm::click(QWidget *top, bool direct)
 
 QString Storm::key(QWidget *top, bool direct)
 {
-    KeyChoice choice{};
+    KeyChoice choice {};
     const int roll = below(100);
     if (roll < 30) {
-        const Qt::KeyboardModifiers modifiers =
-            chance(0.8) ? Qt::NoModifier : (chance(0.5) ? Qt::ShiftModifier : Qt::ControlModifier);
+        const Qt::KeyboardModifiers modifiers
+            = chance(0.8) ? Qt::NoModifier : (chance(0.5) ? Qt::ShiftModifier : Qt::ControlModifier);
         choice = letter(below(26), modifiers);
     } else if (roll < 50) {
         const int shortcuts[] = {'N' - 'A', 'R' - 'A', 'V' - 'A', 'S' - 'A'};
@@ -311,8 +306,8 @@ QString Storm::key(QWidget *top, bool direct)
     QWidget *focus = QApplication::focusWidget();
     QWidget *target = focus && focus->window() == top ? focus : top;
     const QString event = QString("%1 key %2 to %3")
-                              .arg(direct ? "direct" : "queued",
-                                   QKeySequence(choice.key | choice.modifiers).toString(), describe(target));
+                              .arg(direct ? "direct" : "queued", QKeySequence(choice.key | choice.modifiers).toString(),
+                                  describe(target));
     remember(event);
     if (direct)
         QTest::keyClick(target, choice.key, choice.modifiers);
@@ -323,7 +318,8 @@ QString Storm::key(QWidget *top, bool direct)
 
 QString Storm::moveSlider(QWidget *top, bool direct)
 {
-    const QList<QWidget *> found = controls(top, [](QWidget *w) { return qobject_cast<QSlider *>(w) && w->isEnabled(); });
+    const QList<QWidget *> found
+        = controls(top, [](QWidget *w) { return qobject_cast<QSlider *>(w) && w->isEnabled(); });
     if (found.isEmpty())
         return key(top, direct);
     auto *slider = static_cast<QSlider *>(found[below(static_cast<int>(found.size()))]);
@@ -336,7 +332,9 @@ QString Storm::moveSlider(QWidget *top, bool direct)
         slider->setValue(value);
         return event;
     }
-    const int x = span > 0 ? static_cast<int>(static_cast<long long>(value - slider->minimum()) * (slider->width() - 1) / span) : 0;
+    const int x = span > 0
+        ? static_cast<int>(static_cast<long long>(value - slider->minimum()) * (slider->width() - 1) / span)
+        : 0;
     QueuedInput::click(slider, QPoint(x, slider->height() / 2));
     return event;
 }
@@ -359,7 +357,8 @@ int Storm::sliderValue(int minimum, int maximum)
 // moves each new slider to a value of its own choice, mostly small.
 void Storm::settleNewSliders()
 {
-    for (QWidget *w : controls(hooks_.mainWindow, [](QWidget *w) { return qobject_cast<QSlider *>(w) && w->isEnabled(); })) {
+    for (QWidget *w :
+        controls(hooks_.mainWindow, [](QWidget *w) { return qobject_cast<QSlider *>(w) && w->isEnabled(); })) {
         if (sliders_.contains(w))
             continue;
         sliders_.insert(w);

@@ -72,8 +72,8 @@ private:
     Hooks hooks_;
     std::mt19937_64 random_;
     long made_ = 0;
-    int depth_ = 0;   // events under way (each may run an event loop)
-    int level_ = 0;   // how many of them the event being made runs inside
+    int depth_ = 0; // events under way (each may run an event loop)
+    int level_ = 0; // how many of them the event being made runs inside
     int deepest_ = 0;
     int queuedAtDepth_ = 0; // events queued inside the innermost wait
     bool finished_ = false;

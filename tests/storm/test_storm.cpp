@@ -36,9 +36,9 @@ struct App {
     SystemRandom random;
     RecordingMidiService service;
     RecordingMessageBoxes boxes;
-    Midi_interface midi{service, boxes};
-    ExerciseWindows exercises{midi, &random};
-    MDIForm1 window{midi, boxes, &exercises};
+    Midi_interface midi {service, boxes};
+    ExerciseWindows exercises {midi, &random};
+    MDIForm1 window {midi, boxes, &exercises};
     std::size_t checkedEvents = 0;
     long sends = 0;
     long mostAnswers = 0; // the most answers one window counted, for the report
@@ -90,7 +90,11 @@ QString App::checkScore(QWidget *exercise)
     if (!ok[0])
         return {}; // a window without a score
     const QString seen = QString("%1: questions %2, answers %3, right %4, percentage %5")
-                             .arg(exercise->objectName()).arg(questions).arg(answers).arg(right).arg(percent);
+                             .arg(exercise->objectName())
+                             .arg(questions)
+                             .arg(answers)
+                             .arg(right)
+                             .arg(percent);
     if (!ok[1] || !ok[2] || !ok[3])
         return "a counter that is not a number: " + seen;
     mostAnswers = std::max(mostAnswers, answers);
@@ -124,9 +128,7 @@ QString App::changeSystem(std::mt19937_64 &random)
     case 0: service.openResult = 4; return "opens fail";
     case 1: service.sendResult = 5; return "sends fail";
     case 2: service.closeResult = 2; return "closes fail";
-    default:
-        service.openResult = service.sendResult = service.closeResult = 0;
-        return "devices work";
+    default: service.openResult = service.sendResult = service.closeResult = 0; return "devices work";
     }
 }
 
@@ -179,8 +181,8 @@ void TestStorm::storm()
     const QString failure = storm.run();
     qInfo("seed %llu: %ld events in %.1f s, %ld MIDI messages, at most %ld answers counted in a window, "
           "events made inside %d nested event loops at most",
-          static_cast<unsigned long long>(seed), storm.eventsMade(), clock.elapsed() / 1000.0, app.sends,
-          app.mostAnswers, storm.deepestNesting());
+        static_cast<unsigned long long>(seed), storm.eventsMade(), clock.elapsed() / 1000.0, app.sends, app.mostAnswers,
+        storm.deepestNesting());
     // Qt Test cuts long messages short: the events go to stderr whole.
     const QString broken = failure.isEmpty() ? app.check() : failure;
     if (!broken.isEmpty())

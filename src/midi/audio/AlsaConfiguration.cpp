@@ -56,10 +56,7 @@ bool AlsaConfiguration::ready(std::chrono::steady_clock::time_point deadline)
     return s.done.wait_until(lock, deadline, [&s] { return s.read; });
 }
 
-bool AlsaConfiguration::ready()
-{
-    return ready(std::chrono::steady_clock::now());
-}
+bool AlsaConfiguration::ready() { return ready(std::chrono::steady_clock::now()); }
 
 bool AlsaConfiguration::goesThroughSoundServer(const std::string &name)
 {

@@ -17,17 +17,16 @@ namespace AudioWait {
 using Clock = std::chrono::steady_clock;
 
 // The whole opening of an audio output, every route tried included.
-constexpr std::chrono::milliseconds answerTime{2000};
+constexpr std::chrono::milliseconds answerTime {2000};
 // What a route tried after that time still gets: enough for a server that
 // answers at once (or a refused connection), never a second long wait.
-constexpr std::chrono::milliseconds lateRouteTime{200};
+constexpr std::chrono::milliseconds lateRouteTime {200};
 
 // Runs work() on a thread of its own and waits for its result until
 // deadline. Empty when the work has not finished by then: the thread then
 // finishes on its own and drops its result (a device it opened is closed
 // by the result's destructor), so work() must own everything it touches.
-template <class Work>
-auto callUntil(Clock::time_point deadline, Work work) -> std::optional<decltype(work())>
+template <class Work> auto callUntil(Clock::time_point deadline, Work work) -> std::optional<decltype(work())>
 {
     using Result = decltype(work());
     struct Shared {

@@ -27,7 +27,7 @@ void alsaMessage(const char *file, int line, const char *function, int error, co
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     std::fprintf(stderr, "ALSA: %s:%d (%s) %s%s%s\n", file ? file : "", line, function ? function : "", text,
-                 error ? ": " : "", error ? snd_strerror(error) : "");
+        error ? ": " : "", error ? snd_strerror(error) : "");
 }
 
 } // namespace
@@ -54,12 +54,6 @@ void LibraryMessages::print(const char *library, const char *message)
         std::fprintf(stderr, "%s: %s\n", library, message);
 }
 
-void LibraryMessages::jackError(const char *message)
-{
-    print("JACK", message);
-}
+void LibraryMessages::jackError(const char *message) { print("JACK", message); }
 
-void LibraryMessages::jackInfo(const char *message)
-{
-    print("JACK", message);
-}
+void LibraryMessages::jackInfo(const char *message) { print("JACK", message); }
