@@ -145,9 +145,31 @@ class TestStorm : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void storm_data();
     void storm();
 };
+
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+// The offscreen platform's notices about what it cannot do (raise a window,
+// grab the keyboard for a popup) would fill the log and, past Qt Test's
+// limit on warnings, silence the storm's own report.
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        testLog(type, context, text);
+}
+
+} // namespace
+
+// Qt Test's own handler is in place by now: ours passes everything else to it.
+void TestStorm::initTestCase()
+{
+    testLog = qInstallMessageHandler(dropPlatformNotices);
+}
 
 void TestStorm::storm_data()
 {
@@ -214,12 +236,6 @@ void TestStorm::storm()
 
 int main(int argc, char *argv[])
 {
-    // The offscreen platform's notices about what it cannot do (raise a
-    // window, grab the keyboard for a popup) would fill the log.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
-        if (!text.startsWith("This plugin does not support"))
-            qt_message_output(type, context, text);
-    });
     // A soak runs far longer than Qt Test's five minutes per test function;
     // CTest's own limit bounds the suite's storms.
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
