@@ -343,9 +343,9 @@ int Storm::sliderValue(int minimum, int maximum)
 {
     const int span = maximum - minimum;
     const int roll = below(100);
-    if (roll >= 98)
+    if (roll >= 99)
         return minimum + below(span + 1);
-    if (roll >= 94)
+    if (roll >= 96)
         return minimum + below(std::max(1, span / 5));
     if (roll >= 75)
         return minimum + below(std::max(1, span / 40));

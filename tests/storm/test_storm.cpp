@@ -22,7 +22,9 @@
 namespace {
 
 constexpr long ciEvents = 25000;
-const std::uint64_t ciSeeds[] = {1, 2, 3, 4}; // 100,000 events in all
+// 100,000 events in all; CTest runs each seed as a test of its own (see
+// CMakeLists.txt), side by side.
+const std::uint64_t ciSeeds[] = {1, 2, 3, 4};
 
 // The whole program with the recording MIDI service and message boxes, its
 // exercises drawing from a seeded generator.
