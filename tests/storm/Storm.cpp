@@ -189,15 +189,25 @@ void Storm::windDown()
 {
     if (QWidget *popup = QApplication::activePopupWidget()) {
         popup->close();
+        quietTurns_ = 0;
         schedule(0);
         return;
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         modal->close();
+        quietTurns_ = 0;
         schedule(0);
         return;
     }
     if (depth_ > 0) {
+        schedule(2);
+        return;
+    }
+    // Input queued before the end may still be on its way (a click on a
+    // menu entry that opens a modal window): the storm ends only after a few
+    // quiet turns of the event loop, with its next step always due, so that
+    // such a window is closed from inside its own loop.
+    if (++quietTurns_ < 5) {
         schedule(2);
         return;
     }

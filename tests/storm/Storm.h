@@ -76,6 +76,7 @@ private:
     int level_ = 0; // how many of them the event being made runs inside
     int deepest_ = 0;
     int queuedAtDepth_ = 0; // events queued inside the innermost wait
+    int quietTurns_ = 0; // of the loop while the storm ends
     bool finished_ = false;
     QEventLoop *loop_ = nullptr;
     QString failure_;
