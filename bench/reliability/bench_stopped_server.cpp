@@ -1,6 +1,7 @@
 // How long the program stops answering when its sound server accepts
 // connections but never answers (the server process stopped with SIGSTOP):
-// at start and at Options -> OK. The real program (its synthesizer, MIDI
+// at start and at Options -> OK, and at Options -> OK when the server stops
+// while the synthesizer plays through it. The real program (its synthesizer, MIDI
 // ports and message boxes) runs against a private PulseAudio server; a timer
 // every 5 ms stands for the window system's paint and ping requests, and the
 // longest gap between two of its turns is the time the window did not answer.
@@ -143,6 +144,19 @@ int main(int argc, char *argv[])
     optionsOk(tonvera);
     waitMs(300);
     report("server running again: Options -> OK", probe.longestMs(), boxes, first, tonvera);
+
+    // The server stops while the synthesizer plays through it.
+    server.setStopped(true);
+    for (int round = 0; round < 2; ++round) {
+        const std::size_t before = boxes.texts.size();
+        probe.restart();
+        optionsOk(tonvera);
+        waitMs(300);
+        options.push_back(probe.longestMs());
+        report(("stopped while in use: Options -> OK, round " + std::to_string(round + 1)).c_str(),
+               options.back(), boxes, before, tonvera);
+    }
+    server.setStopped(false);
     std::printf(
         "worst Options -> OK with the server stopped: %.1f ms\n", *std::max_element(options.begin(), options.end()));
     tonvera.window.hide();
