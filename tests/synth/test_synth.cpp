@@ -72,6 +72,7 @@ private:
 } // namespace
 
 using MessageList = QList<quint32>;
+using MessageSteps = QList<MessageList>;
 
 class TestSynth : public QObject {
     Q_OBJECT
@@ -82,6 +83,8 @@ private slots:
 
     void pitch_data();
     void pitch();
+    void pitchAfterSwitchingPrograms_data();
+    void pitchAfterSwitchingPrograms();
     void silence_data();
     void silence();
     void stop_data();
@@ -175,6 +178,48 @@ void TestSynth::pitch()
     const std::vector<float> audio = play(messages, 0.6);
     const int rate = static_cast<int>(engine_->sampleRate());
     const std::vector<float> steady = AudioAnalysis::mono(audio, rate / 10, rate * 6 / 10);
+    QVERIFY2(AudioAnalysis::rms(steady) > loudRms_ / 10, "the note is not loud");
+    const double hz = AudioAnalysis::fundamentalHz(steady, engine_->sampleRate(), 60.0, 1500.0);
+    QVERIFY2(std::fabs(cents(hz, expectedHz)) < 5.0,
+             qPrintable(QString("measured %1 Hz, %2 cents off").arg(hz).arg(cents(hz, expectedHz))));
+}
+
+// Instruments are read from the SoundFont as they are chosen and let go when
+// another one takes their channel: each step is sent and rendered for 0.3 s
+// before the next, and the last note is measured.
+void TestSynth::pitchAfterSwitchingPrograms_data()
+{
+    QTest::addColumn<MessageSteps>("steps");
+    QTest::addColumn<double>("expectedHz");
+
+    const auto select = [](int channel, int program) {
+        return MessageList{controller(channel, 0, 0), controller(channel, 32, 0),
+                           programChange(channel, program)};
+    };
+    const MessageList guitarC4{noteOn(0, 60, 100)};
+    const MessageList violinA4{noteOn(0, 69, 100)};
+    QTest::newRow("guitar, violin, back to guitar")
+        << MessageSteps{select(0, nylonGuitar), select(0, 40), select(0, nylonGuitar) + guitarC4}
+        << 261.626;
+    // The violin's first note still sounds while its channel moves on.
+    QTest::newRow("violin note, guitar, back to violin")
+        << MessageSteps{select(0, 40) + violinA4, select(0, nylonGuitar), select(0, 40) + violinA4}
+        << 440.0;
+    QTest::newRow("violin on two channels, one moves on")
+        << MessageSteps{select(0, 40), select(3, 40), select(0, nylonGuitar), {noteOn(3, 69, 100)}}
+        << 440.0;
+}
+
+void TestSynth::pitchAfterSwitchingPrograms()
+{
+    QFETCH(MessageSteps, steps);
+    QFETCH(double, expectedHz);
+
+    std::vector<float> audio;
+    for (const MessageList &step : steps)
+        audio = play(step, 0.3);
+    const int rate = static_cast<int>(engine_->sampleRate());
+    const std::vector<float> steady = AudioAnalysis::mono(audio, rate / 10, rate * 3 / 10);
     QVERIFY2(AudioAnalysis::rms(steady) > loudRms_ / 10, "the note is not loud");
     const double hz = AudioAnalysis::fundamentalHz(steady, engine_->sampleRate(), 60.0, 1500.0);
     QVERIFY2(std::fabs(cents(hz, expectedHz)) < 5.0,

@@ -13,9 +13,11 @@ struct TimedMessage {
 };
 
 // MIDI messages from the GUI thread to the audio thread, without a
-// lock: the audio thread is the only one that touches the synthesizer while
-// it plays, so a GUI thread preempted in the middle of a call can never hold
-// up the audio (FluidSynth's own API lock has no priority inheritance).
+// lock: the audio thread alone plays them, so a GUI thread preempted in the
+// middle of a call can never hold up the audio (FluidSynth's own API lock has
+// no priority inheritance). The one exception is the engine loading an
+// instrument's samples on a channel no message reaches, once per program
+// change, which the program sends after opening, while nothing plays.
 // One producer, one consumer.
 class MessageQueue {
 public:

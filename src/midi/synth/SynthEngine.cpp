@@ -17,6 +17,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -31,6 +32,14 @@ namespace {
 
 // What sound servers and cards run at today; the server converts otherwise.
 constexpr double preferredRate = 48000.0;
+
+// FluidSynth gets one channel beyond the 16 a MIDI message can address: it
+// selects, on the sending thread, the instrument a program change asks for,
+// so that its samples are in memory before the audio thread applies the
+// change.
+constexpr int midiChannels = 16;
+constexpr int loadingChannel = midiChannels;
+constexpr int drumChannel = 9;
 
 std::string joinLines(const std::vector<std::string> &lines)
 {
@@ -125,10 +134,14 @@ struct SynthEngine::Impl {
     std::string audioError;
     // Said once: the SoundFont the user chose could not be used.
     std::string userChoiceNotice;
+    // The bank select each channel was last sent (MSB, LSB), as the audio
+    // thread will have applied it when the channel's program change comes.
+    std::array<std::array<int, 2>, midiChannels> banks{};
 
     void load();
     bool canSound();
     void noteUserChoice(const std::string &used);
+    void loadInstrument(std::uint32_t packed);
     int openAudio();
     void setRate(double newRate);
     void matchRate(double outputRate);
@@ -142,6 +155,10 @@ void SynthEngine::Impl::load()
         settings = new_fluid_settings();
         if (settings) {
             fluid_settings_setnum(settings, "synth.sample-rate", preferredRate);
+            // Only the samples of the instruments selected on some channel are
+            // read into memory; the rest of the SoundFont stays on disk.
+            fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+            fluid_settings_setint(settings, "synth.midi-channels", midiChannels + 1);
             synth = new_fluid_synth(settings);
         }
         if (!synth) {
@@ -214,6 +231,39 @@ void SynthEngine::Impl::noteUserChoice(const std::string &used)
         return;
     userChoiceNotice = std::string("The SoundFont chosen with ") + SoundFontLocator::environmentVariable
         + " cannot be used: " + why + ".\nThe built-in synthesizer uses " + used + " instead.";
+}
+
+// On the sending thread, before the message is posted: selecting the
+// instrument on the loading channel reads its samples from disk here, so
+// that the audio thread's program change finds them loaded and costs no more
+// than before. The loading channel keeps them until the next program change;
+// the instrument a channel played before is let go once the audio thread has
+// moved that channel on.
+void SynthEngine::Impl::loadInstrument(std::uint32_t packed)
+{
+    const int channel = static_cast<int>(packed & 0x0F);
+    const int data1 = static_cast<int>((packed >> 8) & 0x7F);
+    const int data2 = static_cast<int>((packed >> 16) & 0x7F);
+    auto &bank = banks[static_cast<std::size_t>(channel)];
+    switch (packed & 0xF0) {
+    case 0xB0:
+        if (data1 == 0)
+            bank[0] = data2;
+        else if (data1 == 32)
+            bank[1] = data2;
+        break;
+    case 0xC0:
+        fluid_synth_set_channel_type(synth, loadingChannel,
+                                     channel == drumChannel ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+        fluid_synth_cc(synth, loadingChannel, 0, bank[0]);
+        fluid_synth_cc(synth, loadingChannel, 32, bank[1]);
+        fluid_synth_program_change(synth, loadingChannel, data1);
+        break;
+    default:
+        if ((packed & 0xFF) == 0xFF)
+            banks = {};
+        break;
+    }
 }
 
 void SynthEngine::Impl::handOver()
@@ -440,6 +490,7 @@ void SynthEngine::close()
         d->audio.reset();
     fluid_synth_all_sounds_off(d->synth, -1);
     fluid_synth_system_reset(d->synth);
+    d->banks = {};
     // Without this the reverb would play its tail at the next open.
     d->setRate(d->rate);
     d->renderer->reset();
@@ -472,6 +523,7 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
             + ", which is not a MIDI message (its first byte must be 0x80 or more).";
         return midierr::SynthFailed;
     }
+    d->loadInstrument(packed);
     const std::int64_t sentNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count();
     const bool taken = d->audio ? d->audio->post(packed, sentNs) : d->renderer->post(packed, sentNs);
