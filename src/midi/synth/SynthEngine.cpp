@@ -137,11 +137,18 @@ struct SynthEngine::Impl {
     // The bank select each channel was last sent (MSB, LSB), as the audio
     // thread will have applied it when the channel's program change comes.
     std::array<std::array<int, 2>, midiChannels> banks{};
+    // Bank selects not posted yet: each waits for the next other message, so
+    // that an instrument is loaded before the output wakes up to play the
+    // bank select that comes before its program change. The last one per
+    // channel and controller is all the audio thread needs.
+    std::vector<TimedMessage> heldBankSelects;
 
     void load();
     bool canSound();
     void noteUserChoice(const std::string &used);
     void loadInstrument(std::uint32_t packed);
+    bool holdBankSelect(std::uint32_t packed, std::int64_t sentNs);
+    bool post(std::uint32_t packed, std::int64_t sentNs);
     int openAudio();
     void setRate(double newRate);
     void matchRate(double outputRate);
@@ -264,6 +271,24 @@ void SynthEngine::Impl::loadInstrument(std::uint32_t packed)
             banks = {};
         break;
     }
+}
+
+bool SynthEngine::Impl::holdBankSelect(std::uint32_t packed, std::int64_t sentNs)
+{
+    const int data1 = static_cast<int>((packed >> 8) & 0x7F);
+    if ((packed & 0xF0) != 0xB0 || (data1 != 0 && data1 != 32))
+        return false;
+    const auto sameController = [packed](const TimedMessage &held) {
+        return (held.packed & 0xFFFF) == (packed & 0xFFFF);
+    };
+    std::erase_if(heldBankSelects, sameController);
+    heldBankSelects.push_back(TimedMessage{packed, sentNs});
+    return true;
+}
+
+bool SynthEngine::Impl::post(std::uint32_t packed, std::int64_t sentNs)
+{
+    return audio ? audio->post(packed, sentNs) : renderer->post(packed, sentNs);
 }
 
 void SynthEngine::Impl::handOver()
@@ -491,6 +516,7 @@ void SynthEngine::close()
     fluid_synth_all_sounds_off(d->synth, -1);
     fluid_synth_system_reset(d->synth);
     d->banks = {};
+    d->heldBankSelects.clear();
     // Without this the reverb would play its tail at the next open.
     d->setRate(d->rate);
     d->renderer->reset();
@@ -526,8 +552,13 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
     d->loadInstrument(packed);
     const std::int64_t sentNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count();
-    const bool taken = d->audio ? d->audio->post(packed, sentNs) : d->renderer->post(packed, sentNs);
-    if (!taken) {
+    if (d->holdBankSelect(packed, sentNs))
+        return midierr::Ok;
+    bool taken = true;
+    for (const TimedMessage &held : d->heldBankSelects)
+        taken = d->post(held.packed, held.sentNs) && taken;
+    d->heldBankSelects.clear();
+    if (!d->post(packed, sentNs) || !taken) {
         d->synthError = "The built-in synthesizer got more MIDI messages at once than it can "
                         "take; some were dropped.";
         return midierr::SynthFailed;
