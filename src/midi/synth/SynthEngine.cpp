@@ -33,8 +33,8 @@ namespace {
 // What sound servers and cards run at today; the server converts otherwise.
 constexpr double preferredRate = 48000.0;
 
-// FluidSynth gets one channel beyond the 16 a MIDI message can address: it
-// selects, on the sending thread, the instrument a program change asks for,
+// FluidSynth gets channels beyond the 16 a MIDI message can address; the
+// first of them selects, on the sending thread, the instrument a program change asks for,
 // so that its samples are in memory before the audio thread applies the
 // change.
 constexpr int midiChannels = 16;
@@ -165,7 +165,8 @@ void SynthEngine::Impl::load()
             // Only the samples of the instruments selected on some channel are
             // read into memory; the rest of the SoundFont stays on disk.
             fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-            fluid_settings_setint(settings, "synth.midi-channels", midiChannels + 1);
+            // FluidSynth has channels in sixteens.
+            fluid_settings_setint(settings, "synth.midi-channels", 2 * midiChannels);
             synth = new_fluid_synth(settings);
         }
         if (!synth) {
