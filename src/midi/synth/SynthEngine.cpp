@@ -34,9 +34,9 @@ namespace {
 constexpr double preferredRate = 48000.0;
 
 // FluidSynth gets channels beyond the 16 a MIDI message can address; the
-// first of them selects, on the sending thread, the instrument a program change asks for,
-// so that its samples are in memory before the audio thread applies the
-// change.
+// first of them selects, on the sending thread, the instrument a program
+// change asks for, so that its samples are in memory before the audio thread
+// applies the change.
 constexpr int midiChannels = 16;
 constexpr int loadingChannel = midiChannels;
 constexpr int drumChannel = 9;
