@@ -550,14 +550,20 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
             + ", which is not a MIDI message (its first byte must be 0x80 or more).";
         return midierr::SynthFailed;
     }
+    // A program change that had to read its instrument, and the bank selects
+    // before it, count as sent once the instrument is in memory: the output
+    // still plays them before any note sent afterwards, and none is late.
+    const bool programChange = (packed & 0xF0) == 0xC0;
+    const std::int64_t loadStart = programChange ? SynthRenderer::nowNs() : 0;
     d->loadInstrument(packed);
+    const std::int64_t loadNs = programChange ? SynthRenderer::nowNs() - loadStart : 0;
     const std::int64_t sentNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count();
+        std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count() + loadNs;
     if (d->holdBankSelect(packed, sentNs))
         return midierr::Ok;
     bool taken = true;
     for (const TimedMessage &held : d->heldBankSelects)
-        taken = d->post(held.packed, held.sentNs) && taken;
+        taken = d->post(held.packed, held.sentNs + loadNs) && taken;
     d->heldBankSelects.clear();
     if (!d->post(packed, sentNs) || !taken) {
         d->synthError = "The built-in synthesizer got more MIDI messages at once than it can "
