@@ -56,10 +56,7 @@ void TestChordsJack::cleanupTestCase() { rig.reset(); }
 
 void TestChordsJack::init()
 {
-    window = new Formchords(state, rig->context());
-    window->Form_Load();
-    window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
-    rig->receiver->clear();
+    window = rig->open<Formchords>(state);
 }
 
 void TestChordsJack::cleanup()

@@ -7,6 +7,8 @@
 #include "exercise/ExerciseContext.h"
 #include "exercise/SystemRandom.h"
 
+#include <QCheckBox>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,17 @@ public:
     const std::string &failure() const { return failure_; }
 
     ExerciseContext context() { return {*midi, random, *host}; }
+    // Builds and loads an exercise window on the rig, as the program's
+    // factory does, with Auto NEW unticked and the receiver's log emptied.
+    template <typename Window, typename State>
+    Window *open(State &state)
+    {
+        auto *window = new Window(state, context());
+        window->Form_Load();
+        window->template findChild<QCheckBox *>(QStringLiteral("autonewcheck"))->setChecked(false);
+        receiver->clear();
+        return window;
+    }
     // Closes every window of the host and gives the next test a new one.
     void resetHost();
 

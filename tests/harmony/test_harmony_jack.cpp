@@ -34,10 +34,7 @@ private slots:
     void cleanupTestCase() { rig.reset(); }
     void init()
     {
-        window = new formarmonia(state, rig->context());
-        window->Form_Load();
-        controls::setTicked(window, "autonewcheck", false);
-        rig->receiver->clear();
+        window = rig->open<formarmonia>(state);
     }
     void cleanup()
     {

@@ -37,10 +37,7 @@ private slots:
     void cleanupTestCase() { rig.reset(); }
     void init()
     {
-        window = new formintervalli(state, rig->context());
-        window->Form_Load();
-        controls::setTicked(window, "autonewcheck", false);
-        rig->receiver->clear();
+        window = rig->open<formintervalli>(state);
     }
     void cleanup()
     {

@@ -63,11 +63,7 @@ void TestNotesJack::cleanupTestCase()
 
 void TestNotesJack::init()
 {
-    window = new formmelody(state, rig->context());
-    window->Form_Load();
-    QCheckBox *autoNew = window->findChild<QCheckBox *>("autonewcheck");
-    autoNew->setChecked(false);
-    receiver->clear();
+    window = rig->open<formmelody>(state);
 }
 
 void TestNotesJack::cleanup()

@@ -38,10 +38,7 @@ private slots:
     void init()
     {
         state = ScalesState {};
-        window = new Formscales(state, rig->context());
-        window->Form_Load();
-        controls::setTicked(window, "autonewcheck", false);
-        rig->receiver->clear();
+        window = rig->open<Formscales>(state);
     }
     void cleanup()
     {
