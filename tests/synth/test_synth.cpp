@@ -85,6 +85,8 @@ private slots:
     void pitch();
     void pitchAfterSwitchingPrograms_data();
     void pitchAfterSwitchingPrograms();
+    void instrumentBeforeAnyProgramChange_data();
+    void instrumentBeforeAnyProgramChange();
     void silence_data();
     void silence();
     void stop_data();
@@ -208,6 +210,15 @@ void TestSynth::pitchAfterSwitchingPrograms_data()
     QTest::newRow("violin on two channels, one moves on")
         << MessageSteps{select(0, 40), select(3, 40), select(0, nylonGuitar), {noteOn(3, 69, 100)}}
         << 440.0;
+    QTest::newRow("violin, system reset, the same again")
+        << MessageSteps{select(0, 40) + violinA4, {0xFF}, select(0, 40) + violinA4} << 440.0;
+    QTest::newRow("guitar bent up, system reset, guitar: not bent")
+        << MessageSteps{select(0, nylonGuitar), {0xE0u | 0x7Fu << 8 | 0x7Fu << 16}, {0xFF},
+                        select(0, nylonGuitar) + guitarC4}
+        << 261.626;
+    // After a reset a channel plays the piano until it is given another.
+    QTest::newRow("violin, system reset, a note") << MessageSteps{select(0, 40) + violinA4, {0xFF}, violinA4}
+                                                  << 440.0;
 }
 
 void TestSynth::pitchAfterSwitchingPrograms()
@@ -224,6 +235,41 @@ void TestSynth::pitchAfterSwitchingPrograms()
     const double hz = AudioAnalysis::fundamentalHz(steady, engine_->sampleRate(), 60.0, 1500.0);
     QVERIFY2(std::fabs(cents(hz, expectedHz)) < 5.0,
              qPrintable(QString("measured %1 Hz, %2 cents off").arg(hz).arg(cents(hz, expectedHz))));
+}
+
+// A channel that has been given no instrument since the synthesizer opened
+// plays as a General MIDI synthesizer's does at power-on: the first
+// instrument of its bank, the piano, or on channel 10 the standard drum kit.
+// Rendered as after a program change 0, and unlike after another one.
+void TestSynth::instrumentBeforeAnyProgramChange_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("the piano on channel 1") << 0 << 60;
+    QTest::newRow("the piano on channel 16") << 15 << 72;
+    QTest::newRow("the drum kit's snare on channel 10") << 9 << 38;
+}
+
+void TestSynth::instrumentBeforeAnyProgramChange()
+{
+    QFETCH(int, channel);
+    QFETCH(int, key);
+
+    const std::vector<float> unselected = play({noteOn(channel, key, 100)}, 0.4);
+    QVERIFY2(AudioAnalysis::rms(unselected) > loudRms_ / 10, "the note is not loud");
+    init();
+    const std::vector<float> selected = play({programChange(channel, 0), noteOn(channel, key, 100)}, 0.4);
+    init();
+    const std::vector<float> other = play({programChange(channel, 25), noteOn(channel, key, 100)}, 0.4);
+    const auto difference = [](const std::vector<float> &a, const std::vector<float> &b) {
+        std::vector<float> d(a.size());
+        for (std::size_t i = 0; i < a.size(); ++i)
+            d[i] = a[i] - b[i];
+        return AudioAnalysis::rms(d);
+    };
+    QVERIFY2(difference(unselected, selected) < loudRms_ / 1000, "not the first instrument");
+    QVERIFY(difference(unselected, other) > loudRms_ / 10);
 }
 
 void TestSynth::silence_data()

@@ -7,6 +7,7 @@
 #include "midi/synth/AlsaSink.h"
 #include "midi/synth/AudioOutput.h"
 #include "midi/synth/FluidErrors.h"
+#include "midi/synth/LoadedInstruments.h"
 #include "midi/synth/JackOutput.h"
 #include "midi/synth/PlaybackThread.h"
 #include "midi/synth/PulseOutput.h"
@@ -17,7 +18,6 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -34,12 +34,9 @@ namespace {
 constexpr double preferredRate = 48000.0;
 
 // FluidSynth gets channels beyond the 16 a MIDI message can address; the
-// first of them selects, on the sending thread, the instrument a program
-// change asks for, so that its samples are in memory before the audio thread
-// applies the change.
-constexpr int midiChannels = 16;
+// first of them reads instruments into memory (see LoadedInstruments).
+constexpr int midiChannels = LoadedInstruments::midiChannels;
 constexpr int loadingChannel = midiChannels;
-constexpr int drumChannel = 9;
 
 std::string joinLines(const std::vector<std::string> &lines)
 {
@@ -134,9 +131,8 @@ struct SynthEngine::Impl {
     std::string audioError;
     // Said once: the SoundFont the user chose could not be used.
     std::string userChoiceNotice;
-    // The bank select each channel was last sent (MSB, LSB), as the audio
-    // thread will have applied it when the channel's program change comes.
-    std::array<std::array<int, 2>, midiChannels> banks{};
+    // Once the renderer exists: the instruments kept in memory.
+    std::optional<LoadedInstruments> instruments;
     // Bank selects not posted yet: each waits for the next other message, so
     // that an instrument is loaded before the output wakes up to play the
     // bank select that comes before its program change. The last one per
@@ -146,8 +142,9 @@ struct SynthEngine::Impl {
     void load();
     bool canSound();
     void noteUserChoice(const std::string &used);
-    void loadInstrument(std::uint32_t packed);
+    std::int64_t prepare(std::uint32_t packed);
     bool holdBankSelect(std::uint32_t packed, std::int64_t sentNs);
+    bool deliver(std::uint32_t packed, std::int64_t &sentNs);
     bool post(std::uint32_t packed, std::int64_t sentNs);
     int openAudio();
     void setRate(double newRate);
@@ -192,13 +189,15 @@ void SynthEngine::Impl::load()
             continue;
         }
         FluidErrors::clear();
-        const int id = fluid_synth_sfload(synth, path.c_str(), 1);
+        // No channel gets an instrument yet: none is read before it is chosen.
+        const int id = fluid_synth_sfload(synth, path.c_str(), 0);
         if (id == FLUID_FAILED) {
             loadReport.push_back(path + " (not a usable SoundFont: " + FluidErrors::last() + ")");
             continue;
         }
         if (!canSound()) {
-            fluid_synth_sfunload(synth, id, 1);
+            // Its reset gave the SoundFont a new id.
+            fluid_synth_sfunload(synth, fluid_sfont_get_id(fluid_synth_get_sfont(synth, 0)), 1);
             loadReport.push_back(path + " (loads, but its instrument " + std::to_string(checkedProgram + 1)
                                  + " plays no sound: the file may be damaged)");
             continue;
@@ -224,7 +223,7 @@ bool SynthEngine::Impl::canSound()
     fluid_synth_write_float(synth, checkFrames, block.data(), 0, 2, block.data(), 1, 2);
     const bool sounds = rms(block) > audibleRms;
     fluid_synth_all_sounds_off(synth, -1);
-    fluid_synth_system_reset(synth);
+    SynthMessages::reset(synth);
     setRate(rate); // empties reverb and chorus
     return sounds;
 }
@@ -241,36 +240,29 @@ void SynthEngine::Impl::noteUserChoice(const std::string &used)
         + " cannot be used: " + why + ".\nThe built-in synthesizer uses " + used + " instead.";
 }
 
-// On the sending thread, before the message is posted: selecting the
-// instrument on the loading channel reads its samples from disk here, so
-// that the audio thread's program change finds them loaded and costs no more
-// than before. The loading channel keeps them until the next program change;
-// the instrument a channel played before is let go once the audio thread has
-// moved that channel on.
-void SynthEngine::Impl::loadInstrument(std::uint32_t packed)
+// On the sending thread, before the message is posted: keeps each channel's
+// bank, and has a program change's instrument read into memory here, so that
+// the audio thread's program change finds it loaded. Returns how long that
+// took.
+std::int64_t SynthEngine::Impl::prepare(std::uint32_t packed)
 {
     const int channel = static_cast<int>(packed & 0x0F);
     const int data1 = static_cast<int>((packed >> 8) & 0x7F);
     const int data2 = static_cast<int>((packed >> 16) & 0x7F);
-    auto &bank = banks[static_cast<std::size_t>(channel)];
     switch (packed & 0xF0) {
     case 0xB0:
-        if (data1 == 0)
-            bank[0] = data2;
-        else if (data1 == 32)
-            bank[1] = data2;
-        break;
-    case 0xC0:
-        fluid_synth_set_channel_type(synth, loadingChannel,
-                                     channel == drumChannel ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
-        fluid_synth_cc(synth, loadingChannel, 0, bank[0]);
-        fluid_synth_cc(synth, loadingChannel, 32, bank[1]);
-        fluid_synth_program_change(synth, loadingChannel, data1);
-        break;
+        instruments->bankSelect(channel, data1, data2);
+        return 0;
+    case 0xC0: {
+        const std::int64_t start = SynthRenderer::nowNs();
+        // Posted after the bank selects held back for it.
+        instruments->select(channel, data1, renderer->posted() + heldBankSelects.size() + 1);
+        return SynthRenderer::nowNs() - start;
+    }
     default:
         if ((packed & 0xFF) == 0xFF)
-            banks = {};
-        break;
+            instruments->reset();
+        return 0;
     }
 }
 
@@ -285,6 +277,23 @@ bool SynthEngine::Impl::holdBankSelect(std::uint32_t packed, std::int64_t sentNs
     std::erase_if(heldBankSelects, sameController);
     heldBankSelects.push_back(TimedMessage{packed, sentNs});
     return true;
+}
+
+// A message that read its instrument, and the bank selects before it, count
+// as sent once the instrument is in memory (sentNs moves on by that time):
+// the output still plays them before any message sent afterwards, and none
+// is late.
+bool SynthEngine::Impl::deliver(std::uint32_t packed, std::int64_t &sentNs)
+{
+    const std::int64_t loadNs = prepare(packed);
+    if (holdBankSelect(packed, sentNs))
+        return true;
+    bool taken = true;
+    for (const TimedMessage &held : heldBankSelects)
+        taken = post(held.packed, held.sentNs + loadNs) && taken;
+    heldBankSelects.clear();
+    sentNs += loadNs;
+    return post(packed, sentNs) && taken;
 }
 
 bool SynthEngine::Impl::post(std::uint32_t packed, std::int64_t sentNs)
@@ -489,8 +498,10 @@ int SynthEngine::open()
         d->load(); // again: a SoundFont may have been installed since
     if (d->loadResult != midierr::Ok)
         return d->loadResult;
-    if (!d->renderer)
+    if (!d->renderer) {
         d->renderer.emplace(d->synth);
+        d->instruments.emplace(d->synth, loadingChannel);
+    }
     if (d->audio && !d->audio->failed()) {
         d->audio->attach();
     } else if (d->output == Output::Offline) {
@@ -515,8 +526,8 @@ void SynthEngine::close()
     if (d->audio && !d->audio->detach())
         d->audio.reset();
     fluid_synth_all_sounds_off(d->synth, -1);
-    fluid_synth_system_reset(d->synth);
-    d->banks = {};
+    SynthMessages::reset(d->synth);
+    d->instruments->reset();
     d->heldBankSelects.clear();
     // Without this the reverb would play its tail at the next open.
     d->setRate(d->rate);
@@ -550,22 +561,15 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
             + ", which is not a MIDI message (its first byte must be 0x80 or more).";
         return midierr::SynthFailed;
     }
-    // A program change that had to read its instrument, and the bank selects
-    // before it, count as sent once the instrument is in memory: the output
-    // still plays them before any note sent afterwards, and none is late.
-    const bool programChange = (packed & 0xF0) == 0xC0;
-    const std::int64_t loadStart = programChange ? SynthRenderer::nowNs() : 0;
-    d->loadInstrument(packed);
-    const std::int64_t loadNs = programChange ? SynthRenderer::nowNs() - loadStart : 0;
-    const std::int64_t sentNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count() + loadNs;
-    if (d->holdBankSelect(packed, sentNs))
-        return midierr::Ok;
+    std::int64_t sentNs = std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count();
+    d->instruments->release(d->renderer->handled());
     bool taken = true;
-    for (const TimedMessage &held : d->heldBankSelects)
-        taken = d->post(held.packed, held.sentNs + loadNs) && taken;
-    d->heldBankSelects.clear();
-    if (!d->post(packed, sentNs) || !taken) {
+    // A channel given no instrument since the reset plays the first of its
+    // bank (the piano, or the drum kit), read when it first plays.
+    const int channel = static_cast<int>(packed & 0x0F);
+    if (SynthMessages::startsNote(packed) && !d->instruments->hasInstrument(channel))
+        taken = d->deliver(0xC0u | static_cast<std::uint32_t>(channel), sentNs);
+    if (!d->deliver(packed, sentNs) || !taken) {
         d->synthError = "The built-in synthesizer got more MIDI messages at once than it can "
                         "take; some were dropped.";
         return midierr::SynthFailed;

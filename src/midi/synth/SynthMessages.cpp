@@ -1,5 +1,7 @@
 #include "midi/synth/SynthMessages.h"
 
+#include <array>
+
 void SynthMessages::apply(fluid_synth_t *synth, std::uint32_t packed)
 {
     const unsigned status = packed & 0xFF;
@@ -33,9 +35,32 @@ void SynthMessages::apply(fluid_synth_t *synth, std::uint32_t packed)
         break;
     case 0xF0:
         if (status == 0xFF)
-            fluid_synth_system_reset(synth);
+            reset(synth);
         break;
     default:
         break;
     }
+}
+
+// FluidSynth's reset finds no instrument for a channel while no SoundFont is
+// in the synthesizer; putting the SoundFonts back selects instruments again,
+// except on channels that are switched off meanwhile. Allocates nothing of
+// its own: it may run on the audio thread.
+void SynthMessages::reset(fluid_synth_t *synth)
+{
+    std::array<fluid_sfont_t *, 8> fonts {};
+    std::size_t count = 0;
+    fluid_synth_reset_basic_channel(synth, -1);
+    while (count < fonts.size()) {
+        fluid_sfont_t *font = fluid_synth_get_sfont(synth, 0);
+        if (!font)
+            break;
+        fluid_synth_remove_sfont(synth, font);
+        fonts[count++] = font;
+    }
+    fluid_synth_system_reset(synth);
+    fluid_synth_reset_basic_channel(synth, -1);
+    while (count > 0)
+        fluid_synth_add_sfont(synth, fonts[--count]);
+    fluid_synth_set_basic_channel(synth, 0, FLUID_CHANNEL_MODE_OMNION_POLY, fluid_synth_count_midi_channels(synth));
 }

@@ -10,6 +10,15 @@ class SynthMessages {
 public:
     // A channel or system message: its first byte is a status byte.
     static bool isValid(std::uint32_t packed) { return (packed & 0x80) != 0; }
+    // A note-on with a velocity above 0: the message that makes a channel sound.
+    static bool startsNote(std::uint32_t packed) { return (packed & 0xF0) == 0x90 && ((packed >> 16) & 0x7F) != 0; }
     // Real-time and common system messages other than reset are ignored.
     static void apply(fluid_synth_t *synth, std::uint32_t packed);
+    // The system reset: every channel back to its power-on controllers, voices
+    // cut, reverb and chorus emptied, and no channel with an instrument, so
+    // that no sample is read for it. FluidSynth's own reset would select the
+    // SoundFont's first instrument and drum kit on every channel and read
+    // their samples; a channel that is to sound gets its instrument by a
+    // program change instead.
+    static void reset(fluid_synth_t *synth);
 };

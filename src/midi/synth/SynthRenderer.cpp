@@ -27,7 +27,10 @@ std::int64_t SynthRenderer::nowNs()
 
 bool SynthRenderer::post(std::uint32_t packed, std::int64_t sentNs)
 {
-    return queue_.push(TimedMessage {packed, sentNs});
+    if (!queue_.push(TimedMessage {packed, sentNs}))
+        return false;
+    ++posted_;
+    return true;
 }
 
 void SynthRenderer::start(double sampleRate, double idleSeconds, std::int64_t offsetNs)
@@ -51,6 +54,13 @@ bool SynthRenderer::nextMessage()
         return false;
     pending_ = message;
     return true;
+}
+
+void SynthRenderer::applyPending()
+{
+    SynthMessages::apply(synth_, pending_->packed);
+    pending_.reset();
+    handled_.fetch_add(1, std::memory_order_release);
 }
 
 void SynthRenderer::write(Buffer out, int from, int to)
@@ -92,8 +102,7 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
         const int frame = static_cast<int>(at - first);
         write(out, done, frame);
         done = frame;
-        SynthMessages::apply(synth_, pending_->packed);
-        pending_.reset();
+        applyPending();
     }
     write(out, done, frames);
     if (gate_) {
@@ -105,10 +114,8 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
 
 void SynthRenderer::renderNow(Buffer out, int frames)
 {
-    while (nextMessage()) {
-        SynthMessages::apply(synth_, pending_->packed);
-        pending_.reset();
-    }
+    while (nextMessage())
+        applyPending();
     write(out, 0, frames);
 }
 
@@ -118,6 +125,7 @@ void SynthRenderer::reset()
     while (queue_.pop(dropped))
         continue;
     pending_.reset();
+    handled_.store(posted_, std::memory_order_release);
     // FluidSynth stops voices at its next block; until then a voice cut by
     // the caller would lend its state to the next note started on it (the
     // note would begin with a step). One block more carries that out.

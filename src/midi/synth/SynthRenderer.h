@@ -33,6 +33,11 @@ public:
 
     // From the sending thread. False when too many messages are waiting.
     bool post(std::uint32_t packed, std::int64_t sentNs);
+    // Messages posted so far (from the sending thread), and of them those
+    // applied, or dropped by reset(): message n has been handled once
+    // handled() >= n.
+    std::uint64_t posted() const { return posted_; }
+    std::uint64_t handled() const { return handled_.load(std::memory_order_acquire); }
 
     // Before an output starts rendering.
     void start(double sampleRate, double idleSeconds, std::int64_t offsetNs);
@@ -72,6 +77,7 @@ private:
     void write(Buffer out, int from, int to);
     void noteMargin(std::int64_t marginNs);
     bool nextMessage();
+    void applyPending();
 
     fluid_synth_t *synth_;
     MessageQueue queue_;
@@ -80,6 +86,8 @@ private:
     std::optional<SilenceGate> gate_;
     std::atomic<std::int64_t> offsetNs_ {0};
     std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
+    std::uint64_t posted_ = 0;
+    std::atomic<std::uint64_t> handled_ {0};
     std::atomic<long> late_ {0};
     std::atomic<std::int64_t> tightest_ {INT64_MAX};
 };
