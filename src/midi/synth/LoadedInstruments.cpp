@@ -3,8 +3,7 @@
 #include <algorithm>
 
 LoadedInstruments::LoadedInstruments(fluid_synth_t *synth, int loadingChannel)
-    : synth_(synth)
-    , loadingChannel_(loadingChannel)
+    : synth_(synth), loadingChannel_(loadingChannel)
 {
 }
 
@@ -38,8 +37,8 @@ void LoadedInstruments::select(int channel, int program, std::uint64_t number)
 std::optional<LoadedInstruments::Instrument> LoadedInstruments::read(int channel, int program)
 {
     const auto &bank = banks_[static_cast<std::size_t>(channel)];
-    fluid_synth_set_channel_type(synth_, loadingChannel_,
-                                 channel == drumChannel ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+    fluid_synth_set_channel_type(
+        synth_, loadingChannel_, channel == drumChannel ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
     fluid_synth_cc(synth_, loadingChannel_, 0, bank[0]);
     fluid_synth_cc(synth_, loadingChannel_, 32, bank[1]);
     fluid_synth_program_change(synth_, loadingChannel_, program);
@@ -51,8 +50,8 @@ std::optional<LoadedInstruments::Instrument> LoadedInstruments::read(int channel
 
 void LoadedInstruments::pin(const Instrument &instrument)
 {
-    const auto found = std::find_if(pinned_.begin(), pinned_.end(),
-                                    [&](const auto &entry) { return entry.first == instrument; });
+    const auto found
+        = std::find_if(pinned_.begin(), pinned_.end(), [&](const auto &entry) { return entry.first == instrument; });
     if (found != pinned_.end()) {
         ++found->second;
         fluid_synth_unset_program(synth_, loadingChannel_);
@@ -65,8 +64,8 @@ void LoadedInstruments::pin(const Instrument &instrument)
 
 void LoadedInstruments::unpin(const Instrument &instrument)
 {
-    const auto found = std::find_if(pinned_.begin(), pinned_.end(),
-                                    [&](const auto &entry) { return entry.first == instrument; });
+    const auto found
+        = std::find_if(pinned_.begin(), pinned_.end(), [&](const auto &entry) { return entry.first == instrument; });
     if (found == pinned_.end() || --found->second > 0)
         return;
     pinned_.erase(found);
@@ -75,17 +74,14 @@ void LoadedInstruments::unpin(const Instrument &instrument)
 
 void LoadedInstruments::release(std::uint64_t handled)
 {
-    const auto done = std::stable_partition(retiring_.begin(), retiring_.end(),
-                                            [handled](const Retiring &r) { return r.after > handled; });
+    const auto done = std::stable_partition(
+        retiring_.begin(), retiring_.end(), [handled](const Retiring &r) { return r.after > handled; });
     for (auto it = done; it != retiring_.end(); ++it)
         unpin(it->instrument);
     retiring_.erase(done, retiring_.end());
 }
 
-bool LoadedInstruments::hasInstrument(int channel) const
-{
-    return given_[static_cast<std::size_t>(channel)];
-}
+bool LoadedInstruments::hasInstrument(int channel) const { return given_[static_cast<std::size_t>(channel)]; }
 
 void LoadedInstruments::reset()
 {
