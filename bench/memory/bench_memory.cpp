@@ -2,13 +2,17 @@
 // and again after ten different instruments were chosen in Options one after
 // the other. Also how long closing Options with a new instrument takes (the
 // instrument's samples are read then) and how long "Stop noise!" (close,
-// open, instrument) takes, and the time from there to the note's sound.
+// open, instrument) takes; then, with the sound recorded at the sound
+// server, the time from closing Options with a new instrument, and from
+// "Stop noise!", to the next note's sound, that note sent at once.
 //
 // Runs the program's own start-up in this process, under whatever Qt
 // platform is set (offscreen will do). The built-in synthesizer needs an
 // audio output: without PULSE_SERVER set, the benchmark starts a PulseAudio
-// server of its own with a null sink. The SoundFont is the usual one, or
-// the one named by TONVERA_SOUNDFONT.
+// server of its own with a null sink, whose monitor it records. The
+// SoundFont is the usual one, or the one named by TONVERA_SOUNDFONT.
+#include "MonitorRecorder.h"
+#include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
 
 #include "app/TonveraApp.h"
@@ -55,7 +59,86 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-void measure(TonveraApp &tonvera)
+using Clock = std::chrono::steady_clock;
+
+double msBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// A note sent at once after each closing of Options with a new instrument,
+// and after each "Stop noise!", found in the recording of the server's sink.
+void measureHeard(TonveraApp &tonvera)
+{
+    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", 48000.0, 96);
+    if (!recorder.running()) {
+        std::printf("cannot record the sound server: %s\n", recorder.error().c_str());
+        return;
+    }
+    struct Note {
+        int program;
+        int key;
+        Clock::time_point asked; // Options closing, or "Stop noise!" pressed
+        Clock::time_point sent;
+    };
+    std::vector<Note> options, stops;
+    const int programs[] = {56, 0, 40, 73, 19, 32, 11, 48, 4, 24};
+    constexpr int key = 60;
+    waitWithEvents(1500); // the output pauses, as after a while in Options
+    for (const int program : programs) {
+        optionsform form(tonvera.midi, &tonvera.window);
+        form.comboinstr->setCurrentIndex(program);
+        const Clock::time_point asked = Clock::now();
+        form.done(0);
+        const Clock::time_point sent = Clock::now();
+        tonvera.midi.NoteOn(tonvera.midi.MidiChannel, key, 100);
+        options.push_back(Note {program, key, asked, sent});
+        waitWithEvents(300);
+        tonvera.midi.NoteOn(tonvera.midi.MidiChannel, key, 0);
+        waitWithEvents(1500);
+    }
+    for (int i = 0; i < 10; ++i) {
+        tonvera.midi.NoteOn(tonvera.midi.MidiChannel, key + 4, 100);
+        waitWithEvents(300);
+        const Clock::time_point asked = Clock::now();
+        tonvera.midi.ToggleMidiOut();
+        tonvera.midi.ToggleMidiOut();
+        tonvera.midi.SelectInstrument(tonvera.midi.MidiChannel, tonvera.midi.InstrumentProgram, 0, 0);
+        const Clock::time_point sent = Clock::now();
+        tonvera.midi.NoteOn(tonvera.midi.MidiChannel, key, 100);
+        stops.push_back(Note {tonvera.midi.InstrumentProgram, key, asked, sent});
+        waitWithEvents(300);
+        tonvera.midi.NoteOn(tonvera.midi.MidiChannel, key, 0);
+        waitWithEvents(300);
+    }
+    waitWithEvents(300);
+    recorder.stop();
+
+    const std::vector<float> &audio = recorder.samples();
+    const std::string soundFont = tonvera.synth.soundFontPath();
+    const auto report = [&](const char *what, const std::vector<Note> &notes) {
+        NoteOnsets::Summary heard, afterSend;
+        int missing = 0;
+        for (const Note &note : notes) {
+            const NoteOnsets::Reference reference = NoteOnsets::referenceOf(soundFont, note.program, note.key, 0.2);
+            const long from = recorder.firstFrameAfter(note.sent);
+            const long at = NoteOnsets::locate(audio, reference, from, from + 9600);
+            if (at < 0) {
+                ++missing;
+                continue;
+            }
+            heard.add(msBetween(note.asked, recorder.timeOfFrame(at)));
+            afterSend.add(msBetween(note.sent, recorder.timeOfFrame(at)));
+        }
+        std::printf("%s to the next note heard at the server: median %.1f ms, worst %.1f ms "
+                    "(from the note's send: median %.1f ms); %d of %zu notes not found\n",
+                    what, heard.median(), heard.worst(), afterSend.median(), missing, notes.size());
+    };
+    report("Closing Options with a new instrument", options);
+    report("\"Stop noise!\"", stops);
+}
+
+void measure(TonveraApp &tonvera, bool recordable)
 {
     waitWithEvents(3000);
     std::printf("SoundFont %s, audio output %s\n", tonvera.synth.soundFontPath().c_str(),
@@ -101,6 +184,8 @@ void measure(TonveraApp &tonvera)
                 timing.lateMessages, timing.underruns);
     waitWithEvents(3000);
     std::printf("resident 3 s after ten instruments: %.1f MB\n", residentKb() / 1024.0);
+    if (recordable)
+        measureHeard(tonvera);
 }
 
 } // namespace
@@ -121,7 +206,7 @@ int main(int argc, char *argv[])
     TonveraApp tonvera;
     QObject::connect(&tonvera.window, &MDIForm1::startupFinished, [&] {
         QTimer::singleShot(0, &app, [&] {
-            measure(tonvera);
+            measure(tonvera, server != nullptr);
             QCoreApplication::exit(0);
         });
     });

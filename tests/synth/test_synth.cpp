@@ -42,6 +42,15 @@ double cents(double hz, double expected)
     return 1200.0 * std::log2(hz / expected);
 }
 
+// The RMS of the difference of two renderings of the same length.
+double difference(const std::vector<float> &a, const std::vector<float> &b)
+{
+    std::vector<float> d(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        d[i] = a[i] - b[i];
+    return AudioAnalysis::rms(d);
+}
+
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
 public:
@@ -87,6 +96,7 @@ private slots:
     void pitchAfterSwitchingPrograms();
     void instrumentBeforeAnyProgramChange_data();
     void instrumentBeforeAnyProgramChange();
+    void firstNoteAfterLoading();
     void silence_data();
     void silence();
     void stop_data();
@@ -262,14 +272,30 @@ void TestSynth::instrumentBeforeAnyProgramChange()
     const std::vector<float> selected = play({programChange(channel, 0), noteOn(channel, key, 100)}, 0.4);
     init();
     const std::vector<float> other = play({programChange(channel, 25), noteOn(channel, key, 100)}, 0.4);
-    const auto difference = [](const std::vector<float> &a, const std::vector<float> &b) {
-        std::vector<float> d(a.size());
-        for (std::size_t i = 0; i < a.size(); ++i)
-            d[i] = a[i] - b[i];
-        return AudioAnalysis::rms(d);
-    };
     QVERIFY2(difference(unselected, selected) < loudRms_ / 1000, "not the first instrument");
     QVERIFY(difference(unselected, other) > loudRms_ / 10);
+}
+
+// Loading checks that the SoundFont sounds by playing a note offline; the
+// program's first note must not start on what is left of it (it did: a step
+// at its first sample). It sounds as the same note after a reopen does.
+void TestSynth::firstNoteAfterLoading()
+{
+    SynthEngine fresh(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Offline);
+    const auto firstNote = [&fresh] {
+        fresh.send(programChange(0, nylonGuitar));
+        fresh.send(noteOn(0, 60, 100));
+        std::vector<float> audio(2 * static_cast<std::size_t>(fresh.sampleRate() / 10));
+        fresh.renderOffline(audio.data(), static_cast<int>(audio.size() / 2));
+        return audio;
+    };
+    QCOMPARE(fresh.open(), int(midierr::Ok));
+    const std::vector<float> afterLoading = firstNote();
+    fresh.close();
+    QCOMPARE(fresh.open(), int(midierr::Ok));
+    const std::vector<float> afterReopening = firstNote();
+    QVERIFY2(difference(afterLoading, afterReopening) < loudRms_ / 1000,
+             QByteArray::number(difference(afterLoading, afterReopening) / loudRms_));
 }
 
 void TestSynth::silence_data()

@@ -225,6 +225,10 @@ bool SynthEngine::Impl::canSound()
     fluid_synth_all_sounds_off(synth, -1);
     SynthMessages::reset(synth);
     setRate(rate); // empties reverb and chorus
+    // FluidSynth stops the cut voice at its next block: rendered here, or the
+    // first note played would start on the voice's state, with a step.
+    static_assert(checkFrames % SynthRenderer::blockFrames == 0);
+    fluid_synth_write_float(synth, SynthRenderer::blockFrames, block.data(), 0, 2, block.data(), 1, 2);
     return sounds;
 }
 
