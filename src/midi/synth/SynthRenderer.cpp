@@ -40,9 +40,12 @@ void SynthRenderer::start(double sampleRate, double idleSeconds, std::int64_t of
     setOffset(offsetNs);
 }
 
+// Asks nothing of FluidSynth, whose lock the sending thread may hold while it
+// reads an instrument: a paused output waits for no one. The gate is idle
+// only after a stretch with no voice, and only a message starts one.
 bool SynthRenderer::silent() const
 {
-    return (!gate_ || gate_->idle()) && !pending_ && queue_.empty() && fluid_synth_get_active_voice_count(synth_) == 0;
+    return (!gate_ || gate_->idle()) && !pending_ && queue_.empty();
 }
 
 bool SynthRenderer::nextMessage()
