@@ -1,10 +1,11 @@
 // Memory of the whole program: its resident size 3 s after the main window,
 // and again after ten different instruments were chosen in Options one after
-// the other. Also how long closing Options with a new instrument takes (the
-// instrument's samples are read then) and how long "Stop noise!" (close,
-// open, instrument) takes; then, with the sound recorded at the sound
-// server, the time from closing Options with a new instrument, and from
-// "Stop noise!", to the next note's sound, that note sent at once.
+// the other. Also how long closing Options takes with an instrument chosen
+// while a note still rang (it is read at the close then), and "Stop noise!"
+// (close, open, instrument); then, with the sound recorded at the sound
+// server, the time from closing Options with a new instrument chosen after a
+// pause (it is read when chosen), and from "Stop noise!", to the next note's
+// sound, that note sent at once.
 //
 // Runs the program's own start-up in this process, under whatever Qt
 // platform is set (offscreen will do). The built-in synthesizer needs an
@@ -82,12 +83,18 @@ void measureHeard(TonveraApp &tonvera)
         Clock::time_point sent;
     };
     std::vector<Note> options, stops;
+    std::vector<double> pickMs;
     const int programs[] = {56, 0, 40, 73, 19, 32, 11, 48, 4, 24};
     constexpr int key = 60;
-    waitWithEvents(1500); // the output pauses, as after a while in Options
     for (const int program : programs) {
+        // The user looks for an instrument for a while (the output pauses
+        // meanwhile), picks one, and closes the window.
         optionsform form(tonvera.midi, &tonvera.window);
+        waitWithEvents(2500);
+        const Clock::time_point pick = Clock::now();
         form.comboinstr->setCurrentIndex(program);
+        pickMs.push_back(msBetween(pick, Clock::now()));
+        waitWithEvents(300);
         const Clock::time_point asked = Clock::now();
         form.done(0);
         const Clock::time_point sent = Clock::now();
@@ -95,7 +102,6 @@ void measureHeard(TonveraApp &tonvera)
         options.push_back(Note {program, key, asked, sent});
         waitWithEvents(300);
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, key, 0);
-        waitWithEvents(1500);
     }
     for (int i = 0; i < 10; ++i) {
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, key + 4, 100);
@@ -134,7 +140,9 @@ void measureHeard(TonveraApp &tonvera)
                     "(from the note's send: median %.1f ms); %d of %zu notes not found\n",
                     what, heard.median(), heard.worst(), afterSend.median(), missing, notes.size());
     };
-    report("Closing Options with a new instrument", options);
+    std::printf("After a pause in Options, choosing an instrument (it is read then): median %.2f ms, worst %.2f ms\n",
+                median(pickMs), *std::max_element(pickMs.begin(), pickMs.end()));
+    report("Then closing Options", options);
     report("\"Stop noise!\"", stops);
 }
 
@@ -160,7 +168,9 @@ void measure(TonveraApp &tonvera, bool recordable)
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, 60, 0);
         waitWithEvents(100);
     }
-    std::printf("closing Options with a new instrument: median %.2f ms, worst %.2f ms\n", median(closeMs),
+    std::printf("closing Options with a new instrument chosen while a note rang (the instrument is read at the "
+                "close): median %.2f ms, worst %.2f ms\n",
+                median(closeMs),
                 *std::max_element(closeMs.begin(), closeMs.end()));
 
     std::vector<double> stopMs;

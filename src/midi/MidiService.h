@@ -29,4 +29,13 @@ public:
     // Once, after a successful open: what the user should know about the
     // device (a SoundFont they chose that could not be used); empty if nothing.
     virtual std::string takeNotice() { return {}; }
+    // The instrument (program 0-127, bank 0) that may be chosen next on a
+    // device and channel (0-15), while the user picks it: a synthesizer may
+    // read it ahead, so that choosing it then costs no time. Sends nothing.
+    virtual void prepareInstrument(int deviceId, int channel, int program)
+    {
+        (void)deviceId;
+        (void)channel;
+        (void)program;
+    }
 };

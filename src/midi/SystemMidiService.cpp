@@ -94,3 +94,9 @@ std::string SystemMidiService::takeNotice()
 {
     return synth_.takeNotice();
 }
+
+void SystemMidiService::prepareInstrument(int deviceId, int channel, int program)
+{
+    if (deviceId == 0)
+        synth_.prepareInstrument(channel, program);
+}

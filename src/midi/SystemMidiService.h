@@ -21,6 +21,7 @@ public:
     std::string errorText(int code) override;
     std::string synthesizerDetail() override;
     std::string takeNotice() override;
+    void prepareInstrument(int deviceId, int channel, int program) override;
 
 private:
     static constexpr Handle synthHandle = 1;

@@ -73,6 +73,19 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent)
     setMinimumWidth(380);
 
     Form_Load();
+    // What the user picks is read while the window is still open, so that
+    // closing it does not wait for the instrument.
+    const auto prepare = [this] { prepareChoice(); };
+    connect(comboinstr, &QComboBox::currentIndexChanged, this, prepare);
+    connect(Combochannel, &QComboBox::currentIndexChanged, this, prepare);
+    connect(Combodevice, &QComboBox::currentIndexChanged, this, prepare);
+}
+
+void optionsform::prepareChoice()
+{
+    if (Combodevice->currentIndex() >= 0)
+        midi_.service().prepareInstrument(Combodevice->currentIndex(), Combochannel->currentIndex(),
+                                          comboinstr->currentIndex());
 }
 
 void optionsform::GetOutDevs()

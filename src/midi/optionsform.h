@@ -39,6 +39,7 @@ public slots:
 private:
     void Form_Load();
     void GetOutDevs();
+    void prepareChoice();
     void Form_Unload();
 
     Midi_interface &midi_;

@@ -150,6 +150,23 @@ private slots:
         QCOMPARE(logOf(s.service), QStringList{"send 0x003c9f"});
     }
 
+    // What the user picks is handed to the service to read ahead, for the
+    // device and channel shown, while the window is open; nothing is sent.
+    void picksArePreparedWhileTheWindowIsOpen()
+    {
+        Settings s;
+        optionsform form(s.midi);
+        form.show();
+        QVERIFY(s.service.prepared.empty());
+        form.comboinstr->setFocus();
+        QTest::keyClick(form.comboinstr, Qt::Key_Down);
+        form.Combochannel->setCurrentIndex(9);
+        form.Combodevice->setCurrentIndex(2);
+        using Prepared = std::vector<std::array<int, 3>>;
+        QCOMPARE(s.service.prepared, (Prepared{{0, 0, 25}, {0, 9, 25}, {2, 9, 25}}));
+        QVERIFY(s.service.events.empty());
+    }
+
     void unchangedCloseReopensTheSameDevice()
     {
         Settings s;

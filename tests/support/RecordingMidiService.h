@@ -2,6 +2,7 @@
 
 #include "midi/MidiService.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -40,6 +41,12 @@ public:
     std::string errorText(int code) override;
     std::string synthesizerDetail() override { return detail; }
     std::string takeNotice() override { return std::exchange(notice, std::string()); }
+    // Instruments asked to be read ahead: device, channel, program.
+    std::vector<std::array<int, 3>> prepared;
+    void prepareInstrument(int deviceId, int channel, int program) override
+    {
+        prepared.push_back({deviceId, channel, program});
+    }
 
     // The packed messages sent, in order.
     std::vector<std::uint32_t> sent() const;

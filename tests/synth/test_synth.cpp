@@ -97,6 +97,8 @@ private slots:
     void instrumentBeforeAnyProgramChange_data();
     void instrumentBeforeAnyProgramChange();
     void firstNoteAfterLoading();
+    void preparedInstrument_data();
+    void preparedInstrument();
     void silence_data();
     void silence();
     void stop_data();
@@ -296,6 +298,44 @@ void TestSynth::firstNoteAfterLoading()
     const std::vector<float> afterReopening = firstNote();
     QVERIFY2(difference(afterLoading, afterReopening) < loudRms_ / 1000,
              QByteArray::number(difference(afterLoading, afterReopening) / loudRms_));
+}
+
+// An instrument read ahead (as while the user picks it in Options) plays
+// when a program change chooses it, also after a reopen; preparing another
+// one, or none being chosen, leaves the channels as they were.
+void TestSynth::preparedInstrument_data()
+{
+    QTest::addColumn<QList<int>>("prepared"); // in turn, on channel 1
+    QTest::addColumn<bool>("reopen");         // between preparing and choosing
+    QTest::addColumn<MessageList>("messages");
+    QTest::addColumn<double>("expectedHz");
+
+    const MessageList violinA4{controller(0, 0, 0), controller(0, 32, 0), programChange(0, 40), noteOn(0, 69, 100)};
+    QTest::newRow("violin, chosen") << QList<int>{40} << false << violinA4 << 440.0;
+    QTest::newRow("violin, reopened, chosen") << QList<int>{40} << true << violinA4 << 440.0;
+    QTest::newRow("violin, then organ prepared, violin chosen") << QList<int>{40, churchOrgan} << true << violinA4
+                                                               << 440.0;
+    QTest::newRow("violin prepared, guitar playing")
+        << QList<int>{40} << false << MessageList{programChange(0, nylonGuitar), noteOn(0, 60, 100)} << 261.626;
+}
+
+void TestSynth::preparedInstrument()
+{
+    QFETCH(QList<int>, prepared);
+    QFETCH(bool, reopen);
+    QFETCH(MessageList, messages);
+    QFETCH(double, expectedHz);
+
+    for (const int program : prepared)
+        engine_->prepareInstrument(0, program);
+    if (reopen)
+        init();
+    const std::vector<float> audio = play(messages, 0.6);
+    const int rate = static_cast<int>(engine_->sampleRate());
+    const std::vector<float> steady = AudioAnalysis::mono(audio, rate / 10, rate * 6 / 10);
+    QVERIFY2(AudioAnalysis::rms(steady) > loudRms_ / 10, "the note is not loud");
+    const double hz = AudioAnalysis::fundamentalHz(steady, engine_->sampleRate(), 60.0, 1500.0);
+    QVERIFY2(std::fabs(cents(hz, expectedHz)) < 5.0, qPrintable(QString("measured %1 Hz").arg(hz)));
 }
 
 void TestSynth::silence_data()

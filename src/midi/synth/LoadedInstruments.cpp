@@ -18,7 +18,7 @@ void LoadedInstruments::bankSelect(int channel, int controller, int value)
 
 void LoadedInstruments::select(int channel, int program, std::uint64_t number)
 {
-    const std::optional<Instrument> instrument = read(channel, program);
+    const std::optional<Instrument> instrument = read(channel, banks_[static_cast<std::size_t>(channel)], program);
     if (instrument)
         pin(*instrument);
     auto &current = current_[static_cast<std::size_t>(channel)];
@@ -27,6 +27,9 @@ void LoadedInstruments::select(int channel, int program, std::uint64_t number)
     for (const Instrument &held : heldOver_)
         retiring_.push_back(Retiring {held, number});
     heldOver_.clear();
+    if (prepared_)
+        retiring_.push_back(Retiring {*prepared_, number});
+    prepared_.reset();
     current = instrument;
     given_[static_cast<std::size_t>(channel)] = true;
 }
@@ -34,9 +37,9 @@ void LoadedInstruments::select(int channel, int program, std::uint64_t number)
 // Selected on the loading channel as the MIDI channel will select it (a drum
 // channel ignores the bank and finds its kits in their own), FluidSynth finds
 // the same instrument, substitutes included, and reads its samples.
-std::optional<LoadedInstruments::Instrument> LoadedInstruments::read(int channel, int program)
+std::optional<LoadedInstruments::Instrument> LoadedInstruments::read(int channel, const std::array<int, 2> &bank,
+                                                                     int program)
 {
-    const auto &bank = banks_[static_cast<std::size_t>(channel)];
     fluid_synth_set_channel_type(
         synth_, loadingChannel_, channel == drumChannel ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
     fluid_synth_cc(synth_, loadingChannel_, 0, bank[0]);
@@ -46,6 +49,16 @@ std::optional<LoadedInstruments::Instrument> LoadedInstruments::read(int channel
     if (!preset)
         return std::nullopt;
     return Instrument {fluid_preset_get_sfont(preset), fluid_preset_get_banknum(preset), fluid_preset_get_num(preset)};
+}
+
+void LoadedInstruments::prepare(int channel, int program)
+{
+    const std::optional<Instrument> instrument = read(channel, {0, 0}, program);
+    if (instrument)
+        pin(*instrument);
+    if (prepared_)
+        unpin(*prepared_);
+    prepared_ = instrument;
 }
 
 void LoadedInstruments::pin(const Instrument &instrument)

@@ -37,6 +37,10 @@ public:
     // Every message up to the handled-th has been applied: lets go of the
     // instruments no channel needs any longer.
     void release(std::uint64_t handled);
+    // Reads the instrument a program change on the channel with bank 0 would
+    // select, ahead of it; the one prepared before is let go. Kept until the
+    // next program change.
+    void prepare(int channel, int program);
     // Whether the channel was given an instrument since the last reset.
     bool hasInstrument(int channel) const;
     // Every channel has been reset, or will be before any later message: no
@@ -55,7 +59,7 @@ private:
         std::uint64_t after; // the message after which no channel plays it
     };
 
-    std::optional<Instrument> read(int channel, int program);
+    std::optional<Instrument> read(int channel, const std::array<int, 2> &bank, int program);
     void pin(const Instrument &instrument);
     void unpin(const Instrument &instrument);
 
@@ -64,6 +68,7 @@ private:
     std::vector<std::pair<Instrument, int>> pinned_; // with how many uses
     std::vector<Retiring> retiring_;
     std::vector<Instrument> heldOver_; // the channels' before the last reset
+    std::optional<Instrument> prepared_;
     std::array<std::optional<Instrument>, midiChannels> current_ {};
     std::array<bool, midiChannels> given_ {};
     std::array<std::array<int, 2>, midiChannels> banks_ {};

@@ -581,6 +581,15 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
     return midierr::Ok;
 }
 
+void SynthEngine::prepareInstrument(int channel, int program)
+{
+    // Reading an instrument holds FluidSynth's lock: not while the audio
+    // thread may need it.
+    if (!d->open || !d->renderer->idle() || channel < 0 || channel >= midiChannels || program < 0 || program > 127)
+        return;
+    d->instruments->prepare(channel, program);
+}
+
 std::string SynthEngine::errorText(int code) const
 {
     switch (code) {

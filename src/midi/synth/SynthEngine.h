@@ -73,7 +73,9 @@ public:
     int open();
     // Cuts every sounding note at once and returns every channel to its
     // power-on state (programs, controllers, reverb and chorus emptied);
-    // the SoundFont stays loaded, so a following open() is quick.
+    // the SoundFont stays loaded, and so do the instruments in use until
+    // other ones are chosen, so that a following open() and the program
+    // changes after it are quick.
     void close();
     bool isOpen() const;
 
@@ -84,6 +86,12 @@ public:
     int send(std::uint32_t packed);
     // The same, as if sent at the given moment (tests and benchmarks).
     int send(std::uint32_t packed, Clock::time_point sent);
+
+    // While open, and only while the output has nothing to play: reads the
+    // instrument a program change (bank 0) on the channel (0-15) would select,
+    // so that such a program change, sent later, finds it in memory. Keeps
+    // the last one prepared until the next program change; sends nothing.
+    void prepareInstrument(int channel, int program);
 
     // How the open audio output keeps time.
     struct Timing {

@@ -30,6 +30,7 @@ bool SynthRenderer::post(std::uint32_t packed, std::int64_t sentNs)
     if (!queue_.push(TimedMessage {packed, sentNs}))
         return false;
     ++posted_;
+    idle_.store(false);
     return true;
 }
 
@@ -45,7 +46,16 @@ void SynthRenderer::start(double sampleRate, double idleSeconds, std::int64_t of
 // only after a stretch with no voice, and only a message starts one.
 bool SynthRenderer::silent() const
 {
-    return (!gate_ || gate_->idle()) && !pending_ && queue_.empty();
+    if ((gate_ && !gate_->idle()) || pending_)
+        return false;
+    // Said before the queue is looked at: a message posted meanwhile is
+    // either seen below, or clears it after this.
+    idle_.store(true);
+    if (!queue_.empty()) {
+        idle_.store(false);
+        return false;
+    }
+    return true;
 }
 
 bool SynthRenderer::nextMessage()
@@ -129,6 +139,7 @@ void SynthRenderer::reset()
         continue;
     pending_.reset();
     handled_.store(posted_, std::memory_order_release);
+    idle_.store(true);
     // FluidSynth stops voices at its next block; until then a voice cut by
     // the caller would lend its state to the next note started on it (the
     // note would begin with a step). One block more carries that out.

@@ -48,6 +48,10 @@ public:
 
     // Nothing sounds and nothing waits to be played: the output may pause.
     bool silent() const;
+    // From the sending thread: the output found nothing to play when it last
+    // looked, and nothing was posted since; until the next post it does not
+    // call the synthesizer.
+    bool idle() const { return idle_.load(); }
     // Renders frames whose first will be heard at firstFrameHeardNs.
     void render(Buffer out, int frames, std::int64_t firstFrameHeardNs);
     // Renders frames with every waiting message applied at the start, whatever
@@ -88,6 +92,7 @@ private:
     std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
     std::uint64_t posted_ = 0;
     std::atomic<std::uint64_t> handled_ {0};
+    mutable std::atomic<bool> idle_ {true};
     std::atomic<long> late_ {0};
     std::atomic<std::int64_t> tightest_ {INT64_MAX};
 };
