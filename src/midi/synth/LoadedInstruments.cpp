@@ -37,8 +37,8 @@ void LoadedInstruments::select(int channel, int program, std::uint64_t number)
 // Selected on the loading channel as the MIDI channel will select it (a drum
 // channel ignores the bank and finds its kits in their own), FluidSynth finds
 // the same instrument, substitutes included, and reads its samples.
-std::optional<LoadedInstruments::Instrument> LoadedInstruments::read(int channel, const std::array<int, 2> &bank,
-                                                                     int program)
+std::optional<LoadedInstruments::Instrument> LoadedInstruments::read(
+    int channel, const std::array<int, 2> &bank, int program)
 {
     fluid_synth_set_channel_type(
         synth_, loadingChannel_, channel == drumChannel ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
