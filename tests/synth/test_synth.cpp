@@ -126,6 +126,7 @@ private:
     // Sends the messages, then renders seconds of audio.
     std::vector<float> play(const MessageList &messages, double seconds);
     std::vector<float> render(double seconds);
+    QString pitchError(const std::vector<float> &audio, double untilSeconds, double expectedHz) const;
 
     std::unique_ptr<SynthEngine> engine_;
     // A guitar C4 at velocity 100, 0.1-0.6 s after its start: the level a
@@ -167,6 +168,21 @@ std::vector<float> TestSynth::play(const MessageList &messages, double seconds)
     return render(seconds);
 }
 
+// Empty when the rendering, from 0.1 s to untilSeconds, is loud and within
+// 5 cents of the expected pitch; else what is wrong.
+QString TestSynth::pitchError(const std::vector<float> &audio, double untilSeconds, double expectedHz) const
+{
+    const double rate = engine_->sampleRate();
+    const std::vector<float> steady =
+        AudioAnalysis::mono(audio, static_cast<int>(rate / 10), static_cast<int>(rate * untilSeconds));
+    if (AudioAnalysis::rms(steady) <= loudRms_ / 10)
+        return "the note is not loud";
+    const double hz = AudioAnalysis::fundamentalHz(steady, rate, 60.0, 1500.0);
+    if (std::fabs(cents(hz, expectedHz)) >= 5.0)
+        return QString("measured %1 Hz, %2 cents off").arg(hz).arg(cents(hz, expectedHz));
+    return {};
+}
+
 void TestSynth::pitch_data()
 {
     QTest::addColumn<MessageList>("messages");
@@ -190,12 +206,8 @@ void TestSynth::pitch()
     QFETCH(double, expectedHz);
 
     const std::vector<float> audio = play(messages, 0.6);
-    const int rate = static_cast<int>(engine_->sampleRate());
-    const std::vector<float> steady = AudioAnalysis::mono(audio, rate / 10, rate * 6 / 10);
-    QVERIFY2(AudioAnalysis::rms(steady) > loudRms_ / 10, "the note is not loud");
-    const double hz = AudioAnalysis::fundamentalHz(steady, engine_->sampleRate(), 60.0, 1500.0);
-    QVERIFY2(std::fabs(cents(hz, expectedHz)) < 5.0,
-             qPrintable(QString("measured %1 Hz, %2 cents off").arg(hz).arg(cents(hz, expectedHz))));
+    const QString error = pitchError(audio, 0.6, expectedHz);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 // Instruments are read from the SoundFont as they are chosen and let go when
@@ -241,12 +253,8 @@ void TestSynth::pitchAfterSwitchingPrograms()
     std::vector<float> audio;
     for (const MessageList &step : steps)
         audio = play(step, 0.3);
-    const int rate = static_cast<int>(engine_->sampleRate());
-    const std::vector<float> steady = AudioAnalysis::mono(audio, rate / 10, rate * 3 / 10);
-    QVERIFY2(AudioAnalysis::rms(steady) > loudRms_ / 10, "the note is not loud");
-    const double hz = AudioAnalysis::fundamentalHz(steady, engine_->sampleRate(), 60.0, 1500.0);
-    QVERIFY2(std::fabs(cents(hz, expectedHz)) < 5.0,
-             qPrintable(QString("measured %1 Hz, %2 cents off").arg(hz).arg(cents(hz, expectedHz))));
+    const QString error = pitchError(audio, 0.3, expectedHz);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 // A channel that has been given no instrument since the synthesizer opened
@@ -331,11 +339,8 @@ void TestSynth::preparedInstrument()
     if (reopen)
         init();
     const std::vector<float> audio = play(messages, 0.6);
-    const int rate = static_cast<int>(engine_->sampleRate());
-    const std::vector<float> steady = AudioAnalysis::mono(audio, rate / 10, rate * 6 / 10);
-    QVERIFY2(AudioAnalysis::rms(steady) > loudRms_ / 10, "the note is not loud");
-    const double hz = AudioAnalysis::fundamentalHz(steady, engine_->sampleRate(), 60.0, 1500.0);
-    QVERIFY2(std::fabs(cents(hz, expectedHz)) < 5.0, qPrintable(QString("measured %1 Hz").arg(hz)));
+    const QString error = pitchError(audio, 0.6, expectedHz);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 void TestSynth::silence_data()

@@ -61,24 +61,28 @@ void LoadedInstruments::prepare(int channel, int program)
     prepared_ = instrument;
 }
 
+auto LoadedInstruments::findPinned(const Instrument &instrument) -> std::vector<std::pair<Instrument, int>>::iterator
+{
+    return std::find_if(pinned_.begin(), pinned_.end(), [&](const auto &entry) { return entry.first == instrument; });
+}
+
+// Once pinned, the instrument read on the loading channel stays in memory
+// without it.
 void LoadedInstruments::pin(const Instrument &instrument)
 {
-    const auto found
-        = std::find_if(pinned_.begin(), pinned_.end(), [&](const auto &entry) { return entry.first == instrument; });
+    const auto found = findPinned(instrument);
     if (found != pinned_.end()) {
         ++found->second;
-        fluid_synth_unset_program(synth_, loadingChannel_);
-        return;
+    } else {
+        fluid_synth_pin_preset(synth_, fluid_sfont_get_id(instrument.font), instrument.bank, instrument.program);
+        pinned_.emplace_back(instrument, 1);
     }
-    fluid_synth_pin_preset(synth_, fluid_sfont_get_id(instrument.font), instrument.bank, instrument.program);
     fluid_synth_unset_program(synth_, loadingChannel_);
-    pinned_.emplace_back(instrument, 1);
 }
 
 void LoadedInstruments::unpin(const Instrument &instrument)
 {
-    const auto found
-        = std::find_if(pinned_.begin(), pinned_.end(), [&](const auto &entry) { return entry.first == instrument; });
+    const auto found = findPinned(instrument);
     if (found == pinned_.end() || --found->second > 0)
         return;
     pinned_.erase(found);

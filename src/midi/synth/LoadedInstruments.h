@@ -60,6 +60,7 @@ private:
     };
 
     std::optional<Instrument> read(int channel, const std::array<int, 2> &bank, int program);
+    std::vector<std::pair<Instrument, int>>::iterator findPinned(const Instrument &instrument);
     void pin(const Instrument &instrument);
     void unpin(const Instrument &instrument);
 

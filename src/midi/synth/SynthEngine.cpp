@@ -142,7 +142,7 @@ struct SynthEngine::Impl {
     void load();
     bool canSound();
     void noteUserChoice(const std::string &used);
-    std::int64_t prepare(std::uint32_t packed);
+    std::int64_t beforePosting(std::uint32_t packed);
     bool holdBankSelect(std::uint32_t packed, std::int64_t sentNs);
     bool deliver(std::uint32_t packed, std::int64_t &sentNs);
     bool post(std::uint32_t packed, std::int64_t sentNs);
@@ -248,7 +248,7 @@ void SynthEngine::Impl::noteUserChoice(const std::string &used)
 // bank, and has a program change's instrument read into memory here, so that
 // the audio thread's program change finds it loaded. Returns how long that
 // took.
-std::int64_t SynthEngine::Impl::prepare(std::uint32_t packed)
+std::int64_t SynthEngine::Impl::beforePosting(std::uint32_t packed)
 {
     const int channel = static_cast<int>(packed & 0x0F);
     const int data1 = static_cast<int>((packed >> 8) & 0x7F);
@@ -289,7 +289,7 @@ bool SynthEngine::Impl::holdBankSelect(std::uint32_t packed, std::int64_t sentNs
 // is late.
 bool SynthEngine::Impl::deliver(std::uint32_t packed, std::int64_t &sentNs)
 {
-    const std::int64_t loadNs = prepare(packed);
+    const std::int64_t loadNs = beforePosting(packed);
     if (holdBankSelect(packed, sentNs))
         return true;
     bool taken = true;
