@@ -34,8 +34,8 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   # jackd2 asks whether to enable real-time priorities; answer it ahead.
   echo "jackd2 jackd/tweak_rt_limits boolean false" | as_root debconf-set-selections
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -q --no-install-recommends "${missing[@]}"
 }
 
 build() { # build DIR [cmake options...]

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -54,6 +55,21 @@ std::string exitText(int status)
 }
 
 void quiet(const char *) {}
+
+// JACK servers started at once trip over each other in libjack's registry of
+// servers, also when they belong to test runs of different build folders:
+// one server of this user's at a time, across processes. The lock is held
+// while the server runs and is let go by stop() or by the process's end.
+int lockServers()
+{
+    const std::string path = "/tmp/tonvera-jack-" + std::to_string(getuid()) + ".lock";
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    while (flock(fd, LOCK_EX) < 0 && errno == EINTR) {
+    }
+    return fd;
+}
 
 std::atomic<unsigned> serverStops{0};
 
@@ -134,6 +150,9 @@ bool JackServer::start()
     const std::string jackd = findInPath("jackd");
     if (jackd.empty())
         return fail("no jackd on PATH");
+
+    if (lockFd_ < 0)
+        lockFd_ = lockServers();
 
     char logPath[] = "/tmp/tonvera-jackd-XXXXXX";
     logFd_ = mkostemp(logPath, O_CLOEXEC);
@@ -225,6 +244,10 @@ void JackServer::stop()
     if (logFd_ >= 0) {
         ::close(logFd_);
         logFd_ = -1;
+    }
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
     }
     restoreEnvironment();
 }

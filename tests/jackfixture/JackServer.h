@@ -9,6 +9,9 @@
 // While it runs, JACK_DEFAULT_SERVER names it, so every JACK client the
 // process opens meets this server.
 //
+// Only one JackServer of this user's runs at a time, across processes: start()
+// waits for the one that runs to stop.
+//
 // JACK_DEFAULT_SERVER is one per process: run one JackServer at a time. When
 // a server stops while the process still has clients on it, libjack frees
 // those clients as soon as the process opens its next one, so close receivers
@@ -52,6 +55,7 @@ private:
     std::string failure_;
     pid_t pid_ = -1;
     int logFd_ = -1;
+    int lockFd_ = -1;
     bool environmentSet_ = false;
     bool hadDefaultServer_ = false;
     std::string previousDefaultServer_;
