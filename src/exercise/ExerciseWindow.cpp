@@ -3,6 +3,7 @@
 #include "exercise/ExerciseHost.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
+#include "exercise/StatisticsWindow.h"
 #include "exercise/Waits.h"
 #include "exercise/WindowShortcuts.h"
 #include "midi/Midi_interface.h"
@@ -107,7 +108,8 @@ bool ExerciseWindow::Guard::sameQuestion() const
 ExerciseWindow::ExerciseWindow(int index, ExerciseState &state, const ExerciseContext &context,
                                QWidget *parent)
     : QWidget(parent), midi(context.midi), random(context.random), answered(state.answered),
-      index_(index), vocabulary_(ExerciseVocabulary::of(index)), host_(context.host), state_(state)
+      index_(index), vocabulary_(ExerciseVocabulary::of(index)), host_(context.host), state_(state),
+      clock_(context.clock)
 {
     setObjectName(QString::fromLatin1(vocabulary_.windowName));
     setWindowTitle(QString::fromLatin1(vocabulary_.windowTitle));
@@ -127,6 +129,7 @@ void ExerciseWindow::buildControlsFrame()
     Repeat = named(new QPushButton(tr("&Repeat"), controlsFrame), "Repeat");
     Reveal = named(new QPushButton(tr("Re&veal"), controlsFrame), "Reveal");
     stopnoise = named(new QPushButton(tr("Stop noise!"), controlsFrame), "stopnoise");
+    Statistics = named(new QPushButton(tr("S&tatistics"), controlsFrame), "Statistics");
     autonewcheck = named(new QCheckBox(tr("Auto NEW"), controlsFrame), "autonewcheck");
     noanswers = named(new QCheckBox(tr("Don't show anwers"), controlsFrame), "noanswers");
     sliderautonew = named(makeSlider(controlsFrame, 0, 3000, 100, 100, 250), "sliderautonew");
@@ -155,7 +158,7 @@ void ExerciseWindow::buildControlsFrame()
 
     auto *layout = new QGridLayout(controlsFrame);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {New, Repeat, Reveal, stopnoise})
+    for (QPushButton *button : {New, Repeat, Reveal, stopnoise, Statistics})
         buttons->addWidget(button);
     layout->addLayout(buttons, 0, 0, 1, 2);
     layout->addWidget(autonewcheck, 1, 0);
@@ -172,6 +175,7 @@ void ExerciseWindow::buildControlsFrame()
     connect(Repeat, &QPushButton::clicked, this, &ExerciseWindow::Repeat_Click);
     connect(Reveal, &QPushButton::clicked, this, &ExerciseWindow::Reveal_Click);
     connect(stopnoise, &QPushButton::clicked, this, &ExerciseWindow::stopnoise_Click);
+    connect(Statistics, &QPushButton::clicked, this, &ExerciseWindow::Statistics_Click);
     if (vocabulary_.clearsOnNoAnswers)
         connect(noanswers, &QCheckBox::clicked, this, &ExerciseWindow::noanswers_Click);
 }
@@ -214,11 +218,13 @@ void ExerciseWindow::buildTestOptionsFrame()
     testOptionsFrame = named(new QGroupBox(tr("Test options"), this), vocabulary_.testOptionsFrame);
     Test = named(new QRadioButton(tr("Test mode"), testOptionsFrame), "Test");
     Notest = named(new QRadioButton(tr("No test"), testOptionsFrame), "Notest");
+    favourmistakes = named(new QCheckBox(tr("Favour my mistakes"), testOptionsFrame), "favourmistakes");
     Test->setChecked(true);
 
     auto *layout = new QVBoxLayout(testOptionsFrame);
     layout->addWidget(Test);
     layout->addWidget(Notest);
+    layout->addWidget(favourmistakes);
 
     whenSelected(Test, &ExerciseWindow::Test_Click);
     whenSelected(Notest, &ExerciseWindow::Notest_Click);
@@ -339,6 +345,16 @@ bool ExerciseWindow::answersHidden() const
     return noanswers->checkState() == Qt::Checked;
 }
 
+bool ExerciseWindow::favourMistakes() const
+{
+    return favourmistakes->isChecked();
+}
+
+const MistakeWeights &ExerciseWindow::mistakeWeights() const
+{
+    return state_.weights;
+}
+
 double ExerciseWindow::timingPause() const
 {
     return timingSlider->value() / 1000.0;
@@ -407,6 +423,7 @@ void ExerciseWindow::BeginQuestionClosing()
         return;
     addToCounter(questlabel, 1);
     answered = false;
+    state_.playedAt = clock_.seconds();
     Reveal->setEnabled(false);
 }
 
@@ -451,6 +468,16 @@ bool ExerciseWindow::isRightAnswer(int) const
     return false;
 }
 
+std::vector<RunStatistics::Answer> ExerciseWindow::judgedAnswers(int) const
+{
+    return {};
+}
+
+QStringList ExerciseWindow::entryNames() const
+{
+    return {};
+}
+
 void ExerciseWindow::answerClicked(int index)
 {
     if (!testMode()) {
@@ -459,11 +486,12 @@ void ExerciseWindow::answerClicked(int index)
     }
     if (answered)
         return;
-    ApplyVerdict(isRightAnswer(index), 1);
+    ApplyVerdict(isRightAnswer(index), 1, judgedAnswers(index));
 }
 
-void ExerciseWindow::ApplyVerdict(bool right, int rightIncrement)
+void ExerciseWindow::ApplyVerdict(bool right, int rightIncrement, const std::vector<RunStatistics::Answer> &answers)
 {
+    recordAnswers(answers);
     if (right) {
         addToCounter(rightanslabel, rightIncrement);
         setTextColour(rightwronglabel, verdictRight);
@@ -534,6 +562,36 @@ void ExerciseWindow::Reset_Click()
     showlabel->clear();
     rightwronglabel->clear();
     answered = true;
+    state_.statistics.clear();
+    state_.weights.clear();
+    refreshStatistics();
+}
+
+void ExerciseWindow::recordAnswers(const std::vector<RunStatistics::Answer> &answers)
+{
+    state_.statistics.record(answers, clock_.seconds() - state_.playedAt);
+    for (const RunStatistics::Answer &answer : answers)
+        state_.weights.record(answer.asked, answer.answered);
+    refreshStatistics();
+}
+
+void ExerciseWindow::refreshStatistics()
+{
+    if (statisticsWindow_)
+        statisticsWindow_->refresh();
+}
+
+void ExerciseWindow::Statistics_Click()
+{
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow(state_.statistics, entryNames(), windowTitle(), this);
+        // Beside the main window, where it hides none of the exercise.
+        const QRect frame = window()->frameGeometry();
+        statisticsWindow_->move(frame.right() + 8, frame.top());
+    }
+    statisticsWindow_->show();
+    statisticsWindow_->raise();
+    statisticsWindow_->activateWindow();
 }
 
 void ExerciseWindow::stopnoise_Click()
@@ -565,6 +623,7 @@ void ExerciseWindow::Form_KeyDown(int KeyCode, int)
     case WindowShortcuts::Command::Repeat: Repeat_Click(); return;
     case WindowShortcuts::Command::Reveal: Reveal_Click(); return;
     case WindowShortcuts::Command::Reset: Reset_Click(); return;
+    case WindowShortcuts::Command::Statistics: Statistics_Click(); return;
     case WindowShortcuts::Command::None:
     case WindowShortcuts::Command::Key: return;
     }
