@@ -578,7 +578,7 @@ void ExerciseWindow::recordAnswers(const std::vector<RunStatistics::Answer> &ans
 void ExerciseWindow::refreshStatistics()
 {
     if (statisticsWindow_)
-        statisticsWindow_->refresh();
+        statisticsWindow_->refreshSoon();
 }
 
 void ExerciseWindow::Statistics_Click()

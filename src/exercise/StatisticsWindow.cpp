@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -55,11 +57,34 @@ QTableView *makeTable(QWidget *parent, const char *name, const QString &accessib
     return view;
 }
 
-// Puts model back to the rows and columns of table, keeping the cell that
+bool sameShape(const QStandardItemModel *model, const StatisticsTables::Table &table)
+{
+    if (model->rowCount() != table.rows.size() || model->columnCount() != table.header.size())
+        return false;
+    for (int column = 0; column < table.header.size(); ++column)
+        if (model->horizontalHeaderItem(column)->text() != table.header.at(column))
+            return false;
+    return true;
+}
+
+// Puts model to the rows and columns of table. A table of the same shape
+// only has its changed cells changed, which keeps the focus and the column
+// widths and costs little; another one is built anew, keeping the cell that
 // had the focus where there still is one.
 void refill(QTableView *view, QStandardItemModel *model, const StatisticsTables::Table &table,
     const std::function<QStandardItem *(int row, int column)> &item)
 {
+    if (sameShape(model, table)) {
+        for (int row = 0; row < table.rows.size(); ++row)
+            for (int column = 0; column < table.header.size(); ++column) {
+                const std::unique_ptr<QStandardItem> fresh(item(row, column));
+                QStandardItem *shown = model->item(row, column);
+                for (int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole), int(Qt::BackgroundRole)})
+                    if (shown->data(role) != fresh->data(role))
+                        shown->setData(fresh->data(role), role);
+            }
+        return;
+    }
     const QModelIndex current = view->currentIndex();
     model->clear();
     model->setHorizontalHeaderLabels(table.header);
@@ -76,8 +101,12 @@ void refill(QTableView *view, QStandardItemModel *model, const StatisticsTables:
 StatisticsWindow::StatisticsWindow(
     const RunStatistics &statistics, QStringList names, const QString &title, QWidget *parent)
     : QWidget(parent, Qt::Tool), statistics_(statistics), names_(std::move(names)),
-      summaryModel_(new QStandardItemModel(this)), confusionModel_(new QStandardItemModel(this))
+      summaryModel_(new QStandardItemModel(this)), confusionModel_(new QStandardItemModel(this)),
+      refreshTimer_(new QTimer(this))
 {
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, &StatisticsWindow::refresh);
     setObjectName(QStringLiteral("statisticswindow"));
     setWindowTitle(tr("Statistics - %1").arg(title));
     weakestfirst = new QCheckBox(tr("&Weakest first"), this);
@@ -114,6 +143,12 @@ void StatisticsWindow::refresh()
 {
     fillSummary(StatisticsTables::summary(statistics_, names_, order()));
     fillConfusions(StatisticsTables::confusions(statistics_, names_, order()));
+}
+
+void StatisticsWindow::refreshSoon()
+{
+    if (!refreshTimer_->isActive())
+        refreshTimer_->start();
 }
 
 void StatisticsWindow::fillSummary(const StatisticsTables::Table &table)

@@ -8,6 +8,7 @@ class QCheckBox;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QTimer;
 class RunStatistics;
 
 // The run's statistics of one exercise window, beside it: the table of the
@@ -26,6 +27,9 @@ public:
 
     // Shows the statistics as they are now.
     void refresh();
+    // The same once the handler that calls it has returned, however often it
+    // is called meanwhile: a verdict's next question sounds first.
+    void refreshSoon();
 
 public slots:
     void Copy_Click();
@@ -43,4 +47,5 @@ private:
     QPushButton *Copy;
     QStandardItemModel *summaryModel_;
     QStandardItemModel *confusionModel_;
+    QTimer *refreshTimer_;
 };

@@ -136,7 +136,8 @@ private slots:
         QTableView *summary = table(window, "summarytable");
         QTableView *grid = table(window, "confusiontable");
         QVERIFY(summary && grid);
-        QCOMPARE(rows(summary), (QStringList {"5th perfect|1|3|1|100|4.0", "6th major|3|1|1|33|2.0"}));
+        // The window catches up once the verdict's handler has returned.
+        QTRY_COMPARE(rows(summary), (QStringList {"5th perfect|1|3|1|100|4.0", "6th major|3|1|1|33|2.0"}));
         QCOMPARE(rows(grid), (QStringList {"5th perfect|1|0", "6th major|2|1"}));
         QCOMPARE(spokenName(grid, 1, 1), QStringLiteral("asked 6th major, answered 5th perfect: 2"));
         QCOMPARE(spokenName(grid, 1, 2), QStringLiteral("asked 6th major, answered 6th major: 1"));
@@ -165,8 +166,8 @@ private slots:
         QCOMPARE(rows(table(window, "summarytable")).size(), 2);
 
         QTest::keyClick(controls::find(window, "New"), Qt::Key_S);
-        QCOMPARE(rows(table(window, "summarytable")), QStringList {});
-        QCOMPARE(rows(table(window, "confusiontable")), QStringList {});
+        QTRY_COMPARE(rows(table(window, "summarytable")), QStringList {});
+        QTRY_COMPARE(rows(table(window, "confusiontable")), QStringList {});
 
         QCOMPARE(contents(QDir::homePath()), homeBefore);
         QCOMPARE(contents(QDir::tempPath()), tempBefore);
