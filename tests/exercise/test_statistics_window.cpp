@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "IntervalsApp.h"
 #include "NotesApp.h"
+#include "app/ExerciseWindows.h"
 #include "exercise/Selection.h"
 
 #include <QAccessible>
@@ -224,6 +225,35 @@ private slots:
         QTest::keyClick(melody, Qt::Key_T);
         QCOMPARE(rows(table(melody, "confusiontable")), (QStringList {"C|1|0|0|0", "E|0|0|1|0", "G|0|0|0|1"}));
         QCOMPARE(spokenName(table(melody, "confusiontable"), 1, 3), QStringLiteral("asked E, answered F: 1"));
+    }
+
+    // Every exercise window has the button, the key and the box, from the
+    // frame they share.
+    void everyWindowHasThem_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("notes") << 0 << "Statistics - Melody";
+        QTest::newRow("intervals") << 1 << "Statistics - Intervals";
+        QTest::newRow("chords") << 2 << "Statistics - Chords";
+        QTest::newRow("scales") << 3 << "Statistics - Scale";
+        QTest::newRow("harmony") << 4 << "Statistics - Armony";
+    }
+    void everyWindowHasThem()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QString, title);
+        IntervalsApp program;
+        ExerciseWindows windows(program.midi, &program.random);
+        QWidget *opened = windows.open(exercise, program.host);
+        QVERIFY(opened);
+        QVERIFY(controls::find(opened, "favourmistakes"));
+        QVERIFY(!controls::ticked(opened, "favourmistakes"));
+        QVERIFY(controls::find(opened, "Statistics")->isEnabled());
+        QVERIFY(!statisticsWindow(opened));
+        QTest::keyClick(controls::find(opened, "New"), Qt::Key_T);
+        QVERIFY(statisticsWindow(opened) && statisticsWindow(opened)->isVisible());
+        QCOMPARE(statisticsWindow(opened)->windowTitle(), title);
     }
 
 private:
