@@ -19,8 +19,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -42,6 +44,16 @@ void setPointSize(QWidget *widget, double points)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     widget->setFont(font);
+}
+
+// Beside the frame on the right, where it hides none of it, as far as the
+// screen leaves room; never off the screen.
+void placeBeside(QWidget *window, const QRect &frame)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    const int x = std::max(screen.left(), std::min(frame.right() + 8, screen.right() - window->width()));
+    const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() - window->height()));
+    window->move(x, y);
 }
 
 void setTextColour(QLabel *label, const QColor &colour)
@@ -585,10 +597,9 @@ void ExerciseWindow::Statistics_Click()
 {
     if (!statisticsWindow_) {
         statisticsWindow_ = new StatisticsWindow(state_.statistics, entryNames(), windowTitle(), this);
-        // Beside the main window, where it hides none of the exercise.
-        const QRect frame = window()->frameGeometry();
-        statisticsWindow_->move(frame.right() + 8, frame.top());
+        placeBeside(statisticsWindow_, window()->frameGeometry());
     }
+    statisticsWindow_->refresh();
     statisticsWindow_->show();
     statisticsWindow_->raise();
     statisticsWindow_->activateWindow();

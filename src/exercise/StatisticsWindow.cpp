@@ -147,7 +147,8 @@ void StatisticsWindow::refresh()
 
 void StatisticsWindow::refreshSoon()
 {
-    if (!refreshTimer_->isActive())
+    // A hidden window catches up when it is shown again.
+    if (isVisible() && !refreshTimer_->isActive())
         refreshTimer_->start();
 }
 

@@ -28,7 +28,8 @@ public:
     // Shows the statistics as they are now.
     void refresh();
     // The same once the handler that calls it has returned, however often it
-    // is called meanwhile: a verdict's next question sounds first.
+    // is called meanwhile: a verdict's next question sounds first. Nothing
+    // while the window is hidden.
     void refreshSoon();
 
 public slots:

@@ -166,6 +166,16 @@ private slots:
         click(window, "Statistics");
         QCOMPARE(rows(table(window, "summarytable")).size(), 2);
 
+        // Closed, it catches up when it is opened again.
+        statisticsWindow(window)->close();
+        setTicked(window, "autonewcheck", false);
+        tickOnly(window, {fifthPerfect, sixthMajor});
+        click(window, "together");
+        ask(fifthPerfect, sixthMajor, 1.0);
+        QTest::keyClick(window, Qt::Key_T);
+        QCOMPARE(
+            rows(table(window, "summarytable")), (QStringList {"5th perfect|2|3|1|50|2.5", "6th major|3|2|1|33|2.0"}));
+
         QTest::keyClick(controls::find(window, "New"), Qt::Key_S);
         QTRY_COMPARE(rows(table(window, "summarytable")), QStringList {});
         QTRY_COMPARE(rows(table(window, "confusiontable")), QStringList {});
