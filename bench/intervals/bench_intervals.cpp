@@ -116,18 +116,14 @@ void inputLatency(int trials)
 // neighbours, its next question open, Auto NEW at 0 ms and the notes
 // together, so that an answer press is the verdict and then the next
 // question's note-ons.
-void answerRun(IntervalsApp &app, formintervalli *window, int answers)
+void answerRun(formintervalli *window, const IntervalsState &state, int answers)
 {
     QMetaObject::invokeMethod(window, "All_Click");
     window->findChild<QRadioButton *>("together")->setChecked(true);
     window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
-    std::vector<double> script;
-    for (int i = 0; i < 97; ++i)
-        script.push_back((i * 37 % 97 + 0.5) / 97);
-    app.random.setScript(script);
     for (int i = 0; i < answers; ++i) {
         QMetaObject::invokeMethod(window, "New_Click");
-        const int drawn = app.state.drawn;
+        const int drawn = state.drawn;
         QMetaObject::invokeMethod(window, "playint_Click", Q_ARG(int, i % 3 ? drawn : (drawn + 1) % 13));
     }
     window->findChild<QSlider *>("sliderautonew")->setValue(0);
@@ -162,7 +158,11 @@ void answerToNextQuestion(int trials)
     for (bool open : {false, true}) {
         IntervalsApp app;
         formintervalli *window = app.open();
-        answerRun(app, window, 400);
+        std::vector<double> script;
+        for (int i = 0; i < 97; ++i)
+            script.push_back((i * 37 % 97 + 0.5) / 97);
+        app.random.setScript(script);
+        answerRun(window, app.state, 400);
         if (open)
             QMetaObject::invokeMethod(window, "Statistics_Click");
         ArrivalStamp stamp(window, QEvent::MouseButtonRelease);
@@ -185,6 +185,48 @@ void answerToNextQuestion(int trials)
         summary(open ? "statistics window open" : "statistics window closed", latencies, "us");
         if (open)
             refreshCost(app, window, trials);
+    }
+}
+
+// The same at a real JACK receiver: the press to the moment the receiver's
+// cycle saw the note-on, one period of 64 frames included.
+void jackAnswerToNextQuestion(int trials)
+{
+    JackRig rig("tonvera-bench-statistics");
+    if (!rig.failure().empty()) {
+        std::printf("JACK answer to next question: not measured: %s\n", rig.failure().c_str());
+        return;
+    }
+    std::printf("Answer press (Test mode, Auto NEW 0 ms) -> first note-on of the next question at a JACK receiver "
+                "(dummy driver, %.0f Hz, 64 frames), %d trials, microseconds\n",
+        rig.receiver->sampleRate(), trials);
+    for (bool open : {false, true}) {
+        IntervalsState state;
+        auto *window = rig.open<formintervalli>(state);
+        answerRun(window, state, 400);
+        if (open)
+            QMetaObject::invokeMethod(window, "Statistics_Click");
+        ArrivalStamp stamp(window, QEvent::MouseButtonRelease);
+        qApp->installEventFilter(&stamp);
+        std::vector<double> latencies;
+        for (int i = 0; i < trials; ++i) {
+            const int drawn = state.drawn;
+            rig.receiver->clear();
+            stamp.arm();
+            QueuedInput::click(
+                window->findChild<QWidget *>(QStringLiteral("playint_%1").arg(i % 4 ? drawn : (drawn + 2) % 13)));
+            if (!runUntil([&] { return stamp.stamped && !rig.receiver->messages().empty(); }, 1000))
+                continue;
+            latencies.push_back(
+                std::chrono::duration<double, std::micro>(rig.receiver->messages().front().arrival - stamp.time)
+                    .count());
+            QCoreApplication::processEvents();
+            // Presses fall anywhere in a cycle, as a user's would.
+            std::this_thread::sleep_for(std::chrono::microseconds(3000 + 137 * (i % 11)));
+        }
+        qApp->removeEventFilter(&stamp);
+        summary(open ? "statistics window open" : "statistics window closed", latencies, "us");
+        rig.resetHost();
     }
 }
 
@@ -278,6 +320,7 @@ int main(int argc, char **argv)
         std::thread::hardware_concurrency());
     inputLatency(trials);
     answerToNextQuestion(trials);
+    jackAnswerToNextQuestion(trials);
     sendSpacing(questions);
     jackSpacing(questions);
     return 0;
