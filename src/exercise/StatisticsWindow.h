@@ -17,6 +17,7 @@ class RunStatistics;
 // readers. "Weakest first" orders the rows by the share of right answers;
 // Copy puts both tables on the clipboard as tab-separated text. It reads
 // the statistics afresh on every refresh() and writes nothing anywhere else.
+// Escape closes it, back to the exercise.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
@@ -34,6 +35,9 @@ public:
 
 public slots:
     void Copy_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     StatisticsTables::Order order() const;

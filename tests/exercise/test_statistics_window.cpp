@@ -166,8 +166,9 @@ private slots:
         click(window, "Statistics");
         QCOMPARE(rows(table(window, "summarytable")).size(), 2);
 
-        // Closed, it catches up when it is opened again.
-        statisticsWindow(window)->close();
+        // Closed with Escape, it catches up when it is opened again.
+        QTest::keyClick(table(window, "summarytable"), Qt::Key_Escape);
+        QVERIFY(!statisticsWindow(window)->isVisible());
         setTicked(window, "autonewcheck", false);
         tickOnly(window, {fifthPerfect, sixthMajor});
         click(window, "together");
