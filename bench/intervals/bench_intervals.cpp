@@ -4,7 +4,10 @@
 //    as a real click or key arrives) to the note-on leaving Midi_interface,
 //    through the recording MIDI service, which stamps every message: an
 //    answer button in practice mode, and N in Test mode.
-// 2. The spacing of a question's two note-ons as they leave the program, and
+// 2. An answer press in Test mode with Auto NEW at 0 ms to the first note-on
+//    of the next question, with the statistics window open against closed,
+//    after a run that fills all thirteen rows of the confusion grid.
+// 3. The spacing of a question's two note-ons as they leave the program, and
 //    at a real JACK receiver (a JACK
 //    server of our own, dummy driver, 48 kHz, 64-frame periods) against the
 //    interval time slider, by the frames at which the notes were placed on
@@ -12,10 +15,11 @@
 //
 // Usage: bench_intervals [--trials N] [--questions N]
 
+#include "ArrivalStamp.h"
 #include "IntervalsApp.h"
 #include "JackRig.h"
-#include "ArrivalStamp.h"
 #include "QueuedInput.h"
+#include "exercise/StatisticsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,8 +47,7 @@ void summary(const char *name, const std::vector<double> &values, const char *un
         return;
     }
     std::printf("  %-44s n %4zu  median %8.3f  p99 %8.3f  worst %8.3f %s\n", name, values.size(),
-                percentile(values, 0.5), percentile(values, 0.99), *std::max_element(values.begin(), values.end()),
-                unit);
+        percentile(values, 0.5), percentile(values, 0.99), *std::max_element(values.begin(), values.end()), unit);
 }
 
 bool runUntil(const std::function<bool()> &done, int timeoutMs)
@@ -68,8 +71,7 @@ Clock::time_point firstNoteOn(const RecordingMidiService &service)
 
 void inputLatency(int trials)
 {
-    std::printf("Input event reaching the window -> note-on leaving Midi_interface, %d trials, microseconds\n",
-                trials);
+    std::printf("Input event reaching the window -> note-on leaving Midi_interface, %d trials, microseconds\n", trials);
     struct Case {
         const char *name;
         QEvent::Type arrival;
@@ -78,9 +80,9 @@ void inputLatency(int trials)
     };
     const Case cases[] = {
         {"click on the \"5th perfect\" answer, practice", QEvent::MouseButtonRelease, true,
-         [](formintervalli *w) { QueuedInput::click(w->findChild<QWidget *>("playint_7")); }},
+            [](formintervalli *w) { QueuedInput::click(w->findChild<QWidget *>("playint_7")); }},
         {"N, Test mode (first note of New)", QEvent::KeyPress, false,
-         [](formintervalli *w) { QueuedInput::key(w->findChild<QComboBox *>("Combo1"), Qt::Key_N, {}, "n"); }},
+            [](formintervalli *w) { QueuedInput::key(w->findChild<QComboBox *>("Combo1"), Qt::Key_N, {}, "n"); }},
     };
     for (const Case &c : cases) {
         IntervalsApp app;
@@ -100,12 +102,131 @@ void inputLatency(int trials)
             c.input(window);
             if (!runUntil([&] { return !app.notesSent().empty() && stamp.stamped; }, 1000))
                 continue;
-            latencies.push_back(std::chrono::duration<double, std::micro>(firstNoteOn(app.service) - stamp.time).count());
+            latencies.push_back(
+                std::chrono::duration<double, std::micro>(firstNoteOn(app.service) - stamp.time).count());
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         qApp->removeEventFilter(&stamp);
         summary(c.name, latencies, "us");
+    }
+}
+
+// The window of a run with every interval asked and some taken for their
+// neighbours, its next question open, Auto NEW at 0 ms and the notes
+// together, so that an answer press is the verdict and then the next
+// question's note-ons.
+void answerRun(formintervalli *window, const IntervalsState &state, int answers)
+{
+    QMetaObject::invokeMethod(window, "All_Click");
+    window->findChild<QRadioButton *>("together")->setChecked(true);
+    window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+    for (int i = 0; i < answers; ++i) {
+        QMetaObject::invokeMethod(window, "New_Click");
+        const int drawn = state.drawn;
+        QMetaObject::invokeMethod(window, "playint_Click", Q_ARG(int, i % 3 ? drawn : (drawn + 1) % 13));
+    }
+    window->findChild<QSlider *>("sliderautonew")->setValue(0);
+    window->findChild<QCheckBox *>("autonewcheck")->setChecked(true);
+    QMetaObject::invokeMethod(window, "New_Click");
+}
+
+// What the statistics window's update after a verdict costs the GUI thread
+// (it runs once the verdict's handler, and so the next question's note-ons,
+// are done): one answer, then its refresh, timed.
+void refreshCost(IntervalsApp &app, formintervalli *window, int trials)
+{
+    window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+    auto *statistics = window->findChild<StatisticsWindow *>();
+    std::vector<double> costs;
+    for (int i = 0; i < trials; ++i) {
+        QMetaObject::invokeMethod(window, "New_Click");
+        QMetaObject::invokeMethod(window, "playint_Click", Q_ARG(int, i % 3 ? app.state.drawn : 0));
+        const auto start = Clock::now();
+        statistics->refresh();
+        costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        QCoreApplication::processEvents();
+    }
+    summary("its update after a verdict (13 x 13 grid)", costs, "us");
+}
+
+void answerToNextQuestion(int trials)
+{
+    std::printf("Answer press (Test mode, Auto NEW 0 ms) -> first note-on of the next question leaving "
+                "Midi_interface, %d trials, microseconds\n",
+        trials);
+    for (bool open : {false, true}) {
+        IntervalsApp app;
+        formintervalli *window = app.open();
+        std::vector<double> script;
+        for (int i = 0; i < 97; ++i)
+            script.push_back((i * 37 % 97 + 0.5) / 97);
+        app.random.setScript(script);
+        answerRun(window, app.state, 400);
+        if (open)
+            QMetaObject::invokeMethod(window, "Statistics_Click");
+        ArrivalStamp stamp(window, QEvent::MouseButtonRelease);
+        qApp->installEventFilter(&stamp);
+        std::vector<double> latencies;
+        for (int i = 0; i < trials; ++i) {
+            const int drawn = app.state.drawn;
+            app.service.clear();
+            stamp.arm();
+            QueuedInput::click(
+                window->findChild<QWidget *>(QStringLiteral("playint_%1").arg(i % 4 ? drawn : (drawn + 2) % 13)));
+            if (!runUntil([&] { return !app.notesSent().empty() && stamp.stamped; }, 1000))
+                continue;
+            latencies.push_back(
+                std::chrono::duration<double, std::micro>(firstNoteOn(app.service) - stamp.time).count());
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        qApp->removeEventFilter(&stamp);
+        summary(open ? "statistics window open" : "statistics window closed", latencies, "us");
+        if (open)
+            refreshCost(app, window, trials);
+    }
+}
+
+// The same at a real JACK receiver: the press to the moment the receiver's
+// cycle saw the note-on, one period of 64 frames included.
+void jackAnswerToNextQuestion(int trials)
+{
+    JackRig rig("tonvera-bench-statistics");
+    if (!rig.failure().empty()) {
+        std::printf("JACK answer to next question: not measured: %s\n", rig.failure().c_str());
+        return;
+    }
+    std::printf("Answer press (Test mode, Auto NEW 0 ms) -> first note-on of the next question at a JACK receiver "
+                "(dummy driver, %.0f Hz, 64 frames), %d trials, microseconds\n",
+        rig.receiver->sampleRate(), trials);
+    for (bool open : {false, true}) {
+        IntervalsState state;
+        auto *window = rig.open<formintervalli>(state);
+        answerRun(window, state, 400);
+        if (open)
+            QMetaObject::invokeMethod(window, "Statistics_Click");
+        ArrivalStamp stamp(window, QEvent::MouseButtonRelease);
+        qApp->installEventFilter(&stamp);
+        std::vector<double> latencies;
+        for (int i = 0; i < trials; ++i) {
+            const int drawn = state.drawn;
+            rig.receiver->clear();
+            stamp.arm();
+            QueuedInput::click(
+                window->findChild<QWidget *>(QStringLiteral("playint_%1").arg(i % 4 ? drawn : (drawn + 2) % 13)));
+            if (!runUntil([&] { return stamp.stamped && !rig.receiver->messages().empty(); }, 1000))
+                continue;
+            latencies.push_back(
+                std::chrono::duration<double, std::micro>(rig.receiver->messages().front().arrival - stamp.time)
+                    .count());
+            QCoreApplication::processEvents();
+            // Presses fall anywhere in a cycle, as a user's would.
+            std::this_thread::sleep_for(std::chrono::microseconds(3000 + 137 * (i % 11)));
+        }
+        qApp->removeEventFilter(&stamp);
+        summary(open ? "statistics window open" : "statistics window closed", latencies, "us");
+        rig.resetHost();
     }
 }
 
@@ -148,7 +269,7 @@ void jackSpacing(int questions)
     }
     std::printf("Spacing of the two notes at a JACK receiver (dummy driver, %.0f Hz, 64 frames), error against "
                 "the slider, milliseconds\n",
-                rig.receiver->sampleRate());
+        rig.receiver->sampleRate());
     IntervalsState state;
     for (int pause : {100, 250, 1000}) {
         auto *window = new formintervalli(state, rig.context());
@@ -196,8 +317,10 @@ int main(int argc, char **argv)
             questions = std::max(1, std::atoi(argv[++i]));
     }
     std::printf("Qt %s, platform '%s', %u hardware threads\n", qVersion(), qPrintable(QGuiApplication::platformName()),
-                std::thread::hardware_concurrency());
+        std::thread::hardware_concurrency());
     inputLatency(trials);
+    answerToNextQuestion(trials);
+    jackAnswerToNextQuestion(trials);
     sendSpacing(questions);
     jackSpacing(questions);
     return 0;

@@ -1,10 +1,12 @@
 #include "exercise/CatalogueWindow.h"
 
 #include "exercise/CatalogueState.h"
+#include "exercise/MistakeWeights.h"
 #include "exercise/RootList.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 CatalogueWindow::CatalogueWindow(int index, CatalogueState &state, const ExerciseContext &context,
@@ -55,7 +57,7 @@ bool CatalogueWindow::drawQuestion()
     const Selection pool = catalogue->selection();
     if (pool.isEmpty())
         return false;
-    const int item = pool.draw(random);
+    const int item = favourMistakes() ? mistakeWeights().draw(pool, random) : pool.draw(random);
     const int root = questionRoot();
     startNewQuestion();
     catalogueState.drawn = item;
@@ -77,4 +79,17 @@ void CatalogueWindow::playCandidate(int index)
 bool CatalogueWindow::isRightAnswer(int index) const
 {
     return index == catalogueState.drawn;
+}
+
+std::vector<RunStatistics::Answer> CatalogueWindow::judgedAnswers(int index) const
+{
+    return {{catalogueState.drawn, index}};
+}
+
+QStringList CatalogueWindow::entryNames() const
+{
+    QStringList names;
+    for (int i = 0; i < catalogue->count(); ++i)
+        names << catalogue->answerButton(i)->accessibleName();
+    return names;
 }

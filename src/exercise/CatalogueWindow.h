@@ -53,6 +53,9 @@ protected:
     void PlayQuestion() override;
     void playCandidate(int index) override;
     bool isRightAnswer(int index) const override;
+    std::vector<RunStatistics::Answer> judgedAnswers(int index) const override;
+    // The answer buttons' names.
+    QStringList entryNames() const override;
 
     // Builds the root list Combo1 ("Random", "Fixed C" .. "Fixed B") under a
     // label of the given name captioned "Root", and returns the panel that

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/SystemClock.h"
+
 class ExerciseHost;
 class Midi_interface;
 class RandomSource;
@@ -10,4 +12,6 @@ struct ExerciseContext {
     Midi_interface &midi;
     RandomSource &random;
     ExerciseHost &host;
+    // How long answers take is read from it.
+    ExerciseClock &clock = SystemClock::shared();
 };

@@ -3,6 +3,7 @@
 #include "exercise/ExerciseHost.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
+#include "exercise/StatisticsWindow.h"
 #include "exercise/Waits.h"
 #include "exercise/WindowShortcuts.h"
 #include "midi/Midi_interface.h"
@@ -18,8 +19,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -41,6 +44,16 @@ void setPointSize(QWidget *widget, double points)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     widget->setFont(font);
+}
+
+// Beside the frame on the right, where it hides none of it, as far as the
+// screen leaves room; never off the screen.
+void placeBeside(QWidget *window, const QRect &frame)
+{
+    const QRect screen = window->screen()->availableGeometry();
+    const int x = std::max(screen.left(), std::min(frame.right() + 8, screen.right() - window->width()));
+    const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() - window->height()));
+    window->move(x, y);
 }
 
 void setTextColour(QLabel *label, const QColor &colour)
@@ -107,7 +120,8 @@ bool ExerciseWindow::Guard::sameQuestion() const
 ExerciseWindow::ExerciseWindow(int index, ExerciseState &state, const ExerciseContext &context,
                                QWidget *parent)
     : QWidget(parent), midi(context.midi), random(context.random), answered(state.answered),
-      index_(index), vocabulary_(ExerciseVocabulary::of(index)), host_(context.host), state_(state)
+      index_(index), vocabulary_(ExerciseVocabulary::of(index)), host_(context.host), state_(state),
+      clock_(context.clock)
 {
     setObjectName(QString::fromLatin1(vocabulary_.windowName));
     setWindowTitle(QString::fromLatin1(vocabulary_.windowTitle));
@@ -127,6 +141,7 @@ void ExerciseWindow::buildControlsFrame()
     Repeat = named(new QPushButton(tr("&Repeat"), controlsFrame), "Repeat");
     Reveal = named(new QPushButton(tr("Re&veal"), controlsFrame), "Reveal");
     stopnoise = named(new QPushButton(tr("Stop noise!"), controlsFrame), "stopnoise");
+    Statistics = named(new QPushButton(tr("S&tatistics"), controlsFrame), "Statistics");
     autonewcheck = named(new QCheckBox(tr("Auto NEW"), controlsFrame), "autonewcheck");
     noanswers = named(new QCheckBox(tr("Don't show anwers"), controlsFrame), "noanswers");
     sliderautonew = named(makeSlider(controlsFrame, 0, 3000, 100, 100, 250), "sliderautonew");
@@ -155,7 +170,7 @@ void ExerciseWindow::buildControlsFrame()
 
     auto *layout = new QGridLayout(controlsFrame);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {New, Repeat, Reveal, stopnoise})
+    for (QPushButton *button : {New, Repeat, Reveal, stopnoise, Statistics})
         buttons->addWidget(button);
     layout->addLayout(buttons, 0, 0, 1, 2);
     layout->addWidget(autonewcheck, 1, 0);
@@ -172,6 +187,7 @@ void ExerciseWindow::buildControlsFrame()
     connect(Repeat, &QPushButton::clicked, this, &ExerciseWindow::Repeat_Click);
     connect(Reveal, &QPushButton::clicked, this, &ExerciseWindow::Reveal_Click);
     connect(stopnoise, &QPushButton::clicked, this, &ExerciseWindow::stopnoise_Click);
+    connect(Statistics, &QPushButton::clicked, this, &ExerciseWindow::Statistics_Click);
     if (vocabulary_.clearsOnNoAnswers)
         connect(noanswers, &QCheckBox::clicked, this, &ExerciseWindow::noanswers_Click);
 }
@@ -214,11 +230,13 @@ void ExerciseWindow::buildTestOptionsFrame()
     testOptionsFrame = named(new QGroupBox(tr("Test options"), this), vocabulary_.testOptionsFrame);
     Test = named(new QRadioButton(tr("Test mode"), testOptionsFrame), "Test");
     Notest = named(new QRadioButton(tr("No test"), testOptionsFrame), "Notest");
+    favourmistakes = named(new QCheckBox(tr("Favour my mistakes"), testOptionsFrame), "favourmistakes");
     Test->setChecked(true);
 
     auto *layout = new QVBoxLayout(testOptionsFrame);
     layout->addWidget(Test);
     layout->addWidget(Notest);
+    layout->addWidget(favourmistakes);
 
     whenSelected(Test, &ExerciseWindow::Test_Click);
     whenSelected(Notest, &ExerciseWindow::Notest_Click);
@@ -339,6 +357,16 @@ bool ExerciseWindow::answersHidden() const
     return noanswers->checkState() == Qt::Checked;
 }
 
+bool ExerciseWindow::favourMistakes() const
+{
+    return favourmistakes->isChecked();
+}
+
+const MistakeWeights &ExerciseWindow::mistakeWeights() const
+{
+    return state_.weights;
+}
+
 double ExerciseWindow::timingPause() const
 {
     return timingSlider->value() / 1000.0;
@@ -407,6 +435,7 @@ void ExerciseWindow::BeginQuestionClosing()
         return;
     addToCounter(questlabel, 1);
     answered = false;
+    state_.playedAt = clock_.seconds();
     Reveal->setEnabled(false);
 }
 
@@ -451,6 +480,16 @@ bool ExerciseWindow::isRightAnswer(int) const
     return false;
 }
 
+std::vector<RunStatistics::Answer> ExerciseWindow::judgedAnswers(int) const
+{
+    return {};
+}
+
+QStringList ExerciseWindow::entryNames() const
+{
+    return {};
+}
+
 void ExerciseWindow::answerClicked(int index)
 {
     if (!testMode()) {
@@ -459,11 +498,12 @@ void ExerciseWindow::answerClicked(int index)
     }
     if (answered)
         return;
-    ApplyVerdict(isRightAnswer(index), 1);
+    ApplyVerdict(isRightAnswer(index), 1, judgedAnswers(index));
 }
 
-void ExerciseWindow::ApplyVerdict(bool right, int rightIncrement)
+void ExerciseWindow::ApplyVerdict(bool right, int rightIncrement, const std::vector<RunStatistics::Answer> &answers)
 {
+    recordAnswers(answers);
     if (right) {
         addToCounter(rightanslabel, rightIncrement);
         setTextColour(rightwronglabel, verdictRight);
@@ -534,6 +574,35 @@ void ExerciseWindow::Reset_Click()
     showlabel->clear();
     rightwronglabel->clear();
     answered = true;
+    state_.statistics.clear();
+    state_.weights.clear();
+    refreshStatistics();
+}
+
+void ExerciseWindow::recordAnswers(const std::vector<RunStatistics::Answer> &answers)
+{
+    state_.statistics.record(answers, clock_.seconds() - state_.playedAt);
+    for (const RunStatistics::Answer &answer : answers)
+        state_.weights.record(answer.asked, answer.answered);
+    refreshStatistics();
+}
+
+void ExerciseWindow::refreshStatistics()
+{
+    if (statisticsWindow_)
+        statisticsWindow_->refreshSoon();
+}
+
+void ExerciseWindow::Statistics_Click()
+{
+    if (!statisticsWindow_) {
+        statisticsWindow_ = new StatisticsWindow(state_.statistics, entryNames(), windowTitle(), this);
+        placeBeside(statisticsWindow_, window()->frameGeometry());
+    }
+    statisticsWindow_->refresh();
+    statisticsWindow_->show();
+    statisticsWindow_->raise();
+    statisticsWindow_->activateWindow();
 }
 
 void ExerciseWindow::stopnoise_Click()
@@ -565,6 +634,7 @@ void ExerciseWindow::Form_KeyDown(int KeyCode, int)
     case WindowShortcuts::Command::Repeat: Repeat_Click(); return;
     case WindowShortcuts::Command::Reveal: Reveal_Click(); return;
     case WindowShortcuts::Command::Reset: Reset_Click(); return;
+    case WindowShortcuts::Command::Statistics: Statistics_Click(); return;
     case WindowShortcuts::Command::None:
     case WindowShortcuts::Command::Key: return;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "exercise/ExerciseContext.h"
+#include "exercise/RunStatistics.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -17,14 +19,16 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class MistakeWeights;
 class RandomSource;
+class StatisticsWindow;
 struct ExerciseState;
 struct ExerciseVocabulary;
 
 // The frame that all exercise windows share: the "Controls", "Test",
 // "Test options" and playback-timing frames, the question cycle with its
 // verdict and score, the two modes, Reset, Auto NEW, answer hiding and
-// "Stop noise!".
+// "Stop noise!", and the run's statistics with "Favour my mistakes".
 //
 // An exercise derives from it, adds its own controls and lays them out with
 // the common frames (arrangeBeside()), keeps its question in an
@@ -38,7 +42,7 @@ struct ExerciseVocabulary;
 // false or is followed by a Guard check, and the caller then returns at once
 // without touching any member.
 //
-// N, R, V and S (New, Repeat, Reveal, Reset) work whatever control of the
+// N, R, V, S and T (New, Repeat, Reveal, Reset, Statistics) work whatever control of the
 // window has the focus; an exercise may take more keys (handlesKey(),
 // Form_KeyDown()).
 class ExerciseWindow : public QWidget {
@@ -92,6 +96,9 @@ public slots:
     void Notest_Click();
     void Reset_Click();
     void stopnoise_Click();
+    // Opens the window of this run's statistics beside the exercise, or
+    // brings it to the front.
+    void Statistics_Click();
     // Acts on a key the window handles (handlesKey()); Shift is the modifier
     // mask (1 Shift, 2 Ctrl, 4 Alt).
     virtual void Form_KeyDown(int KeyCode, int Shift);
@@ -118,19 +125,26 @@ protected:
     // window, which collects several keys per answer, does without them.
     virtual void playCandidate(int index);
     virtual bool isRightAnswer(int index) const;
+    // What answer button index says to the open question, for the
+    // statistics: the entry asked and the one answered.
+    virtual std::vector<RunStatistics::Answer> judgedAnswers(int index) const;
+    // The names of the catalogue's entries, by entry, for the statistics.
+    virtual QStringList entryNames() const;
 
     // The common answer rule: in practice mode playCandidate(); in Test mode
-    // with a question open ApplyVerdict(isRightAnswer(index), 1); otherwise
-    // nothing at all. Run it last in the answer handler: it may wait.
+    // with a question open ApplyVerdict(isRightAnswer(index), 1,
+    // judgedAnswers(index)); otherwise nothing at all. Run it last in the
+    // answer handler: it may wait.
     void answerClicked(int index);
 
     // The question cycle.
     void BeginQuestionOpening();
     void BeginQuestionClosing();
     void clearVerdictAndAnswer();
-    // Run only for an open question in Test mode. With Auto NEW it waits and
-    // runs New_Click(): nothing may follow it in the caller.
-    void ApplyVerdict(bool right, int rightIncrement);
+    // Run only for an open question in Test mode. answers go into the run's
+    // statistics. With Auto NEW it waits and runs New_Click(): nothing may
+    // follow it in the caller.
+    void ApplyVerdict(bool right, int rightIncrement, const std::vector<RunStatistics::Answer> &answers);
     void UpdatePercentage();
 
     // The common steps of InitWindow().
@@ -144,6 +158,9 @@ protected:
     bool testMode() const;
     bool autoNewTicked() const;
     bool answersHidden() const;
+    // "Favour my mistakes": New draws by mistakeWeights() instead of evenly.
+    bool favourMistakes() const;
+    const MistakeWeights &mistakeWeights() const;
     // The playback-timing slider in seconds, read now.
     double timingPause() const;
 
@@ -210,6 +227,7 @@ protected:
     QPushButton *Repeat;
     QPushButton *Reveal;
     QPushButton *stopnoise;
+    QPushButton *Statistics;
     QCheckBox *autonewcheck;
     QCheckBox *noanswers;
     QSlider *sliderautonew;
@@ -231,6 +249,7 @@ protected:
     QGroupBox *testOptionsFrame;
     QRadioButton *Test;
     QRadioButton *Notest;
+    QCheckBox *favourmistakes;
 
     QGroupBox *timingFrame;
     QSlider *timingSlider;
@@ -248,11 +267,15 @@ private:
     void setAutoNewEnabled(bool enabled);
     bool isMyKeyEvent(QObject *watched) const;
     void connectSelected(QRadioButton *option, std::function<void()> handler);
+    void recordAnswers(const std::vector<RunStatistics::Answer> &answers);
+    void refreshStatistics();
 
     int index_;
     const ExerciseVocabulary &vocabulary_;
     ExerciseHost &host_;
     ExerciseState &state_;
+    ExerciseClock &clock_;
+    QPointer<StatisticsWindow> statisticsWindow_;
     QBoxLayout *timingLayout_ = nullptr;
     bool closed_ = false;
 };

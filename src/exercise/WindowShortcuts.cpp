@@ -7,6 +7,7 @@ WindowShortcuts::Command WindowShortcuts::command(int keyCode)
     case 'R': return Command::Repeat;
     case 'V': return Command::Reveal;
     case 'S': return Command::Reset;
+    case 'T': return Command::Statistics;
     default: return Command::None;
     }
 }

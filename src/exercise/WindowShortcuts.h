@@ -3,7 +3,7 @@
 #include <Qt>
 
 // The letter keys that drive every exercise window, whatever control has the
-// focus: N New, R Repeat, V Reveal, S Reset, with any modifiers. Key codes
+// focus: N New, R Repeat, V Reveal, S Reset, T Statistics, with any modifiers. Key codes
 // are those of the letter keys (the code of the capital letter, 'N' is 78);
 // the modifier mask has 1 for Shift, 2 for Ctrl and 4 for Alt.
 class WindowShortcuts {
@@ -14,7 +14,7 @@ public:
 
     // Key stands for the answer keys of a window that has them (the notes
     // window's letters).
-    enum class Command { None, New, Repeat, Reveal, Reset, Key };
+    enum class Command { None, New, Repeat, Reveal, Reset, Statistics, Key };
 
     static Command command(int keyCode);
     static int modifierMask(Qt::KeyboardModifiers modifiers);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ManualClock.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
 #include "ScriptedRandom.h"
@@ -10,12 +11,13 @@
 #include <vector>
 
 // What the application gives the exercise windows, for window tests: a
-// recording MIDI output (opened, log cleared), scripted draws and a host.
+// recording MIDI output (opened, log cleared), scripted draws, a clock moved
+// by hand and a host.
 class ExerciseApp : public ExerciseFactory {
 public:
     ExerciseApp();
 
-    ExerciseContext context(ExerciseHost &exerciseHost) { return {midi, random, exerciseHost}; }
+    ExerciseContext context(ExerciseHost &exerciseHost) { return {midi, random, exerciseHost, clock}; }
 
     // The note numbers of the note-ons sent since the log was last cleared.
     std::vector<int> notesSent() const;
@@ -24,6 +26,7 @@ public:
     RecordingMessageBoxes boxes;
     Midi_interface midi{service, boxes};
     ScriptedRandom random;
+    ManualClock clock;
     TestExerciseHost host;
 };
 

@@ -360,6 +360,8 @@ void TestNotesLogic::shortcuts_data()
         {"Ctrl+V", 86, ctrl, {Command::Reveal}},
         {"S", 83, 0, {Command::Reset}},
         {"Ctrl+S", 83, ctrl, {Command::Reset}},
+        {"T", 84, 0, {Command::Statistics}},
+        {"Ctrl+T", 84, ctrl, {Command::Statistics}},
         {"C", 67, 0, key(0)},
         {"Ctrl+C", 67, ctrl, key(1)},
         {"Ctrl+Shift+C is C", 67, ctrl | shift, key(0)},

@@ -22,3 +22,13 @@ bool AnswerGroup::matches(const std::vector<int> &questnotes, int notecount) con
             return false;
     return true;
 }
+
+std::vector<RunStatistics::Answer> AnswerGroup::positions(const std::vector<int> &questnotes, int notecount) const
+{
+    const auto count = std::min(
+        {static_cast<std::size_t>(std::max(notecount, 0)), questnotes.size(), static_cast<std::size_t>(maxNotes)});
+    std::vector<RunStatistics::Answer> answers;
+    for (std::size_t k = 0; k < count; ++k)
+        answers.push_back({questnotes[k] % 12, answerkeys[k]});
+    return answers;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/RunStatistics.h"
+
 #include <array>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
     // names its pitch class: order matters, the octave does not. A note not
     // drawn yet cannot have been named.
     bool matches(const std::vector<int> &questnotes, int notecount) const;
+    // The group position by position, for the statistics: the pitch class
+    // asked and the key entered for every note drawn.
+    std::vector<RunStatistics::Answer> positions(const std::vector<int> &questnotes, int notecount) const;
 
     // The keys of the group, positions from 0.
     std::array<int, maxNotes> answerkeys{};

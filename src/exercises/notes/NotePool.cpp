@@ -1,5 +1,7 @@
 #include "exercises/notes/NotePool.h"
 
+#include "exercise/MistakeWeights.h"
+
 #include <algorithm>
 
 namespace {
@@ -33,6 +35,13 @@ int NotePool::draw(RandomSource &random) const
 {
     const int octave = octaves_.draw(random);
     const int pitchClass = pitchClasses_.draw(random);
+    return soundedNote(noteNumber(octave, pitchClass));
+}
+
+int NotePool::draw(RandomSource &random, const MistakeWeights &weights) const
+{
+    const int octave = octaves_.draw(random);
+    const int pitchClass = weights.draw(pitchClasses_, random);
     return soundedNote(noteNumber(octave, pitchClass));
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+class MistakeWeights;
 class RandomSource;
 
 // The notes a question can draw: every ticked octave with every ticked pitch
@@ -35,6 +36,9 @@ public:
     // pitch class is equally likely whatever the other. Returns the note as
     // it sounds (soundedNote). The pool must not be empty.
     int draw(RandomSource &random) const;
+    // The same with the pitch class drawn by the weights of the user's
+    // mistakes; the octave as above.
+    int draw(RandomSource &random, const MistakeWeights &weights) const;
 
     // Every note the pool can sound, ascending, each once.
     std::vector<int> notes() const;

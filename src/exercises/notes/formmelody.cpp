@@ -152,7 +152,7 @@ bool formmelody::drawQuestion()
     const NotePool notes = pool();
     if (notes.isEmpty())
         return false;
-    drawnNote_ = notes.draw(random);
+    drawnNote_ = favourMistakes() ? notes.draw(random, mistakeWeights()) : notes.draw(random);
     return true;
 }
 
@@ -214,7 +214,16 @@ void formmelody::tasto_Click(int Index)
         return;
     if (!testMode() || answered)
         return;
-    ApplyVerdict(state_.answer.matches(state_.questnotes, state_.notecount), state_.notecount);
+    ApplyVerdict(state_.answer.matches(state_.questnotes, state_.notecount), state_.notecount,
+                 state_.answer.positions(state_.questnotes, state_.notecount));
+}
+
+QStringList formmelody::entryNames() const
+{
+    QStringList names;
+    for (QPushButton *key : tasto)
+        names << key->accessibleName();
+    return names;
 }
 
 QString formmelody::revealText() const
@@ -236,6 +245,7 @@ void formmelody::Form_KeyDown(int KeyCode, int Shift)
     case NoteShortcuts::Command::Repeat: Repeat_Click(); return;
     case NoteShortcuts::Command::Reveal: Reveal_Click(); return;
     case NoteShortcuts::Command::Reset: Reset_Click(); return;
+    case NoteShortcuts::Command::Statistics: Statistics_Click(); return;
     case NoteShortcuts::Command::Key: tasto_Click(action.key); return;
     }
 }

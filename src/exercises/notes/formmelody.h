@@ -45,6 +45,8 @@ protected:
     // Plays the notes of the current question with the delay between them.
     void PlayQuestion() override;
     QString revealText() const override;
+    // The piano keys' names.
+    QStringList entryNames() const override;
     double revealPointSize() const override;
     // The note letters besides the common keys, with any modifiers.
     bool handlesKey(int keyCode, int Shift) const override;

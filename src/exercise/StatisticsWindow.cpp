@@ -1,0 +1,203 @@
+#include "exercise/StatisticsWindow.h"
+
+#include "exercise/RunStatistics.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace {
+
+const QColor rightColour(0, 200, 0);
+const QColor wrongColour(230, 0, 0);
+const QColor emptyColour(255, 255, 255);
+
+// A share from 0 to 1 as a colour between white and full.
+QColor shaded(const QColor &full, double share)
+{
+    const auto mix = [share](int from, int to) { return from + static_cast<int>((to - from) * share); };
+    return QColor(mix(emptyColour.red(), full.red()), mix(emptyColour.green(), full.green()),
+        mix(emptyColour.blue(), full.blue()));
+}
+
+QStandardItem *cell(const QString &text, const QString &accessibleName)
+{
+    auto *item = new QStandardItem(text);
+    item->setEditable(false);
+    item->setData(accessibleName, Qt::AccessibleTextRole);
+    // Black on the light shades, so that the counts stay readable.
+    item->setForeground(QColor(Qt::black));
+    return item;
+}
+
+QTableView *makeTable(QWidget *parent, const char *name, const QString &accessibleName, QStandardItemModel *model)
+{
+    auto *view = new QTableView(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setAccessibleName(accessibleName);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the next control; the arrows move between cells.
+    view->setTabKeyNavigation(false);
+    view->verticalHeader()->hide();
+    return view;
+}
+
+bool sameShape(const QStandardItemModel *model, const StatisticsTables::Table &table)
+{
+    if (model->rowCount() != table.rows.size() || model->columnCount() != table.header.size())
+        return false;
+    for (int column = 0; column < table.header.size(); ++column)
+        if (model->horizontalHeaderItem(column)->text() != table.header.at(column))
+            return false;
+    return true;
+}
+
+// Puts model to the rows and columns of table. A table of the same shape
+// only has its changed cells changed, which keeps the focus and the column
+// widths and costs little; another one is built anew, keeping the cell that
+// had the focus where there still is one.
+void refill(QTableView *view, QStandardItemModel *model, const StatisticsTables::Table &table,
+    const std::function<QStandardItem *(int row, int column)> &item)
+{
+    if (sameShape(model, table)) {
+        for (int row = 0; row < table.rows.size(); ++row)
+            for (int column = 0; column < table.header.size(); ++column) {
+                const std::unique_ptr<QStandardItem> fresh(item(row, column));
+                QStandardItem *shown = model->item(row, column);
+                for (int role : {int(Qt::DisplayRole), int(Qt::AccessibleTextRole), int(Qt::BackgroundRole)})
+                    if (shown->data(role) != fresh->data(role))
+                        shown->setData(fresh->data(role), role);
+            }
+        return;
+    }
+    const QModelIndex current = view->currentIndex();
+    model->clear();
+    model->setHorizontalHeaderLabels(table.header);
+    for (int row = 0; row < table.rows.size(); ++row)
+        for (int column = 0; column < table.rows.at(row).size(); ++column)
+            model->setItem(row, column, item(row, column));
+    if (current.isValid() && current.row() < model->rowCount() && current.column() < model->columnCount())
+        view->setCurrentIndex(model->index(current.row(), current.column()));
+    view->resizeColumnsToContents();
+}
+
+} // namespace
+
+StatisticsWindow::StatisticsWindow(
+    const RunStatistics &statistics, QStringList names, const QString &title, QWidget *parent)
+    : QWidget(parent, Qt::Tool), statistics_(statistics), names_(std::move(names)),
+      summaryModel_(new QStandardItemModel(this)), confusionModel_(new QStandardItemModel(this)),
+      refreshTimer_(new QTimer(this))
+{
+    refreshTimer_->setSingleShot(true);
+    refreshTimer_->setInterval(0);
+    connect(refreshTimer_, &QTimer::timeout, this, &StatisticsWindow::refresh);
+    setObjectName(QStringLiteral("statisticswindow"));
+    setWindowTitle(tr("Statistics - %1").arg(title));
+    weakestfirst = new QCheckBox(tr("&Weakest first"), this);
+    weakestfirst->setObjectName(QStringLiteral("weakestfirst"));
+    Copy = new QPushButton(tr("&Copy"), this);
+    Copy->setObjectName(QStringLiteral("Copy"));
+    summarytable = makeTable(this, "summarytable", tr("Answers per entry"), summaryModel_);
+    confusiontable = makeTable(this, "confusiontable", tr("Confusions"), confusionModel_);
+    auto *gridLabel = new QLabel(tr("C&onfusions: a row per entry asked, a column per entry answered"), this);
+    gridLabel->setBuddy(confusiontable);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    top->addWidget(weakestfirst);
+    top->addStretch(1);
+    top->addWidget(Copy);
+    layout->addLayout(top);
+    layout->addWidget(summarytable, 1);
+    layout->addWidget(gridLabel);
+    layout->addWidget(confusiontable, 1);
+
+    connect(weakestfirst, &QCheckBox::toggled, this, &StatisticsWindow::refresh);
+    connect(Copy, &QPushButton::clicked, this, &StatisticsWindow::Copy_Click);
+    resize(520, 480);
+    refresh();
+}
+
+StatisticsTables::Order StatisticsWindow::order() const
+{
+    return weakestfirst->isChecked() ? StatisticsTables::Order::WeakestFirst : StatisticsTables::Order::Catalogue;
+}
+
+void StatisticsWindow::refresh()
+{
+    fillSummary(StatisticsTables::summary(statistics_, names_, order()));
+    fillConfusions(StatisticsTables::confusions(statistics_, names_, order()));
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void StatisticsWindow::refreshSoon()
+{
+    // A hidden window catches up when it is shown again.
+    if (isVisible() && !refreshTimer_->isActive())
+        refreshTimer_->start();
+}
+
+void StatisticsWindow::fillSummary(const StatisticsTables::Table &table)
+{
+    refill(summarytable, summaryModel_, table, [&table, this](int row, int column) {
+        const QString &text = table.rows.at(row).at(column);
+        const QString &name = table.rows.at(row).at(0);
+        QStandardItem *item
+            = cell(text, column == 0 ? name : QStringLiteral("%1, %2: %3").arg(name, table.header.at(column), text));
+        if (column == 0)
+            return item;
+        const int entry = table.rowEntries.at(static_cast<std::size_t>(row));
+        const double share = statistics_.right(entry) / static_cast<double>(statistics_.asked(entry));
+        item->setBackground(shaded(share >= 0.5 ? rightColour : wrongColour, 2 * std::abs(share - 0.5)));
+        return item;
+    });
+}
+
+void StatisticsWindow::fillConfusions(const StatisticsTables::Table &table)
+{
+    refill(confusiontable, confusionModel_, table, [&table, this](int row, int column) {
+        const QString &name = table.rows.at(row).at(0);
+        if (column == 0)
+            return cell(name, name);
+        const int asked = table.rowEntries.at(static_cast<std::size_t>(row));
+        const int answered = table.columnEntries.at(static_cast<std::size_t>(column - 1));
+        const int count = statistics_.confusions(asked, answered);
+        QStandardItem *item
+            = cell(table.rows.at(row).at(column), StatisticsTables::cellName(name, table.header.at(column), count));
+        const double share = count / static_cast<double>(statistics_.asked(asked));
+        item->setBackground(shaded(asked == answered ? rightColour : wrongColour, share));
+        return item;
+    });
+}
+
+void StatisticsWindow::Copy_Click()
+{
+    QApplication::clipboard()->setText(
+        StatisticsTables::tabSeparated(StatisticsTables::summary(statistics_, names_, order()),
+            StatisticsTables::confusions(statistics_, names_, order())));
+}

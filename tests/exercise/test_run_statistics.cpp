@@ -1,0 +1,235 @@
+#include "ScriptedRandom.h"
+#include "exercise/MistakeWeights.h"
+#include "exercise/RunStatistics.h"
+#include "exercise/Selection.h"
+#include "exercise/StatisticsTables.h"
+#include "exercises/notes/AnswerGroup.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+// One verdict of a scripted run: its answers (one, or one per note of a
+// group) and how long after the playback they came; a verdict with no
+// answers stands for a Reset.
+struct Verdict {
+    std::vector<RunStatistics::Answer> answers;
+    double seconds = 0;
+};
+using Run = QList<Verdict>;
+Q_DECLARE_METATYPE(Run)
+
+namespace {
+
+constexpr int sixthMajor = 9;
+constexpr int fifthPerfect = 7;
+
+Verdict answer(int asked, int answered, double seconds = 1) { return {{{asked, answered}}, seconds}; }
+Verdict reset() { return {}; }
+
+RunStatistics played(const Run &run)
+{
+    RunStatistics statistics;
+    for (const Verdict &verdict : run) {
+        if (verdict.answers.empty())
+            statistics.clear();
+        else
+            statistics.record(verdict.answers, verdict.seconds);
+    }
+    return statistics;
+}
+
+// Every entry asked as "entry: asked/answered/right percentage% median s",
+// then every confusion cell that is not zero as "asked>answered count".
+QString described(const RunStatistics &statistics)
+{
+    QStringList parts;
+    for (int entry : statistics.askedEntries())
+        parts << QStringLiteral("%1: %2/%3/%4 %5% %6s")
+                     .arg(entry)
+                     .arg(statistics.asked(entry))
+                     .arg(statistics.answered(entry))
+                     .arg(statistics.right(entry))
+                     .arg(*statistics.percentage(entry))
+                     .arg(*statistics.medianSeconds(entry));
+    for (int asked : statistics.askedEntries())
+        for (int answered : statistics.seenEntries())
+            if (asked != answered && statistics.confusions(asked, answered))
+                parts
+                    << QStringLiteral("%1>%2 %3").arg(asked).arg(answered).arg(statistics.confusions(asked, answered));
+    return parts.join(QStringLiteral("; "));
+}
+
+// Every box but the first.
+std::vector<bool> allButFirst(int count)
+{
+    std::vector<bool> boxes(static_cast<std::size_t>(count), true);
+    boxes.front() = false;
+    return boxes;
+}
+
+// r values spread evenly over [0, 1), each in the middle of its share.
+std::vector<double> evenly(int count)
+{
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back((i + 0.5) / count);
+    return values;
+}
+
+} // namespace
+
+class TestRunStatistics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void countsAndConfusions_data()
+    {
+        QTest::addColumn<Run>("run");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QList<int>>("weakestFirst");
+        QTest::newRow("nothing yet") << Run {} << QString() << QList<int> {};
+        QTest::newRow("one right") << Run {answer(4, 4, 2.5)} << "4: 1/1/1 100% 2.5s" << QList<int> {4};
+        QTest::newRow("6th major taken for the 5th perfect")
+            << Run {answer(sixthMajor, fifthPerfect, 1), answer(sixthMajor, sixthMajor, 3),
+                   answer(sixthMajor, fifthPerfect, 2), answer(fifthPerfect, fifthPerfect, 4)}
+            << "7: 1/3/1 100% 4s; 9: 3/1/1 33% 2s; 9>7 2" << QList<int> {9, 7};
+        QTest::newRow("even count: median between the middle two")
+            << Run {answer(2, 2, 1), answer(2, 3, 4), answer(2, 2, 2), answer(2, 2, 10)} << "2: 4/3/3 75% 3s; 2>3 1"
+            << QList<int> {2};
+        QTest::newRow("answer before the playback ended takes no time")
+            << Run {answer(0, 0, -0.3)} << "0: 1/1/1 100% 0s" << QList<int> {0};
+        QTest::newRow("percentage rounded down as the score's")
+            << Run {answer(1, 1), answer(1, 2), answer(1, 1)} << "1: 3/2/2 66% 1s; 1>2 1" << QList<int> {1};
+        QTest::newRow("equal shares: the one asked more often first")
+            << Run {answer(1, 2), answer(1, 1), answer(5, 0), answer(5, 5), answer(5, 0), answer(5, 5), answer(3, 3)}
+            << "1: 2/1/1 50% 1s; 3: 1/1/1 100% 1s; 5: 4/2/2 50% 1s; 1>2 1; 5>0 2" << QList<int> {5, 1, 3};
+        QTest::newRow("reset clears everything")
+            << Run {answer(sixthMajor, fifthPerfect), reset()} << QString() << QList<int> {};
+        QTest::newRow("counting starts again after a reset")
+            << Run {answer(sixthMajor, fifthPerfect), reset(), answer(fifthPerfect, sixthMajor, 2)}
+            << "7: 1/0/0 0% 2s; 7>9 1" << QList<int> {7};
+    }
+    void countsAndConfusions()
+    {
+        QFETCH(Run, run);
+        QFETCH(QString, expected);
+        QFETCH(QList<int>, weakestFirst);
+        const RunStatistics statistics = played(run);
+        QCOMPARE(described(statistics), expected);
+        const std::vector<int> order = statistics.weakestFirst();
+        QCOMPARE(QList<int>(order.begin(), order.end()), weakestFirst);
+        QCOMPARE(statistics.isEmpty(), expected.isEmpty());
+    }
+
+    // A group of notes counts per position: each note asked against the key
+    // entered at its place, whatever the octave it sounded in.
+    void groupCountsPerPosition_data()
+    {
+        QTest::addColumn<QList<int>>("questnotes");
+        QTest::addColumn<int>("notecount");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("C E G answered C F G") << QList<int> {60, 76, 43} << 3 << QList<int> {0, 5, 7}
+                                              << "0: 1/1/1 100% 1s; 4: 1/0/0 0% 1s; 7: 1/1/1 100% 1s; 4>5 1";
+        QTest::newRow("the same note twice, once wrong")
+            << QList<int> {62, 74} << 2 << QList<int> {2, 1} << "2: 2/1/1 50% 1s; 2>1 1";
+        QTest::newRow("only the notes drawn count")
+            << QList<int> {65} << 3 << QList<int> {5, 9, 9} << "5: 1/1/1 100% 1s";
+    }
+    void groupCountsPerPosition()
+    {
+        QFETCH(QList<int>, questnotes);
+        QFETCH(int, notecount);
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, expected);
+        AnswerGroup group;
+        for (int key : keys)
+            group.enter(key, notecount);
+        RunStatistics statistics;
+        statistics.record(group.positions({questnotes.begin(), questnotes.end()}, notecount), 1);
+        QCOMPARE(described(statistics), expected);
+    }
+
+    void tablesAsText()
+    {
+        const RunStatistics statistics = played(Run {answer(sixthMajor, fifthPerfect, 1),
+            answer(sixthMajor, sixthMajor, 2), answer(fifthPerfect, fifthPerfect, 3)});
+        QStringList names;
+        for (int i = 0; i < 13; ++i)
+            names << QStringLiteral("i%1").arg(i);
+        names[sixthMajor] = QStringLiteral("6th major");
+        names[fifthPerfect] = QStringLiteral("5th perfect");
+        const auto order = StatisticsTables::Order::WeakestFirst;
+        QCOMPARE(StatisticsTables::tabSeparated(StatisticsTables::summary(statistics, names, order),
+                     StatisticsTables::confusions(statistics, names, order)),
+            QStringLiteral("\tAsked\tAnswered\tRight\t%\tMedian time [s]\n"
+                           "6th major\t2\t1\t1\t50\t1.5\n"
+                           "5th perfect\t1\t2\t1\t100\t3.0\n"
+                           "\n"
+                           "Asked \\ answered\t5th perfect\t6th major\n"
+                           "6th major\t1\t1\n"
+                           "5th perfect\t1\t0\n"));
+        QCOMPARE(StatisticsTables::cellName(names[sixthMajor], names[fifthPerfect], 3),
+            QStringLiteral("asked 6th major, answered 5th perfect: 3"));
+    }
+
+    // Twelve intervals ticked (2nd minor to octave), the 6th major taken
+    // five times for the 5th perfect.
+    void mistakesAreAskedMoreOften()
+    {
+        const Selection twelve(allButFirst(13));
+        QCOMPARE(twelve.indexes().size(), std::size_t(12));
+        MistakeWeights weights;
+        for (int i = 0; i < 5; ++i)
+            weights.record(sixthMajor, fifthPerfect);
+        ScriptedRandom random(evenly(20));
+        int favoured = 0;
+        for (int i = 0; i < 20; ++i) {
+            const int drawn = weights.draw(twelve, random);
+            QVERIFY(twelve.indexes().end() != std::find(twelve.indexes().begin(), twelve.indexes().end(), drawn));
+            favoured += drawn == sixthMajor || drawn == fifthPerfect;
+        }
+        QVERIFY2(favoured >= 6, qPrintable(QStringLiteral("%1 of 20").arg(favoured)));
+
+        // A right answer between wrong ones breaks the run of five.
+        for (int i = 0; i < 4; ++i)
+            weights.record(sixthMajor, sixthMajor);
+        weights.record(sixthMajor, fifthPerfect);
+        for (int i = 0; i < 4; ++i)
+            weights.record(sixthMajor, sixthMajor);
+        QVERIFY(weights.weight(sixthMajor) > MistakeWeights::normalWeight);
+        weights.record(sixthMajor, sixthMajor);
+        QCOMPARE(weights.weight(sixthMajor), MistakeWeights::normalWeight);
+        QCOMPARE(weights.weight(fifthPerfect), MistakeWeights::normalWeight);
+
+        random.setScript(evenly(120));
+        int sixths = 0;
+        for (int i = 0; i < 120; ++i)
+            sixths += weights.draw(twelve, random) == sixthMajor;
+        QCOMPARE(sixths, 10);
+    }
+
+    // With nothing to favour, a weighted draw picks what the even draw does
+    // for the same value of r, at the edges between two entries too.
+    void noMistakesDrawAsEvenly()
+    {
+        const Selection twelve(allButFirst(13));
+        std::vector<double> values = evenly(240);
+        for (int k = 0; k < 12; ++k)
+            values.push_back(k / 12.0);
+        values.push_back(0.999999);
+        MistakeWeights weights;
+        weights.record(3, 4);
+        for (int i = 0; i < 5; ++i)
+            weights.record(3, 3);
+        ScriptedRandom weighted(values);
+        ScriptedRandom even(values);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            QCOMPARE(weights.draw(twelve, weighted), twelve.draw(even));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunStatistics)
+#include "test_run_statistics.moc"

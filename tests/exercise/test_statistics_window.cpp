@@ -1,0 +1,301 @@
+#include "Controls.h"
+#include "IntervalsApp.h"
+#include "NotesApp.h"
+#include "app/ExerciseWindows.h"
+#include "exercise/Selection.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QGuiApplication>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+using controls::click;
+using controls::setTicked;
+
+constexpr int fifthPerfect = 7;
+constexpr int sixthMajor = 9;
+
+QString box(int index) { return QStringLiteral("inter_%1").arg(index); }
+QString answer(int index) { return QStringLiteral("playint_%1").arg(index); }
+
+void tickOnly(QWidget *window, const QList<int> &intervals)
+{
+    for (int i = 0; i < 13; ++i)
+        setTicked(window, box(i), intervals.contains(i));
+}
+
+// Every file and folder below a folder, with its size and time.
+QStringList contents(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(
+        folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        found << QStringLiteral("%1 %2 %3")
+                     .arg(it.filePath())
+                     .arg(it.fileInfo().size())
+                     .arg(it.fileInfo().lastModified().toMSecsSinceEpoch());
+    }
+    found.sort();
+    return found;
+}
+
+QWidget *statisticsWindow(QWidget *exercise)
+{
+    return exercise->findChild<QWidget *>(QStringLiteral("statisticswindow"));
+}
+
+QTableView *table(QWidget *exercise, const char *name)
+{
+    QWidget *statistics = statisticsWindow(exercise);
+    return statistics ? controls::find<QTableView>(statistics, name) : nullptr;
+}
+
+// The table as the user reads it: the rows, cells separated by "|".
+QStringList rows(QTableView *view)
+{
+    QStringList lines;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells << model->index(row, column).data().toString();
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+// What a screen reader is told a cell is.
+QString spokenName(QTableView *view, int row, int column)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(view);
+    if (!interface || !interface->tableInterface())
+        return QStringLiteral("<no table interface>");
+    QAccessibleInterface *cell = interface->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("<no cell>");
+}
+
+} // namespace
+
+// The statistics window of the exercise windows, driven as a user drives it,
+// through the intervals and the notes windows.
+class TestStatisticsWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // A home and a temporary folder of the test's own, watched for any
+        // file the statistics would write.
+        QVERIFY(watched.isValid());
+        QVERIFY(QDir(watched.path()).mkpath(QStringLiteral("home")));
+        QVERIFY(QDir(watched.path()).mkpath(QStringLiteral("tmp")));
+        qputenv("HOME", QFile::encodeName(watched.filePath(QStringLiteral("home"))));
+        qputenv("TMPDIR", QFile::encodeName(watched.filePath(QStringLiteral("tmp"))));
+    }
+
+    void init()
+    {
+        app = std::make_unique<IntervalsApp>();
+        window = app->open();
+        setTicked(window, "autonewcheck", false);
+        click(window, "together");
+        app->service.clear();
+    }
+    void cleanup() { app.reset(); }
+
+    void showsCopiesAndResetsTheRun()
+    {
+        tickOnly(window, {fifthPerfect, sixthMajor});
+        const QStringList homeBefore = contents(QDir::homePath());
+        const QStringList tempBefore = contents(QDir::tempPath());
+
+        ask(sixthMajor, fifthPerfect, 1.0);
+        ask(sixthMajor, sixthMajor, 3.0);
+        // T opens the window whatever control has the focus.
+        QComboBox *root = controls::find<QComboBox>(window, "Combo1");
+        root->setFocus();
+        QTest::keyClick(root, Qt::Key_T);
+        QVERIFY(statisticsWindow(window) && statisticsWindow(window)->isVisible());
+        // It follows every verdict while it is open.
+        ask(sixthMajor, fifthPerfect, 2.0);
+        ask(fifthPerfect, fifthPerfect, 4.0);
+        // Practice presses count for nothing.
+        click(window, "Notest");
+        click(window, answer(sixthMajor));
+        click(window, "Test");
+
+        QTableView *summary = table(window, "summarytable");
+        QTableView *grid = table(window, "confusiontable");
+        QVERIFY(summary && grid);
+        // The window catches up once the verdict's handler has returned.
+        QTRY_COMPARE(rows(summary), (QStringList {"5th perfect|1|3|1|100|4.0", "6th major|3|1|1|33|2.0"}));
+        QCOMPARE(rows(grid), (QStringList {"5th perfect|1|0", "6th major|2|1"}));
+        QCOMPARE(spokenName(grid, 1, 1), QStringLiteral("asked 6th major, answered 5th perfect: 2"));
+        QCOMPARE(spokenName(grid, 1, 2), QStringLiteral("asked 6th major, answered 6th major: 1"));
+        QVERIFY(grid->focusPolicy() & Qt::TabFocus);
+
+        click(statisticsWindow(window), "weakestfirst");
+        QCOMPARE(rows(grid), (QStringList {"6th major|2|1", "5th perfect|1|0"}));
+
+        click(statisticsWindow(window), "Copy");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+            QStringLiteral("\tAsked\tAnswered\tRight\t%\tMedian time [s]\n"
+                           "6th major\t3\t1\t1\t33\t2.0\n"
+                           "5th perfect\t1\t3\t1\t100\t4.0\n"
+                           "\n"
+                           "Asked \\ answered\t5th perfect\t6th major\n"
+                           "6th major\t2\t1\n"
+                           "5th perfect\t1\t0\n"));
+
+        // Ticking other boxes keeps the statistics; closing and reopening
+        // the exercise keeps them too.
+        tickOnly(window, {2, 4});
+        app->host.closeExercise(formintervalli::exercise);
+        QTRY_VERIFY(app->host.window(formintervalli::exercise) == nullptr);
+        window = app->open();
+        click(window, "Statistics");
+        QCOMPARE(rows(table(window, "summarytable")).size(), 2);
+
+        // Closed with Escape, it catches up when it is opened again.
+        QTest::keyClick(table(window, "summarytable"), Qt::Key_Escape);
+        QVERIFY(!statisticsWindow(window)->isVisible());
+        setTicked(window, "autonewcheck", false);
+        tickOnly(window, {fifthPerfect, sixthMajor});
+        click(window, "together");
+        ask(fifthPerfect, sixthMajor, 1.0);
+        QTest::keyClick(window, Qt::Key_T);
+        QCOMPARE(
+            rows(table(window, "summarytable")), (QStringList {"5th perfect|2|3|1|50|2.5", "6th major|3|2|1|33|2.0"}));
+
+        QTest::keyClick(controls::find(window, "New"), Qt::Key_S);
+        QTRY_COMPARE(rows(table(window, "summarytable")), QStringList {});
+        QTRY_COMPARE(rows(table(window, "confusiontable")), QStringList {});
+
+        QCOMPARE(contents(QDir::homePath()), homeBefore);
+        QCOMPARE(contents(QDir::tempPath()), tempBefore);
+    }
+
+    // Twelve intervals ticked, the 6th major taken five times for the 5th
+    // perfect: "Favour my mistakes" asks them more often; unticked, New draws
+    // what it always draws for the same random values.
+    void favourMyMistakes()
+    {
+        QList<int> twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << i;
+        tickOnly(window, twelve);
+        QVERIFY(!controls::ticked(window, "favourmistakes"));
+        for (int i = 0; i < 5; ++i)
+            ask(sixthMajor, fifthPerfect, 1.0, twelve);
+
+        std::vector<double> script;
+        for (int i = 0; i < 20; ++i)
+            script.push_back((i + 0.5) / 20);
+        const QList<int> even = drawn(script);
+        const Selection pool(
+            std::vector<bool> {false, true, true, true, true, true, true, true, true, true, true, true, true});
+        ScriptedRandom today(script);
+        for (int question : even)
+            QCOMPARE(question, pool.draw(today));
+
+        setTicked(window, "favourmistakes", true);
+        const QList<int> favoured = drawn(script);
+        const auto mistakes = favoured.count(sixthMajor) + favoured.count(fifthPerfect);
+        QVERIFY2(mistakes >= 6, qPrintable(QStringLiteral("%1 of 20").arg(mistakes)));
+    }
+
+    // The notes window counts a group note by note.
+    void notesCountAGroupPerPosition()
+    {
+        NotesApp notes;
+        formmelody *melody = notes.open();
+        setTicked(melody, "autonewcheck", false);
+        for (int p = 0; p < 12; ++p)
+            setTicked(melody, QStringLiteral("Nota_%1").arg(p), p == 0 || p == 4 || p == 7);
+        for (int k = 0; k < 10; ++k)
+            setTicked(melody, QStringLiteral("octave_%1").arg(k), k == 4);
+        controls::find<QComboBox>(melody, "nnotescombo")->setCurrentIndex(2);
+        controls::find<QSlider>(melody, "slidermultinotes")->setValue(0);
+        // Octave, then pitch class, for each note: C, E, G.
+        notes.random.setScript({0.0, 0.0, 0.0, 0.5, 0.0, 0.9});
+        click(melody, "New");
+        QTRY_COMPARE(notes.notesSent().size(), std::size_t(3));
+        for (int key : {0, 5, 7})
+            click(melody, QStringLiteral("tasto_%1").arg(key));
+        QCOMPARE(controls::text(melody, "anslabel"), QStringLiteral("1"));
+        QTest::keyClick(melody, Qt::Key_T);
+        QCOMPARE(rows(table(melody, "confusiontable")), (QStringList {"C|1|0|0|0", "E|0|0|1|0", "G|0|0|0|1"}));
+        QCOMPARE(spokenName(table(melody, "confusiontable"), 1, 3), QStringLiteral("asked E, answered F: 1"));
+    }
+
+    // Every exercise window has the button, the key and the box, from the
+    // frame they share.
+    void everyWindowHasThem_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("notes") << 0 << "Statistics - Melody";
+        QTest::newRow("intervals") << 1 << "Statistics - Intervals";
+        QTest::newRow("chords") << 2 << "Statistics - Chords";
+        QTest::newRow("scales") << 3 << "Statistics - Scale";
+        QTest::newRow("harmony") << 4 << "Statistics - Armony";
+    }
+    void everyWindowHasThem()
+    {
+        QFETCH(int, exercise);
+        QFETCH(QString, title);
+        IntervalsApp program;
+        ExerciseWindows windows(program.midi, &program.random);
+        QWidget *opened = windows.open(exercise, program.host);
+        QVERIFY(opened);
+        QVERIFY(controls::find(opened, "favourmistakes"));
+        QVERIFY(!controls::ticked(opened, "favourmistakes"));
+        QVERIFY(controls::find(opened, "Statistics")->isEnabled());
+        QVERIFY(!statisticsWindow(opened));
+        QTest::keyClick(controls::find(opened, "New"), Qt::Key_T);
+        QVERIFY(statisticsWindow(opened) && statisticsWindow(opened)->isVisible());
+        QCOMPARE(statisticsWindow(opened)->windowTitle(), title);
+    }
+
+private:
+    // Asks the given interval (among the ticked ones) and answers it after
+    // the given time.
+    void ask(int interval, int answered, double seconds, const QList<int> &ticked = {fifthPerfect, sixthMajor})
+    {
+        const int position = static_cast<int>(ticked.indexOf(interval));
+        app->random.setScript({(position + 0.5) / static_cast<double>(ticked.size())});
+        click(window, "New");
+        QCOMPARE(app->state.drawn, interval);
+        app->clock.advance(seconds);
+        click(window, answer(answered));
+    }
+
+    // The intervals New asks for these random values.
+    QList<int> drawn(const std::vector<double> &script)
+    {
+        QList<int> questions;
+        app->random.setScript(script);
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            click(window, "New");
+            questions << app->state.drawn;
+        }
+        return questions;
+    }
+
+    QTemporaryDir watched;
+    std::unique_ptr<IntervalsApp> app;
+    formintervalli *window = nullptr;
+};
+
+QTEST_MAIN(TestStatisticsWindow)
+#include "test_statistics_window.moc"
