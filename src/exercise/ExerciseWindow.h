@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/ExerciseContext.h"
+#include "exercise/WindowShortcuts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -93,7 +94,8 @@ public slots:
     void Reset_Click();
     void stopnoise_Click();
     // Acts on a key the window handles (handlesKey()); Shift is the modifier
-    // mask (1 Shift, 2 Ctrl, 4 Alt).
+    // mask (1 Shift, 2 Ctrl, 4 Alt). N, R, V and S click their buttons, and
+    // so do nothing while the button is disabled.
     virtual void Form_KeyDown(int KeyCode, int Shift);
 
 protected:
@@ -247,6 +249,7 @@ private:
     void setScorePanelEnabled(bool enabled);
     void setAutoNewEnabled(bool enabled);
     bool isMyKeyEvent(QObject *watched) const;
+    QPushButton *shortcutButton(WindowShortcuts::Command command) const;
     void connectSelected(QRadioButton *option, std::function<void()> handler);
 
     int index_;
