@@ -628,6 +628,8 @@ void TestNotesWindow::shortcuts_data()
             << int(row.key) << row.modifiers << combo << true << IntList{row.note} << "1" << "" << "";
     QTest::newRow("practice V") << int(Qt::Key_V) << none << box << true << IntList{} << "1" << "E " << "";
     QTest::newRow("practice N") << int(Qt::Key_N) << none << box << true << IntList{64} << "1" << "" << "";
+    // The keys call their handlers although the buttons are greyed out.
+    QTest::newRow("practice S resets") << int(Qt::Key_S) << none << box << true << IntList{} << "0" << "" << "";
 }
 
 void TestNotesWindow::shortcuts()
