@@ -595,7 +595,7 @@ bool ExerciseWindow::isMyKeyEvent(QObject *watched) const
     if (widget == this || isAncestorOf(widget))
         return true;
     // The frame that holds the window in the main window's client area.
-    return widget == parentWidget() && qobject_cast<QMdiSubWindow *>(widget);
+    return qobject_cast<QMdiSubWindow *>(widget) && widget->isAncestorOf(this);
 }
 
 bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
