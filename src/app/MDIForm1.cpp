@@ -1,6 +1,7 @@
 #include "app/MDIForm1.h"
 
 #include "app/ExerciseScroll.h"
+#include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
 #include "ui/FocusReturn.h"
@@ -34,6 +35,7 @@ MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *f
       // The access keys keep clear of the letters the exercise windows take.
       optionmnu(menuBar()->addAction("&Options")),
       aboutmnu(menuBar()->addAction("Abo&ut")),
+      guidemnu(menuBar()->addMenu("&Help")->addAction("&User guide")),
       quitAction(new QAction("Quit", this)),
       mdiArea(new QMdiArea),
       midi_(midi),
@@ -59,11 +61,14 @@ MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *f
     // The frame starts at the size of the notes exercise, which opens first.
     resizeWithin({Launcher::pixels(Launcher::entries[0].mainWidthTwips), Launcher::pixels(Launcher::mainHeightTwips)});
 
+    guidemnu->setObjectName("guidemnu");
+    guidemnu->setShortcut(QKeySequence(Qt::Key_F1));
     quitAction->setObjectName("quitAction");
     quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     addAction(quitAction);
     connect(optionmnu, &QAction::triggered, this, &MDIForm1::optionmnu_Click);
     connect(aboutmnu, &QAction::triggered, this, &MDIForm1::aboutmnu_Click);
+    connect(guidemnu, &QAction::triggered, this, &MDIForm1::guidemnu_Click);
     connect(quitAction, &QAction::triggered, this, &MDIForm1::close);
 }
 
@@ -241,6 +246,13 @@ void MDIForm1::aboutmnu_Click()
     formabout about(this, QString::fromStdString(midi_.service().synthesizerDetail()));
     const FocusReturn focus(exerciseWindow(CurrentExercise));
     about.exec();
+}
+
+void MDIForm1::guidemnu_Click()
+{
+    UserGuide guide(this);
+    const FocusReturn focus(exerciseWindow(CurrentExercise));
+    guide.exec();
 }
 
 void MDIForm1::closeEvent(QCloseEvent *event)

@@ -41,6 +41,8 @@ public:
     std::array<QToolButton *, Launcher::count> botton1{};
     QAction *optionmnu;
     QAction *aboutmnu;
+    // Help → "User guide" (F1): the guide shown in the program.
+    QAction *guidemnu;
     // Ctrl+Q: the exit question, as closing the window asks it.
     QAction *quitAction;
     QMdiArea *mdiArea;
@@ -61,6 +63,7 @@ public slots:
     void botton1_Click(int Index);
     void optionmnu_Click();
     void aboutmnu_Click();
+    void guidemnu_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 #include "RecordingMidiService.h"
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
+#include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
 #include "ui/QtMessageBoxes.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 #include <QToolButton>
@@ -107,10 +109,12 @@ private slots:
         QCOMPARE(app.pressed(), QList<int>{0});
         QCOMPARE(app.window.CurrentExercise, std::int16_t(0));
         QVERIFY(app.boxes.boxes.empty());
-        QCOMPARE(app.window.menuBar()->actions().size(), 2);
+        QCOMPARE(app.window.menuBar()->actions().size(), 3);
         // Access keys clear of the exercise windows' letters.
         QCOMPARE(app.window.optionmnu->text(), QString("&Options"));
         QCOMPARE(app.window.aboutmnu->text(), QString("Abo&ut"));
+        QCOMPARE(app.window.menuBar()->actions().at(2)->text(), QString("&Help"));
+        QCOMPARE(app.window.guidemnu->text(), QString("&User guide"));
     }
 
     // The error of the open, then one refusal per instrument message, and
@@ -374,11 +378,33 @@ private slots:
         app.window.aboutmnu->trigger();
         QCOMPARE(title, QString("About Tonvera 1.2"));
         QCOMPARE(sound, QString::fromStdString(app.service.detail));
-        const QUrl guide = formabout::guideUrl();
-        QVERIFY(guide.isLocalFile());
-        QVERIFY(QFileInfo(guide.toLocalFile()).isFile());
-        QVERIFY(link.contains(guide.toString()));
+        QVERIFY(link.contains(QUrl::fromLocalFile(UserGuide::path()).toString()));
         QVERIFY(app.service.events.empty());
+    }
+
+    // The guide installed beside the program (here the copy the build puts
+    // there), shown with its Markdown rendered.
+    void f1ShowsTheUserGuide()
+    {
+        QVERIFY(QFileInfo(UserGuide::pathFrom(TONVERA_PROGRAM_DIR)).isFile());
+        QCOMPARE(UserGuide::pathFrom("/usr/bin"), QString("/usr/share/doc/tonvera/README.md"));
+        App app;
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window));
+        QString title;
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            title = modal->windowTitle();
+            shown = modal->findChild<QTextBrowser *>("guidetext")->toPlainText();
+            modal->close();
+        });
+        pressInFocusWindow(Qt::Key_F1);
+        QCOMPARE(title, QString("Tonvera user guide"));
+        QVERIFY2(shown.contains("Quick start"), qPrintable(shown.left(200)));
+        QVERIFY(!shown.contains("## Quick start"));
+        QVERIFY(!shown.contains("**Melody**"));
     }
 
     void splashHasOurTexts()
