@@ -417,28 +417,31 @@ private slots:
         QCOMPARE(score(window), QStringLiteral("2/1/1/100"));
     }
 
-    // N, R, V and S work whatever control has the focus.
+    // N, R and S work whatever control has the focus.
     void keyboard_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("N on the root list") << int(Qt::Key_N) << "Combo1";
-        QTest::newRow("R on a box") << int(Qt::Key_R) << "inter_3";
-        QTest::newRow("S on an answer button") << int(Qt::Key_S) << "playint_2";
+        QTest::addColumn<QString>("scoreAfter");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("N on the root list") << int(Qt::Key_N) << "Combo1" << "2/0/0/0" << true;
+        QTest::newRow("R on a box") << int(Qt::Key_R) << "inter_3" << "1/0/0/0" << true;
+        QTest::newRow("S on an answer button") << int(Qt::Key_S) << "playint_2" << "0/0/0/0" << false;
     }
     void keyboard()
     {
         QFETCH(int, key);
         QFETCH(QString, focus);
+        QFETCH(QString, scoreAfter);
+        QFETCH(bool, played);
         tickOnly(window, {4});
         click(window, "New");
         app->service.clear();
         QWidget *target = control(window, focus);
         target->setFocus();
         QTest::keyClick(target, static_cast<Qt::Key>(key));
-        const QString scoreAfter = key == Qt::Key_N ? "2/0/0/0" : key == Qt::Key_R ? "1/0/0/0" : "0/0/0/0";
         QCOMPARE(score(window), scoreAfter);
-        QCOMPARE(app->notesSent().empty(), key == Qt::Key_S);
+        QCOMPARE(!app->notesSent().empty(), played);
     }
 
     void shortcuts_data()
