@@ -367,18 +367,32 @@ private slots:
         QString title;
         QString link;
         QString sound;
+        QString notice;
+        QString opened;
         QTimer::singleShot(0, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             QVERIFY(modal);
             title = modal->windowTitle();
-            link = modal->findChild<QLabel *>("FreeLink1")->text();
+            auto *label = modal->findChild<QLabel *>("FreeLink1");
+            link = label->text();
             sound = modal->findChild<QLabel *>("soundfontlabel")->text();
+            notice = modal->findChild<QLabel *>("Label1")->text();
+            // The link opens the guide in the program.
+            QTimer::singleShot(0, this, [&] {
+                QWidget *guide = QApplication::activeModalWidget();
+                opened = guide ? guide->objectName() : QString("nothing");
+                if (guide)
+                    guide->close();
+            });
+            emit label->linkActivated(UserGuide::path());
             modal->close();
         });
         app.window.aboutmnu->trigger();
         QCOMPARE(title, QString("About Tonvera 1.2"));
         QCOMPARE(sound, QString::fromStdString(app.service.detail));
+        QVERIFY(notice.contains("GNU General Public License, version 3 or later"));
         QVERIFY(link.contains(QUrl::fromLocalFile(UserGuide::path()).toString()));
+        QCOMPARE(opened, QString("userguide"));
         QVERIFY(app.service.events.empty());
     }
 
