@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -170,8 +171,11 @@ QSize MDIForm1::largestSize() const
     const QScreen *shown = screen();
     if (!shown)
         return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The window manager's frame, once the window has one, counts too.
-    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    // The window manager's frame counts too. It is known only once the
+    // window is on screen, and window managers add it a little later: until
+    // then a title bar's height is kept free.
+    const QSize titleBar(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize frame = (isVisible() ? frameGeometry().size() - size() : QSize(0, 0)).expandedTo(titleBar);
     return shown->availableGeometry().size() - frame;
 }
 
