@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian or Ubuntu machine for Tonvera, builds it, and then runs
-# the program (`run`), the whole test suite (`test`) or just builds (`build`).
+# the program (`run`), the whole test suite (`test`), just builds (`build`)
+# or makes the Debian package and checks it with lintian (`package`).
 # Installs only what is missing; uses sudo when not run as root; never asks.
 set -euo pipefail
 
@@ -19,7 +20,10 @@ build_packages=(
 # What the tests need besides: a JACK server, a PulseAudio server (each test
 # starts a private one), and the private Qt headers that let a test queue
 # input at the window-system level.
-test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils)
+# dpkg-dev (dpkg-shlibdeps) also for the test that makes the package.
+test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dpkg-dev)
+# What making and checking the package needs.
+package_packages=(dpkg-dev lintian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -68,8 +72,20 @@ case "${1:-run}" in
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
       run_tests build-asan
     ;;
+  package)
+    install_missing "${build_packages[@]}" "${package_packages[@]}"
+    # A fresh release build of the program alone, with Debian's hardening flags.
+    rm -rf build-package
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+      build build-package -DCMAKE_BUILD_TYPE=Release -DTONVERA_TESTS=OFF -DTONVERA_BENCH=OFF
+    (cd build-package && cpack -G DEB)
+    lintian --fail-on error build-package/tonvera_*.deb
+    echo "Made $(ls build-package/tonvera_*.deb); install it with: sudo apt install ./$(ls build-package/tonvera_*.deb)"
+    ;;
   *)
-    echo "usage: tools/dev.sh [run|test|build]" >&2
+    echo "usage: tools/dev.sh [run|test|build|package]" >&2
     exit 2
     ;;
 esac

@@ -1,17 +1,23 @@
 #include "app/MDIForm1.h"
 
+#include "app/ExerciseScroll.h"
+#include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
+#include "ui/FocusReturn.h"
 #include "ui/MessageBoxes.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
 #include "midi/optionsform.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,8 +33,11 @@ constexpr int buttonSizeTwips = 1095;
 MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *factory, QWidget *parent)
     : QMainWindow(parent),
       Picture1(new QWidget),
-      optionmnu(menuBar()->addAction("Options")),
-      aboutmnu(menuBar()->addAction("About")),
+      // The access keys keep clear of the letters the exercise windows take.
+      optionmnu(menuBar()->addAction("&Options")),
+      aboutmnu(menuBar()->addAction("Abo&ut")),
+      guidemnu(menuBar()->addMenu("&Help")->addAction("&User guide")),
+      quitAction(new QAction("Quit", this)),
       mdiArea(new QMdiArea),
       midi_(midi),
       boxes_(boxes),
@@ -51,10 +60,17 @@ MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *f
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
     // The frame starts at the size of the notes exercise, which opens first.
-    resize(Launcher::pixels(Launcher::entries[0].mainWidthTwips), Launcher::pixels(Launcher::mainHeightTwips));
+    resizeWithin({Launcher::pixels(Launcher::entries[0].mainWidthTwips), Launcher::pixels(Launcher::mainHeightTwips)});
 
+    guidemnu->setObjectName("guidemnu");
+    guidemnu->setShortcut(QKeySequence(Qt::Key_F1));
+    quitAction->setObjectName("quitAction");
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    addAction(quitAction);
     connect(optionmnu, &QAction::triggered, this, &MDIForm1::optionmnu_Click);
     connect(aboutmnu, &QAction::triggered, this, &MDIForm1::aboutmnu_Click);
+    connect(guidemnu, &QAction::triggered, this, &MDIForm1::guidemnu_Click);
+    connect(quitAction, &QAction::triggered, this, &MDIForm1::close);
 }
 
 void MDIForm1::buildLauncher()
@@ -67,7 +83,9 @@ void MDIForm1::buildLauncher()
         auto *button = new QToolButton(Picture1);
         button->setObjectName(QString("botton1_%1").arg(i));
         button->setText(Launcher::caption(i));
-        button->setToolTip(Launcher::caption(i));
+        const QKeySequence key(Qt::CTRL | (Qt::Key_1 + i));
+        button->setShortcut(key);
+        button->setToolTip(QString("%1 (%2)").arg(Launcher::caption(i), key.toString(QKeySequence::NativeText)));
         button->setIcon(QIcon(Launcher::entries[i].icon));
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -92,6 +110,7 @@ void MDIForm1::MDIForm_Load()
     InitSettings();
     showExercise(0);
     fitExercise(0);
+    focusExercise();
     emit startupFinished();
 }
 
@@ -111,27 +130,69 @@ void MDIForm1::botton1_Click(int Index)
 {
     if (Index == CurrentExercise) {
         botton1[CurrentExercise]->setChecked(true);
+        // The user may have closed the exercise window: the button opens
+        // it again.
+        if (!exerciseWindow(Index)) {
+            showExercise(Index);
+            focusExercise();
+        }
         return;
     }
     botton1[CurrentExercise]->setChecked(false);
     CurrentExercise = static_cast<std::int16_t>(Index);
-    resize(width(), Launcher::pixels(Launcher::mainHeightTwips));
-    resize(Launcher::pixels(Launcher::entries[Index].mainWidthTwips), height());
+    const bool sizedByUser = size() != sizeSet_ || isMaximized() || isFullScreen();
+    if (!sizedByUser) {
+        resizeWithin({width(), Launcher::pixels(Launcher::mainHeightTwips)});
+        resizeWithin({Launcher::pixels(Launcher::entries[Index].mainWidthTwips), height()});
+    }
     showExercise(Index);
-    fitExercise(Index);
+    if (!sizedByUser)
+        fitExercise(Index);
+    focusExercise();
 }
 
 void MDIForm1::fitExercise(int index)
 {
     // The sizes of the launcher table suit the exercise windows' own layout
     // at 96 dpi; with larger fonts a window may need more room, and the frame
-    // grows until nothing of it is cut off.
-    if (!open_[index])
+    // grows until nothing of it is cut off, or up to the screen's edge, where
+    // the exercise scrolls.
+    QWidget *exercise = exerciseWindow(index);
+    if (!exercise)
         return;
-    const QSize needed = open_[index]->minimumSizeHint().expandedTo(open_[index]->minimumSize());
-    const QSize missing = (needed - mdiArea->size()).expandedTo(QSize(0, 0));
+    const QSize needed = exercise->minimumSizeHint().expandedTo(exercise->minimumSize());
+    const QSize missing = (needed - mdiArea->viewport()->size()).expandedTo(QSize(0, 0));
     if (!missing.isNull())
-        resize(size() + missing);
+        resizeWithin(size() + missing);
+}
+
+QSize MDIForm1::largestSize() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The window manager's frame counts too. It is known only once the
+    // window is on screen, and window managers add it a little later: until
+    // then a title bar's height is kept free.
+    const QSize titleBar(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize frame = (isVisible() ? frameGeometry().size() - size() : QSize(0, 0)).expandedTo(titleBar);
+    return shown->availableGeometry().size() - frame;
+}
+
+void MDIForm1::resizeWithin(QSize wanted)
+{
+    resize(wanted.boundedTo(largestSize()));
+    sizeSet_ = size();
+}
+
+void MDIForm1::focusExercise()
+{
+    QWidget *exercise = exerciseWindow(CurrentExercise);
+    if (!exercise)
+        return;
+    mdiArea->setActiveSubWindow(open_[CurrentExercise]);
+    if (!exercise->isAncestorOf(QApplication::focusWidget()))
+        exercise->setFocus(Qt::OtherFocusReason);
 }
 
 void MDIForm1::showExercise(int index)
@@ -155,7 +216,7 @@ void MDIForm1::showExercise(int index)
 
 void MDIForm1::placeExercise(int index, QWidget *window)
 {
-    QMdiSubWindow *sub = mdiArea->addSubWindow(window);
+    QMdiSubWindow *sub = mdiArea->addSubWindow(new ExerciseScroll(window));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(window->windowTitle());
     open_[index] = sub;
@@ -171,19 +232,31 @@ void MDIForm1::closeExercise(int index)
 QWidget *MDIForm1::exerciseWindow(int index) const
 {
     // A closed subwindow deletes itself a little later; it is gone already.
-    return open_[index] && !open_[index]->isHidden() ? open_[index]->widget() : nullptr;
+    if (!open_[index] || open_[index]->isHidden())
+        return nullptr;
+    const auto *scroll = qobject_cast<QScrollArea *>(open_[index]->widget());
+    return scroll ? scroll->widget() : nullptr;
 }
 
 void MDIForm1::optionmnu_Click()
 {
     optionsform form(midi_, this);
+    const FocusReturn focus(exerciseWindow(CurrentExercise));
     form.exec();
 }
 
 void MDIForm1::aboutmnu_Click()
 {
     formabout about(this, QString::fromStdString(midi_.service().synthesizerDetail()));
+    const FocusReturn focus(exerciseWindow(CurrentExercise));
     about.exec();
+}
+
+void MDIForm1::guidemnu_Click()
+{
+    UserGuide guide(this);
+    const FocusReturn focus(exerciseWindow(CurrentExercise));
+    guide.exec();
 }
 
 void MDIForm1::closeEvent(QCloseEvent *event)

@@ -41,6 +41,10 @@ public:
     std::array<QToolButton *, Launcher::count> botton1{};
     QAction *optionmnu;
     QAction *aboutmnu;
+    // Help → "User guide" (F1): the guide shown in the program.
+    QAction *guidemnu;
+    // Ctrl+Q: the exit question, as closing the window asks it.
+    QAction *quitAction;
     QMdiArea *mdiArea;
 
     // The open window of an exercise, or nullptr.
@@ -59,6 +63,7 @@ public slots:
     void botton1_Click(int Index);
     void optionmnu_Click();
     void aboutmnu_Click();
+    void guidemnu_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +72,12 @@ private:
     void buildLauncher();
     void showExercise(int index);
     void fitExercise(int index);
+    // Resizes the frame, never beyond the screen's available area.
+    void resizeWithin(QSize wanted);
+    QSize largestSize() const;
+    // Gives the keyboard focus to the exercise window on show, so that its
+    // keys work at once.
+    void focusExercise();
     void MDIForm_Unload(bool &Cancel);
 
     Midi_interface &midi_;
@@ -74,4 +85,7 @@ private:
     ExerciseFactory *factory_;
     std::array<QPointer<QMdiSubWindow>, Launcher::count> open_{};
     bool quitting_ = false;
+    // The size the program gave the frame last; any other size is the
+    // user's, which switching exercises keeps.
+    QSize sizeSet_;
 };

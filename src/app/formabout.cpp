@@ -1,12 +1,12 @@
 #include "app/formabout.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
+#include "app/UserGuide.h"
+#include "ui/FocusReturn.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,7 +31,8 @@ formabout::formabout(QWidget *parent, const QString &sound)
       Label4(arialLabel(Frame1, "Label4", "Release " TONVERA_VERSION "   18 December 2026", 8.25)),
       Label1(arialLabel(Frame1, "Label1",
                         "Ear training for musicians: notes, intervals, chords, scales and harmony. "
-                        "Made by the Tonvera developers.", 8.25)),
+                        "Made by the Tonvera developers. Free software under the GNU General Public "
+                        "License, version 3 or later.", 8.25)),
       Label3(arialLabel(Frame1, "Label3",
                         "Sound by FluidSynth with a General MIDI SoundFont of your system; "
                         "MIDI ports through RtMidi; windows by Qt.", 8.25)),
@@ -48,16 +49,13 @@ formabout::formabout(QWidget *parent, const QString &sound)
     Picture1->setFixedSize(355, 135);
     Picture1->setPixmap(QPixmap(":/pictures/about.svg").scaled(355, 135));
 
-    const QUrl guide = guideUrl();
-    FreeLink1->setText(guide.isEmpty()
-                           ? QString("User guide: see README.md of Tonvera")
-                           : QString("<a href=\"%1\">User guide (%2)</a>")
-                                 .arg(guide.toString().toHtmlEscaped(), guide.toLocalFile().toHtmlEscaped()));
+    FreeLink1->setText(QString("<a href=\"%1\">User guide</a> (F1)")
+                           .arg(QUrl::fromLocalFile(UserGuide::path()).toString().toHtmlEscaped()));
     FreeLink1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(FreeLink1, &QLabel::linkActivated, this, [this](const QString &link) {
-        const QUrl url(link);
-        QDesktopServices::openUrl(url);
-        emit linkOpened(url);
+    connect(FreeLink1, &QLabel::linkActivated, this, [this] {
+        UserGuide guide(this);
+        const FocusReturn focus;
+        guide.exec();
     });
 
     auto *inner = new QVBoxLayout(Frame1);
@@ -68,17 +66,4 @@ formabout::formabout(QWidget *parent, const QString &sound)
         inner->addWidget(w);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(Frame1);
-}
-
-QUrl formabout::guideUrl()
-{
-    const QString candidates[] = {
-        QStringLiteral(TONVERA_DOCDIR "/README.md"),
-        QDir(QCoreApplication::applicationDirPath()).filePath("../share/doc/Tonvera/README.md"),
-        QStringLiteral(TONVERA_SOURCE_DIR "/README.md"),
-    };
-    for (const QString &path : candidates)
-        if (QFileInfo(path).isFile())
-            return QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath());
-    return {};
 }

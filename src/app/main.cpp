@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/TonveraApp.h"
 
 #include <QApplication>
@@ -9,6 +10,10 @@ int main(int argc, char *argv[])
 {
     // Our JACK clients join a running server; they never start one.
     setenv("JACK_NO_START_SERVER", "1", 1);
+
+    // --help and --version answer before anything needs a display.
+    if (const std::optional<int> status = CommandLine::handle(argc, argv))
+        return *status;
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tonvera");

@@ -629,15 +629,25 @@ bool ExerciseWindow::handlesKey(int keyCode, int Shift) const
 
 void ExerciseWindow::Form_KeyDown(int KeyCode, int)
 {
-    switch (WindowShortcuts::command(KeyCode)) {
-    case WindowShortcuts::Command::New: New_Click(); return;
-    case WindowShortcuts::Command::Repeat: Repeat_Click(); return;
-    case WindowShortcuts::Command::Reveal: Reveal_Click(); return;
-    case WindowShortcuts::Command::Reset: Reset_Click(); return;
-    case WindowShortcuts::Command::Statistics: Statistics_Click(); return;
+    // A key is a click on its button, and like a click does nothing while
+    // the button is greyed out: V must not show the answer of an open Test
+    // question, nor S reset a score in practice mode.
+    if (QPushButton *button = shortcutButton(WindowShortcuts::command(KeyCode)))
+        button->click();
+}
+
+QPushButton *ExerciseWindow::shortcutButton(WindowShortcuts::Command command) const
+{
+    switch (command) {
+    case WindowShortcuts::Command::New: return New;
+    case WindowShortcuts::Command::Repeat: return Repeat;
+    case WindowShortcuts::Command::Reveal: return Reveal;
+    case WindowShortcuts::Command::Reset: return Reset;
+    case WindowShortcuts::Command::Statistics: return Statistics;
     case WindowShortcuts::Command::None:
-    case WindowShortcuts::Command::Key: return;
+    case WindowShortcuts::Command::Key: return nullptr;
     }
+    return nullptr;
 }
 
 void ExerciseWindow::closeEvent(QCloseEvent *event)
@@ -655,7 +665,7 @@ bool ExerciseWindow::isMyKeyEvent(QObject *watched) const
     if (widget == this || isAncestorOf(widget))
         return true;
     // The frame that holds the window in the main window's client area.
-    return widget == parentWidget() && qobject_cast<QMdiSubWindow *>(widget);
+    return qobject_cast<QMdiSubWindow *>(widget) && widget->isAncestorOf(this);
 }
 
 bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)

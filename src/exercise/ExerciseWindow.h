@@ -2,6 +2,7 @@
 
 #include "exercise/ExerciseContext.h"
 #include "exercise/RunStatistics.h"
+#include "exercise/WindowShortcuts.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -100,7 +101,8 @@ public slots:
     // brings it to the front.
     void Statistics_Click();
     // Acts on a key the window handles (handlesKey()); Shift is the modifier
-    // mask (1 Shift, 2 Ctrl, 4 Alt).
+    // mask (1 Shift, 2 Ctrl, 4 Alt). N, R, V, S and T click their buttons, and
+    // so do nothing while the button is disabled.
     virtual void Form_KeyDown(int KeyCode, int Shift);
 
 protected:
@@ -266,6 +268,7 @@ private:
     void setScorePanelEnabled(bool enabled);
     void setAutoNewEnabled(bool enabled);
     bool isMyKeyEvent(QObject *watched) const;
+    QPushButton *shortcutButton(WindowShortcuts::Command command) const;
     void connectSelected(QRadioButton *option, std::function<void()> handler);
     void recordAnswers(const std::vector<RunStatistics::Answer> &answers);
     void refreshStatistics();

@@ -1,5 +1,7 @@
 #include "ui/QtMessageBoxes.h"
 
+#include "ui/FocusReturn.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,6 +9,7 @@ void QtMessageBoxes::show(const std::string &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
                     QString::fromStdString(text), QMessageBox::Ok, parent_);
+    const FocusReturn focus(parent_);
     box.exec();
 }
 
@@ -14,5 +17,6 @@ bool QtMessageBoxes::askYesNo(const std::string &text, const std::string &title)
 {
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
+    const FocusReturn focus(parent_);
     return box.exec() == QMessageBox::Yes;
 }

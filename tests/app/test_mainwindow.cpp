@@ -2,8 +2,10 @@
 #include "RecordingMidiService.h"
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
+#include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
+#include "ui/QtMessageBoxes.h"
 #include "midi/Midi_interface.h"
 
 #include <QApplication>
@@ -13,14 +15,17 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <QToolButton>
 
 namespace {
 
-struct App {
+template <typename Boxes>
+struct BasicApp {
     RecordingMidiService service;
-    RecordingMessageBoxes boxes;
+    Boxes boxes;
     Midi_interface midi{service, boxes};
     ExerciseWindows exercises{midi};
     MDIForm1 window{midi, boxes, &exercises};
@@ -56,6 +61,22 @@ struct App {
     }
 };
 
+using App = BasicApp<RecordingMessageBoxes>;
+
+// The questions asked in the notes window so far.
+QString notesQuestions(const MDIForm1 &window)
+{
+    return window.exerciseWindow(0)->findChild<QLabel *>("questlabel")->text();
+}
+
+// A key press as the window system delivers it: to the window that has the
+// focus, and there to its focus widget.
+void pressInFocusWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTRY_VERIFY2(QGuiApplication::focusWindow(), "no window has the focus");
+    QTest::keyClick(QGuiApplication::focusWindow(), key, modifiers);
+}
+
 frmSplash *findSplash()
 {
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -88,9 +109,12 @@ private slots:
         QCOMPARE(app.pressed(), QList<int>{0});
         QCOMPARE(app.window.CurrentExercise, std::int16_t(0));
         QVERIFY(app.boxes.boxes.empty());
-        QCOMPARE(app.window.menuBar()->actions().size(), 2);
-        QCOMPARE(app.window.optionmnu->text(), QString("Options"));
-        QCOMPARE(app.window.aboutmnu->text(), QString("About"));
+        QCOMPARE(app.window.menuBar()->actions().size(), 3);
+        // Access keys clear of the exercise windows' letters.
+        QCOMPARE(app.window.optionmnu->text(), QString("&Options"));
+        QCOMPARE(app.window.aboutmnu->text(), QString("Abo&ut"));
+        QCOMPARE(app.window.menuBar()->actions().at(2)->text(), QString("&Help"));
+        QCOMPARE(app.window.guidemnu->text(), QString("&User guide"));
     }
 
     // The error of the open, then one refusal per instrument message, and
@@ -138,10 +162,10 @@ private slots:
         // room with this machine's fonts, never less.
         QCOMPARE(app.window.height(), size.height());
         QVERIFY(app.window.width() >= size.width());
-        const QSize shown = app.window.mdiArea->currentSubWindow()->minimumSizeHint();
-        QVERIFY(app.window.mdiArea->width() >= shown.width());
+        const QSize shown = app.window.exerciseWindow(index)->minimumSizeHint();
+        QVERIFY(app.window.mdiArea->viewport()->width() >= shown.width());
         if (app.window.width() > size.width())
-            QCOMPARE(app.window.mdiArea->width(), shown.width());
+            QCOMPARE(app.window.mdiArea->viewport()->width(), shown.width());
         QCOMPARE(app.openWindows(), QStringList{window});
         QCOMPARE(app.window.exerciseWindow(index)->windowTitle(),
                  QString(Launcher::caption(index)));
@@ -154,9 +178,9 @@ private slots:
         QCOMPARE(app.openWindows(), QStringList{"formmelody"});
         QCOMPARE(app.window.height(), 670);
         QVERIFY(app.window.width() >= 485);
-        const QSize needed = app.window.mdiArea->currentSubWindow()->minimumSizeHint();
-        QVERIFY(app.window.mdiArea->width() >= needed.width());
-        QVERIFY(app.window.mdiArea->height() >= needed.height());
+        const QSize needed = app.window.exerciseWindow(0)->minimumSizeHint();
+        QVERIFY(app.window.mdiArea->viewport()->width() >= needed.width());
+        QVERIFY(app.window.mdiArea->viewport()->height() >= needed.height());
     }
 
     void clickOnThePressedButtonChangesNothing()
@@ -165,12 +189,107 @@ private slots:
         app.start();
         QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
         const QSize size = app.window.size();
-        // Closing the window by hand and clicking its button again does not reopen it.
-        app.window.exerciseWindow(2)->parentWidget()->close();
         QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
         QCOMPARE(app.pressed(), QList<int>{2});
         QCOMPARE(app.window.size(), size);
-        QCOMPARE(app.openWindows(), QStringList{});
+        QCOMPARE(app.openWindows(), QStringList{"Formchords"});
+    }
+
+    // Closing the maximized exercise window and clicking its button again
+    // opens it again, as large as before.
+    void clickAfterACloseReopensTheWindow()
+    {
+        App app;
+        app.start();
+        QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
+        const QSize size = app.window.size();
+        app.window.mdiArea->currentSubWindow()->close();
+        QTRY_COMPARE(app.openWindows(), QStringList{});
+        QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
+        QCOMPARE(app.pressed(), QList<int>{2});
+        QCOMPARE(app.openWindows(), QStringList{"Formchords"});
+        QVERIFY(app.window.mdiArea->currentSubWindow()->isMaximized());
+        QCOMPARE(app.window.size(), size);
+    }
+
+    // Once the user has sized the window, switching exercises keeps it.
+    void switchingKeepsTheUsersSize()
+    {
+        App app;
+        app.start();
+        const QSize users(600, 520);
+        app.window.resize(users);
+        for (int index : {1, 4, 0}) {
+            QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+            QCOMPARE(app.window.size(), users);
+        }
+    }
+
+    void ctrlDigitsOpenTheExercises()
+    {
+        App app;
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window));
+        for (int index : {3, 1, 4, 2, 0}) {
+            QCOMPARE(app.window.botton1[index]->toolTip(),
+                     QString("%1 (Ctrl+%2)").arg(Launcher::caption(index)).arg(index + 1));
+            pressInFocusWindow(Qt::Key(Qt::Key_1 + index), Qt::ControlModifier);
+            // A shortcut clicks its button as a mouse would, pressed for a moment.
+            QTRY_COMPARE(app.pressed(), QList<int>{index});
+            QCOMPARE(app.openWindows(), QStringList{Launcher::window(index)});
+        }
+    }
+
+    void ctrlQAsksTheExitQuestion()
+    {
+        App app;
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window));
+        app.boxes.answer = false;
+        pressInFocusWindow(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(app.boxes.texts(), std::vector<std::string>{"Exit from Tonvera 1.2?"});
+        QVERIFY(app.window.isVisible());
+        app.boxes.answer = true;
+        pressInFocusWindow(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!app.window.isVisible());
+        QVERIFY(!app.midi.MidiIsOpen);
+    }
+
+    // Options, About and the message boxes hand the keys back to the
+    // exercise window when they close: N asks at once.
+    void focusReturnsToTheExerciseWindow_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("Options") << "Options";
+        QTest::newRow("About") << "About";
+        QTest::newRow("message box") << "message box";
+    }
+    void focusReturnsToTheExerciseWindow()
+    {
+        QFETCH(QString, opened);
+        BasicApp<QtMessageBoxes> app;
+        app.boxes.setParent(&app.window);
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window));
+        QTest::mouseClick(app.window.botton1[1], Qt::LeftButton);
+        QTest::mouseClick(app.window.botton1[0], Qt::LeftButton);
+        QCOMPARE(notesQuestions(app.window), QString("0"));
+        QString closed;
+        QTimer::singleShot(0, this, [&closed] {
+            QWidget *modal = QApplication::activeModalWidget();
+            closed = modal ? modal->objectName() + modal->metaObject()->className() : QString("none");
+            if (modal)
+                modal->close();
+        });
+        if (opened == "Options")
+            app.window.optionmnu->trigger();
+        else if (opened == "About")
+            app.window.aboutmnu->trigger();
+        else
+            app.boxes.show("Something to say");
+        QVERIFY2(!closed.isEmpty() && closed != "none", qPrintable(closed));
+        pressInFocusWindow(Qt::Key_N);
+        QVERIFY(notesQuestions(app.window) != QString("0"));
     }
 
     void exitAnsweredNoKeepsEverything()
@@ -248,22 +367,58 @@ private slots:
         QString title;
         QString link;
         QString sound;
+        QString notice;
+        QString opened;
         QTimer::singleShot(0, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
             QVERIFY(modal);
             title = modal->windowTitle();
-            link = modal->findChild<QLabel *>("FreeLink1")->text();
+            auto *label = modal->findChild<QLabel *>("FreeLink1");
+            link = label->text();
             sound = modal->findChild<QLabel *>("soundfontlabel")->text();
+            notice = modal->findChild<QLabel *>("Label1")->text();
+            // The link opens the guide in the program.
+            QTimer::singleShot(0, this, [&] {
+                QWidget *guide = QApplication::activeModalWidget();
+                opened = guide ? guide->objectName() : QString("nothing");
+                if (guide)
+                    guide->close();
+            });
+            emit label->linkActivated(UserGuide::path());
             modal->close();
         });
         app.window.aboutmnu->trigger();
         QCOMPARE(title, QString("About Tonvera 1.2"));
         QCOMPARE(sound, QString::fromStdString(app.service.detail));
-        const QUrl guide = formabout::guideUrl();
-        QVERIFY(guide.isLocalFile());
-        QVERIFY(QFileInfo(guide.toLocalFile()).isFile());
-        QVERIFY(link.contains(guide.toString()));
+        QVERIFY(notice.contains("GNU General Public License, version 3 or later"));
+        QVERIFY(link.contains(QUrl::fromLocalFile(UserGuide::path()).toString()));
+        QCOMPARE(opened, QString("userguide"));
         QVERIFY(app.service.events.empty());
+    }
+
+    // The guide installed beside the program (here the copy the build puts
+    // there), shown with its Markdown rendered.
+    void f1ShowsTheUserGuide()
+    {
+        QVERIFY(QFileInfo(UserGuide::pathFrom(TONVERA_PROGRAM_DIR)).isFile());
+        QCOMPARE(UserGuide::pathFrom("/usr/bin"), QString("/usr/share/doc/tonvera/README.md"));
+        App app;
+        app.start();
+        QVERIFY(QTest::qWaitForWindowActive(&app.window));
+        QString title;
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            title = modal->windowTitle();
+            shown = modal->findChild<QTextBrowser *>("guidetext")->toPlainText();
+            modal->close();
+        });
+        pressInFocusWindow(Qt::Key_F1);
+        QCOMPARE(title, QString("Tonvera user guide"));
+        QVERIFY2(shown.contains("Quick start"), qPrintable(shown.left(200)));
+        QVERIFY(!shown.contains("## Quick start"));
+        QVERIFY(!shown.contains("**Melody**"));
     }
 
     void splashHasOurTexts()

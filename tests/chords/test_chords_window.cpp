@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "ExerciseApp.h"
 #include "QueuedInput.h"
+#include "ShortcutTable.h"
 #include "exercises/chords/ChordsState.h"
 #include "exercises/chords/Formchords.h"
 
@@ -93,6 +94,8 @@ private slots:
     void tickingNoAnswersClearsTheVerdict();
     void closingDuringAnArpeggioStopsIt();
     void keyboardReachesEveryControl();
+    void shortcuts_data();
+    void shortcuts();
     void reopeningKeepsTheQuestion();
 
 private:
@@ -616,6 +619,19 @@ void TestChordsWindow::reopeningKeepsTheQuestion()
     QCOMPARE(toList(app->notesSent()), (IntList {62, 66, 69}));
     click(w, "Reveal");
     QCOMPARE(text(w, "showlabel"), QStringLiteral("D dim"));
+}
+
+void TestChordsWindow::shortcuts_data()
+{
+    shortcuts::addColumns();
+    shortcuts::addCatalogueRows(QStringLiteral("D min"));
+}
+
+void TestChordsWindow::shortcuts()
+{
+    tickOnly({min});
+    chooseRoot(fixedD);
+    shortcuts::check(w, *app, button(min));
 }
 
 QTEST_MAIN(TestChordsWindow)

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "HarmonyApp.h"
 #include "QueuedInput.h"
+#include "ShortcutTable.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -114,6 +115,8 @@ private slots:
     void answerDuringTheArpeggioIsJudgedAfterIt();
     void reopeningKeepsTheQuestion();
     void keyboardReachesEveryControl();
+    void shortcuts_data();
+    void shortcuts();
 
 private:
     std::unique_ptr<HarmonyApp> app;
@@ -549,6 +552,20 @@ void TestHarmonyWindow::keyboardReachesEveryControl()
     find(window, "optmajor")->setFocus();
     QTest::keyClick(find(window, "optmajor"), Qt::Key_Down);
     QVERIFY(find<QRadioButton>(window, "optminor")->isChecked());
+}
+
+void TestHarmonyWindow::shortcuts_data()
+{
+    shortcuts::addColumns();
+    shortcuts::addCatalogueRows(QStringLiteral("D min (II)"));
+}
+
+void TestHarmonyWindow::shortcuts()
+{
+    click(window, "autonewcheck");
+    setPause(window, 0);
+    tickOnly(window, {II});
+    shortcuts::check(window, *app, buttonName(II));
 }
 
 QTEST_MAIN(TestHarmonyWindow)

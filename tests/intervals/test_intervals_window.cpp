@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "IntervalsApp.h"
 #include "QueuedInput.h"
+#include "ShortcutTable.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -416,37 +417,42 @@ private slots:
         QCOMPARE(score(window), QStringLiteral("2/1/1/100"));
     }
 
+    // N, R and S work whatever control has the focus.
     void keyboard_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("scoreAfter");
-        QTest::addColumn<IntList>("notes");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("N") << int(Qt::Key_N) << "Combo1" << "2/0/0/0" << IntList{60, 64} << "";
-        QTest::newRow("R") << int(Qt::Key_R) << "inter_3" << "1/0/0/0" << IntList{60, 64} << "";
-        QTest::newRow("S") << int(Qt::Key_S) << "playint_2" << "0/0/0/0" << IntList{} << "";
-        QTest::newRow("V in practice") << int(Qt::Key_V) << "ascending" << "1/0/0/0" << IntList{} << "3rd major";
+        QTest::addColumn<bool>("played");
+        QTest::newRow("N on the root list") << int(Qt::Key_N) << "Combo1" << "2/0/0/0" << true;
+        QTest::newRow("R on a box") << int(Qt::Key_R) << "inter_3" << "1/0/0/0" << true;
+        QTest::newRow("S on an answer button") << int(Qt::Key_S) << "playint_2" << "0/0/0/0" << false;
     }
     void keyboard()
     {
         QFETCH(int, key);
         QFETCH(QString, focus);
         QFETCH(QString, scoreAfter);
-        QFETCH(IntList, notes);
-        QFETCH(QString, shown);
+        QFETCH(bool, played);
         tickOnly(window, {4});
         click(window, "New");
-        if (key == Qt::Key_V)
-            click(window, "Notest");
         app->service.clear();
         QWidget *target = control(window, focus);
         target->setFocus();
         QTest::keyClick(target, static_cast<Qt::Key>(key));
-        if (key != Qt::Key_V)
-            QCOMPARE(score(window), scoreAfter);
-        QCOMPARE(toList(app->notesSent()), notes);
-        QCOMPARE(text(window, "showlabel"), shown);
+        QCOMPARE(score(window), scoreAfter);
+        QCOMPARE(!app->notesSent().empty(), played);
+    }
+
+    void shortcuts_data()
+    {
+        shortcuts::addColumns();
+        shortcuts::addCatalogueRows("3rd major");
+    }
+    void shortcuts()
+    {
+        tickOnly(window, {4});
+        shortcuts::check(window, *app, answer(4));
     }
 
     // Space on a focused answer button answers, as a click does.

@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "NotesApp.h"
+#include "ShortcutTable.h"
 #include "exercises/notes/formmelody.h"
 
 #include <QCheckBox>
@@ -120,6 +121,8 @@ private slots:
     void pianoKeySoundsWhenReleasedOverIt();
     void shortcuts_data();
     void shortcuts();
+    void shortcutsByState_data();
+    void shortcutsByState();
     void otherKeysReachTheFocusedControl();
     void keysOutsideTheWindowAreNotTaken();
     void revealTextAndFont_data();
@@ -657,6 +660,35 @@ void TestNotesWindow::shortcuts()
     QCOMPARE(text(window, "rightwronglabel"), verdict);
     QCOMPARE(control<QComboBox>(window, "nnotescombo")->currentIndex(), 0);
     QCOMPARE(tickedBoxes(window, "Nota", 12), IntList{4});
+}
+
+// The notes window's keys call their handlers, greyed-out buttons or not: V
+// shows the answer of an open Test question, S resets in practice mode.
+void TestNotesWindow::shortcutsByState_data()
+{
+    using enum shortcuts::State;
+    shortcuts::addColumns();
+    shortcuts::addRow("N before any question asks", Qt::Key_N, BeforeQuestion, "1/0/0/0", true, "");
+    shortcuts::addRow("R before any question plays nothing", Qt::Key_R, BeforeQuestion, "0/0/0/0", false, "");
+    shortcuts::addRow("S before any question resets", Qt::Key_S, BeforeQuestion, "0/0/0/0", false, "");
+    shortcuts::addRow("N during an open question asks again", Qt::Key_N, OpenQuestion, "2/0/0/0", true, "");
+    shortcuts::addRow("R during an open question repeats", Qt::Key_R, OpenQuestion, "1/0/0/0", true, "");
+    shortcuts::addRow("V during an open question shows it", Qt::Key_V, OpenQuestion, "1/0/0/0", false, "E ");
+    shortcuts::addRow("S during an open question resets", Qt::Key_S, OpenQuestion, "0/0/0/0", false, "");
+    shortcuts::addRow("N after the answer asks", Qt::Key_N, Answered, "2/1/1/100", true, "");
+    shortcuts::addRow("R after the answer repeats", Qt::Key_R, Answered, "1/1/1/100", true, "E ");
+    shortcuts::addRow("V after the answer shows it", Qt::Key_V, Answered, "1/1/1/100", false, "E ");
+    shortcuts::addRow("S after the answer resets", Qt::Key_S, Answered, "0/0/0/0", false, "");
+    shortcuts::addRow("N in practice asks uncounted", Qt::Key_N, Practice, "1/0/0/0", true, "");
+    shortcuts::addRow("R in practice repeats", Qt::Key_R, Practice, "1/0/0/0", true, "");
+    shortcuts::addRow("V in practice reveals", Qt::Key_V, Practice, "1/0/0/0", false, "E ");
+    shortcuts::addRow("S in practice resets", Qt::Key_S, Practice, "0/0/0/0", false, "");
+}
+
+void TestNotesWindow::shortcutsByState()
+{
+    choosePool(window, {4}, {4});
+    shortcuts::check(window, *app, QStringLiteral("tasto_4"));
 }
 
 void TestNotesWindow::otherKeysReachTheFocusedControl()

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "ExerciseApp.h"
 #include "QueuedInput.h"
+#include "ShortcutTable.h"
 #include "exercises/scales/Formscales.h"
 #include "exercises/scales/ScalesState.h"
 
@@ -146,6 +147,8 @@ private slots:
     void rightAnswersCaptionGreysInPractice();
     void playbackHoldsInputBackButRepaints();
     void lettersDriveTheWindow();
+    void shortcuts_data();
+    void shortcuts();
 };
 
 void TestScalesWindow::opensInItsStartingState()
@@ -627,6 +630,19 @@ void TestScalesWindow::lettersDriveTheWindow()
     QCOMPARE(text(w, "rightwronglabel"), QStringLiteral("Right!"));
     QTest::keyClick(focus, Qt::Key_S);
     QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
+}
+
+void TestScalesWindow::shortcuts_data()
+{
+    shortcuts::addColumns();
+    shortcuts::addCatalogueRows(QStringLiteral("C major"));
+}
+
+void TestScalesWindow::shortcuts()
+{
+    ScalesApp app;
+    Formscales *w = openFor(app, {Major}, fixedC);
+    shortcuts::check(w, app, button(Major));
 }
 
 QTEST_MAIN(TestScalesWindow)

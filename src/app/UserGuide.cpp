@@ -1,0 +1,43 @@
+#include "app/UserGuide.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+UserGuide::UserGuide(QWidget *parent) : QDialog(parent), text(new QTextBrowser(this))
+{
+    setObjectName("userguide");
+    setWindowTitle("Tonvera user guide");
+    text->setObjectName("guidetext");
+    text->setOpenExternalLinks(true);
+
+    const QString file = path();
+    QFile guide(file);
+    if (guide.open(QIODevice::ReadOnly))
+        text->setMarkdown(QString::fromUtf8(guide.readAll()));
+    else
+        text->setPlainText(QString("The user guide could not be read: %1 (%2). It is the README of Tonvera.")
+                               .arg(file, guide.errorString()));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(text, 1);
+    layout->addWidget(buttons);
+
+    QSize wanted(720, 640);
+    if (const QScreen *shown = parent ? parent->screen() : screen())
+        wanted = wanted.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    resize(wanted);
+}
+
+QString UserGuide::pathFrom(const QString &programDir)
+{
+    return QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(TONVERA_GUIDE)));
+}
+
+QString UserGuide::path() { return pathFrom(QCoreApplication::applicationDirPath()); }

@@ -1,0 +1,114 @@
+#include "app/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <cstdlib>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName("Tonvera");
+        QCoreApplication::setApplicationVersion("1.2.0");
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitStatus"); // -1: the program goes on
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("soundFont");
+        const int goesOn = -1;
+        QTest::newRow("nothing") << QStringList {} << goesOn << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("--version") << QStringList {"--version"} << 0 << "Tonvera 1.2.0\n"
+                                   << ""
+                                   << "";
+        QTest::newRow("-v") << QStringList {"-v"} << 0 << "Tonvera 1.2.0\n"
+                            << ""
+                            << "";
+        QTest::newRow("--soundfont") << QStringList {"--soundfont", "/tmp/my.sf2"} << goesOn << ""
+                                     << ""
+                                     << "/tmp/my.sf2";
+        QTest::newRow("--soundfont=") << QStringList {"--soundfont=my.sf2"} << goesOn << ""
+                                      << ""
+                                      << "my.sf2";
+        QTest::newRow("--soundfont without a file") << QStringList {"--soundfont"} << 1 << ""
+                                                    << "tonvera: Missing value after '--soundfont'.\n"
+                                                    << "";
+        QTest::newRow("Qt's -platform passes") << QStringList {"-platform", "xcb"} << goesOn << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("Qt's -style with ours")
+            << QStringList {"-style", "Fusion", "--soundfont", "a.sf2"} << goesOn << ""
+            << ""
+            << "a.sf2";
+        QTest::newRow("unknown option") << QStringList {"--bogus"} << 1 << ""
+                                        << "tonvera: Unknown option 'bogus'.\n"
+                                        << "";
+        QTest::newRow("a stray argument") << QStringList {"file.sf2"} << 1 << ""
+                                          << "tonvera: unexpected argument 'file.sf2'\n"
+                                          << "";
+    }
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitStatus);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        QFETCH(QString, soundFont);
+        const CommandLine::Outcome outcome = CommandLine::parse(QStringList {"tonvera"} + arguments);
+        QCOMPARE(outcome.exitStatus.value_or(-1), exitStatus);
+        QCOMPARE(outcome.output, output);
+        QCOMPARE(outcome.error.section('\n', 0, 0) + (error.isEmpty() ? "" : "\n"), error);
+        if (!error.isEmpty())
+            QVERIFY(outcome.error.endsWith("Try 'tonvera --help' for more information.\n"));
+        QCOMPARE(outcome.soundFont, soundFont);
+    }
+
+    void helpNamesEveryOption()
+    {
+        const CommandLine::Outcome outcome = CommandLine::parse({"tonvera", "--help"});
+        QCOMPARE(outcome.exitStatus.value_or(-1), 0);
+        for (const char *option : {"--help", "--version", "--soundfont <FILE>", "TONVERA_SOUNDFONT"})
+            QVERIFY2(outcome.output.contains(option), option);
+        QVERIFY(!outcome.output.contains("platform"));
+    }
+
+    // The program itself, with no display at all: --help and --version
+    // answer and end at once.
+    void answersWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("--help") << "--help"
+                                << "--soundfont <FILE>";
+        QTest::newRow("--version") << "--version"
+                                   << "Tonvera 1.2.0\n";
+    }
+    void answersWithoutADisplay()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, shown);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        program.setProcessEnvironment(environment);
+        program.start(TONVERA_BINARY, {option});
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(shown));
+        QCOMPARE(program.readAllStandardError(), QByteArray());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "test_command_line.moc"

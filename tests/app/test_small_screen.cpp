@@ -1,0 +1,129 @@
+#include "RecordingMessageBoxes.h"
+#include "RecordingMidiService.h"
+#include "app/ExerciseWindows.h"
+#include "app/MDIForm1.h"
+#include "midi/Midi_interface.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTemporaryFile>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <memory>
+
+// The main window on a small screen: a netbook's 1024 × 600 pixels, or (with
+// TONVERA_TEST_SCREEN and QT_SCALE_FACTOR=2) a screen at 200 % scaling. The
+// offscreen platform is given that screen before the application starts.
+
+namespace {
+
+struct App {
+    RecordingMidiService service;
+    RecordingMessageBoxes boxes;
+    Midi_interface midi {service, boxes};
+    ExerciseWindows exercises {midi};
+    MDIForm1 window {midi, boxes, &exercises};
+};
+
+// The controls the user works: buttons, sliders and lists.
+QList<QWidget *> controlsOf(QWidget *exercise)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : exercise->findChildren<QWidget *>())
+        if ((qobject_cast<QAbstractButton *>(w) || qobject_cast<QAbstractSlider *>(w) || qobject_cast<QComboBox *>(w))
+            && w->isVisibleTo(exercise))
+            out << w;
+    return out;
+}
+
+} // namespace
+
+class TestSmallScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlCanBeScrolledIntoView_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < Launcher::count; ++i)
+            QTest::newRow(Launcher::caption(i)) << i;
+    }
+    void everyControlCanBeScrolledIntoView()
+    {
+        QFETCH(int, index);
+        App app;
+        app.window.splashSeconds = 0.02;
+        app.window.MDIForm_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
+        if (index != 0)
+            QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        const QRect available = app.window.screen()->availableGeometry();
+        QVERIFY2(app.window.frameGeometry().width() <= available.width()
+                && app.window.frameGeometry().height() <= available.height(),
+            qPrintable(QString("%1x%2 on %3x%4")
+                           .arg(app.window.frameGeometry().width())
+                           .arg(app.window.frameGeometry().height())
+                           .arg(available.width())
+                           .arg(available.height())));
+
+        QWidget *exercise = app.window.exerciseWindow(index);
+        QVERIFY(exercise);
+        auto *scroll = qobject_cast<QScrollArea *>(exercise->parentWidget()->parentWidget());
+        QVERIFY(scroll);
+        QWidget *viewport = scroll->viewport();
+        const QRect seen = QRect(viewport->mapTo(&app.window, QPoint(0, 0)), viewport->size());
+        QVERIFY(app.window.rect().contains(seen));
+        const QList<QWidget *> controls = controlsOf(exercise);
+        QVERIFY(controls.size() > 10);
+        for (QWidget *control : controls) {
+            scroll->ensureWidgetVisible(control, 0, 0);
+            const QRect at(control->mapTo(viewport, QPoint(0, 0)), control->size());
+            QVERIFY2(viewport->rect().contains(at), qPrintable(control->objectName()));
+        }
+    }
+
+    // Launcher, menu and exercise all on screen: the frame opens within the
+    // available area even when the launcher table asks for more.
+    void framesStayOnTheScreenWhenSwitching()
+    {
+        App app;
+        app.window.splashSeconds = 0.02;
+        app.window.MDIForm_Load();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
+        const QSize available = app.window.screen()->availableGeometry().size();
+        for (int index : {1, 2, 3, 4, 0}) {
+            QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+            QVERIFY(app.window.frameGeometry().height() <= available.height());
+            QVERIFY(app.window.frameGeometry().width() <= available.width());
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    const QByteArray size
+        = qEnvironmentVariableIsSet("TONVERA_TEST_SCREEN") ? qgetenv("TONVERA_TEST_SCREEN") : QByteArray("1024x600");
+    const QList<QByteArray> sides = size.split('x');
+    QTemporaryFile config;
+    if (sides.size() != 2 || !config.open())
+        return 2;
+    config.write(QByteArray(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": )") + sides[0]
+        + R"(, "height": )" + sides[1] + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestSmallScreen test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_small_screen.moc"
