@@ -12,10 +12,11 @@
 //
 // Usage: bench_intervals [--trials N] [--questions N]
 
+#include "ArrivalStamp.h"
 #include "IntervalsApp.h"
 #include "JackRig.h"
-#include "ArrivalStamp.h"
 #include "QueuedInput.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,7 +62,7 @@ bool runUntil(const std::function<bool()> &done, int timeoutMs)
 Clock::time_point firstNoteOn(const RecordingMidiService &service)
 {
     for (const RecordingMidiService::Event &e : service.events)
-        if (e.kind == RecordingMidiService::Kind::Send && (e.packed & 0xF0) == 0x90)
+        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn)
             return e.time;
     return {};
 }

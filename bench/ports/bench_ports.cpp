@@ -15,7 +15,8 @@
 #include "JackServer.h"
 #include "MidiReceiver.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/ports/SystemPorts.h"
 
 #include <algorithm>
@@ -95,14 +96,12 @@ struct Gaps {
 };
 
 // Message i of a run, unique among the first 128 * 127.
-std::uint32_t noteOn(int i)
-{
-    return 0x90u | (std::uint32_t(i % 128) << 8) | (std::uint32_t(1 + (i / 128) % 127) << 16);
-}
+std::uint32_t noteOn(int i) { return ShortMessage::noteOn(0, i % 128, 1 + (i / 128) % 127).packed(); }
 
 int indexOfMessage(const unsigned char *bytes)
 {
-    return bytes[1] + 128 * (bytes[2] - 1);
+    const ShortMessage message = ShortMessage::fromBytes(bytes[0], bytes[1], bytes[2]);
+    return message.note() + 128 * (message.velocity() - 1);
 }
 
 // What writing the message at offset 0 would have given.

@@ -1,6 +1,7 @@
 #include "JackRig.h"
 #include "exercises/notes/NotesState.h"
 #include "exercises/notes/formmelody.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ IntList TestNotesJack::notesReceived() const
 {
     IntList notes;
     for (const MidiReceiver::Message &message : receiver->messages()) {
-        if (message.bytes.size() != 3 || message.bytes[0] != 0x90 || message.bytes[2] != 100) {
+        if (message.bytes.size() != 3 || message.bytes[0] != ShortMessage::NoteOn || message.bytes[2] != 100) {
             qWarning("unexpected message of %zu bytes", message.bytes.size());
             notes << -1;
             continue;

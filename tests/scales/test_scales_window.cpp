@@ -3,6 +3,7 @@
 #include "QueuedInput.h"
 #include "exercises/scales/Formscales.h"
 #include "exercises/scales/ScalesState.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,7 +69,7 @@ std::vector<Clock::time_point> noteTimes(const ScalesApp &app)
 {
     std::vector<Clock::time_point> times;
     for (const RecordingMidiService::Event &e : app.service.events)
-        if (e.kind == RecordingMidiService::Kind::Send && (e.packed & 0xF0) == 0x90)
+        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn)
             times.push_back(e.time);
     return times;
 }
