@@ -64,9 +64,8 @@ std::vector<int> JackRig::notesReceived() const
 {
     std::vector<int> notes;
     for (const MidiReceiver::Message &message : receiver->messages()) {
-        const bool noteOn
-            = message.bytes.size() == 3 && ShortMessage::fromBytes(message.bytes[0]).kind() == ShortMessage::NoteOn;
-        notes.push_back(noteOn ? message.bytes[1] : -1);
+        const ShortMessage received = message.shortMessage();
+        notes.push_back(received.kind() == ShortMessage::NoteOn ? received.note() : -1);
     }
     return notes;
 }
