@@ -71,6 +71,12 @@ case "${1:-run}" in
     ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1" \
     UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
       run_tests build-asan
+    echo "== the sound back-ends again under ThreadSanitizer =="
+    build build-tsan -DTONVERA_TSAN=ON -DTONVERA_BENCH=OFF
+    # ThreadSanitizer's shadow memory needs a fixed layout, which address
+    # randomisation with many random bits (vm.mmap_rnd_bits above 28) breaks:
+    # its tests run with randomisation off. TSAN_OPTIONS come from CTest.
+    (cd build-tsan && setarch "$(uname -m)" -R ctest --output-on-failure -j "$jobs")
     ;;
   package)
     install_missing "${build_packages[@]}" "${package_packages[@]}"

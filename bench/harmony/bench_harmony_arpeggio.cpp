@@ -19,6 +19,7 @@
 #include "midi/MidiService.h"
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,7 +54,7 @@ public:
     int close(Handle handle) override { return inner_.close(handle); }
     int sendShortMessage(Handle handle, std::uint32_t packed) override
     {
-        if ((packed & 0xF0) == 0x90)
+        if (ShortMessage(packed).kind() == ShortMessage::NoteOn)
             noteOns.push_back(Clock::now());
         return inner_.sendShortMessage(handle, packed);
     }

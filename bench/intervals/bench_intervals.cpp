@@ -20,6 +20,7 @@
 #include "JackRig.h"
 #include "QueuedInput.h"
 #include "exercise/StatisticsWindow.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +65,7 @@ bool runUntil(const std::function<bool()> &done, int timeoutMs)
 Clock::time_point firstNoteOn(const RecordingMidiService &service)
 {
     for (const RecordingMidiService::Event &e : service.events)
-        if (e.kind == RecordingMidiService::Kind::Send && (e.packed & 0xF0) == 0x90)
+        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn)
             return e.time;
     return {};
 }

@@ -13,10 +13,11 @@
 //
 // Usage: bench_notes_latency [--trials N]
 
-#include "NotesApp.h"
 #include "ArrivalStamp.h"
+#include "NotesApp.h"
 #include "QueuedInput.h"
 #include "exercises/notes/formmelody.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,7 +62,7 @@ bool waitForNoteOn(NotesApp &app)
 Clock::time_point firstNoteOnTime(const NotesApp &app)
 {
     for (const RecordingMidiService::Event &e : app.service.events)
-        if (e.kind == RecordingMidiService::Kind::Send && (e.packed & 0xF0) == 0x90)
+        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn)
             return e.time;
     return {};
 }

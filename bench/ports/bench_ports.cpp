@@ -15,7 +15,8 @@
 #include "JackServer.h"
 #include "MidiReceiver.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/ports/SystemPorts.h"
 
 #include <algorithm>
@@ -95,14 +96,12 @@ struct Gaps {
 };
 
 // Message i of a run, unique among the first 128 * 127.
-std::uint32_t noteOn(int i)
-{
-    return 0x90u | (std::uint32_t(i % 128) << 8) | (std::uint32_t(1 + (i / 128) % 127) << 16);
-}
+std::uint32_t noteOn(int i) { return ShortMessage::noteOn(0, i % 128, 1 + (i / 128) % 127).packed(); }
 
-int indexOfMessage(const unsigned char *bytes)
+int indexOfMessage(const MidiReceiver::Message &message)
 {
-    return bytes[1] + 128 * (bytes[2] - 1);
+    const ShortMessage received = message.shortMessage();
+    return received.note() + 128 * (received.velocity() - 1);
 }
 
 // What writing the message at offset 0 would have given.
@@ -168,7 +167,7 @@ void benchDelivery(SystemPorts &ports, MidiReceiver &receiver, int messages)
     receiver.waitForMessages(messages, 3000);
     std::vector<double> latency;
     for (const MidiReceiver::Message &message : receiver.messages()) {
-        const int i = indexOfMessage(message.bytes.data());
+        const int i = indexOfMessage(message);
         if (message.bytes.size() == 3 && i >= 0 && i < messages)
             latency.push_back(microsecondsBetween(sent[i], message.arrival));
     }
@@ -203,8 +202,8 @@ void benchPlacement(SystemPorts &ports, MidiReceiver &frames, int messages)
     const double rate = frames.sampleRate();
     std::vector<double> atFrame, atCycleStart;
     for (std::size_t k = 1; k < got.size(); ++k) {
-        const int i = indexOfMessage(got[k].bytes.data());
-        const int before = indexOfMessage(got[k - 1].bytes.data());
+        const int i = indexOfMessage(got[k]);
+        const int before = indexOfMessage(got[k - 1]);
         if (i < 0 || i >= messages || before != i - 1)
             continue;
         const double sentGap = microsecondsBetween(sent[before], sent[i]);
@@ -213,8 +212,7 @@ void benchPlacement(SystemPorts &ports, MidiReceiver &frames, int messages)
         atFrame.push_back(std::abs(frameGap * 1e6 / rate - sentGap));
         atCycleStart.push_back(std::abs(cycleGap * 1e6 / rate - sentGap));
     }
-    const double wholeSent = microsecondsBetween(sent[indexOfMessage(got.front().bytes.data())],
-                                                 sent[indexOfMessage(got.back().bytes.data())]);
+    const double wholeSent = microsecondsBetween(sent[indexOfMessage(got.front())], sent[indexOfMessage(got.back())]);
     const auto wholeFrames = static_cast<std::int32_t>(got.back().frame - got.front().frame);
     printFigures("gap error between neighbours, as written", atFrame);
     printFigures("gap error, had all been at offset 0", atCycleStart);

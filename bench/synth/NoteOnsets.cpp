@@ -1,5 +1,6 @@
 #include "NoteOnsets.h"
 
+#include "midi/message/ShortMessage.h"
 #include "midi/synth/SynthEngine.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ Reference referenceOf(const std::string &soundFont, int program, int key, double
                                          : std::vector<std::string>{soundFont},
                        SynthEngine::Output::Offline);
     engine.open();
-    engine.send(0xC0u | static_cast<unsigned>(program) << 8);
-    engine.send(0x90u | static_cast<unsigned>(key) << 8 | 100u << 16);
+    engine.send(ShortMessage::programChange(0, program).packed());
+    engine.send(ShortMessage::noteOn(0, key, 100).packed());
     std::vector<float> audio(2 * static_cast<std::size_t>(seconds * engine.sampleRate()));
     engine.renderOffline(audio.data(), static_cast<int>(audio.size() / 2));
     Reference reference;

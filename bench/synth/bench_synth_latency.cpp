@@ -20,7 +20,8 @@
 #include "Stress.h"
 #include "ThreadCpu.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/synth/PulseOutput.h"
 #include "midi/synth/SynthEngine.h"
 
@@ -82,19 +83,12 @@ using NoteOnsets::Summary;
 
 std::uint32_t noteOn(int channel, int key, int velocity)
 {
-    return 0x90u | static_cast<unsigned>(channel) | static_cast<unsigned>(key) << 8
-        | static_cast<unsigned>(velocity) << 16;
+    return ShortMessage::noteOn(channel, key, velocity).packed();
 }
 
-std::uint32_t noteOff(int channel, int key)
-{
-    return 0x80u | static_cast<unsigned>(channel) | static_cast<unsigned>(key) << 8 | 64u << 16;
-}
+std::uint32_t noteOff(int channel, int key) { return ShortMessage::noteOff(channel, key, 64).packed(); }
 
-std::uint32_t programChange(int channel, int program)
-{
-    return 0xC0u | static_cast<unsigned>(channel) | static_cast<unsigned>(program) << 8;
-}
+std::uint32_t programChange(int channel, int program) { return ShortMessage::programChange(channel, program).packed(); }
 
 // The scheduling class of one of our threads: "normal" or "real-time".
 std::string schedulingOf(long thread)

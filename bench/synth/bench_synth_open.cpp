@@ -7,7 +7,8 @@
 
 #include "PrivatePulseServer.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/synth/SynthEngine.h"
 
 #include <algorithm>
@@ -79,9 +80,9 @@ void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int r
         engine.open();
         idle.ms.push_back(since(start));
 
-        engine.send(0xC0 | 0 << 8);
-        engine.send(0x90 | 60 << 8 | 100 << 16);
-        engine.send(0x90 | 64 << 8 | 100 << 16);
+        engine.send(ShortMessage::programChange(0, 0).packed());
+        engine.send(ShortMessage::noteOn(0, 60, 100).packed());
+        engine.send(ShortMessage::noteOn(0, 64, 100).packed());
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
         start = Clock::now();
         engine.close();

@@ -16,7 +16,8 @@
 #include "SilentStream.h"
 #include "Stress.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/synth/SynthEngine.h"
 
 #include <algorithm>
@@ -155,7 +156,7 @@ int main(int argc, char **argv)
         engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames, c.pulseRequestFrames,
         c.pulseMaxBufferFrames, options.groups, options.notes, options.pause);
 
-    engine.send(0xC0u | piano << 8);
+    engine.send(ShortMessage::programChange(0, piano).packed());
     std::vector<Sent> sent;
     {
         const Stress stress(options.stress);
@@ -168,12 +169,12 @@ int main(int argc, char **argv)
                     const int key = keys[(g + i) % std::size(keys)];
                     const Clock::time_point now = Clock::now();
                     if (i > 0)
-                        engine.send(0x80u | static_cast<unsigned>(sent.back().key) << 8 | 64u << 16, now);
-                    engine.send(0x90u | static_cast<unsigned>(key) << 8 | 100u << 16, now);
+                        engine.send(ShortMessage::noteOff(0, sent.back().key, 64).packed(), now);
+                    engine.send(ShortMessage::noteOn(0, key, 100).packed(), now);
                     sent.push_back({pace, g, i, key, now});
                 }
                 std::this_thread::sleep_until(start + std::chrono::milliseconds(pace * options.notes));
-                engine.send(0x80u | static_cast<unsigned>(sent.back().key) << 8 | 64u << 16);
+                engine.send(ShortMessage::noteOff(0, sent.back().key, 64).packed());
             }
         }
     }

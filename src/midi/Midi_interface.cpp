@@ -1,5 +1,6 @@
 #include "midi/Midi_interface.h"
 
+#include "midi/message/ShortMessage.h"
 #include "ui/MessageBoxes.h"
 
 #include <cstdio>
@@ -24,11 +25,6 @@ std::string invalidMessageText(int status, int data1, int data2)
 Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes)
     : service_(service), boxes_(boxes)
 {
-}
-
-std::uint32_t Midi_interface::packShortMessage(int status, int data1, int data2)
-{
-    return static_cast<std::uint32_t>((data2 * 256 + data1) * 256 + status);
 }
 
 std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
@@ -72,21 +68,21 @@ void Midi_interface::SendShortMessage(int status, int data1, int data2)
         boxes_.show(invalidMessageText(status, data1, data2));
         return;
     }
-    const int result = service_.sendShortMessage(MidiOutHandle, packShortMessage(status, data1, data2));
+    const int result = service_.sendShortMessage(MidiOutHandle, ShortMessage::fromBytes(status, data1, data2).packed());
     if (result != 0)
         ReportMidiError("ShortMsg", result);
 }
 
 void Midi_interface::NoteOn(int channel, int note, int velocity)
 {
-    SendShortMessage(0x90 + channel - 1, note, velocity);
+    SendShortMessage(ShortMessage::NoteOn + channel - 1, note, velocity);
 }
 
 void Midi_interface::SelectInstrument(int channel, int program, int bankMsb, int bankLsb)
 {
-    SendShortMessage(0xB0 + channel - 1, 0, bankMsb);
-    SendShortMessage(0xB0 + channel - 1, 32, bankLsb);
-    SendShortMessage(0xC0 + channel - 1, program, 0);
+    SendShortMessage(ShortMessage::ControlChange + channel - 1, ShortMessage::BankSelectMsb, bankMsb);
+    SendShortMessage(ShortMessage::ControlChange + channel - 1, ShortMessage::BankSelectLsb, bankLsb);
+    SendShortMessage(ShortMessage::ProgramChange + channel - 1, program, 0);
 }
 
 void Midi_interface::ToggleMidiOut()

@@ -42,10 +42,6 @@ public:
     void SelectInstrument(int channel, int program, int bankMsb, int bankLsb);
     void ToggleMidiOut();
 
-    // Status + 256 * data1 + 65536 * data2: byte 0 status, byte 1 data1,
-    // byte 2 data2, byte 3 zero.
-    static std::uint32_t packShortMessage(int status, int data1, int data2);
-
     MidiService &service() { return service_; }
 
     static constexpr const char *notOpenText = "You must open the MIDI device first";

@@ -1,6 +1,6 @@
 #include "midi/SystemMidiService.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
 

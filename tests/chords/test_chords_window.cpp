@@ -4,6 +4,7 @@
 #include "ShortcutTable.h"
 #include "exercises/chords/ChordsState.h"
 #include "exercises/chords/Formchords.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,7 +53,7 @@ QList<double> noteTimes(const RecordingMidiService &service)
     QList<double> times;
     std::chrono::steady_clock::time_point first {};
     for (const RecordingMidiService::Event &e : service.events) {
-        if (e.kind != RecordingMidiService::Kind::Send || (e.packed & 0xF0) != 0x90)
+        if (e.kind != RecordingMidiService::Kind::Send || ShortMessage(e.packed).kind() != ShortMessage::NoteOn)
             continue;
         if (times.isEmpty())
             first = e.time;

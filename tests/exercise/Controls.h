@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "RecordingMidiService.h"
+#include "midi/message/ShortMessage.h"
 
 // Finding and working an exercise window's controls by their names, as the
 // user sees them.
@@ -124,8 +125,8 @@ inline std::vector<int> notesOf(const RecordingMidiService &service)
 {
     std::vector<int> notes;
     for (std::uint32_t packed : service.sent())
-        if ((packed & 0xF0) == 0x90)
-            notes.push_back(static_cast<int>((packed >> 8) & 0x7F));
+        if (const ShortMessage message(packed); message.kind() == ShortMessage::NoteOn)
+            notes.push_back(message.note());
     return notes;
 }
 
@@ -136,7 +137,7 @@ inline QList<double> noteGapsMs(const RecordingMidiService &service)
     QList<double> gaps;
     std::optional<std::chrono::steady_clock::time_point> last;
     for (const RecordingMidiService::Event &event : service.events) {
-        if (event.kind != RecordingMidiService::Kind::Send || (event.packed & 0xF0) != 0x90)
+        if (event.kind != RecordingMidiService::Kind::Send || ShortMessage(event.packed).kind() != ShortMessage::NoteOn)
             continue;
         if (last)
             gaps << std::chrono::duration<double, std::milli>(event.time - *last).count();

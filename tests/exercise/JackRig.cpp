@@ -2,6 +2,7 @@
 
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
 
@@ -63,8 +64,8 @@ std::vector<int> JackRig::notesReceived() const
 {
     std::vector<int> notes;
     for (const MidiReceiver::Message &message : receiver->messages()) {
-        const bool noteOn = message.bytes.size() == 3 && (message.bytes[0] & 0xF0) == 0x90;
-        notes.push_back(noteOn ? message.bytes[1] : -1);
+        const ShortMessage received = message.shortMessage();
+        notes.push_back(received.kind() == ShortMessage::NoteOn ? received.note() : -1);
     }
     return notes;
 }

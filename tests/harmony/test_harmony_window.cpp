@@ -2,6 +2,7 @@
 #include "HarmonyApp.h"
 #include "QueuedInput.h"
 #include "ShortcutTable.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -66,7 +67,7 @@ QList<double> gapsAfterNoteOns(const RecordingMidiService &service, std::chrono:
 {
     std::vector<std::chrono::steady_clock::time_point> times;
     for (const RecordingMidiService::Event &event : service.events)
-        if (event.kind == RecordingMidiService::Kind::Send && (event.packed & 0xF0) == 0x90)
+        if (event.kind == RecordingMidiService::Kind::Send && ShortMessage(event.packed).kind() == ShortMessage::NoteOn)
             times.push_back(event.time);
     times.push_back(end);
     QList<double> gaps;

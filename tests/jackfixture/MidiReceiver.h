@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/message/ShortMessage.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +25,15 @@ public:
         // frame plus offset, its place in the cycle.
         std::uint32_t frame = 0;
         std::uint32_t offset = 0;
+
+        // The bytes as a short message; an empty one (no status) when they
+        // are not one.
+        ShortMessage shortMessage() const
+        {
+            if (bytes.empty() || bytes.size() > 3 || ShortMessage::length(bytes[0]) != int(bytes.size()))
+                return {};
+            return ShortMessage::fromBytes(bytes[0], bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0);
+        }
     };
 
     explicit MidiReceiver(const std::string &clientName, const std::string &portName = "in");

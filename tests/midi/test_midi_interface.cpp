@@ -1,6 +1,7 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
 #include "midi/Midi_interface.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QTest>
 
@@ -29,7 +30,7 @@ QByteArray bytesOf(std::uint32_t packed)
 {
     QByteArray out;
     for (int i = 0; i < 4; ++i)
-        out.append(static_cast<char>((packed >> (8 * i)) & 0xFF));
+        out.append(static_cast<char>(ShortMessage(packed).byte(i)));
     return out;
 }
 

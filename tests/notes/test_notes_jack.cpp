@@ -1,6 +1,7 @@
 #include "JackRig.h"
 #include "exercises/notes/NotesState.h"
 #include "exercises/notes/formmelody.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,12 +78,13 @@ IntList TestNotesJack::notesReceived() const
 {
     IntList notes;
     for (const MidiReceiver::Message &message : receiver->messages()) {
-        if (message.bytes.size() != 3 || message.bytes[0] != 0x90 || message.bytes[2] != 100) {
+        const ShortMessage received = message.shortMessage();
+        if (received.status() != ShortMessage::NoteOn || received.velocity() != 100) {
             qWarning("unexpected message of %zu bytes", message.bytes.size());
             notes << -1;
             continue;
         }
-        notes << message.bytes[1];
+        notes << received.note();
     }
     return notes;
 }

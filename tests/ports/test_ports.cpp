@@ -1,7 +1,7 @@
 #include "JackServer.h"
 #include "MidiReceiver.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
 #include "midi/ports/SystemPorts.h"
 
 #include <jack/jack.h>

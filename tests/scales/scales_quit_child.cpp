@@ -10,6 +10,7 @@
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
 #include "midi/Midi_interface.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +34,7 @@ int notesSent(const RecordingMidiService &service)
 {
     int notes = 0;
     for (std::uint32_t packed : service.sent())
-        if ((packed & 0xF0) == 0x90)
+        if (ShortMessage(packed).kind() == ShortMessage::NoteOn)
             ++notes;
     return notes;
 }
@@ -102,7 +103,7 @@ int main(int argc, char *argv[])
         run = 0;
     };
     for (const RecordingMidiService::Event &e : service.events) {
-        if (e.kind == RecordingMidiService::Kind::Send && (e.packed & 0xF0) == 0x90) {
+        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn) {
             ++run;
             continue;
         }

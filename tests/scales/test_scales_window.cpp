@@ -4,6 +4,7 @@
 #include "ShortcutTable.h"
 #include "exercises/scales/Formscales.h"
 #include "exercises/scales/ScalesState.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -69,7 +70,7 @@ std::vector<Clock::time_point> noteTimes(const ScalesApp &app)
 {
     std::vector<Clock::time_point> times;
     for (const RecordingMidiService::Event &e : app.service.events)
-        if (e.kind == RecordingMidiService::Kind::Send && (e.packed & 0xF0) == 0x90)
+        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn)
             times.push_back(e.time);
     return times;
 }

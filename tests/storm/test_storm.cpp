@@ -5,6 +5,7 @@
 #include "app/MDIForm1.h"
 #include "exercise/SystemRandom.h"
 #include "midi/Midi_interface.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,10 +59,9 @@ QString App::checkMessages()
         if (event.kind != RecordingMidiService::Kind::Send)
             continue;
         ++sends;
-        const std::uint32_t packed = event.packed;
-        const unsigned status = packed & 0xFF, data1 = (packed >> 8) & 0xFF, data2 = (packed >> 16) & 0xFF;
-        if (status < 0x80 || data1 > 0x7F || data2 > 0x7F || packed >> 24)
-            return QString("a MIDI message out of range: 0x%1").arg(packed, 8, 16, QChar('0'));
+        const ShortMessage message(event.packed);
+        if (!message.hasStatus() || message.byte(1) > 0x7F || message.byte(2) > 0x7F || message.byte(3) != 0)
+            return QString("a MIDI message out of range: 0x%1").arg(message.packed(), 8, 16, QChar('0'));
     }
     // What has been checked need not be kept.
     if (service.events.size() > 10000) {

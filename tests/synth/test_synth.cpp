@@ -3,7 +3,8 @@
 #include "PrivatePulseServer.h"
 #include "SilentStream.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/synth/PulseOutput.h"
 #include "midi/synth/SoundFontLocator.h"
 #include "midi/synth/SynthEngine.h"
@@ -22,16 +23,19 @@ namespace {
 
 constexpr std::uint32_t programChange(int channel, int program)
 {
-    return 0xC0u | channel | program << 8;
+    return ShortMessage::programChange(channel, program).packed();
 }
 constexpr std::uint32_t noteOn(int channel, int note, int velocity)
 {
-    return 0x90u | channel | note << 8 | velocity << 16;
+    return ShortMessage::noteOn(channel, note, velocity).packed();
 }
+constexpr std::uint32_t noteOff(int channel, int note) { return ShortMessage::noteOff(channel, note, 64).packed(); }
 constexpr std::uint32_t controller(int channel, int number, int value)
 {
-    return 0xB0u | channel | number << 8 | value << 16;
+    return ShortMessage::controlChange(channel, number, value).packed();
 }
+constexpr std::uint32_t bentFullyUp = ShortMessage::channelMessage(ShortMessage::PitchBend, 0, 0x7F, 0x7F).packed();
+constexpr std::uint32_t systemReset = ShortMessage::fromBytes(ShortMessage::SystemReset).packed();
 
 constexpr int nylonGuitar = 24;
 constexpr int churchOrgan = 19;
@@ -195,9 +199,8 @@ void TestSynth::pitch_data()
     QTest::newRow("violin A4 on channel 4") << MessageList{programChange(3, 40), noteOn(3, 69, 100)}
                                             << 440.0;
     // Full bend up is 8191/8192 of the default two semitones.
-    QTest::newRow("guitar C4 bent up fully")
-        << MessageList{programChange(0, nylonGuitar), 0xE0u | 0x7Fu << 8 | 0x7Fu << 16, noteOn(0, 60, 100)}
-        << 261.626 * std::pow(2.0, 2.0 * 8191.0 / 8192.0 / 12.0);
+    QTest::newRow("guitar C4 bent up fully") << MessageList {programChange(0, nylonGuitar), bentFullyUp,
+        noteOn(0, 60, 100)} << 261.626 * std::pow(2.0, 2.0 * 8191.0 / 8192.0 / 12.0);
 }
 
 void TestSynth::pitch()
@@ -235,14 +238,13 @@ void TestSynth::pitchAfterSwitchingPrograms_data()
         << MessageSteps{select(0, 40), select(3, 40), select(0, nylonGuitar), {noteOn(3, 69, 100)}}
         << 440.0;
     QTest::newRow("violin, system reset, the same again")
-        << MessageSteps{select(0, 40) + violinA4, {0xFF}, select(0, 40) + violinA4} << 440.0;
+        << MessageSteps {select(0, 40) + violinA4, {systemReset}, select(0, 40) + violinA4} << 440.0;
     QTest::newRow("guitar bent up, system reset, guitar: not bent")
-        << MessageSteps{select(0, nylonGuitar), {0xE0u | 0x7Fu << 8 | 0x7Fu << 16}, {0xFF},
-                        select(0, nylonGuitar) + guitarC4}
+        << MessageSteps {select(0, nylonGuitar), {bentFullyUp}, {systemReset}, select(0, nylonGuitar) + guitarC4}
         << 261.626;
     // After a reset a channel plays the piano until it is given another.
-    QTest::newRow("violin, system reset, a note") << MessageSteps{select(0, 40) + violinA4, {0xFF}, violinA4}
-                                                  << 440.0;
+    QTest::newRow("violin, system reset, a note")
+        << MessageSteps {select(0, 40) + violinA4, {systemReset}, violinA4} << 440.0;
 }
 
 void TestSynth::pitchAfterSwitchingPrograms()
@@ -349,7 +351,7 @@ void TestSynth::silence_data()
 
     QTest::newRow("guitar, velocity 0") << MessageList{programChange(0, nylonGuitar), noteOn(0, 60, 0)};
     QTest::newRow("snare on the drum channel, velocity 0") << MessageList{noteOn(9, 38, 0)};
-    QTest::newRow("note-off of a key never played") << MessageList{0x80u | 60 << 8 | 64 << 16};
+    QTest::newRow("note-off of a key never played") << MessageList {noteOff(0, 60)};
 }
 
 void TestSynth::silence()
@@ -368,14 +370,14 @@ void TestSynth::stop_data()
     QTest::addColumn<bool>("ends");
 
     const MessageList organ{programChange(4, churchOrgan)};
-    QTest::newRow("note-off") << organ << quint32(0x84 | 60 << 8 | 64 << 16) << true;
+    QTest::newRow("note-off") << organ << quint32(noteOff(4, 60)) << true;
     QTest::newRow("note-on with velocity 0") << organ << noteOn(4, 60, 0) << true;
     QTest::newRow("all sounds off") << organ << controller(4, 120, 0) << true;
     QTest::newRow("all notes off") << organ << controller(4, 123, 0) << true;
-    QTest::newRow("system reset") << organ << quint32(0xFF) << true;
-    QTest::newRow("note-off on another channel") << organ << quint32(0x85 | 60 << 8 | 64 << 16) << false;
+    QTest::newRow("system reset") << organ << quint32(systemReset) << true;
+    QTest::newRow("note-off on another channel") << organ << quint32(noteOff(5, 60)) << false;
     QTest::newRow("note-off under the sustain pedal")
-        << (organ + MessageList{controller(4, 64, 127)}) << quint32(0x84 | 60 << 8 | 64 << 16) << false;
+        << (organ + MessageList {controller(4, 64, 127)}) << quint32(noteOff(4, 60)) << false;
 }
 
 // An organ sustains while held: 1 s after the message it has either died
@@ -486,8 +488,8 @@ void TestSynth::send_data()
     QTest::newRow("data byte in the status place") << true << quint32(0x3C) << int(midierr::SynthFailed)
                                                    << "0x3C";
     QTest::newRow("system real-time message") << true << quint32(0xF8) << int(midierr::Ok) << "";
-    QTest::newRow("note-off of a silent key") << true << quint32(0x80 | 60 << 8) << int(midierr::Ok)
-                                              << "";
+    QTest::newRow("note-off of a silent key")
+        << true << quint32(ShortMessage::noteOff(0, 60).packed()) << int(midierr::Ok) << "";
     QTest::newRow("closed synthesizer") << false << noteOn(0, 60, 100) << int(midierr::InvalidHandle)
                                         << "not open";
 }
@@ -773,7 +775,7 @@ void TestSynth::sequenceThroughPulseAudio()
     for (int i = 0; i < keys.size(); ++i) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(250 * i));
         if (i > 0)
-            QCOMPARE(engine.send(0x80u | keys[i - 1] << 8 | 64 << 16), int(midierr::Ok));
+            QCOMPARE(engine.send(noteOff(0, keys[i - 1])), int(midierr::Ok));
         QCOMPARE(engine.send(noteOn(0, keys[i], 100)), int(midierr::Ok));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(600));

@@ -1,6 +1,7 @@
 #include "JackServer.h"
 
-#include "midi/MidiErrors.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/synth/SynthEngine.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-constexpr std::uint32_t noteOn = 0x90 | 60 << 8 | 100 << 16;
+constexpr std::uint32_t noteOn = ShortMessage::noteOn(0, 60, 100).packed();
 
 } // namespace
 

@@ -17,6 +17,8 @@ public:
     static constexpr int ChannelPressure = 0xD0;
     static constexpr int PitchBend = 0xE0;
     static constexpr int System = 0xF0;
+    // The system message that puts a receiver back to its power-on state.
+    static constexpr int SystemReset = 0xFF;
 
     // Controllers the program reads or writes.
     static constexpr int BankSelectMsb = 0;

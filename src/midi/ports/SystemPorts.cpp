@@ -1,9 +1,10 @@
 #include "midi/ports/SystemPorts.h"
 
-#include "midi/MidiErrors.h"
 #include "midi/audio/AlsaConfiguration.h"
 #include "midi/audio/AudioWait.h"
 #include "midi/audio/LibraryMessages.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/ports/JackMidiOut.h"
 #include "midi/ports/JackPortList.h"
 
@@ -101,34 +102,6 @@ std::vector<std::string> alsaPorts()
     if (auto lister = createAlsaOut(log))
         guarded(log, [&] { ports = portNames(*lister); });
     return ports;
-}
-
-// Bytes in a short message starting with this status byte; 0 when none starts with it.
-int shortMessageLength(unsigned char status)
-{
-    if (status < 0x80)
-        return 0;
-    switch (status >> 4) {
-    case 0xC:
-    case 0xD:
-        return 2;
-    case 0xF:
-        break;
-    default:
-        return 3;
-    }
-    switch (status) {
-    case 0xF0:
-    case 0xF7:
-        return 0;
-    case 0xF1:
-    case 0xF3:
-        return 2;
-    case 0xF2:
-        return 3;
-    default:
-        return 1;
-    }
 }
 
 struct Connection {
@@ -306,10 +279,10 @@ int SystemPorts::send(int connection, std::uint32_t packed)
         return midierr::InvalidHandle;
     Connection &c = *it->second;
 
-    const unsigned char bytes[3] = {static_cast<unsigned char>(packed & 0xFF),
-                                    static_cast<unsigned char>((packed >> 8) & 0xFF),
-                                    static_cast<unsigned char>((packed >> 16) & 0xFF)};
-    const int length = shortMessageLength(bytes[0]);
+    const ShortMessage message(packed);
+    const unsigned char bytes[3] = {static_cast<unsigned char>(message.byte(0)),
+        static_cast<unsigned char>(message.byte(1)), static_cast<unsigned char>(message.byte(2))};
+    const int length = message.length();
     if (length == 0) {
         char status[8];
         std::snprintf(status, sizeof status, "0x%02X", bytes[0]);

@@ -33,8 +33,13 @@ JackOutput::~JackOutput()
     // Once the server has shut us down, libjack frees this client itself
     // when the process opens its next JACK client (the MIDI port list does):
     // closing it here could then touch freed memory, so it is left to libjack.
-    if (!failed_.load())
+    // Its thread gets no period after the shutdown, but may still be in the
+    // one the shutdown interrupted, reading the synthesizer.
+    if (!failed_.load()) {
         jack_client_close(client_);
+        return;
+    }
+    const std::lock_guard<std::mutex> waited(rendering_);
 }
 
 double JackOutput::sampleRate() const
@@ -92,7 +97,11 @@ void JackOutput::connectToSpeakers()
 
 int JackOutput::process(unsigned frames, void *self)
 {
-    static_cast<JackOutput *>(self)->render(frames);
+    auto *output = static_cast<JackOutput *>(self);
+    // Never waits: only the destructor takes it, once the server is gone.
+    const std::unique_lock<std::mutex> lock(output->rendering_, std::try_to_lock);
+    if (lock.owns_lock())
+        output->render(frames);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 typedef struct _jack_client jack_client_t;
@@ -50,4 +51,7 @@ private:
     jack_port_t *right_ = nullptr;
     SynthRenderer *renderer_ = nullptr; // set before activation
     std::atomic<bool> failed_{false};
+    // Held by JACK's thread while it renders a period; the destructor waits
+    // on it for a period that the server's shutdown interrupted.
+    std::mutex rendering_;
 };

@@ -1,9 +1,10 @@
 #include "midi/synth/SynthEngine.h"
 
-#include "midi/MidiErrors.h"
 #include "midi/audio/AlsaConfiguration.h"
 #include "midi/audio/AudioWait.h"
 #include "midi/audio/LibraryMessages.h"
+#include "midi/message/MidiErrors.h"
+#include "midi/message/ShortMessage.h"
 #include "midi/synth/AlsaSink.h"
 #include "midi/synth/AudioOutput.h"
 #include "midi/synth/FluidErrors.h"
@@ -250,33 +251,30 @@ void SynthEngine::Impl::noteUserChoice(const std::string &used)
 // took.
 std::int64_t SynthEngine::Impl::beforePosting(std::uint32_t packed)
 {
-    const int channel = static_cast<int>(packed & 0x0F);
-    const int data1 = static_cast<int>((packed >> 8) & 0x7F);
-    const int data2 = static_cast<int>((packed >> 16) & 0x7F);
-    switch (packed & 0xF0) {
-    case 0xB0:
-        instruments->bankSelect(channel, data1, data2);
+    const ShortMessage message(packed);
+    switch (message.kind()) {
+    case ShortMessage::ControlChange:
+        instruments->bankSelect(message.channel(), message.controller(), message.value());
         return 0;
-    case 0xC0: {
+    case ShortMessage::ProgramChange: {
         const std::int64_t start = SynthRenderer::nowNs();
         // Posted after the bank selects held back for it.
-        instruments->select(channel, data1, renderer->posted() + heldBankSelects.size() + 1);
+        instruments->select(message.channel(), message.data1(), renderer->posted() + heldBankSelects.size() + 1);
         return SynthRenderer::nowNs() - start;
     }
-    default:
-        if ((packed & 0xFF) == 0xFF)
-            instruments->reset();
-        return 0;
+    case ShortMessage::SystemReset: instruments->reset(); return 0;
+    default: return 0;
     }
 }
 
 bool SynthEngine::Impl::holdBankSelect(std::uint32_t packed, std::int64_t sentNs)
 {
-    const int data1 = static_cast<int>((packed >> 8) & 0x7F);
-    if ((packed & 0xF0) != 0xB0 || (data1 != 0 && data1 != 32))
+    const ShortMessage message(packed);
+    if (!message.isControlChange(ShortMessage::BankSelectMsb) && !message.isControlChange(ShortMessage::BankSelectLsb))
         return false;
-    const auto sameController = [packed](const TimedMessage &held) {
-        return (held.packed & 0xFFFF) == (packed & 0xFFFF);
+    const auto sameController = [message](const TimedMessage &held) {
+        const ShortMessage other(held.packed);
+        return other.channel() == message.channel() && other.controller() == message.controller();
     };
     std::erase_if(heldBankSelects, sameController);
     heldBankSelects.push_back(TimedMessage{packed, sentNs});
@@ -560,7 +558,8 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
               "device there.";
         return midierr::NoAudioOutput;
     }
-    if (!SynthMessages::isValid(packed)) {
+    const ShortMessage message(packed);
+    if (!message.hasStatus()) {
         d->synthError = "The built-in synthesizer was sent " + hex(packed)
             + ", which is not a MIDI message (its first byte must be 0x80 or more).";
         return midierr::SynthFailed;
@@ -570,9 +569,8 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
     bool taken = true;
     // A channel given no instrument since the reset plays the first of its
     // bank (the piano, or the drum kit), read when it first plays.
-    const int channel = static_cast<int>(packed & 0x0F);
-    if (SynthMessages::startsNote(packed) && !d->instruments->hasInstrument(channel))
-        taken = d->deliver(0xC0u | static_cast<std::uint32_t>(channel), sentNs);
+    if (message.isNoteOn() && !d->instruments->hasInstrument(message.channel()))
+        taken = d->deliver(ShortMessage::programChange(message.channel(), 0).packed(), sentNs);
     if (!d->deliver(packed, sentNs) || !taken) {
         d->synthError = "The built-in synthesizer got more MIDI messages at once than it can "
                         "take; some were dropped.";

@@ -1,42 +1,29 @@
 #include "midi/synth/SynthMessages.h"
 
+#include "midi/message/ShortMessage.h"
+
 #include <array>
 
 void SynthMessages::apply(fluid_synth_t *synth, std::uint32_t packed)
 {
-    const unsigned status = packed & 0xFF;
-    const int channel = static_cast<int>(status & 0x0F);
-    const int data1 = static_cast<int>((packed >> 8) & 0x7F);
-    const int data2 = static_cast<int>((packed >> 16) & 0x7F);
-    switch (status & 0xF0) {
-    case 0x80:
-        fluid_synth_noteoff(synth, channel, data1);
-        break;
-    case 0x90:
-        if (data2 == 0)
-            fluid_synth_noteoff(synth, channel, data1);
+    const ShortMessage message(packed);
+    const int channel = message.channel();
+    switch (message.kind()) {
+    case ShortMessage::NoteOff:
+    case ShortMessage::NoteOn:
+        if (message.isNoteOn())
+            fluid_synth_noteon(synth, channel, message.note(), message.velocity());
         else
-            fluid_synth_noteon(synth, channel, data1, data2);
+            fluid_synth_noteoff(synth, channel, message.note());
         break;
-    case 0xA0:
-        fluid_synth_key_pressure(synth, channel, data1, data2);
+    case ShortMessage::PolyPressure: fluid_synth_key_pressure(synth, channel, message.note(), message.data2()); break;
+    case ShortMessage::ControlChange: fluid_synth_cc(synth, channel, message.controller(), message.value()); break;
+    case ShortMessage::ProgramChange: fluid_synth_program_change(synth, channel, message.data1()); break;
+    case ShortMessage::ChannelPressure: fluid_synth_channel_pressure(synth, channel, message.data1()); break;
+    case ShortMessage::PitchBend:
+        fluid_synth_pitch_bend(synth, channel, message.data1() | (message.data2() << 7));
         break;
-    case 0xB0:
-        fluid_synth_cc(synth, channel, data1, data2);
-        break;
-    case 0xC0:
-        fluid_synth_program_change(synth, channel, data1);
-        break;
-    case 0xD0:
-        fluid_synth_channel_pressure(synth, channel, data1);
-        break;
-    case 0xE0:
-        fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
-        break;
-    case 0xF0:
-        if (status == 0xFF)
-            reset(synth);
-        break;
+    case ShortMessage::SystemReset: reset(synth); break;
     default:
         break;
     }

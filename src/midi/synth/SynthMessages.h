@@ -4,14 +4,10 @@
 
 #include <cstdint>
 
-// Packed short MIDI messages (status + 256 * data1 + 65536 * data2) applied
-// to a FluidSynth synthesizer.
+// Packed short MIDI messages (see ShortMessage) applied to a FluidSynth
+// synthesizer.
 class SynthMessages {
 public:
-    // A channel or system message: its first byte is a status byte.
-    static bool isValid(std::uint32_t packed) { return (packed & 0x80) != 0; }
-    // A note-on with a velocity above 0: the message that makes a channel sound.
-    static bool startsNote(std::uint32_t packed) { return (packed & 0xF0) == 0x90 && ((packed >> 16) & 0x7F) != 0; }
     // Real-time and common system messages other than reset are ignored.
     static void apply(fluid_synth_t *synth, std::uint32_t packed);
     // The system reset: every channel back to its power-on controllers, voices
