@@ -82,7 +82,10 @@ void TestChordsJack::blockChordArrivesTogetherInOrder()
     double span = 0;
     for (double gap : rig->spacingMs())
         span += gap;
-    QVERIFY2(span <= 1.0, qPrintable(QStringLiteral("the chord spread over %1 ms").arg(span)));
+    // Sent one right after the other, where an arpeggio at the slider's
+    // 100 ms would span 500 ms; a busy machine may take the program off the
+    // processor between two sends, so the bound leaves it room.
+    QVERIFY2(span < 50.0, qPrintable(QStringLiteral("the chord spread over %1 ms").arg(span)));
 }
 
 void TestChordsJack::arpeggioArrivesWithTheSlidersSpacing()

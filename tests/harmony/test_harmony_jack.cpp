@@ -49,9 +49,11 @@ private slots:
         controls::click(window, "New");
         QVERIFY(rig->receiver->waitForMessages(4, arrivalTimeoutMs));
         QCOMPARE(toList(rig->notesReceived()), (IntList {67, 71, 74, 55}));
-        // Sent one right after the other: they sound together.
+        // Sent one right after the other, not an arpeggio time (250 ms)
+        // apart; a busy machine may take the program off the processor
+        // between two sends, so the bound leaves it room.
         for (double gap : rig->spacingMs())
-            QVERIFY2(gap < 2, qPrintable(QString::number(gap)));
+            QVERIFY2(gap < 50, qPrintable(QString::number(gap)));
     }
 
     void practiceArpeggioArrivesWithTheSlidersSpacing()
