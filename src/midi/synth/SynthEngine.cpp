@@ -11,6 +11,7 @@
 #include "midi/synth/LoadedInstruments.h"
 #include "midi/synth/PlaybackThread.h"
 #include "midi/synth/PulseOutput.h"
+#include "midi/synth/SoundFontLoad.h"
 #include "midi/synth/SoundFontLocator.h"
 #include "midi/synth/SynthMessages.h"
 #include "midi/synth/SynthRenderer.h"
@@ -19,13 +20,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -38,21 +35,14 @@ constexpr double preferredRate = 48000.0;
 constexpr int midiChannels = LoadedInstruments::midiChannels;
 constexpr int loadingChannel = midiChannels;
 
+constexpr auto loadLimit = SynthEngine::soundFontTimeLimit;
+
 std::string joinLines(const std::vector<std::string> &lines)
 {
     std::string text;
     for (const std::string &line : lines)
         text += "\n  " + line;
     return text;
-}
-
-// SoundFonts are RIFF files. Checked first because FluidSynth's loaders
-// complain on the terminal about anything else.
-bool hasRiffHeader(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    char magic[4] = {};
-    return file.read(magic, sizeof magic) && std::string(magic, sizeof magic) == "RIFF";
 }
 
 std::string hex(std::uint32_t value)
@@ -64,21 +54,6 @@ std::string hex(std::uint32_t value)
         value >>= 4;
     } while (value);
     return "0x" + text;
-}
-
-// A SoundFont can load and still be unable to sound (a damaged file whose
-// instrument list points at missing samples): this much of a note, rendered
-// offline, shows whether it sounds. FluidSynth's silence is about 1e-8 RMS,
-// a quiet note some 1e-3.
-constexpr int checkFrames = 4800;
-constexpr double audibleRms = 1e-5;
-
-double rms(const std::vector<float> &samples)
-{
-    double sum = 0;
-    for (const float sample : samples)
-        sum += static_cast<double>(sample) * sample;
-    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
 std::string seconds(std::chrono::milliseconds time)
@@ -111,7 +86,7 @@ struct SynthEngine::Impl {
     Output output;
     AudioConfig config;
 
-    // Written by the loader (worker thread or open()), read after it is joined.
+    // Taken over from the SoundFont search once it has found one.
     fluid_settings_t *settings = nullptr;
     fluid_synth_t *synth = nullptr;
     int loadResult = midierr::SynthFailed;
@@ -120,7 +95,10 @@ struct SynthEngine::Impl {
     std::string soundFont;
     std::atomic<bool> loaded{false}; // soundFont may be read once this is set
 
-    std::thread loader;
+    // The SoundFont search under way, and the paths of the search left to
+    // try after it; each file gets loadLimit.
+    std::unique_ptr<SoundFontLoad> search;
+    std::size_t searchFrom = 0;
     bool loadStarted = false;
     // Once the synthesizer exists; every output renders through it.
     std::optional<SynthRenderer> renderer;
@@ -129,8 +107,10 @@ struct SynthEngine::Impl {
     bool open = false;
     double rate = preferredRate;
     std::string audioError;
-    // Said once: the SoundFont the user chose could not be used.
+    // Said once: the SoundFont the user chose could not be used, or one
+    // was passed over for taking too long.
     std::string userChoiceNotice;
+    std::vector<std::string> slowFiles;
     // Once the renderer exists: the instruments kept in memory.
     std::optional<LoadedInstruments> instruments;
     // Bank selects not posted yet: each waits for the next other message, so
@@ -139,8 +119,8 @@ struct SynthEngine::Impl {
     // channel and controller is all the audio thread needs.
     std::vector<TimedMessage> heldBankSelects;
 
+    void startSearch();
     void load();
-    bool canSound();
     void noteUserChoice(const std::string &used);
     std::int64_t beforePosting(std::uint32_t packed);
     bool holdBankSelect(std::uint32_t packed, std::int64_t sentNs);
@@ -149,99 +129,78 @@ struct SynthEngine::Impl {
     int openAudio();
     void setRate(double newRate);
     void matchRate(double outputRate);
-    void handOver();
     std::string noSoundFontText() const;
 };
 
-void SynthEngine::Impl::load()
+void SynthEngine::Impl::startSearch()
 {
-    if (!synth) {
-        settings = new_fluid_settings();
-        if (settings) {
-            fluid_settings_setnum(settings, "synth.sample-rate", preferredRate);
-            // Only the samples of the instruments selected on some channel are
-            // read into memory; the rest of the SoundFont stays on disk.
-            fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-            // FluidSynth has channels in sixteens.
-            fluid_settings_setint(settings, "synth.midi-channels", 2 * midiChannels);
-            synth = new_fluid_synth(settings);
-        }
-        if (!synth) {
-            synthError = "FluidSynth could not create a synthesizer (" + FluidErrors::last()
-                + "). Reinstall the package libfluidsynth3 and start Tonvera again.";
-            loadResult = midierr::SynthFailed;
-            return;
-        }
-    }
-    loadReport.clear();
-    for (const std::string &path : candidates) {
-        std::error_code error;
-        if (std::filesystem::is_directory(path, error)) {
-            loadReport.push_back(path + " (no .sf2 or .sf3 file in this folder)");
-            continue;
-        }
-        if (!std::filesystem::exists(path, error)) {
-            loadReport.push_back(path + " (not found)");
-            continue;
-        }
-        if (!hasRiffHeader(path)) {
-            loadReport.push_back(path + " (not a SoundFont)");
-            continue;
-        }
-        FluidErrors::clear();
-        // No channel gets an instrument yet: none is read before it is chosen.
-        const int id = fluid_synth_sfload(synth, path.c_str(), 0);
-        if (id == FLUID_FAILED) {
-            loadReport.push_back(path + " (not a usable SoundFont: " + FluidErrors::last() + ")");
-            continue;
-        }
-        if (!canSound()) {
-            // Its reset gave the SoundFont a new id.
-            fluid_synth_sfunload(synth, fluid_sfont_get_id(fluid_synth_get_sfont(synth, 0)), 1);
-            loadReport.push_back(path + " (loads, but its instrument " + std::to_string(checkedProgram + 1)
-                                 + " plays no sound: the file may be damaged)");
-            continue;
-        }
-        soundFont = path;
-        noteUserChoice(path);
-        loaded.store(true, std::memory_order_release);
-        loadResult = midierr::Ok;
+    if (search || searchFrom >= candidates.size())
         return;
-    }
-    loadResult = midierr::NoSoundFont;
+    search = std::make_unique<SoundFontLoad>(
+        std::vector<std::string>(candidates.begin() + static_cast<std::ptrdiff_t>(searchFrom), candidates.end()),
+        preferredRate, 2 * midiChannels, checkedProgram);
 }
 
-// Plays a note of the instrument the program starts with, offline, and
-// returns the synthesizer to its power-on state afterwards. Runs before any
-// audio output has the synthesizer.
-bool SynthEngine::Impl::canSound()
+// Waits for the search, each file at most loadLimit: a file that takes longer
+// is left loading on its thread, and the files after it are searched anew.
+void SynthEngine::Impl::load()
 {
-    fluid_synth_bank_select(synth, 0, 0);
-    fluid_synth_program_change(synth, 0, checkedProgram);
-    fluid_synth_noteon(synth, 0, 60, 100);
-    std::vector<float> block(2 * static_cast<std::size_t>(checkFrames));
-    fluid_synth_write_float(synth, checkFrames, block.data(), 0, 2, block.data(), 1, 2);
-    const bool sounds = rms(block) > audibleRms;
-    fluid_synth_all_sounds_off(synth, -1);
-    SynthMessages::reset(synth);
-    setRate(rate); // empties reverb and chorus
-    // FluidSynth stops the cut voice at its next block: rendered here, or the
-    // first note played would start on the voice's state, with a step.
-    static_assert(checkFrames % SynthRenderer::blockFrames == 0);
-    fluid_synth_write_float(synth, SynthRenderer::blockFrames, block.data(), 0, 2, block.data(), 1, 2);
-    return sounds;
+    if (!search) {
+        searchFrom = 0;
+        loadReport.clear();
+        slowFiles.clear();
+    }
+    for (;;) {
+        startSearch();
+        if (!search) {
+            loadResult = midierr::NoSoundFont;
+            return;
+        }
+        const bool finished = search->wait(loadLimit);
+        const std::vector<std::string> report = search->report();
+        loadReport.insert(loadReport.end(), report.begin(), report.end());
+        if (finished)
+            break;
+        const std::size_t slow = searchFrom + search->stuckAt();
+        loadReport.push_back(candidates[slow] + " (did not finish loading within " + seconds(loadLimit)
+                             + ": a slow or hung disk or network share, or a file another program holds)");
+        slowFiles.push_back(candidates[slow]);
+        search.reset();
+        searchFrom = slow + 1;
+    }
+    SoundFontLoad::Result result = search->take();
+    search.reset();
+    searchFrom = 0;
+    if (result.synthFailed) {
+        synthError = result.synthError;
+        loadResult = midierr::SynthFailed;
+        return;
+    }
+    if (!result.synth) {
+        loadResult = midierr::NoSoundFont;
+        return;
+    }
+    settings = result.settings.release();
+    synth = result.synth.release();
+    soundFont = result.path;
+    noteUserChoice(soundFont);
+    loaded.store(true, std::memory_order_release);
+    loadResult = midierr::Ok;
 }
 
 void SynthEngine::Impl::noteUserChoice(const std::string &used)
 {
     const char *chosen = std::getenv(SoundFontLocator::environmentVariable);
-    if (!chosen || !*chosen || used == chosen || loadReport.empty())
+    const std::string &why = loadReport.empty() ? used : loadReport.front(); // the user's choice is tried first
+    if (chosen && *chosen && used.rfind(chosen, 0) != 0 && why.rfind(chosen, 0) == 0) {
+        userChoiceNotice = std::string("The SoundFont chosen with ") + SoundFontLocator::environmentVariable
+            + " cannot be used: " + why + ".\nThe built-in synthesizer uses " + used + " instead.";
         return;
-    const std::string &why = loadReport.front(); // the user's choice is tried first
-    if (why.rfind(chosen, 0) != 0)
+    }
+    if (slowFiles.empty())
         return;
-    userChoiceNotice = std::string("The SoundFont chosen with ") + SoundFontLocator::environmentVariable
-        + " cannot be used: " + why + ".\nThe built-in synthesizer uses " + used + " instead.";
+    userChoiceNotice = "The built-in synthesizer gave up on a SoundFont that did not finish loading within "
+        + seconds(loadLimit) + ":" + joinLines(slowFiles) + "\nIt uses " + used + " instead.";
 }
 
 // On the sending thread, before the message is posted: keeps each channel's
@@ -303,12 +262,6 @@ bool SynthEngine::Impl::deliver(std::uint32_t packed, std::int64_t &sentNs)
 bool SynthEngine::Impl::post(std::uint32_t packed, std::int64_t sentNs)
 {
     return audio ? audio->post(packed, sentNs) : renderer->post(packed, sentNs);
-}
-
-void SynthEngine::Impl::handOver()
-{
-    if (loader.joinable())
-        loader.join();
 }
 
 // FluidSynth 2.3 can follow an output's rate, and empty its reverb and chorus,
@@ -453,7 +406,6 @@ SynthEngine::SynthEngine(std::vector<std::string> soundFonts, Output output)
 
 SynthEngine::~SynthEngine()
 {
-    d->handOver();
     close();
     d->audio.reset();
     if (d->synth)
@@ -472,7 +424,7 @@ void SynthEngine::preload()
     if (d->loadStarted)
         return;
     d->loadStarted = true;
-    d->loader = std::thread([impl = d.get()] { impl->load(); });
+    d->startSearch();
     // ALSA reads its configuration beside the splash too, so that the audio
     // output finds it ready (see AlsaConfiguration).
     if (d->output == Output::Audio
@@ -496,7 +448,6 @@ int SynthEngine::open()
 {
     if (d->open)
         return midierr::Ok;
-    d->handOver();
     d->loadStarted = true;
     if (d->loadResult != midierr::Ok)
         d->load(); // again: a SoundFont may have been installed since
@@ -612,7 +563,6 @@ std::string SynthEngine::errorText(int code) const
 
 std::string SynthEngine::takeNotice()
 {
-    d->handOver();
     return std::exchange(d->userChoiceNotice, std::string());
 }
 
@@ -642,7 +592,7 @@ SynthEngine::Timing SynthEngine::timing() const
 
 void SynthEngine::renderOffline(float *interleaved, int frames)
 {
-    if (!d->renderer || d->output != Output::Offline || d->loader.joinable()) {
+    if (!d->renderer || d->output != Output::Offline) {
         std::fill(interleaved, interleaved + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
         return;
     }
@@ -651,7 +601,7 @@ void SynthEngine::renderOffline(float *interleaved, int frames)
 
 void SynthEngine::renderOffline(float *interleaved, int frames, Clock::time_point firstFrameHeard)
 {
-    if (!d->renderer || d->output != Output::Offline || d->loader.joinable()) {
+    if (!d->renderer || d->output != Output::Offline) {
         std::fill(interleaved, interleaved + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
         return;
     }

@@ -118,6 +118,10 @@ public:
     // used (which file, why, and which one is used instead). Empty otherwise.
     std::string takeNotice();
 
+    // How long one SoundFont file may take to load before the search gives
+    // up on it and tries the next one.
+    static constexpr std::chrono::milliseconds soundFontTimeLimit{2000};
+
     // The instrument the program starts with (25 Acoustic Guitar (nylon)):
     // a SoundFont that cannot sound it is not used.
     static constexpr int checkedProgram = 24;
