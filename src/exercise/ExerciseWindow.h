@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/ExerciseContext.h"
+#include "exercise/PlaybackInput.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class ExerciseHost;
+class PauseStop;
 class Midi_interface;
 class QBoxLayout;
 class QCheckBox;
@@ -166,6 +168,11 @@ protected:
     // after one of its pauses, the window is gone or a New has replaced the question that
     // was current when it began: it has then stopped, and the caller must
     // return without touching any member.
+    //
+    // A blocking playback holds the window's input back until it has ended
+    // (see PlaybackInput and duringPlayback()), except that "Stop noise!"
+    // ends it at once (it then returns true, the question unchanged) and
+    // closing the window or the program ends it at once.
     bool playNotes(std::vector<int> notes, Spacing spacing, PauseKind pause);
 
     // A new question replaces the current one: playbacks of the one before
@@ -247,6 +254,9 @@ private:
     void setScorePanelEnabled(bool enabled);
     void setAutoNewEnabled(bool enabled);
     bool isMyKeyEvent(QObject *watched) const;
+    // How input made during a blocking playback is handled.
+    PlaybackInput::Treatment duringPlayback(QObject *receiver, QEvent *event) const;
+    bool asksQuestion(QObject *receiver, QEvent *event) const;
     void connectSelected(QRadioButton *option, std::function<void()> handler);
 
     int index_;
@@ -255,6 +265,8 @@ private:
     ExerciseState &state_;
     QBoxLayout *timingLayout_ = nullptr;
     bool closed_ = false;
+    // The pauses of the blocking playback under way, if any.
+    PauseStop *playbackStop_ = nullptr;
 };
 
 template <typename Window>
