@@ -1,3 +1,4 @@
+#include "app/DisplayCheck.h"
 #include "app/TonveraApp.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@ int main(int argc, char *argv[])
     // Our JACK clients join a running server; they never start one.
     setenv("JACK_NO_START_SERVER", "1", 1);
 
+    DisplayCheck::begin();
     QApplication app(argc, argv);
+    DisplayCheck::end();
     QApplication::setApplicationName("Tonvera");
     QApplication::setApplicationVersion(TONVERA_VERSION);
     QApplication::setDesktopFileName("tonvera");

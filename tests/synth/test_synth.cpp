@@ -801,15 +801,22 @@ void TestSynth::noAudioOutput()
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     QCOMPARE(qgetenv("JACK_NO_START_SERVER"), QByteArray("1"));
-    const int result = engine.open();
-    if (result == midierr::Ok)
+    // The synthesizer is there all the same: it opens, says once what was
+    // tried and what to do, and takes every message.
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    if (!engine.audioOutputName().empty())
         QSKIP(qPrintable("something plays here: " + QString::fromStdString(engine.audioOutputName())));
-    QCOMPARE(result, int(midierr::NoAudioOutput));
-    QVERIFY(!engine.isOpen());
-    QCOMPARE(engine.send(noteOn(0, 60, 100)), int(midierr::InvalidHandle));
-    const QString text = QString::fromStdString(engine.errorText(result));
-    for (const char *part : {"PulseAudio", "ALSA", "JACK", "no JACK server is running", "sound server"})
+    QVERIFY(engine.isOpen());
+    QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
+    QCOMPARE(engine.send(noteOn(0, 60, 100)), int(midierr::Ok));
+    const QString text = QString::fromStdString(engine.takeNotice());
+    for (const char *part : {"PulseAudio", "ALSA", "JACK", "no JACK server is running", "sound server", "by itself"})
         QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY(QString::fromStdString(engine.audioOutputState()).contains("none"));
+    // Closed and opened again ("Stop noise!"): nothing more to say.
+    engine.close();
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    QVERIFY(engine.takeNotice().empty());
 }
 
 // The real output path: a PulseAudio server of our own with a null sink,
@@ -944,18 +951,23 @@ void TestSynth::stoppedSoundServer()
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     engine.preload();
-    const int result = engine.open();
-    QCOMPARE(result, int(midierr::NoAudioOutput));
-    const QString text = QString::fromStdString(engine.errorText(result));
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    QVERIFY(engine.audioOutputName().empty());
+    const QString text = QString::fromStdString(engine.takeNotice());
     for (const char *part :
-        {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
-            "ALSA device \"default\": ", "JACK: no JACK server is running", "Restart it"})
+         {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
+          "ALSA device \"default\": ", "JACK: no JACK server is running", "Restart it"})
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY2(!text.contains("Timeout"), qPrintable(text));
 
+    // Once the server answers again, the synthesizer plays through it by
+    // itself.
     server.setStopped(false);
-    const int again = engine.open();
-    QVERIFY2(again == midierr::Ok, engine.errorText(again).c_str());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (engine.audioOutputName().empty() && std::chrono::steady_clock::now() < until) {
+        QCOMPARE(engine.send(controller(0, 7, 100)), int(midierr::Ok));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
 }
 

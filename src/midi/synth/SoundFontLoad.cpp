@@ -7,6 +7,7 @@
 
 #include <fluidsynth.h>
 
+#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -65,6 +66,9 @@ struct Request {
     double rate;
     int channels;
     int program;
+    // Set once the caller has left the search behind: a file that answered
+    // that late may have changed or gone since, and is not played.
+    const std::atomic<bool> *abandoned;
 };
 
 // One file: its reason, or an empty text with the result holding the
@@ -95,6 +99,8 @@ std::string loadFile(const std::string &path, const Request &request, SoundFontL
     // No channel gets an instrument yet: none is read before it is chosen.
     if (fluid_synth_sfload(result.synth.get(), path.c_str(), 0) == FLUID_FAILED)
         return "not a usable SoundFont: " + FluidErrors::last();
+    if (request.abandoned->load())
+        return "given up";
     if (!canSound(result.synth.get(), request.program, request.rate)) {
         // Its reset gave the SoundFont a new id.
         fluid_synth_sfunload(result.synth.get(), fluid_sfont_get_id(fluid_synth_get_sfont(result.synth.get(), 0)), 1);
@@ -138,6 +144,7 @@ struct SoundFontLoad::Shared {
     std::vector<std::string> report;
     bool finished = false;
     bool abandoned = false;
+    std::atomic<bool> left {false}; // abandoned, for the thread without the lock
     Result result;
 };
 
@@ -146,7 +153,8 @@ SoundFontLoad::SoundFontLoad(std::vector<std::string> paths, double sampleRate, 
 {
     // The thread owns what it touches: left behind, it frees its synthesizer
     // itself whenever the file finally answers (or never, at exit).
-    std::thread([shared = shared_, paths = std::move(paths), request = Request {sampleRate, channels, program}] {
+    std::thread([shared = shared_, paths = std::move(paths),
+                    request = Request {sampleRate, channels, program, &shared_->left}] {
         Result result;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             {
@@ -178,6 +186,7 @@ SoundFontLoad::~SoundFontLoad()
 {
     const std::lock_guard<std::mutex> lock(shared_->mutex);
     shared_->abandoned = true;
+    shared_->left.store(true);
 }
 
 bool SoundFontLoad::wait(std::chrono::milliseconds limit)
