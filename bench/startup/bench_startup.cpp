@@ -8,6 +8,7 @@
 #include "PrivatePulseServer.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,6 +104,13 @@ int main(int argc, char *argv[])
     std::printf("start-up, %d runs; QT_QPA_PLATFORM=%s PULSE_SERVER=%s TONVERA_SOUNDFONT=%s\n", runs,
                 platform ? platform : "(default)", pulse ? pulse : "(default)",
                 font ? font : "(default)");
+    // A named pipe as the SoundFont, as a hung file: TONVERA_SOUNDFONT=fifo.
+    std::string fifo;
+    if (font && std::strcmp(font, "fifo") == 0) {
+        fifo = "/tmp/tonvera-bench-fifo-" + std::to_string(getpid()) + ".sf2";
+        mkfifo(fifo.c_str(), 0600);
+        setenv("TONVERA_SOUNDFONT", fifo.c_str(), 1);
+    }
     std::vector<double> shown, ready;
     for (int i = 0; i < runs; ++i) {
         const Run run = runOnce();
@@ -119,5 +127,7 @@ int main(int argc, char *argv[])
                 "start-up done median %.1f ms (worst %.1f)\n",
                 median(shown), *std::max_element(shown.begin(), shown.end()), median(ready),
                 *std::max_element(ready.begin(), ready.end()));
+    if (!fifo.empty())
+        unlink(fifo.c_str());
     return 0;
 }
