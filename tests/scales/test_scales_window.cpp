@@ -14,8 +14,6 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include <chrono>
 #include <functional>
@@ -574,24 +572,6 @@ void TestScalesWindow::rightAnswersCaptionGreysInPractice()
     QVERIFY(find<QLabel>(w, "Label1")->isEnabled());
 }
 
-namespace {
-
-// What a window's key repeat sends: presses and releases marked as repeats
-// between the first press and the last release.
-void queueHeldKey(QWidget *w, Qt::Key key, const QString &text, int repeats)
-{
-    QWindow *window = w->window()->windowHandle();
-    using Delivery = QWindowSystemInterface::AsynchronousDelivery;
-    QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key, Qt::NoModifier, text);
-    for (int i = 0; i < repeats; ++i) {
-        QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key, Qt::NoModifier, text, true);
-        QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key, Qt::NoModifier, text, true);
-    }
-    QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key, Qt::NoModifier, text);
-}
-
-} // namespace
-
 void TestScalesWindow::inputDuringAPlayback_data()
 {
     QTest::addColumn<QString>("input");
@@ -648,7 +628,7 @@ void TestScalesWindow::inputDuringAPlayback()
                 if (parts[0] == "N")
                     QueuedInput::key(w, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
                 else if (step == "N held")
-                    queueHeldKey(w, Qt::Key_N, QStringLiteral("n"), 30);
+                    QueuedInput::heldKey(w, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"), 30);
                 else if (parts[0] == "New" || parts[0] == "Repeat")
                     QueuedInput::click(find(w, parts[0]));
                 else if (parts[0] == "answer")
