@@ -672,6 +672,16 @@ public:
         if (geteuid() == 0)
             setfsuid(nobody);
     }
+    // False when the test runs as root and cannot act as another user.
+    static bool possible()
+    {
+        if (geteuid() != 0)
+            return true;
+        setfsuid(nobody);
+        const bool changed = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == nobody;
+        setfsuid(0);
+        return changed;
+    }
     ~OrdinaryUser()
     {
         if (geteuid() == 0)
@@ -722,6 +732,8 @@ void TestSynth::soundFontPaths()
     } else if (kind == "unreadable") {
         QVERIFY(QFile::copy(small, path));
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        if (!OrdinaryUser::possible())
+            QSKIP("runs as root and cannot check a file as an ordinary user here");
         user = std::make_unique<OrdinaryUser>();
     } else if (kind == "folder" || kind == "empty folder") {
         path = dir.filePath("mine");
@@ -955,8 +967,8 @@ void TestSynth::stoppedSoundServer()
     QVERIFY(engine.audioOutputName().empty());
     const QString text = QString::fromStdString(engine.takeNotice());
     for (const char *part :
-         {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
-          "ALSA device \"default\": ", "JACK: no JACK server is running", "Restart it"})
+        {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
+            "ALSA device \"default\": ", "JACK: no JACK server is running", "Restart it"})
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY2(!text.contains("Timeout"), qPrintable(text));
 
