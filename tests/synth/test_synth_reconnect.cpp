@@ -35,8 +35,45 @@ class TestSynthReconnect : public QObject {
     Q_OBJECT
 
 private slots:
+    void noSoundServerAtStart();
     void serverGoneAndBackDuringAScale();
 };
+
+// No sound server at start: one box naming what was tried and what to do,
+// then none for the notes played and "Stop noise!", the device open all along.
+void TestSynthReconnect::noSoundServerAtStart()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    const QByteArray pulse = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
+    SynthEngine synth({small}, SynthEngine::Output::Audio);
+    SynthEngine::AudioConfig config = synth.audioConfig();
+    config.order = {SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack};
+    synth.setAudioConfig(config);
+    SystemPorts ports;
+    SystemMidiService service(synth, ports);
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(1, 24, 0, 0);
+    for (int note = 60; note < 63; ++note)
+        midi.NoteOn(1, note, 100);
+    midi.ToggleMidiOut(); // "Stop noise!"
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(1, 24, 0, 0);
+    midi.NoteOn(1, 60, 100);
+    if (pulse.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", pulse);
+    QVERIFY(midi.MidiIsOpen);
+    QCOMPARE(boxes.texts().size(), std::size_t(1));
+    for (const char *part : {"PulseAudio", "JACK", "by itself", "Options"})
+        QVERIFY2(boxes.texts()[0].find(part) != std::string::npos, boxes.texts()[0].c_str());
+    QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
+}
 
 void TestSynthReconnect::serverGoneAndBackDuringAScale()
 {
