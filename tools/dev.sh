@@ -13,7 +13,7 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 build_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libqt6svg6 qt6-qpa-plugins
-  libfluidsynth-dev librtmidi-dev libpulse-dev libasound2-dev libjack-jackd2-dev
+  libfluidsynth-dev libglib2.0-dev librtmidi-dev libpulse-dev libasound2-dev libjack-jackd2-dev
   timgm6mb-soundfont libasound2-plugins
   fonts-dejavu-core fonts-liberation
 )

@@ -8,6 +8,7 @@
 #include "PrivatePulseServer.h"
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ namespace {
 
 long long monotonicNs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
@@ -101,8 +102,14 @@ int main(int argc, char *argv[])
     const char *pulse = getenv("PULSE_SERVER");
     const char *font = getenv("TONVERA_SOUNDFONT");
     std::printf("start-up, %d runs; QT_QPA_PLATFORM=%s PULSE_SERVER=%s TONVERA_SOUNDFONT=%s\n", runs,
-                platform ? platform : "(default)", pulse ? pulse : "(default)",
-                font ? font : "(default)");
+        platform ? platform : "(default)", pulse ? pulse : "(default)", font ? font : "(default)");
+    // A named pipe as the SoundFont, as a hung file: TONVERA_SOUNDFONT=fifo.
+    std::string fifo;
+    if (font && std::strcmp(font, "fifo") == 0) {
+        fifo = "/tmp/tonvera-bench-fifo-" + std::to_string(getpid()) + ".sf2";
+        mkfifo(fifo.c_str(), 0600);
+        setenv("TONVERA_SOUNDFONT", fifo.c_str(), 1);
+    }
     std::vector<double> shown, ready;
     for (int i = 0; i < runs; ++i) {
         const Run run = runOnce();
@@ -110,14 +117,16 @@ int main(int argc, char *argv[])
             std::printf("run %d: the program did not finish its start-up\n", i + 1);
             return 1;
         }
-        std::printf("run %2d: main window shown %+7.1f ms, start-up done %+7.1f ms, device %s\n", i + 1,
-                    run.shownMs, run.readyMs, run.open ? "open" : "NOT open");
+        std::printf("run %2d: main window shown %+7.1f ms, start-up done %+7.1f ms, device %s\n", i + 1, run.shownMs,
+            run.readyMs, run.open ? "open" : "NOT open");
         shown.push_back(run.shownMs);
         ready.push_back(run.readyMs);
     }
     std::printf("beyond the 1.5 s splash: main window shown median %.1f ms (worst %.1f), "
                 "start-up done median %.1f ms (worst %.1f)\n",
-                median(shown), *std::max_element(shown.begin(), shown.end()), median(ready),
-                *std::max_element(ready.begin(), ready.end()));
+        median(shown), *std::max_element(shown.begin(), shown.end()), median(ready),
+        *std::max_element(ready.begin(), ready.end()));
+    if (!fifo.empty())
+        unlink(fifo.c_str());
     return 0;
 }

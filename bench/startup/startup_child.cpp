@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <ctime>
@@ -13,7 +14,7 @@ namespace {
 
 long long monotonicNs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
 }
@@ -48,6 +49,18 @@ int main(int argc, char *argv[])
         // exit(), not quit(): quit() would close the window and ask the exit question.
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     });
+    // A box at start (a SoundFont that cannot be used) is closed as soon as
+    // it shows, as a user would read it and press OK; the time it was on
+    // screen counts.
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            std::printf("box %lld\n", monotonicNs());
+            std::fflush(stdout);
+            box->close();
+        }
+    });
+    boxes.start(20);
     tonvera.start();
     return app.exec();
 }

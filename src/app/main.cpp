@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/TonveraApp.h"
 
 #include <QApplication>
@@ -15,7 +16,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = CommandLine::handle(argc, argv))
         return *status;
 
+    DisplayCheck::begin();
     QApplication app(argc, argv);
+    DisplayCheck::end();
     QApplication::setApplicationName("Tonvera");
     QApplication::setApplicationVersion(TONVERA_VERSION);
     QApplication::setDesktopFileName("tonvera");

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -394,7 +395,17 @@ bool ExerciseWindow::pauseBlocking(double seconds)
 bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKind kind)
 {
     const Guard guard(*this);
-    for (std::size_t i = 0; i < notes.size(); ++i) {
+    const QPointer<ExerciseWindow> self(this);
+    // Only a blocking playback holds input back and can be stopped.
+    std::optional<PlaybackInput> input;
+    PauseStop stop;
+    PauseStop *const outer = playbackStop_;
+    if (kind == PauseKind::Blocking) {
+        input.emplace(window(), [this](QObject *receiver, QEvent *event) { return duringPlayback(receiver, event); });
+        playbackStop_ = &stop;
+    }
+    bool alive = true;
+    for (std::size_t i = 0; i < notes.size() && !stop.stopped(); ++i) {
         playNote(notes[i]);
         const bool last = i + 1 == notes.size();
         if (spacing == Spacing::Together || (last && spacing == Spacing::Between))
@@ -402,11 +413,46 @@ bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKin
         if (kind == PauseKind::WithEvents)
             PauseWithEvents(timingPause());
         else
-            PauseBlocking(timingPause());
-        if (!guard.sameQuestion())
-            return false;
+            pauseUntil(timingPause(), stop);
+        alive = guard.sameQuestion();
+        if (!alive)
+            break;
     }
-    return true;
+    if (self) // the window may have been deleted meanwhile
+        playbackStop_ = outer;
+    return alive;
+}
+
+PlaybackInput::Treatment ExerciseWindow::duringPlayback(QObject *receiver, QEvent *event) const
+{
+    using Treatment = PlaybackInput::Treatment;
+    const auto type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        return Treatment::Drop; // a held key is one press
+    if (asksQuestion(receiver, event))
+        return Treatment::Question;
+    // "Stop noise!" works while there is sound (clicked, or Space while it
+    // has the focus, not the window's letters); the frame's title bar closes
+    // the window.
+    auto *widget = static_cast<QWidget *>(receiver);
+    const bool windowKey = (type == QEvent::KeyPress || type == QEvent::KeyRelease)
+        && handlesKey(static_cast<QKeyEvent *>(event)->key(),
+                      WindowShortcuts::modifierMask(static_cast<QKeyEvent *>(event)->modifiers()));
+    if ((widget == stopnoise && !windowKey) || (widget == parentWidget() && qobject_cast<QMdiSubWindow *>(widget)))
+        return Treatment::Now;
+    return Treatment::Hold;
+}
+
+bool ExerciseWindow::asksQuestion(QObject *receiver, QEvent *event) const
+{
+    if (receiver == New || receiver == Repeat)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const auto command = WindowShortcuts::command(key->key());
+    return (command == WindowShortcuts::Command::New || command == WindowShortcuts::Command::Repeat)
+        && handlesKey(key->key(), WindowShortcuts::modifierMask(key->modifiers())) && isMyKeyEvent(receiver);
 }
 
 void ExerciseWindow::startNewQuestion()
@@ -608,7 +654,9 @@ void ExerciseWindow::Statistics_Click()
 void ExerciseWindow::stopnoise_Click()
 {
     // Exercises send note-ons only; closing and reopening the device is what
-    // silences the notes still sounding.
+    // silences the notes still sounding. A playback under way plays no more.
+    if (playbackStop_)
+        playbackStop_->stop();
     midi.ToggleMidiOut();
     midi.ToggleMidiOut();
     midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
@@ -653,8 +701,11 @@ QPushButton *ExerciseWindow::shortcutButton(WindowShortcuts::Command command) co
 void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
-        closed_ = true;
+    if (!event->isAccepted())
+        return;
+    closed_ = true;
+    if (playbackStop_)
+        playbackStop_->stop();
 }
 
 bool ExerciseWindow::isMyKeyEvent(QObject *watched) const

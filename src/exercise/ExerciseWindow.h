@@ -3,6 +3,7 @@
 #include "exercise/ExerciseContext.h"
 #include "exercise/RunStatistics.h"
 #include "exercise/WindowShortcuts.h"
+#include "exercise/PlaybackInput.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <vector>
 
 class ExerciseHost;
+class PauseStop;
 class Midi_interface;
 class QBoxLayout;
 class QCheckBox;
@@ -185,6 +187,11 @@ protected:
     // after one of its pauses, the window is gone or a New has replaced the question that
     // was current when it began: it has then stopped, and the caller must
     // return without touching any member.
+    //
+    // A blocking playback holds the window's input back until it has ended
+    // (see PlaybackInput and duringPlayback()), except that "Stop noise!"
+    // ends it at once (it then returns true, the question unchanged) and
+    // closing the window or the program ends it at once.
     bool playNotes(std::vector<int> notes, Spacing spacing, PauseKind pause);
 
     // A new question replaces the current one: playbacks of the one before
@@ -269,6 +276,9 @@ private:
     void setAutoNewEnabled(bool enabled);
     bool isMyKeyEvent(QObject *watched) const;
     QPushButton *shortcutButton(WindowShortcuts::Command command) const;
+    // How input made during a blocking playback is handled.
+    PlaybackInput::Treatment duringPlayback(QObject *receiver, QEvent *event) const;
+    bool asksQuestion(QObject *receiver, QEvent *event) const;
     void connectSelected(QRadioButton *option, std::function<void()> handler);
     void recordAnswers(const std::vector<RunStatistics::Answer> &answers);
     void refreshStatistics();
@@ -281,6 +291,8 @@ private:
     QPointer<StatisticsWindow> statisticsWindow_;
     QBoxLayout *timingLayout_ = nullptr;
     bool closed_ = false;
+    // The pauses of the blocking playback under way, if any.
+    PauseStop *playbackStop_ = nullptr;
 };
 
 template <typename Window>

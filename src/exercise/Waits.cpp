@@ -29,15 +29,15 @@ void sleepUntil(Clock::time_point deadline)
     // handed to clock_nanosleep as they are.
     const auto sinceEpoch = deadline.time_since_epoch();
     const auto whole = std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch);
-    timespec until{};
+    timespec until {};
     until.tv_sec = static_cast<time_t>(whole.count());
     until.tv_nsec = static_cast<long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - whole).count());
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {}
 }
 
-// True when the wait reached its deadline.
-bool waitUntil(Clock::time_point deadline, QEventLoop::ProcessEventsFlags flags)
+// True when the wait reached its deadline. A loop is handed to whoever can
+// end it early through running.
+bool waitUntil(Clock::time_point deadline, QEventLoop::ProcessEventsFlags flags, QEventLoop **running = nullptr)
 {
     QEventLoop loop;
     QTimer timer;
@@ -54,7 +54,11 @@ bool waitUntil(Clock::time_point deadline, QEventLoop::ProcessEventsFlags flags)
             break;
         timedOut = false;
         timer.start(std::chrono::duration_cast<std::chrono::milliseconds>(remaining - timerLead));
+        if (running)
+            *running = &loop;
         loop.exec(flags);
+        if (running)
+            *running = nullptr;
         // Anything but our timer ending the loop means the application has
         // told every event loop to exit: stop waiting so that it can.
         if (!timedOut)
@@ -89,13 +93,13 @@ Clock::time_point startOfWait()
     return now;
 }
 
-void pause(double seconds, QEventLoop::ProcessEventsFlags flags)
+void pause(double seconds, QEventLoop::ProcessEventsFlags flags, QEventLoop **running = nullptr)
 {
     if (!(seconds > 0.0))
         return;
     const std::chrono::duration<double> length(seconds < longestWait ? seconds : longestWait);
     const auto deadline = startOfWait() + std::chrono::duration_cast<Clock::duration>(length);
-    if (waitUntil(deadline, flags))
+    if (waitUntil(deadline, flags, running))
         lastWait = {deadline, Clock::now(), true};
     else
         lastWait.valid = false;
@@ -103,12 +107,20 @@ void pause(double seconds, QEventLoop::ProcessEventsFlags flags)
 
 } // namespace
 
-void PauseWithEvents(double seconds)
+void PauseWithEvents(double seconds) { pause(seconds, QEventLoop::AllEvents); }
+
+void PauseBlocking(double seconds) { pause(seconds, QEventLoop::ExcludeUserInputEvents); }
+
+void PauseStop::stop()
 {
-    pause(seconds, QEventLoop::AllEvents);
+    stopped_ = true;
+    if (loop_)
+        loop_->quit();
 }
 
-void PauseBlocking(double seconds)
+bool pauseUntil(double seconds, PauseStop &stop)
 {
-    pause(seconds, QEventLoop::ExcludeUserInputEvents);
+    if (!stop.stopped())
+        pause(seconds, QEventLoop::AllEvents, &stop.loop_);
+    return !stop.stopped();
 }

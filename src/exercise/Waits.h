@@ -21,3 +21,22 @@
 // still exists (see ExerciseWindow::Guard).
 void PauseWithEvents(double seconds);
 void PauseBlocking(double seconds);
+
+class QEventLoop;
+
+// Ends a pause at once from a handler that runs during it ("Stop noise!"
+// during a playback, the window's close): stop() makes the pause that runs
+// with it return, and every later one with it return at once.
+class PauseStop {
+public:
+    void stop();
+    bool stopped() const { return stopped_; }
+
+private:
+    friend bool pauseUntil(double seconds, PauseStop &stop);
+    QEventLoop *loop_ = nullptr;
+    bool stopped_ = false;
+};
+
+// PauseWithEvents, ended early by stop. False when it was stopped.
+bool pauseUntil(double seconds, PauseStop &stop);

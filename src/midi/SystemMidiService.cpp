@@ -4,15 +4,9 @@
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
 
-SystemMidiService::SystemMidiService(SynthEngine &synth, SystemPorts &ports)
-    : synth_(synth), ports_(ports)
-{
-}
+SystemMidiService::SystemMidiService(SynthEngine &synth, SystemPorts &ports) : synth_(synth), ports_(ports) {}
 
-int SystemMidiService::deviceCount()
-{
-    return 1 + static_cast<int>(ports_.refresh().size());
-}
+int SystemMidiService::deviceCount() { return 1 + static_cast<int>(ports_.refresh().size()); }
 
 std::string SystemMidiService::deviceName(int index)
 {
@@ -73,27 +67,23 @@ std::string SystemMidiService::errorText(int code)
         return "The MIDI output device is not open. Open Options and close the window to open it again.";
     case midierr::NoSoundFont:
     case midierr::NoAudioOutput:
-    case midierr::SynthFailed:
-        return synth_.errorText(code);
+    case midierr::SynthFailed: return synth_.errorText(code);
     case midierr::PortVanished:
-    case midierr::PortFailed:
-        return ports_.errorText(code);
-    default:
-        return "Unknown MIDI error " + std::to_string(code) + ".";
+    case midierr::PortFailed: return ports_.errorText(code);
+    default: return "Unknown MIDI error " + std::to_string(code) + ".";
     }
 }
 
 std::string SystemMidiService::synthesizerDetail()
 {
     const std::string soundFont = synth_.soundFontPath();
-    return soundFont.empty() ? "Built-in synthesizer: no usable SoundFont found"
-                             : "Built-in synthesizer's SoundFont: " + soundFont;
+    const std::string output = synth_.audioOutputState();
+    return (soundFont.empty() ? "Built-in synthesizer: no usable SoundFont found"
+                              : "Built-in synthesizer's SoundFont: " + soundFont)
+        + (output.empty() ? "" : "\n" + output);
 }
 
-std::string SystemMidiService::takeNotice()
-{
-    return synth_.takeNotice();
-}
+std::string SystemMidiService::takeNotice() { return synth_.takeNotice(); }
 
 void SystemMidiService::prepareInstrument(int deviceId, int channel, int program)
 {

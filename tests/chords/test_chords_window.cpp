@@ -94,6 +94,7 @@ private slots:
     void practicePressesDuringAnArpeggioPlayInTurn();
     void tickingNoAnswersClearsTheVerdict();
     void closingDuringAnArpeggioStopsIt();
+    void stopNoiseEndsAnArpeggioAtOnce();
     void keyboardReachesEveryControl();
     void shortcuts_data();
     void shortcuts();
@@ -544,6 +545,30 @@ void TestChordsWindow::tickingNoAnswersClearsTheVerdict()
     QCOMPARE(text(w, "rightwronglabel"), QString());
     QCOMPARE(text(w, "showlabel"), QString());
     QCOMPARE(score(w), QStringLiteral("1/1/1/100"));
+}
+
+// "Stop noise!" works while the arpeggio sounds: no note after it, the
+// device closed and opened again at once, the question still counted.
+void TestChordsWindow::stopNoiseEndsAnArpeggioAtOnce()
+{
+    app->host.area.resize(1600, 1200); // the whole window in view, for a click at its place
+    QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
+    tickOnly({maj});
+    click(w, "Arpeggiooption");
+    find<QSlider>(w, "slidermultinotes")->setValue(300);
+    app->service.clear();
+    std::size_t notesAtStop = 0;
+    connect(
+        find<QPushButton>(w, "stopnoise"), &QPushButton::clicked, w, [&] { notesAtStop = app->notesSent().size(); });
+    QTimer::singleShot(150, w, [&] { QueuedInput::click(find(w, "stopnoise")); });
+    click(w, "New");
+    QVERIFY2(notesAtStop >= 1 && notesAtStop < 3,
+        qPrintable(QString::number(notesAtStop) + " " + QString::number(app->notesSent().size())));
+    QCOMPARE(app->notesSent().size(), notesAtStop);
+    const std::vector<std::string> log = app->service.log();
+    QCOMPARE(log[notesAtStop], std::string("close"));
+    QCOMPARE(log[notesAtStop + 1], std::string("open 0"));
+    QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
 }
 
 void TestChordsWindow::closingDuringAnArpeggioStopsIt()

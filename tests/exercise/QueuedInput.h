@@ -19,4 +19,8 @@ public:
     // bar's close button, Alt+F4).
     static void close(QWidget *window);
     static void key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text);
+    // A key held down: its press, the repeats the window system sends while
+    // it is held (releases and presses marked as repeats), its release.
+    static void heldKey(
+        QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text, int repeats);
 };

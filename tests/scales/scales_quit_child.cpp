@@ -86,8 +86,7 @@ int main(int argc, char *argv[])
         std::printf("New returned after %d notes\n", notesSent(service));
         if (alive)
             std::printf("questions %s\n", qPrintable(scales->findChild<QLabel *>("questlabel")->text()));
-        // The close request waits in the queue until the scale has ended;
-        // a question that never comes ends the program with a failure.
+        // A question that never comes ends the program with a failure.
         QTimer::singleShot(5000, &app, [] {
             std::printf("no question\n");
             QCoreApplication::exit(4);

@@ -1,12 +1,12 @@
 #include <QProcess>
 #include <QTest>
 
-// Closing the program while a scale plays: the window takes no input during
-// the scale, and the window system's close request counts as input, so it
-// waits until the scale has ended. Then the exit question comes; Yes closes
-// the device and ends the program; No leaves it running. Runs the program
-// in a process of its own, so that a loop left waiting, a stuck process or
-// a crash on the way out shows.
+// Closing the program while a scale plays: the close request is handled at
+// once, while the scale holds the rest of the input back. The exit question
+// comes after the second note; Yes closes the device, ends the scale there
+// and ends the program; No lets the scale play on to its end. Runs the
+// program in a process of its own, so that a loop left waiting, a stuck
+// process or a crash on the way out shows.
 class TestScalesQuit : public QObject {
     Q_OBJECT
 
@@ -21,14 +21,13 @@ void TestScalesQuit::closeDuringAScale_data()
     QTest::addColumn<int>("pauseMs");
     QTest::addColumn<QStringList>("expected");
     // Requested after the second note, a pause and a half into the scale.
-    QTest::newRow("yes, at the slowest pace, 26 s")
+    QTest::newRow("yes, at the slowest pace (a 26 s scale)")
         << "yes" << 2000
-        << QStringList {"New returned after 13 notes", "questions 1", "asked \"Exit from Tonvera 1.2?\" after 13 notes",
-               "device calls: notes 13, close", "exited with 0"};
+        << QStringList {"asked \"Exit from Tonvera 1.2?\" after 2 notes", "New returned after 2 notes", "questions 0",
+               "device calls: notes 2, close", "exited with 0"};
     QTest::newRow("no") << "no" << 100
-                        << QStringList {"New returned after 13 notes", "questions 1",
-                               "asked \"Exit from Tonvera 1.2?\" after 13 notes", "device calls: notes 13",
-                               "exited with 0"};
+                        << QStringList {"asked \"Exit from Tonvera 1.2?\" after 2 notes", "New returned after 13 notes",
+                               "questions 1", "device calls: notes 13", "exited with 0"};
 }
 
 void TestScalesQuit::closeDuringAScale()

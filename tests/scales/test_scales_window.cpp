@@ -146,7 +146,8 @@ private slots:
     void answers();
     void questionSurvivesAReopening();
     void rightAnswersCaptionGreysInPractice();
-    void playbackHoldsInputBackButRepaints();
+    void inputDuringAPlayback_data();
+    void inputDuringAPlayback();
     void lettersDriveTheWindow();
     void shortcuts_data();
     void shortcuts();
@@ -575,11 +576,35 @@ void TestScalesWindow::rightAnswersCaptionGreysInPractice()
     QVERIFY(find<QLabel>(w, "Label1")->isEnabled());
 }
 
-void TestScalesWindow::playbackHoldsInputBackButRepaints()
+void TestScalesWindow::inputDuringAPlayback_data()
 {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("notes"); // note-ons in all (after the input, if it stops), once everything has run
+    QTest::addColumn<QString>("score"); // questions/answers/right/percentage
+    QTest::addColumn<bool>("stops"); // the scale ends at the input
+    // The chromatic scale: 13 notes. Input comes after its second note.
+    QTest::newRow("nothing") << "" << 13 << "1/0/0/0" << false;
+    QTest::newRow("N pressed once") << "N" << 26 << "2/0/0/0" << false;
+    QTest::newRow("N pressed 10 times: one new question") << "N*10" << 26 << "2/0/0/0" << false;
+    QTest::newRow("New clicked 5 times, then Repeat: one repetition") << "New*5 Repeat" << 26 << "1/0/0/0" << false;
+    QTest::newRow("N held with key repeat: one press") << "N held" << 26 << "2/0/0/0" << false;
+    QTest::newRow("an answer, handled after the scale") << "answer" << 13 << "1/1/1/100" << false;
+    QTest::newRow("N, then an answer: in that order") << "N answer" << 26 << "2/1/1/50" << false;
+    QTest::newRow("Stop noise!") << "stop" << 0 << "1/0/0/0" << true;
+    QTest::newRow("Stop noise!, then N: N after it") << "stop N" << 13 << "2/0/0/0" << true;
+    QTest::newRow("the window closed") << "close" << 0 << "0/0/0/0" << true;
+}
+
+void TestScalesWindow::inputDuringAPlayback()
+{
+    QFETCH(QString, input);
+    QFETCH(int, notes);
+    QFETCH(QString, score);
+    QFETCH(bool, stops);
     ScalesApp app;
     Formscales *w = openFor(app, {Cromatic}, fixedC, 60);
     QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
+    const QPointer<Formscales> window(w);
 
     struct PaintCounter : QObject {
         int paints = 0;
@@ -592,26 +617,57 @@ void TestScalesWindow::playbackHoldsInputBackButRepaints()
     } counter;
     QWidget *label = find(w, "showlabel");
     label->installEventFilter(&counter);
-    std::size_t notesAtClick = 0;
-    QTimer::singleShot(100, w, [&] {
-        notesAtClick = notesSent(app).size();
-        QueuedInput::click(find(w, "stopnoise"));
-        QueuedInput::key(w, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+    Clock::time_point stoppedAt = Clock::time_point::max();
+    std::size_t atStop = 0;
+    const auto stopped = [&] {
+        stoppedAt = Clock::now();
+        atStop = notesSent(app).size();
+    };
+    QObject::connect(find<QPushButton>(w, "stopnoise"), &QPushButton::clicked, stopped);
+    QTimer::singleShot(90, w, [&] {
+        for (const QString &step : input.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList parts = step.split('*');
+            const int times = parts.size() > 1 ? parts[1].toInt() : 1;
+            for (int i = 0; i < times; ++i) {
+                if (parts[0] == "N")
+                    QueuedInput::key(w, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
+                else if (step == "N held")
+                    QueuedInput::heldKey(w, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"), 30);
+                else if (parts[0] == "New" || parts[0] == "Repeat")
+                    QueuedInput::click(find(w, parts[0]));
+                else if (parts[0] == "answer")
+                    QueuedInput::click(find(w, button(Cromatic)));
+                else if (parts[0] == "stop")
+                    QueuedInput::click(find(w, "stopnoise"));
+                else if (parts[0] == "close") {
+                    w->parentWidget()->close(); // as its title bar's close button does
+                    stopped();
+                }
+            }
+        }
         label->update();
     });
     click(w, "New");
-    QVERIFY(notesAtClick > 0 && notesAtClick < 13);
-    // The scale went on to its end untouched, and the window repainted.
-    QCOMPARE(notesSent(app), above(60, chromaticAboveRoot));
-    QCOMPARE(app.service.log().size(), std::size_t(13));
+    if (stops) {
+        // Nothing of the scale sounds after the input.
+        QVERIFY(atStop >= 2 && atStop < 13);
+        const std::vector<Clock::time_point> played = noteTimes(app);
+        QVERIFY(played.size() == atStop || played[atStop] > stoppedAt);
+        notes += static_cast<int>(atStop);
+    } else {
+        QCOMPARE(notesSent(app), above(60, chromaticAboveRoot));
+    }
     QVERIFY(counter.paints > 0);
-
-    // Back in the main loop: "Stop noise!" first, then the N key's New.
-    QVERIFY(runMainLoopUntil([&] { return notesSent(app).size() == 26; }));
-    const std::vector<std::string> log = app.service.log();
-    QCOMPARE(log[13], std::string("close"));
-    QCOMPARE(log[14], std::string("open 0"));
-    QCOMPARE(text(w, "questlabel"), QStringLiteral("2"));
+    QVERIFY(runMainLoopUntil([&] { return static_cast<int>(notesSent(app).size()) >= notes; }));
+    QTest::qWait(200); // nothing more comes
+    QCOMPARE(static_cast<int>(notesSent(app).size()), notes);
+    if (window && !window->isClosed())
+        QCOMPARE(controls::score(w), score);
+    if (input.startsWith("stop")) { // silenced at once: the device closed after the last note
+        const std::vector<std::string> log = app.service.log();
+        QCOMPARE(log[atStop], std::string("close"));
+        QCOMPARE(log[atStop + 1], std::string("open 0"));
+    }
 }
 
 void TestScalesWindow::lettersDriveTheWindow()

@@ -319,10 +319,25 @@ QString Storm::key(QWidget *top, bool direct)
                               .arg(direct ? "direct" : "queued", QKeySequence(choice.key | choice.modifiers).toString(),
                                   describe(target));
     remember(event);
-    if (direct)
+    if (direct) {
         QTest::keyClick(target, choice.key, choice.modifiers);
-    else
+        return event;
+    }
+    // While a wait runs: now and then the key is held (the window system
+    // repeats it), or pressed several times in a burst.
+    const int roll2 = below(100);
+    if (roll2 < 10) {
+        const int repeats = 1 + below(40);
+        remember(QString("  held, %1 repeats").arg(repeats));
+        QueuedInput::heldKey(top, choice.key, choice.modifiers, choice.text, repeats);
+    } else if (roll2 < 20) {
+        const int presses = 2 + below(12);
+        remember(QString("  pressed %1 times").arg(presses));
+        for (int i = 0; i < presses; ++i)
+            QueuedInput::key(top, choice.key, choice.modifiers, choice.text);
+    } else {
         QueuedInput::key(top, choice.key, choice.modifiers, choice.text);
+    }
     return event;
 }
 

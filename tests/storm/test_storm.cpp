@@ -4,23 +4,79 @@
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
 #include "exercise/SystemRandom.h"
+#include "midi/message/MidiErrors.h"
 #include "midi/Midi_interface.h"
 #include "midi/message/ShortMessage.h"
+#include "midi/synth/SoundFontLocator.h"
+#include "midi/synth/SynthEngine.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <random>
+
+#include <sys/stat.h>
 
 namespace {
+
+constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The built-in synthesizer started with a SoundFont path of a kind drawn
+// from the seed, as TONVERA_SOUNDFONT: it must open within the time limit
+// of a file (with a bound far above it), with the small SoundFont or the
+// path's own file. The failure text, or empty.
+QString soundFontAtStart(std::mt19937_64 &random)
+{
+    if (!QFile::exists(small))
+        return {};
+    QTemporaryDir dir;
+    const char *kinds[] = {"fifo", "device", "folder", "empty folder", "unreadable", "garbage", "missing"};
+    const QString kind = kinds[std::uniform_int_distribution<int>(0, 6)(random)];
+    QString path = dir.filePath("mine.sf2");
+    if (kind == "fifo") {
+        mkfifo(path.toLocal8Bit().constData(), 0600);
+    } else if (kind == "device") {
+        path = "/dev/zero";
+    } else if (kind == "folder" || kind == "empty folder") {
+        path = dir.filePath("fonts");
+        QDir(dir.path()).mkdir("fonts");
+        if (kind == "folder")
+            QFile::copy(small, path + "/a.sf2");
+    } else if (kind == "unreadable") {
+        QFile::copy(small, path);
+        QFile::setPermissions(path, QFileDevice::Permissions());
+    } else if (kind == "garbage") {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("RIFF, and then nothing of a SoundFont");
+    }
+    qputenv(SoundFontLocator::environmentVariable, path.toUtf8());
+    const auto start = std::chrono::steady_clock::now();
+    SynthEngine engine({path.toStdString(), small}, SynthEngine::Output::Offline);
+    engine.preload();
+    const int result = engine.open();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    engine.takeNotice();
+    qunsetenv(SoundFontLocator::environmentVariable);
+    if (result != midierr::Ok)
+        return QString("SoundFont path (%1) %2: %3").arg(kind, path, QString::fromStdString(engine.errorText(result)));
+    if (seconds > 15.0)
+        return QString("SoundFont path (%1) %2: open took %3 s").arg(kind, path).arg(seconds);
+    return {};
+}
 
 constexpr long ciEvents = 25000;
 // 100,000 events in all; CTest runs each seed as a test of its own (see
@@ -168,10 +224,7 @@ void dropPlatformNotices(QtMsgType type, const QMessageLogContext &context, cons
 } // namespace
 
 // Qt Test's own handler is in place by now: ours passes everything else to it.
-void TestStorm::initTestCase()
-{
-    testLog = qInstallMessageHandler(dropPlatformNotices);
-}
+void TestStorm::initTestCase() { testLog = qInstallMessageHandler(dropPlatformNotices); }
 
 void TestStorm::storm_data()
 {
@@ -191,6 +244,9 @@ void TestStorm::storm()
 {
     QFETCH(quint64, seed);
     QFETCH(long, events);
+    std::mt19937_64 startRandom(seed);
+    const QString atStart = soundFontAtStart(startRandom);
+    QVERIFY2(atStart.isEmpty(), qPrintable(atStart));
     App app(seed);
     app.window.splashSeconds = 0.02;
     app.window.MDIForm_Load();

@@ -16,8 +16,15 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <memory>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,10 +48,7 @@ constexpr int nylonGuitar = 24;
 constexpr int churchOrgan = 19;
 constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-double cents(double hz, double expected)
-{
-    return 1200.0 * std::log2(hz / expected);
-}
+double cents(double hz, double expected) { return 1200.0 * std::log2(hz / expected); }
 
 // The RMS of the difference of two renderings of the same length.
 double difference(const std::vector<float> &a, const std::vector<float> &b)
@@ -120,6 +124,8 @@ private slots:
 
     void environmentChoiceDropped_data();
     void environmentChoiceDropped();
+    void soundFontPaths_data();
+    void soundFontPaths();
     void noAudioOutput();
     void playsThroughPulseAudio();
     void sequenceThroughPulseAudio_data();
@@ -140,8 +146,7 @@ private:
 
 void TestSynth::initTestCase()
 {
-    engine_ = std::make_unique<SynthEngine>(SynthEngine::defaultSoundFonts(),
-                                            SynthEngine::Output::Offline);
+    engine_ = std::make_unique<SynthEngine>(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Offline);
     const int result = engine_->open();
     QVERIFY2(result == midierr::Ok, engine_->errorText(result).c_str());
     const std::vector<float> note = play({programChange(0, nylonGuitar), noteOn(0, 60, 100)}, 0.6);
@@ -177,8 +182,8 @@ std::vector<float> TestSynth::play(const MessageList &messages, double seconds)
 QString TestSynth::pitchError(const std::vector<float> &audio, double untilSeconds, double expectedHz) const
 {
     const double rate = engine_->sampleRate();
-    const std::vector<float> steady =
-        AudioAnalysis::mono(audio, static_cast<int>(rate / 10), static_cast<int>(rate * untilSeconds));
+    const std::vector<float> steady
+        = AudioAnalysis::mono(audio, static_cast<int>(rate / 10), static_cast<int>(rate * untilSeconds));
     if (AudioAnalysis::rms(steady) <= loudRms_ / 10)
         return "the note is not loud";
     const double hz = AudioAnalysis::fundamentalHz(steady, rate, 60.0, 1500.0);
@@ -192,12 +197,9 @@ void TestSynth::pitch_data()
     QTest::addColumn<MessageList>("messages");
     QTest::addColumn<double>("expectedHz");
 
-    QTest::newRow("nylon guitar C4") << MessageList{programChange(0, nylonGuitar), noteOn(0, 60, 100)}
-                                     << 261.626;
-    QTest::newRow("nylon guitar A4") << MessageList{programChange(0, nylonGuitar), noteOn(0, 69, 100)}
-                                     << 440.0;
-    QTest::newRow("violin A4 on channel 4") << MessageList{programChange(3, 40), noteOn(3, 69, 100)}
-                                            << 440.0;
+    QTest::newRow("nylon guitar C4") << MessageList {programChange(0, nylonGuitar), noteOn(0, 60, 100)} << 261.626;
+    QTest::newRow("nylon guitar A4") << MessageList {programChange(0, nylonGuitar), noteOn(0, 69, 100)} << 440.0;
+    QTest::newRow("violin A4 on channel 4") << MessageList {programChange(3, 40), noteOn(3, 69, 100)} << 440.0;
     // Full bend up is 8191/8192 of the default two semitones.
     QTest::newRow("guitar C4 bent up fully") << MessageList {programChange(0, nylonGuitar), bentFullyUp,
         noteOn(0, 60, 100)} << 261.626 * std::pow(2.0, 2.0 * 8191.0 / 8192.0 / 12.0);
@@ -222,21 +224,17 @@ void TestSynth::pitchAfterSwitchingPrograms_data()
     QTest::addColumn<double>("expectedHz");
 
     const auto select = [](int channel, int program) {
-        return MessageList{controller(channel, 0, 0), controller(channel, 32, 0),
-                           programChange(channel, program)};
+        return MessageList {controller(channel, 0, 0), controller(channel, 32, 0), programChange(channel, program)};
     };
-    const MessageList guitarC4{noteOn(0, 60, 100)};
-    const MessageList violinA4{noteOn(0, 69, 100)};
+    const MessageList guitarC4 {noteOn(0, 60, 100)};
+    const MessageList violinA4 {noteOn(0, 69, 100)};
     QTest::newRow("guitar, violin, back to guitar")
-        << MessageSteps{select(0, nylonGuitar), select(0, 40), select(0, nylonGuitar) + guitarC4}
-        << 261.626;
+        << MessageSteps {select(0, nylonGuitar), select(0, 40), select(0, nylonGuitar) + guitarC4} << 261.626;
     // The violin's first note still sounds while its channel moves on.
     QTest::newRow("violin note, guitar, back to violin")
-        << MessageSteps{select(0, 40) + violinA4, select(0, nylonGuitar), select(0, 40) + violinA4}
-        << 440.0;
+        << MessageSteps {select(0, 40) + violinA4, select(0, nylonGuitar), select(0, 40) + violinA4} << 440.0;
     QTest::newRow("violin on two channels, one moves on")
-        << MessageSteps{select(0, 40), select(3, 40), select(0, nylonGuitar), {noteOn(3, 69, 100)}}
-        << 440.0;
+        << MessageSteps {select(0, 40), select(3, 40), select(0, nylonGuitar), {noteOn(3, 69, 100)}} << 440.0;
     QTest::newRow("violin, system reset, the same again")
         << MessageSteps {select(0, 40) + violinA4, {systemReset}, select(0, 40) + violinA4} << 440.0;
     QTest::newRow("guitar bent up, system reset, guitar: not bent")
@@ -307,7 +305,7 @@ void TestSynth::firstNoteAfterLoading()
     QCOMPARE(fresh.open(), int(midierr::Ok));
     const std::vector<float> afterReopening = firstNote();
     QVERIFY2(difference(afterLoading, afterReopening) < loudRms_ / 1000,
-             QByteArray::number(difference(afterLoading, afterReopening) / loudRms_));
+        QByteArray::number(difference(afterLoading, afterReopening) / loudRms_));
 }
 
 // An instrument read ahead (as while the user picks it in Options) plays
@@ -316,17 +314,17 @@ void TestSynth::firstNoteAfterLoading()
 void TestSynth::preparedInstrument_data()
 {
     QTest::addColumn<QList<int>>("prepared"); // in turn, on channel 1
-    QTest::addColumn<bool>("reopen");         // between preparing and choosing
+    QTest::addColumn<bool>("reopen"); // between preparing and choosing
     QTest::addColumn<MessageList>("messages");
     QTest::addColumn<double>("expectedHz");
 
-    const MessageList violinA4{controller(0, 0, 0), controller(0, 32, 0), programChange(0, 40), noteOn(0, 69, 100)};
-    QTest::newRow("violin, chosen") << QList<int>{40} << false << violinA4 << 440.0;
-    QTest::newRow("violin, reopened, chosen") << QList<int>{40} << true << violinA4 << 440.0;
-    QTest::newRow("violin, then organ prepared, violin chosen") << QList<int>{40, churchOrgan} << true << violinA4
-                                                               << 440.0;
+    const MessageList violinA4 {controller(0, 0, 0), controller(0, 32, 0), programChange(0, 40), noteOn(0, 69, 100)};
+    QTest::newRow("violin, chosen") << QList<int> {40} << false << violinA4 << 440.0;
+    QTest::newRow("violin, reopened, chosen") << QList<int> {40} << true << violinA4 << 440.0;
+    QTest::newRow("violin, then organ prepared, violin chosen")
+        << QList<int> {40, churchOrgan} << true << violinA4 << 440.0;
     QTest::newRow("violin prepared, guitar playing")
-        << QList<int>{40} << false << MessageList{programChange(0, nylonGuitar), noteOn(0, 60, 100)} << 261.626;
+        << QList<int> {40} << false << MessageList {programChange(0, nylonGuitar), noteOn(0, 60, 100)} << 261.626;
 }
 
 void TestSynth::preparedInstrument()
@@ -366,7 +364,7 @@ void TestSynth::silence()
 void TestSynth::stop_data()
 {
     QTest::addColumn<MessageList>("before"); // sent before the note
-    QTest::addColumn<quint32>("stop");       // sent while it sounds
+    QTest::addColumn<quint32>("stop"); // sent while it sounds
     QTest::addColumn<bool>("ends");
 
     const MessageList organ{programChange(4, churchOrgan)};
@@ -389,7 +387,7 @@ void TestSynth::stop()
     QFETCH(bool, ends);
 
     const int rate = static_cast<int>(engine_->sampleRate());
-    const std::vector<float> held = play(before + MessageList{noteOn(4, 60, 100)}, 0.3);
+    const std::vector<float> held = play(before + MessageList {noteOn(4, 60, 100)}, 0.3);
     const double sounding = AudioAnalysis::rms(AudioAnalysis::mono(held, rate / 5, rate * 3 / 10));
     QVERIFY(sounding > loudRms_ / 10);
     const std::vector<float> after = play({stop}, 1.5);
@@ -424,13 +422,13 @@ void TestSynth::closeCutsSoundingNote()
 void TestSynth::placement_data()
 {
     QTest::addColumn<QList<int>>("blocks"); // frames of the blocks, repeated
-    QTest::addColumn<double>("dueMs");      // after the first frame is heard
+    QTest::addColumn<double>("dueMs"); // after the first frame is heard
 
-    QTest::newRow("inside the first block") << QList<int>{1024} << 7.0;
-    QTest::newRow("at a block boundary") << QList<int>{300} << 12.5;
-    QTest::newRow("in a later block of uneven sizes") << QList<int>{97, 333, 1024, 61} << 41.3;
-    QTest::newRow("far ahead, in small blocks") << QList<int>{128} << 250.4;
-    QTest::newRow("already due when the first block renders") << QList<int>{512} << -5.0;
+    QTest::newRow("inside the first block") << QList<int> {1024} << 7.0;
+    QTest::newRow("at a block boundary") << QList<int> {300} << 12.5;
+    QTest::newRow("in a later block of uneven sizes") << QList<int> {97, 333, 1024, 61} << 41.3;
+    QTest::newRow("far ahead, in small blocks") << QList<int> {128} << 250.4;
+    QTest::newRow("already due when the first block renders") << QList<int> {512} << -5.0;
 }
 
 // Messages stamped with their send times come out where those fall in the
@@ -474,7 +472,7 @@ void TestSynth::placement()
     const long nearestBlock = std::lround(due / 64.0) * 64;
     const long onset = onsetOf(audio) - attack;
     QVERIFY2(std::labs(onset - nearestBlock) <= 2 && std::fabs(onset - due) <= 34.0,
-             qPrintable(QString("note at frame %1, due at %2").arg(onset).arg(due)));
+        qPrintable(QString("note at frame %1, due at %2").arg(onset).arg(due)));
     QCOMPARE(engine_->timing().lateMessages - lateBefore, dueMs < 0 ? 2L : 0L);
 }
 
@@ -485,8 +483,7 @@ void TestSynth::send_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("textHas");
 
-    QTest::newRow("data byte in the status place") << true << quint32(0x3C) << int(midierr::SynthFailed)
-                                                   << "0x3C";
+    QTest::newRow("data byte in the status place") << true << quint32(0x3C) << int(midierr::SynthFailed) << "0x3C";
     QTest::newRow("system real-time message") << true << quint32(0xF8) << int(midierr::Ok) << "";
     QTest::newRow("note-off of a silent key")
         << true << quint32(ShortMessage::noteOff(0, 60).packed()) << int(midierr::Ok) << "";
@@ -505,8 +502,8 @@ void TestSynth::send()
         engine_->close();
     QCOMPARE(engine_->send(message), result);
     if (result != midierr::Ok)
-        QVERIFY2(QString::fromStdString(engine_->errorText(result)).contains(textHas),
-                 engine_->errorText(result).c_str());
+        QVERIFY2(
+            QString::fromStdString(engine_->errorText(result)).contains(textHas), engine_->errorText(result).c_str());
 }
 
 void TestSynth::soundFontChoice_data()
@@ -516,23 +513,20 @@ void TestSynth::soundFontChoice_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QStringList>("textHas");
 
-    const QStringList missing{"/nonexistent/tonvera/a.sf2", "/nonexistent/tonvera/b.sf3"};
+    const QStringList missing {"/nonexistent/tonvera/a.sf2", "/nonexistent/tonvera/b.sf3"};
     QTest::newRow("none of the files exists")
         << missing << false << int(midierr::NoSoundFont)
-        << (missing + QStringList{"not found", "timgm6mb-soundfont", "fluid-soundfont-gm",
-                                  "TONVERA_SOUNDFONT"});
-    QTest::newRow("none exists, after a preload") << missing << true << int(midierr::NoSoundFont)
-                                                  << missing;
-    QTest::newRow("a file that is no SoundFont")
-        << QStringList{"@garbage"} << false << int(midierr::NoSoundFont)
-        << QStringList{"@garbage", "not a SoundFont"};
+        << (missing + QStringList {"not found", "timgm6mb-soundfont", "fluid-soundfont-gm", "TONVERA_SOUNDFONT"});
+    QTest::newRow("none exists, after a preload") << missing << true << int(midierr::NoSoundFont) << missing;
+    QTest::newRow("a file that is no SoundFont") << QStringList {"@garbage"} << false << int(midierr::NoSoundFont)
+                                                 << QStringList {"@garbage", "not a SoundFont"};
     QTest::newRow("the first file that loads is used")
-        << QStringList{missing[0], "@garbage", "@small"} << true << int(midierr::Ok) << QStringList{};
+        << QStringList {missing[0], "@garbage", "@small"} << true << int(midierr::Ok) << QStringList {};
     QTest::newRow("a SoundFont that loads but plays no sound")
-        << QStringList{"@damaged"} << true << int(midierr::NoSoundFont)
-        << QStringList{"@damaged", "plays no sound", "timgm6mb-soundfont"};
+        << QStringList {"@damaged"} << true << int(midierr::NoSoundFont)
+        << QStringList {"@damaged", "plays no sound", "timgm6mb-soundfont"};
     QTest::newRow("one that plays no sound is passed over")
-        << QStringList{"@damaged", "@small"} << false << int(midierr::Ok) << QStringList{};
+        << QStringList {"@damaged", "@small"} << false << int(midierr::Ok) << QStringList {};
 }
 
 namespace {
@@ -608,8 +602,10 @@ void TestSynth::environmentChoiceDropped_data()
 {
     QTest::addColumn<QString>("choice"); // "@damaged" stands for a real file
     QTest::addColumn<QString>("why");
-    QTest::newRow("missing") << "/nonexistent/tonvera/mine.sf2" << "not found";
-    QTest::newRow("plays no sound") << "@damaged" << "plays no sound";
+    QTest::newRow("missing") << "/nonexistent/tonvera/mine.sf2"
+                             << "not found";
+    QTest::newRow("plays no sound") << "@damaged"
+                                    << "plays no sound";
 }
 
 void TestSynth::environmentChoiceDropped()
@@ -632,6 +628,159 @@ void TestSynth::environmentChoiceDropped()
     QVERIFY(engine.takeNotice().empty());
 }
 
+namespace {
+
+// Another process holding a write lease on a file: opening the file then
+// waits until that process lets go (or the kernel's lease-break time, 45 s,
+// has passed), as on a hung network share.
+class LeaseHolder {
+public:
+    explicit LeaseHolder(const QString &path)
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            std::signal(SIGIO, SIG_IGN); // the lease break's signal would end it
+            const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+            const char held = fd >= 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+            (void)!write(ready[1], &held, 1);
+            for (;;)
+                pause();
+        }
+        char held = 'n';
+        if (pid_ > 0)
+            held_ = read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~LeaseHolder()
+    {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    LeaseHolder(const LeaseHolder &) = delete;
+    LeaseHolder &operator=(const LeaseHolder &) = delete;
+    bool held() const { return held_; }
+
+private:
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
+
+// Runs as an ordinary user for the file checks of the threads started
+// meanwhile (Linux gives each thread its own file system user), when the
+// test runs as root; as an ordinary user it changes nothing.
+class OrdinaryUser {
+public:
+    OrdinaryUser()
+    {
+        if (geteuid() == 0)
+            setfsuid(nobody);
+    }
+    // False when the test runs as root and cannot act as another user.
+    static bool possible()
+    {
+        if (geteuid() != 0)
+            return true;
+        setfsuid(nobody);
+        const bool changed = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == nobody;
+        setfsuid(0);
+        return changed;
+    }
+    ~OrdinaryUser()
+    {
+        if (geteuid() == 0)
+            setfsuid(0);
+    }
+    OrdinaryUser(const OrdinaryUser &) = delete;
+    OrdinaryUser &operator=(const OrdinaryUser &) = delete;
+    static constexpr uid_t nobody = 65534;
+};
+
+} // namespace
+
+// Every kind of path TONVERA_SOUNDFONT may name: the reason said, the
+// SoundFont used instead, and no wait beyond the time limit of one file.
+void TestSynth::soundFontPaths_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why"); // empty: the path itself gives the SoundFont
+    QTest::newRow("named pipe") << "fifo"
+                                << "a named pipe (FIFO), not a file";
+    QTest::newRow("unreadable file, as an ordinary user") << "unreadable"
+                                                          << "cannot be read: permission denied";
+    QTest::newRow("folder with a SoundFont") << "folder"
+                                             << "";
+    QTest::newRow("folder without a SoundFont") << "empty folder"
+                                                << "a folder with no .sf2 or .sf3 file";
+    QTest::newRow("device node") << "device"
+                                 << "a device, not a file";
+    QTest::newRow("a file that loads slowly (held by another program)") << "held"
+                                                                        << "did not finish loading within 2 seconds";
+}
+
+void TestSynth::soundFontPaths()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+            | QFileDevice::ExeOther));
+    QString path = dir.filePath("mine.sf2");
+    std::unique_ptr<LeaseHolder> holder;
+    std::unique_ptr<OrdinaryUser> user;
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(path.toLocal8Bit().constData(), 0644), 0);
+    } else if (kind == "unreadable") {
+        QVERIFY(QFile::copy(small, path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        if (!OrdinaryUser::possible())
+            QSKIP("runs as root and cannot check a file as an ordinary user here");
+        user = std::make_unique<OrdinaryUser>();
+    } else if (kind == "folder" || kind == "empty folder") {
+        path = dir.filePath("mine");
+        QVERIFY(QDir(dir.path()).mkdir("mine"));
+        QFile readme(path + "/readme.txt");
+        QVERIFY(readme.open(QIODevice::WriteOnly));
+        if (kind == "folder")
+            QVERIFY(QFile::copy(small, path + "/piano.sf2"));
+    } else if (kind == "device") {
+        path = "/dev/zero";
+    } else {
+        QVERIFY(QFile::copy(small, path));
+        holder = std::make_unique<LeaseHolder>(path);
+        if (!holder->held())
+            QSKIP("no lease can be held on a file here");
+    }
+    const ScopedEnv env(SoundFontLocator::environmentVariable, path.toUtf8());
+
+    const auto start = std::chrono::steady_clock::now();
+    SynthEngine engine({path.toStdString(), small}, SynthEngine::Output::Offline);
+    engine.preload();
+    user.reset();
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const QString notice = QString::fromStdString(engine.takeNotice());
+    if (why.isEmpty()) {
+        QCOMPARE(engine.soundFontPath(), (path + "/piano.sf2").toStdString());
+        QVERIFY2(notice.isEmpty(), qPrintable(notice));
+        return;
+    }
+    QCOMPARE(engine.soundFontPath(), std::string(small));
+    for (const QString &part : {path, why, QString("uses %1 instead").arg(small)})
+        QVERIFY2(notice.contains(part), qPrintable(notice));
+    // A bound far above the limit of one file, far below a load that waits
+    // for the file (the lease's 45 s, or for ever).
+    QVERIFY2(seconds < 15.0, qPrintable(QString::number(seconds)));
+}
+
 void TestSynth::userFolders()
 {
     QTemporaryDir home;
@@ -641,8 +790,7 @@ void TestSynth::userFolders()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 
-    const std::vector<std::string> found =
-        SoundFontLocator::candidates("", home.path().toStdString());
+    const std::vector<std::string> found = SoundFontLocator::candidates("", home.path().toStdString());
     QCOMPARE(found.front(), std::string("/usr/share/sounds/sf2/default-GM.sf2"));
     const auto at = [&](const char *name) {
         return std::find(found.begin(), found.end(), home.filePath(name).toStdString()) - found.begin();
@@ -674,15 +822,22 @@ void TestSynth::noAudioOutput()
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     QCOMPARE(qgetenv("JACK_NO_START_SERVER"), QByteArray("1"));
-    const int result = engine.open();
-    if (result == midierr::Ok)
+    // The synthesizer is there all the same: it opens, says once what was
+    // tried and what to do, and takes every message.
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    if (!engine.audioOutputName().empty())
         QSKIP(qPrintable("something plays here: " + QString::fromStdString(engine.audioOutputName())));
-    QCOMPARE(result, int(midierr::NoAudioOutput));
-    QVERIFY(!engine.isOpen());
-    QCOMPARE(engine.send(noteOn(0, 60, 100)), int(midierr::InvalidHandle));
-    const QString text = QString::fromStdString(engine.errorText(result));
-    for (const char *part : {"PulseAudio", "ALSA", "JACK", "no JACK server is running", "sound server"})
+    QVERIFY(engine.isOpen());
+    QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
+    QCOMPARE(engine.send(noteOn(0, 60, 100)), int(midierr::Ok));
+    const QString text = QString::fromStdString(engine.takeNotice());
+    for (const char *part : {"PulseAudio", "ALSA", "JACK", "no JACK server is running", "sound server", "by itself"})
         QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY(QString::fromStdString(engine.audioOutputState()).contains("none"));
+    // Closed and opened again ("Stop noise!"): nothing more to say.
+    engine.close();
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    QVERIFY(engine.takeNotice().empty());
 }
 
 // The real output path: a PulseAudio server of our own with a null sink,
@@ -721,8 +876,8 @@ void TestSynth::playsThroughPulseAudio()
     while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
         ++onset;
     QVERIFY2(onset + static_cast<int>(0.5 * rate) < frames, "the note never came out");
-    const std::vector<float> held =
-        AudioAnalysis::mono(audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate));
+    const std::vector<float> held
+        = AudioAnalysis::mono(audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate));
     const double sounding = AudioAnalysis::rms(held);
     QVERIFY(sounding > loudRms_ / 10);
     const double hz = AudioAnalysis::fundamentalHz(held, rate, 60.0, 1500.0);
@@ -769,7 +924,7 @@ void TestSynth::sequenceThroughPulseAudio()
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
     // After a silence, as when the user asks for a question.
     std::this_thread::sleep_for(std::chrono::duration<double>(silence));
-    const QList<int> keys{60, 64, 67, 72, 69, 62};
+    const QList<int> keys {60, 64, 67, 72, 69, 62};
     using Clock = SynthEngine::Clock;
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < keys.size(); ++i) {
@@ -791,13 +946,13 @@ void TestSynth::sequenceThroughPulseAudio()
     QVERIFY2(onset + keys.size() * slot < frames, "the notes never came out");
     for (int i = 0; i < keys.size(); ++i) {
         const int from = onset + i * slot;
-        const std::vector<float> note =
-            AudioAnalysis::mono(audio, from + static_cast<int>(0.05 * rate), from + static_cast<int>(0.2 * rate));
+        const std::vector<float> note
+            = AudioAnalysis::mono(audio, from + static_cast<int>(0.05 * rate), from + static_cast<int>(0.2 * rate));
         QVERIFY2(AudioAnalysis::rms(note) > loudRms_ / 10, qPrintable(QString("note %1 is missing").arg(i + 1)));
         const double expected = 440.0 * std::pow(2.0, (keys[i] - 69) / 12.0);
         const double hz = AudioAnalysis::fundamentalHz(note, rate, 60.0, 1500.0);
         QVERIFY2(std::fabs(cents(hz, expected)) < 10.0,
-                 qPrintable(QString("note %1: %2 Hz for %3 Hz").arg(i + 1).arg(hz).arg(expected)));
+            qPrintable(QString("note %1: %2 Hz for %3 Hz").arg(i + 1).arg(hz).arg(expected)));
     }
 }
 
@@ -817,17 +972,23 @@ void TestSynth::stoppedSoundServer()
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     engine.preload();
-    const int result = engine.open();
-    QCOMPARE(result, int(midierr::NoAudioOutput));
-    const QString text = QString::fromStdString(engine.errorText(result));
-    for (const char *part : {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
-                             "ALSA device \"default\": ", "JACK: no JACK server is running", "Restart it"})
+    QCOMPARE(engine.open(), int(midierr::Ok));
+    QVERIFY(engine.audioOutputName().empty());
+    const QString text = QString::fromStdString(engine.takeNotice());
+    for (const char *part :
+        {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
+            "ALSA device \"default\": ", "JACK: no JACK server is running", "Restart it"})
         QVERIFY2(text.contains(part), qPrintable(text));
     QVERIFY2(!text.contains("Timeout"), qPrintable(text));
 
+    // Once the server answers again, the synthesizer plays through it by
+    // itself.
     server.setStopped(false);
-    const int again = engine.open();
-    QVERIFY2(again == midierr::Ok, engine.errorText(again).c_str());
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (engine.audioOutputName().empty() && std::chrono::steady_clock::now() < until) {
+        QCOMPARE(engine.send(controller(0, 7, 100)), int(midierr::Ok));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
 }
 

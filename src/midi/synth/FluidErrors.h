@@ -4,7 +4,9 @@
 
 // FluidSynth reports failures only through its process-wide log. This keeps
 // the last error message of each thread, so that the call that failed can be
-// explained to the user, and keeps FluidSynth quiet on the terminal.
+// explained to the user, and keeps FluidSynth and the SoundFont libraries
+// under it (libinstpatch, which prints through GLib's log) quiet on the
+// terminal, unless TONVERA_DEBUG_AUDIO is set (see LibraryMessages).
 class FluidErrors {
 public:
     // Routes FluidSynth's log here; safe to call more than once.

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,21 +39,44 @@ bool isSoundFontFile(const std::filesystem::path &path)
     const std::string extension = path.extension().string();
     std::string lower(extension.size(), '\0');
     std::transform(extension.begin(), extension.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower == ".sf2" || lower == ".sf3";
 }
 
-std::vector<std::string> soundFontsIn(const std::filesystem::path &folder)
+std::string kindOf(mode_t mode)
 {
-    std::vector<std::string> found;
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        if (isSoundFontFile(it->path()) && it->is_regular_file(error))
-            found.push_back(it->path().string());
-    }
-    std::sort(found.begin(), found.end());
-    return found;
+    if (S_ISFIFO(mode))
+        return "a named pipe (FIFO), not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device, not a file";
+    if (S_ISSOCK(mode))
+        return "a socket, not a file";
+    return "not a regular file";
+}
+
+std::string openError(int error)
+{
+    if (error == EACCES || error == EPERM)
+        return "cannot be read: permission denied";
+    if (error == ENOENT || error == ENOTDIR)
+        return "not found";
+    return std::string("cannot be read: ") + std::strerror(error);
+}
+
+// SoundFonts are RIFF files; FluidSynth's loaders complain on the terminal
+// about anything else.
+std::string readHeader(int fd)
+{
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return "not a regular file";
+    char magic[4] = {};
+    const ssize_t got = read(fd, magic, sizeof magic);
+    if (got < 0)
+        return openError(errno);
+    if (got != sizeof magic || std::memcmp(magic, "RIFF", sizeof magic) != 0)
+        return "not a SoundFont";
+    return {};
 }
 
 std::string environment(const char *name)
@@ -58,8 +87,39 @@ std::string environment(const char *name)
 
 } // namespace
 
-std::vector<std::string> SoundFontLocator::candidates(const std::string &userChoice,
-                                                      const std::string &dataHome)
+std::vector<std::string> SoundFontLocator::soundFontsIn(const std::string &folder)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (isSoundFontFile(it->path()) && it->is_regular_file(error))
+            found.push_back(it->path().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string SoundFontLocator::problemWith(const std::string &path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0)
+        return openError(errno);
+    if (S_ISDIR(status.st_mode))
+        return "a folder";
+    if (!S_ISREG(status.st_mode))
+        return kindOf(status.st_mode);
+    // Non-blocking, in case the path was swapped for a pipe since the stat.
+    // A file held by another program's lease answers EWOULDBLOCK: it can be
+    // read once that program lets go, which the load waits for (limited).
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == EWOULDBLOCK ? std::string() : openError(errno);
+    const std::string problem = readHeader(fd);
+    close(fd);
+    return problem;
+}
+
+std::vector<std::string> SoundFontLocator::candidates(const std::string &userChoice, const std::string &dataHome)
 {
     std::vector<std::string> result;
     if (!userChoice.empty())
@@ -69,7 +129,7 @@ std::vector<std::string> SoundFontLocator::candidates(const std::string &userCho
         return result;
     for (const char *folder : userFolders) {
         const std::filesystem::path path = std::filesystem::path(dataHome) / folder;
-        const std::vector<std::string> files = soundFontsIn(path);
+        const std::vector<std::string> files = soundFontsIn(path.string());
         if (files.empty())
             result.push_back(path.string() + "/");
         result.insert(result.end(), files.begin(), files.end());

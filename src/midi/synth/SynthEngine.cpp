@@ -12,6 +12,7 @@
 #include "midi/synth/LoadedInstruments.h"
 #include "midi/synth/PlaybackThread.h"
 #include "midi/synth/PulseOutput.h"
+#include "midi/synth/SoundFontLoad.h"
 #include "midi/synth/SoundFontLocator.h"
 #include "midi/synth/SynthMessages.h"
 #include "midi/synth/SynthRenderer.h"
@@ -20,10 +21,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
+#include <condition_variable>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <mutex>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -39,21 +39,17 @@ constexpr double preferredRate = 48000.0;
 constexpr int midiChannels = LoadedInstruments::midiChannels;
 constexpr int loadingChannel = midiChannels;
 
+constexpr auto loadLimit = SynthEngine::soundFontTimeLimit;
+
+// How often the synthesizer looks for an audio output while it has none.
+constexpr std::chrono::seconds probeInterval {1};
+
 std::string joinLines(const std::vector<std::string> &lines)
 {
     std::string text;
     for (const std::string &line : lines)
         text += "\n  " + line;
     return text;
-}
-
-// SoundFonts are RIFF files. Checked first because FluidSynth's loaders
-// complain on the terminal about anything else.
-bool hasRiffHeader(const std::string &path)
-{
-    std::ifstream file(path, std::ios::binary);
-    char magic[4] = {};
-    return file.read(magic, sizeof magic) && std::string(magic, sizeof magic) == "RIFF";
 }
 
 std::string hex(std::uint32_t value)
@@ -65,21 +61,6 @@ std::string hex(std::uint32_t value)
         value >>= 4;
     } while (value);
     return "0x" + text;
-}
-
-// A SoundFont can load and still be unable to sound (a damaged file whose
-// instrument list points at missing samples): this much of a note, rendered
-// offline, shows whether it sounds. FluidSynth's silence is about 1e-8 RMS,
-// a quiet note some 1e-3.
-constexpr int checkFrames = 4800;
-constexpr double audibleRms = 1e-5;
-
-double rms(const std::vector<float> &samples)
-{
-    double sum = 0;
-    for (const float sample : samples)
-        sum += static_cast<double>(sample) * sample;
-    return samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
 std::string seconds(std::chrono::milliseconds time)
@@ -98,8 +79,7 @@ std::string restartAdvice(SynthEngine::Backend backend)
     case SynthEngine::Backend::Alsa:
         return "Check that the sound card (or the sound server behind the ALSA device) is still there "
                "and not held by another program";
-    case SynthEngine::Backend::Jack:
-        break;
+    case SynthEngine::Backend::Jack: break;
     }
     return "Check that the JACK server is running (start it again, for example with QjackCtl or "
            "\"jack_control start\")";
@@ -108,20 +88,24 @@ std::string restartAdvice(SynthEngine::Backend backend)
 } // namespace
 
 struct SynthEngine::Impl {
+    struct Connection;
     std::vector<std::string> candidates;
     Output output;
     AudioConfig config;
 
-    // Written by the loader (worker thread or open()), read after it is joined.
+    // Taken over from the SoundFont search once it has found one.
     fluid_settings_t *settings = nullptr;
     fluid_synth_t *synth = nullptr;
     int loadResult = midierr::SynthFailed;
     std::vector<std::string> loadReport;
     std::string synthError;
     std::string soundFont;
-    std::atomic<bool> loaded{false}; // soundFont may be read once this is set
+    std::atomic<bool> loaded {false}; // soundFont may be read once this is set
 
-    std::thread loader;
+    // The SoundFont search under way, and the paths of the search left to
+    // try after it; each file gets loadLimit.
+    std::unique_ptr<SoundFontLoad> search;
+    std::size_t searchFrom = 0;
     bool loadStarted = false;
     // Once the synthesizer exists; every output renders through it.
     std::optional<SynthRenderer> renderer;
@@ -130,8 +114,10 @@ struct SynthEngine::Impl {
     bool open = false;
     double rate = preferredRate;
     std::string audioError;
-    // Said once: the SoundFont the user chose could not be used.
+    // Said once: the SoundFont the user chose could not be used, or one
+    // was passed over for taking too long.
     std::string userChoiceNotice;
+    std::vector<std::string> slowFiles;
     // Once the renderer exists: the instruments kept in memory.
     std::optional<LoadedInstruments> instruments;
     // Bank selects not posted yet: each waits for the next other message, so
@@ -140,109 +126,108 @@ struct SynthEngine::Impl {
     // channel and controller is all the audio thread needs.
     std::vector<TimedMessage> heldBankSelects;
 
+    // Said once, until an output is had again: the synthesizer plays into
+    // nothing for now.
+    bool audioNoticeGiven = false;
+    std::string audioNotice;
+    struct Probe {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::thread thread;
+        AudioConfig config;
+        bool wanted = false;
+        bool stop = false;
+        bool answered = false; // an output could be connected
+    } probe;
+
+    void startSearch();
     void load();
-    bool canSound();
     void noteUserChoice(const std::string &used);
     std::int64_t beforePosting(std::uint32_t packed);
     bool holdBankSelect(std::uint32_t packed, std::int64_t sentNs);
     bool deliver(std::uint32_t packed, std::int64_t &sentNs);
     bool post(std::uint32_t packed, std::int64_t sentNs);
+    static Connection connect(const AudioConfig &config);
     int openAudio();
+    int startAudio(Connection &connection);
+    void startProbing();
+    void probeLoop();
+    bool takeProbed();
+    bool applyWithoutOutput(std::uint32_t packed);
     void setRate(double newRate);
     void matchRate(double outputRate);
-    void handOver();
     std::string noSoundFontText() const;
 };
 
-void SynthEngine::Impl::load()
+void SynthEngine::Impl::startSearch()
 {
-    if (!synth) {
-        settings = new_fluid_settings();
-        if (settings) {
-            fluid_settings_setnum(settings, "synth.sample-rate", preferredRate);
-            // Only the samples of the instruments selected on some channel are
-            // read into memory; the rest of the SoundFont stays on disk.
-            fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-            // FluidSynth has channels in sixteens.
-            fluid_settings_setint(settings, "synth.midi-channels", 2 * midiChannels);
-            synth = new_fluid_synth(settings);
-        }
-        if (!synth) {
-            synthError = "FluidSynth could not create a synthesizer (" + FluidErrors::last()
-                + "). Reinstall the package libfluidsynth3 and start Tonvera again.";
-            loadResult = midierr::SynthFailed;
-            return;
-        }
-    }
-    loadReport.clear();
-    for (const std::string &path : candidates) {
-        std::error_code error;
-        if (std::filesystem::is_directory(path, error)) {
-            loadReport.push_back(path + " (no .sf2 or .sf3 file in this folder)");
-            continue;
-        }
-        if (!std::filesystem::exists(path, error)) {
-            loadReport.push_back(path + " (not found)");
-            continue;
-        }
-        if (!hasRiffHeader(path)) {
-            loadReport.push_back(path + " (not a SoundFont)");
-            continue;
-        }
-        FluidErrors::clear();
-        // No channel gets an instrument yet: none is read before it is chosen.
-        const int id = fluid_synth_sfload(synth, path.c_str(), 0);
-        if (id == FLUID_FAILED) {
-            loadReport.push_back(path + " (not a usable SoundFont: " + FluidErrors::last() + ")");
-            continue;
-        }
-        if (!canSound()) {
-            // Its reset gave the SoundFont a new id.
-            fluid_synth_sfunload(synth, fluid_sfont_get_id(fluid_synth_get_sfont(synth, 0)), 1);
-            loadReport.push_back(path + " (loads, but its instrument " + std::to_string(checkedProgram + 1)
-                                 + " plays no sound: the file may be damaged)");
-            continue;
-        }
-        soundFont = path;
-        noteUserChoice(path);
-        loaded.store(true, std::memory_order_release);
-        loadResult = midierr::Ok;
+    if (search || searchFrom >= candidates.size())
         return;
-    }
-    loadResult = midierr::NoSoundFont;
+    search = std::make_unique<SoundFontLoad>(
+        std::vector<std::string>(candidates.begin() + static_cast<std::ptrdiff_t>(searchFrom), candidates.end()),
+        preferredRate, 2 * midiChannels, checkedProgram);
 }
 
-// Plays a note of the instrument the program starts with, offline, and
-// returns the synthesizer to its power-on state afterwards. Runs before any
-// audio output has the synthesizer.
-bool SynthEngine::Impl::canSound()
+// Waits for the search, each file at most loadLimit: a file that takes longer
+// is left loading on its thread, and the files after it are searched anew.
+void SynthEngine::Impl::load()
 {
-    fluid_synth_bank_select(synth, 0, 0);
-    fluid_synth_program_change(synth, 0, checkedProgram);
-    fluid_synth_noteon(synth, 0, 60, 100);
-    std::vector<float> block(2 * static_cast<std::size_t>(checkFrames));
-    fluid_synth_write_float(synth, checkFrames, block.data(), 0, 2, block.data(), 1, 2);
-    const bool sounds = rms(block) > audibleRms;
-    fluid_synth_all_sounds_off(synth, -1);
-    SynthMessages::reset(synth);
-    setRate(rate); // empties reverb and chorus
-    // FluidSynth stops the cut voice at its next block: rendered here, or the
-    // first note played would start on the voice's state, with a step.
-    static_assert(checkFrames % SynthRenderer::blockFrames == 0);
-    fluid_synth_write_float(synth, SynthRenderer::blockFrames, block.data(), 0, 2, block.data(), 1, 2);
-    return sounds;
+    if (!search) {
+        searchFrom = 0;
+        loadReport.clear();
+        slowFiles.clear();
+    }
+    for (;;) {
+        startSearch();
+        if (!search) {
+            loadResult = midierr::NoSoundFont;
+            return;
+        }
+        const bool finished = search->wait(loadLimit);
+        const std::vector<std::string> report = search->report();
+        loadReport.insert(loadReport.end(), report.begin(), report.end());
+        if (finished)
+            break;
+        const std::size_t slow = searchFrom + search->stuckAt();
+        loadReport.push_back(candidates[slow] + " (did not finish loading within " + seconds(loadLimit)
+            + ": a slow or hung disk or network share, or a file another program holds)");
+        slowFiles.push_back(candidates[slow]);
+        search.reset();
+        searchFrom = slow + 1;
+    }
+    SoundFontLoad::Result result = search->take();
+    search.reset();
+    searchFrom = 0;
+    if (result.synthFailed) {
+        synthError = result.synthError;
+        loadResult = midierr::SynthFailed;
+        return;
+    }
+    if (!result.synth) {
+        loadResult = midierr::NoSoundFont;
+        return;
+    }
+    settings = result.settings.release();
+    synth = result.synth.release();
+    soundFont = result.path;
+    noteUserChoice(soundFont);
+    loaded.store(true, std::memory_order_release);
+    loadResult = midierr::Ok;
 }
 
 void SynthEngine::Impl::noteUserChoice(const std::string &used)
 {
     const char *chosen = std::getenv(SoundFontLocator::environmentVariable);
-    if (!chosen || !*chosen || used == chosen || loadReport.empty())
+    const std::string &why = loadReport.empty() ? used : loadReport.front(); // the user's choice is tried first
+    if (chosen && *chosen && used.rfind(chosen, 0) != 0 && why.rfind(chosen, 0) == 0) {
+        userChoiceNotice = std::string("The SoundFont chosen with ") + SoundFontLocator::environmentVariable
+            + " cannot be used: " + why + ".\nThe built-in synthesizer uses " + used + " instead.";
         return;
-    const std::string &why = loadReport.front(); // the user's choice is tried first
-    if (why.rfind(chosen, 0) != 0)
+    }
+    if (slowFiles.empty())
         return;
-    userChoiceNotice = std::string("The SoundFont chosen with ") + SoundFontLocator::environmentVariable
-        + " cannot be used: " + why + ".\nThe built-in synthesizer uses " + used + " instead.";
+    userChoiceNotice = "The built-in synthesizer gave up on a SoundFont that did not finish loading within "
+        + seconds(loadLimit) + ":" + joinLines(slowFiles) + "\nIt uses " + used + " instead.";
 }
 
 // On the sending thread, before the message is posted: keeps each channel's
@@ -277,7 +262,7 @@ bool SynthEngine::Impl::holdBankSelect(std::uint32_t packed, std::int64_t sentNs
         return other.channel() == message.channel() && other.controller() == message.controller();
     };
     std::erase_if(heldBankSelects, sameController);
-    heldBankSelects.push_back(TimedMessage{packed, sentNs});
+    heldBankSelects.push_back(TimedMessage {packed, sentNs});
     return true;
 }
 
@@ -300,13 +285,9 @@ bool SynthEngine::Impl::deliver(std::uint32_t packed, std::int64_t &sentNs)
 
 bool SynthEngine::Impl::post(std::uint32_t packed, std::int64_t sentNs)
 {
-    return audio ? audio->post(packed, sentNs) : renderer->post(packed, sentNs);
-}
-
-void SynthEngine::Impl::handOver()
-{
-    if (loader.joinable())
-        loader.join();
+    if (audio)
+        return audio->post(packed, sentNs);
+    return output == Output::Audio ? applyWithoutOutput(packed) : renderer->post(packed, sentNs);
 }
 
 // FluidSynth 2.3 can follow an output's rate, and empty its reverb and chorus,
@@ -327,30 +308,38 @@ void SynthEngine::Impl::matchRate(double outputRate)
         setRate(outputRate);
 }
 
-int SynthEngine::Impl::openAudio()
+// An audio output connected, not started yet: made on any thread, started
+// by the engine. What was tried on the way says why none connected.
+struct SynthEngine::Impl::Connection {
+    Backend route = Backend::PulseAudio;
+    std::unique_ptr<PulseOutput> pulse;
+    std::unique_ptr<AlsaSink> alsa;
+    std::unique_ptr<JackOutput> jack;
+    std::vector<std::string> tried;
+    bool serverSilent = false; // the sound server accepted us, then did not answer
+};
+
+SynthEngine::Impl::Connection SynthEngine::Impl::connect(const AudioConfig &config)
 {
     using AudioWait::Clock;
+    Connection connection;
     // One limit for the whole search: a server that does not answer costs
     // that time once, and each route after it only a moment.
     const Clock::time_point limit = Clock::now() + AudioWait::answerTime;
     const auto deadline = [limit] { return std::max(limit, Clock::now() + AudioWait::lateRouteTime); };
     const std::string late = "does not answer (no reply within " + seconds(AudioWait::answerTime) + ")";
-    std::vector<std::string> tried;
-    bool serverSilent = false; // the sound server accepted us, then did not answer
+    std::vector<std::string> &tried = connection.tried;
+    bool &serverSilent = connection.serverSilent;
     for (const Backend route : config.order) {
+        connection.route = route;
         std::string error;
         if (route == Backend::PulseAudio) {
-            const PulseOutput::Buffer buffer{config.pulseBufferFrames, config.pulseRequestFrames,
-                                             std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames)};
+            const PulseOutput::Buffer buffer {config.pulseBufferFrames, config.pulseRequestFrames,
+                std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames)};
             bool noAnswer = false;
-            auto pulse = PulseOutput::open(preferredRate, buffer, config.realtime, deadline(), error, noAnswer);
-            if (pulse) {
-                matchRate(pulse->sampleRate());
-                pulse->start(*renderer, config.idleSeconds);
-                audio = std::move(pulse);
-                backend = route;
-                return midierr::Ok;
-            }
+            connection.pulse = PulseOutput::open(preferredRate, buffer, config.realtime, deadline(), error, noAnswer);
+            if (connection.pulse)
+                return connection;
             serverSilent = serverSilent || noAnswer;
             tried.push_back("PulseAudio (or PipeWire): " + (noAnswer ? "the sound server " + late : error));
         } else if (route == Backend::Alsa) {
@@ -372,16 +361,13 @@ int SynthEngine::Impl::openAudio()
             };
             auto opened = AudioWait::callUntil(deadline(), [c = config] {
                 Opened result;
-                result.sink = AlsaSink::open(c.alsaDevice, preferredRate, c.alsaPeriodFrames, c.alsaPeriods,
-                                             result.error);
+                result.sink
+                    = AlsaSink::open(c.alsaDevice, preferredRate, c.alsaPeriodFrames, c.alsaPeriods, result.error);
                 return result;
             });
             if (opened && opened->sink) {
-                matchRate(opened->sink->sampleRate());
-                audio = std::make_unique<PlaybackThread>(*renderer, std::move(opened->sink), config.idleSeconds,
-                                                        config.realtime);
-                backend = route;
-                return midierr::Ok;
+                connection.alsa = std::move(opened->sink);
+                return connection;
             }
             tried.push_back(device + (opened ? opened->error : "the device " + late));
         } else {
@@ -395,41 +381,146 @@ int SynthEngine::Impl::openAudio()
                 return result;
             });
             if (opened && opened->jack) {
-                matchRate(opened->jack->sampleRate());
-                if (opened->jack->start(*renderer, config.idleSeconds, error)) {
-                    audio = std::move(opened->jack);
-                    backend = route;
-                    return midierr::Ok;
-                }
-            } else {
-                error = opened ? opened->error : "the JACK server " + late;
+                connection.jack = std::move(opened->jack);
+                return connection;
             }
-            tried.push_back("JACK: " + error);
+            tried.push_back("JACK: " + (opened ? opened->error : "the JACK server " + late));
         }
     }
-    if (serverSilent) {
+    return connection;
+}
+
+int SynthEngine::Impl::openAudio()
+{
+    Connection connection = connect(config);
+    return startAudio(connection);
+}
+
+int SynthEngine::Impl::startAudio(Connection &connection)
+{
+    if (connection.pulse) {
+        matchRate(connection.pulse->sampleRate());
+        connection.pulse->start(*renderer, config.idleSeconds);
+        audio = std::move(connection.pulse);
+    } else if (connection.alsa) {
+        matchRate(connection.alsa->sampleRate());
+        audio = std::make_unique<PlaybackThread>(
+            *renderer, std::move(connection.alsa), config.idleSeconds, config.realtime);
+    } else if (connection.jack) {
+        matchRate(connection.jack->sampleRate());
+        std::string error;
+        if (connection.jack->start(*renderer, config.idleSeconds, error))
+            audio = std::move(connection.jack);
+        else
+            connection.tried.push_back("JACK: " + error);
+    }
+    if (audio) {
+        backend = connection.route;
+        return midierr::Ok;
+    }
+    const std::string byItself = "\nThe built-in synthesizer stays open and connects to the audio output by "
+                                 "itself as soon as one answers (it tries every second); the notes played "
+                                 "meanwhile are not heard. To play through a MIDI port instead, choose it in "
+                                 "Options.";
+    if (connection.serverSilent) {
         audioError = "The built-in synthesizer could not open an audio output: the sound server does not "
                      "answer. Tried:"
-            + joinLines(tried)
+            + joinLines(connection.tried)
             + "\nThe sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may "
               "be stopped or hanging. Restart it (for example with \"systemctl --user restart "
-              "pipewire-pulse\" or \"pulseaudio -k\"), then open the built-in synthesizer again in Options, "
-              "or choose a MIDI output port there.";
+              "pipewire-pulse\" or \"pulseaudio -k\")."
+            + byItself;
         return midierr::NoAudioOutput;
     }
-    audioError = "The built-in synthesizer could not open an audio output. Tried:"
-        + joinLines(tried)
+    audioError = "The built-in synthesizer could not open an audio output. Tried:" + joinLines(connection.tried)
         + "\nStart your desktop's sound server (PulseAudio or PipeWire, for example with "
-          "\"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\"), check that a "
-          "sound card is present and not held by another program, then open the built-in "
-          "synthesizer again in Options, or choose a MIDI output port there.";
+          "\"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\"), or check that a "
+          "sound card is present and not held by another program."
+        + byItself;
     return midierr::NoAudioOutput;
+}
+
+// The search for an audio output while the synthesizer has none: on a
+// thread of its own, once a second, so that a server that does not answer
+// never holds the window. It only tries the routes: the output that
+// answered is opened again, at once, by the engine (an output must start
+// rendering as soon as it is connected).
+void SynthEngine::Impl::startProbing()
+{
+    {
+        const std::lock_guard<std::mutex> lock(probe.mutex);
+        probe.config = config;
+        probe.wanted = true;
+    }
+    probe.wake.notify_all();
+    if (!probe.thread.joinable())
+        probe.thread = std::thread([this] { probeLoop(); });
+}
+
+void SynthEngine::Impl::probeLoop()
+{
+    std::unique_lock<std::mutex> lock(probe.mutex);
+    while (!probe.stop) {
+        probe.wake.wait(lock, [this] { return probe.stop || (probe.wanted && !probe.answered); });
+        if (probe.stop)
+            break;
+        const AudioConfig wanted = probe.config;
+        lock.unlock();
+        const bool answered = [&] {
+            const Connection connection = connect(wanted);
+            return connection.pulse || connection.alsa || connection.jack;
+        }();
+        lock.lock();
+        probe.answered = probe.answered || (answered && probe.wanted);
+        probe.wake.wait_for(lock, probeInterval, [this] { return probe.stop; });
+    }
+}
+
+// Opens the output once the search has found one answering; true once the
+// engine has an output.
+bool SynthEngine::Impl::takeProbed()
+{
+    {
+        const std::lock_guard<std::mutex> lock(probe.mutex);
+        if (!probe.wanted)
+            return audio != nullptr;
+        if (!probe.answered)
+            return false;
+        probe.wanted = false;
+        probe.answered = false;
+    }
+    renderer->reset();
+    if (openAudio() == midierr::Ok) {
+        audioNoticeGiven = false;
+        // Each channel's instrument is selected again, so that the output
+        // plays it as before (the lost output took its samples with it).
+        for (int channel = 0; channel < midiChannels; ++channel) {
+            int font = 0, bank = 0, program = 0;
+            if (instruments->hasInstrument(channel)
+                && fluid_synth_get_program(synth, channel, &font, &bank, &program) == FLUID_OK) {
+                std::int64_t nowNs = SynthRenderer::nowNs();
+                deliver(0xC0u | static_cast<std::uint32_t>(channel) | static_cast<std::uint32_t>(program) << 8, nowNs);
+            }
+        }
+        return true;
+    }
+    startProbing();
+    return false;
+}
+
+// Without an audio output nothing renders: a message that changes what a
+// channel plays is applied at once (no audio thread runs), so that the notes
+// played once an output is back sound as chosen; notes are not heard.
+bool SynthEngine::Impl::applyWithoutOutput(std::uint32_t packed)
+{
+    if (ShortMessage(packed).kind() != ShortMessage::NoteOn)
+        SynthMessages::apply(synth, packed);
+    return true;
 }
 
 std::string SynthEngine::Impl::noSoundFontText() const
 {
-    return std::string("The built-in synthesizer found no General MIDI SoundFont. Looked for:")
-        + joinLines(loadReport)
+    return std::string("The built-in synthesizer found no General MIDI SoundFont. Looked for:") + joinLines(loadReport)
         + "\nInstall one with \"sudo apt install timgm6mb-soundfont\" (small, quick to load) or "
           "\"sudo apt install fluid-soundfont-gm\" (larger, richer sound), then open the "
           "built-in synthesizer again in Options. To use another SoundFont, start Tonvera with "
@@ -437,8 +528,7 @@ std::string SynthEngine::Impl::noSoundFontText() const
         + SoundFontLocator::environmentVariable + " set to the path of a .sf2 or .sf3 file.";
 }
 
-SynthEngine::SynthEngine(std::vector<std::string> soundFonts, Output output)
-    : d(std::make_unique<Impl>())
+SynthEngine::SynthEngine(std::vector<std::string> soundFonts, Output output) : d(std::make_unique<Impl>())
 {
     d->candidates = std::move(soundFonts);
     d->output = output;
@@ -451,7 +541,13 @@ SynthEngine::SynthEngine(std::vector<std::string> soundFonts, Output output)
 
 SynthEngine::~SynthEngine()
 {
-    d->handOver();
+    {
+        const std::lock_guard<std::mutex> lock(d->probe.mutex);
+        d->probe.stop = true;
+    }
+    d->probe.wake.notify_all();
+    if (d->probe.thread.joinable())
+        d->probe.thread.join();
     close();
     d->audio.reset();
     if (d->synth)
@@ -460,17 +556,14 @@ SynthEngine::~SynthEngine()
         delete_fluid_settings(d->settings);
 }
 
-std::vector<std::string> SynthEngine::defaultSoundFonts()
-{
-    return SoundFontLocator::fromEnvironment();
-}
+std::vector<std::string> SynthEngine::defaultSoundFonts() { return SoundFontLocator::fromEnvironment(); }
 
 void SynthEngine::preload()
 {
     if (d->loadStarted)
         return;
     d->loadStarted = true;
-    d->loader = std::thread([impl = d.get()] { impl->load(); });
+    d->startSearch();
     // ALSA reads its configuration beside the splash too, so that the audio
     // output finds it ready (see AlsaConfiguration).
     if (d->output == Output::Audio
@@ -485,16 +578,12 @@ void SynthEngine::setAudioConfig(const AudioConfig &config)
         d->audio.reset(); // the next open() follows the new settings
 }
 
-SynthEngine::AudioConfig SynthEngine::audioConfig() const
-{
-    return d->config;
-}
+SynthEngine::AudioConfig SynthEngine::audioConfig() const { return d->config; }
 
 int SynthEngine::open()
 {
     if (d->open)
         return midierr::Ok;
-    d->handOver();
     d->loadStarted = true;
     if (d->loadResult != midierr::Ok)
         d->load(); // again: a SoundFont may have been installed since
@@ -510,9 +599,21 @@ int SynthEngine::open()
         d->renderer->start(d->rate, d->config.idleSeconds, 0);
     } else {
         d->audio.reset();
-        const int result = d->openAudio();
-        if (result != midierr::Ok)
-            return result;
+        // While the search for an output runs, it is asked; else the output
+        // is opened here, and the search starts if none answers.
+        bool searching = false;
+        {
+            const std::lock_guard<std::mutex> lock(d->probe.mutex);
+            searching = d->probe.wanted;
+        }
+        if (searching)
+            d->takeProbed();
+        else if (d->openAudio() != midierr::Ok)
+            d->startProbing();
+        if (!d->audio && !d->audioNoticeGiven) {
+            d->audioNotice = d->audioError;
+            d->audioNoticeGiven = true;
+        }
     }
     d->open = true;
     return midierr::Ok;
@@ -537,27 +638,33 @@ void SynthEngine::close()
     d->open = false;
 }
 
-bool SynthEngine::isOpen() const
-{
-    return d->open;
-}
+bool SynthEngine::isOpen() const { return d->open; }
 
-int SynthEngine::send(std::uint32_t packed)
-{
-    return send(packed, Clock::now());
-}
+int SynthEngine::send(std::uint32_t packed) { return send(packed, Clock::now()); }
 
 int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
 {
     if (!d->open)
         return midierr::InvalidHandle;
     if (d->audio && d->audio->failed()) {
+        // Said once; the output is looked for again, and meanwhile every
+        // message is taken.
         d->audioError = "The audio output of the built-in synthesizer (" + d->audio->name()
             + ") stopped: " + d->audio->failure() + ".\n" + restartAdvice(d->backend)
-            + ", then close and open the built-in synthesizer again in Options, or choose another "
-              "device there.";
+            + ": the built-in synthesizer connects to it again by itself as soon as it answers (it tries "
+              "every second), and plays from there. To play through another device meanwhile, choose it in "
+              "Options.";
+        d->audio.reset();
+        // The voices it was playing would sound on at the next output.
+        fluid_synth_all_sounds_off(d->synth, -1);
+        d->setRate(d->rate);
+        d->renderer->reset();
+        d->audioNoticeGiven = true;
+        d->startProbing();
         return midierr::NoAudioOutput;
     }
+    if (d->output == Output::Audio && !d->audio)
+        d->takeProbed();
     const ShortMessage message(packed);
     if (!message.hasStatus()) {
         d->synthError = "The built-in synthesizer was sent " + hex(packed)
@@ -591,27 +698,32 @@ void SynthEngine::prepareInstrument(int channel, int program)
 std::string SynthEngine::errorText(int code) const
 {
     switch (code) {
-    case midierr::Ok:
-        return {};
-    case midierr::NoSoundFont:
-        return d->noSoundFontText();
+    case midierr::Ok: return {};
+    case midierr::NoSoundFont: return d->noSoundFontText();
     case midierr::NoAudioOutput:
-        return !d->audioError.empty() ? d->audioError
-                                      : "The built-in synthesizer has no audio output open.";
-    case midierr::SynthFailed:
-        return d->synthError;
+        return !d->audioError.empty() ? d->audioError : "The built-in synthesizer has no audio output open.";
+    case midierr::SynthFailed: return d->synthError;
     case midierr::InvalidHandle:
         return "The built-in synthesizer is not open. Open Options and close the window to open "
                "it again.";
-    default:
-        return "The built-in synthesizer reported error " + std::to_string(code) + ".";
+    default: return "The built-in synthesizer reported error " + std::to_string(code) + ".";
     }
 }
 
 std::string SynthEngine::takeNotice()
 {
-    d->handOver();
-    return std::exchange(d->userChoiceNotice, std::string());
+    std::string notice = std::exchange(d->userChoiceNotice, std::string());
+    const std::string audio = std::exchange(d->audioNotice, std::string());
+    return notice.empty() || audio.empty() ? notice + audio : notice + "\n\n" + audio;
+}
+
+std::string SynthEngine::audioOutputState() const
+{
+    if (d->output == Output::Offline || !d->renderer)
+        return {};
+    if (d->audio)
+        return "Audio output: " + d->audio->name();
+    return "Audio output: none answers yet (the built-in synthesizer looks for one every second)";
 }
 
 std::string SynthEngine::soundFontPath() const
@@ -619,10 +731,7 @@ std::string SynthEngine::soundFontPath() const
     return d->loaded.load(std::memory_order_acquire) ? d->soundFont : std::string();
 }
 
-std::string SynthEngine::audioOutputName() const
-{
-    return d->open && d->audio ? d->audio->name() : std::string();
-}
+std::string SynthEngine::audioOutputName() const { return d->open && d->audio ? d->audio->name() : std::string(); }
 
 SynthEngine::Timing SynthEngine::timing() const
 {
@@ -640,7 +749,7 @@ SynthEngine::Timing SynthEngine::timing() const
 
 void SynthEngine::renderOffline(float *interleaved, int frames)
 {
-    if (!d->renderer || d->output != Output::Offline || d->loader.joinable()) {
+    if (!d->renderer || d->output != Output::Offline) {
         std::fill(interleaved, interleaved + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
         return;
     }
@@ -649,16 +758,13 @@ void SynthEngine::renderOffline(float *interleaved, int frames)
 
 void SynthEngine::renderOffline(float *interleaved, int frames, Clock::time_point firstFrameHeard)
 {
-    if (!d->renderer || d->output != Output::Offline || d->loader.joinable()) {
+    if (!d->renderer || d->output != Output::Offline) {
         std::fill(interleaved, interleaved + 2 * static_cast<std::ptrdiff_t>(frames), 0.0f);
         return;
     }
-    const std::int64_t heardNs =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(firstFrameHeard.time_since_epoch()).count();
+    const std::int64_t heardNs
+        = std::chrono::duration_cast<std::chrono::nanoseconds>(firstFrameHeard.time_since_epoch()).count();
     d->renderer->render(SynthRenderer::Buffer::interleaved(interleaved), frames, heardNs);
 }
 
-double SynthEngine::sampleRate() const
-{
-    return d->rate;
-}
+double SynthEngine::sampleRate() const { return d->rate; }

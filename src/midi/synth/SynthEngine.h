@@ -69,7 +69,10 @@ public:
     void setAudioConfig(const AudioConfig &config);
     AudioConfig audioConfig() const;
 
-    // Makes the synthesizer ready to play: 0 or a midierr code.
+    // Makes the synthesizer ready to play: 0 or a midierr code (no SoundFont,
+    // FluidSynth failed). Without an audio output it opens all the same, says
+    // so once (takeNotice()), takes every message meanwhile and connects to
+    // an output by itself once one answers (it looks every second).
     int open();
     // Cuts every sounding note at once and returns every channel to its
     // power-on state (programs, controllers, reverb and chorus emptied);
@@ -118,6 +121,10 @@ public:
     // used (which file, why, and which one is used instead). Empty otherwise.
     std::string takeNotice();
 
+    // How long one SoundFont file may take to load before the search gives
+    // up on it and tries the next one.
+    static constexpr std::chrono::milliseconds soundFontTimeLimit{2000};
+
     // The instrument the program starts with (25 Acoustic Guitar (nylon)):
     // a SoundFont that cannot sound it is not used.
     static constexpr int checkedProgram = 24;
@@ -128,6 +135,9 @@ public:
     // The audio output in use while open, e.g. "PulseAudio"; empty when
     // closed or offline.
     std::string audioOutputName() const;
+    // For the settings window: the audio output in use, or that none answers
+    // yet. Empty offline and before the first open().
+    std::string audioOutputState() const;
 
     // Output::Offline only: renders frames of interleaved stereo float audio
     // at sampleRate(), with every message sent so far applied at the start.

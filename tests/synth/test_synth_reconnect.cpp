@@ -1,0 +1,172 @@
+// The built-in synthesizer behind the program's MIDI output when its sound
+// server goes away during a scale and comes back: one box at most, every
+// note taken meanwhile, and the notes after the server is back heard with
+// no action of the user's.
+#include "AudioAnalysis.h"
+#include "MonitorRecorder.h"
+#include "PrivatePulseServer.h"
+#include "RecordingMessageBoxes.h"
+#include "SilentStream.h"
+
+#include "midi/Midi_interface.h"
+#include "midi/SystemMidiService.h"
+#include "midi/ports/SystemPorts.h"
+#include "midi/synth/SynthEngine.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr double rate = 48000.0;
+using Clock = std::chrono::steady_clock;
+
+double hzOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+} // namespace
+
+class TestSynthReconnect : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noSoundServerAtStart();
+    void serverGoneAndBackDuringAScale();
+};
+
+// No sound server at start: one box naming what was tried and what to do,
+// then none for the notes played and "Stop noise!", the device open all along.
+void TestSynthReconnect::noSoundServerAtStart()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    const QByteArray pulse = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
+    SynthEngine synth({small}, SynthEngine::Output::Audio);
+    SynthEngine::AudioConfig config = synth.audioConfig();
+    config.order = {SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack};
+    synth.setAudioConfig(config);
+    SystemPorts ports;
+    SystemMidiService service(synth, ports);
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(1, 24, 0, 0);
+    for (int note = 60; note < 63; ++note)
+        midi.NoteOn(1, note, 100);
+    midi.ToggleMidiOut(); // "Stop noise!"
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(1, 24, 0, 0);
+    midi.NoteOn(1, 60, 100);
+    if (pulse.isNull())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", pulse);
+    QVERIFY(midi.MidiIsOpen);
+    QCOMPARE(boxes.texts().size(), std::size_t(1));
+    for (const char *part : {"PulseAudio", "JACK", "by itself", "Options"})
+        QVERIFY2(boxes.texts()[0].find(part) != std::string::npos, boxes.texts()[0].c_str());
+    QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
+}
+
+void TestSynthReconnect::serverGoneAndBackDuringAScale()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    auto server = std::make_unique<PrivatePulseServer>();
+    if (!server->running())
+        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server->error())));
+
+    SynthEngine synth({small}, SynthEngine::Output::Audio);
+    SynthEngine::AudioConfig config = synth.audioConfig();
+    config.order = {SynthEngine::Backend::PulseAudio};
+    synth.setAudioConfig(config);
+    SystemPorts ports;
+    SystemMidiService service(synth, ports);
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    midi.ToggleMidiOut();
+    QVERIFY(midi.MidiIsOpen);
+    midi.SelectInstrument(1, 24, 0, 0);
+    QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
+
+    // A chromatic scale, a note each 150 ms, as the scales window plays it.
+    int note = 60;
+    Clock::time_point sentAt;
+    const auto playNote = [&] {
+        sentAt = Clock::now();
+        midi.NoteOn(1, note, 100);
+        note = note < 72 ? note + 1 : 60;
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    };
+    for (int i = 0; i < 3; ++i)
+        playNote();
+    server.reset(); // the sound server ends
+    // The scale goes on; the synthesizer notices the loss at a note.
+    for (int i = 0; i < 40 && !synth.audioOutputName().empty(); ++i)
+        playNote();
+    QVERIFY(synth.audioOutputName().empty());
+    for (int i = 0; i < 6; ++i)
+        playNote();
+    QCOMPARE(boxes.boxes.size(), std::size_t(1));
+    QVERIFY(midi.MidiIsOpen);
+
+    server = std::make_unique<PrivatePulseServer>();
+    QVERIFY2(server->running(), server->error().c_str());
+    const Clock::time_point back = Clock::now();
+    // A new null sink runs ahead of time until it is suspended once while a
+    // stream plays (see PrivatePulseServer); no note is sent meanwhile, so
+    // the synthesizer connects only after this.
+    const SilentStream otherProgram(rate);
+    server->catchUp();
+    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
+    QVERIFY2(recorder.running(), recorder.error().c_str());
+    // The scale goes on; the synthesizer connects by itself.
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    int firstHeard = -1;
+    Clock::time_point firstSent;
+    while (Clock::now() < until) {
+        const int playing = note;
+        playNote();
+        if (!synth.audioOutputName().empty()) {
+            firstHeard = playing;
+            firstSent = sentAt;
+            break;
+        }
+    }
+    QVERIFY2(firstHeard >= 0, "the synthesizer did not connect again");
+    for (int i = 0; i < 3; ++i)
+        playNote();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    recorder.stop();
+    QVERIFY2(boxes.boxes.size() <= 1, qPrintable(QString::number(boxes.boxes.size())));
+    if (!boxes.boxes.empty())
+        QVERIFY2(QString::fromStdString(boxes.boxes[0].text).contains("by itself"), boxes.boxes[0].text.c_str());
+
+    // The note that went out as the output came back is the first one heard.
+    const std::vector<float> &audio = recorder.samples();
+    const long from = recorder.firstFrameAfter(firstSent);
+    const long frames = static_cast<long>(audio.size() / 2);
+    long onset = from;
+    while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
+        ++onset;
+    QVERIFY2(onset < frames, "no note heard after the server came back");
+    const int window = static_cast<int>(0.1 * rate);
+    QVERIFY(onset + window < frames);
+    const double hz = AudioAnalysis::fundamentalHz(
+        AudioAnalysis::mono(audio, static_cast<int>(onset), static_cast<int>(onset) + window), rate, 100, 1000);
+    QVERIFY2(std::fabs(1200.0 * std::log2(hz / hzOf(firstHeard))) < 50.0, qPrintable(QString::number(hz)));
+    const double heardAfterMs = std::chrono::duration<double, std::milli>(recorder.timeOfFrame(onset) - back).count();
+    qInfo("server back to first note heard: %.0f ms (the note sent %.0f ms after the server was back)", heardAfterMs,
+        std::chrono::duration<double, std::milli>(firstSent - back).count());
+}
+
+QTEST_GUILESS_MAIN(TestSynthReconnect)
+#include "test_synth_reconnect.moc"
