@@ -401,7 +401,12 @@ bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKin
     PauseStop stop;
     PauseStop *const outer = playbackStop_;
     if (kind == PauseKind::Blocking) {
-        input.emplace(window(), [this](QObject *receiver, QEvent *event) { return duringPlayback(receiver, event); });
+        // The window can be deleted inside a pause (closed, and its deferred
+        // deletion run by the pause's own loop) while this filter still sees
+        // input: from then on nothing of it is held.
+        input.emplace(window(), [self](QObject *receiver, QEvent *event) {
+            return self ? self->duringPlayback(receiver, event) : PlaybackInput::Treatment::Now;
+        });
         playbackStop_ = &stop;
     }
     bool alive = true;
@@ -432,13 +437,14 @@ PlaybackInput::Treatment ExerciseWindow::duringPlayback(QObject *receiver, QEven
     if (asksQuestion(receiver, event))
         return Treatment::Question;
     // "Stop noise!" works while there is sound (clicked, or Space while it
-    // has the focus, not the window's letters); the frame's title bar closes
-    // the window.
+    // has the focus, not the window's letters); the frame's title bar (the
+    // frame may hold the window in a scroll area) closes the window.
     auto *widget = static_cast<QWidget *>(receiver);
     const bool windowKey = (type == QEvent::KeyPress || type == QEvent::KeyRelease)
         && handlesKey(static_cast<QKeyEvent *>(event)->key(),
                       WindowShortcuts::modifierMask(static_cast<QKeyEvent *>(event)->modifiers()));
-    if ((widget == stopnoise && !windowKey) || (widget == parentWidget() && qobject_cast<QMdiSubWindow *>(widget)))
+    const bool frame = qobject_cast<QMdiSubWindow *>(widget) && widget->isAncestorOf(this);
+    if ((widget == stopnoise && !windowKey) || frame)
         return Treatment::Now;
     return Treatment::Hold;
 }

@@ -111,6 +111,16 @@ QString Storm::run()
 #endif
     QEventLoop loop;
     loop_ = &loop;
+    // Input queued before the end can still be on its way when the storm
+    // has ended (a menu entry's click that opens a modal window on a loaded
+    // machine): whatever window opens after the end is closed from inside
+    // its own loop, so that this loop can return.
+    QTimer sweeper;
+    QObject::connect(&sweeper, &QTimer::timeout, [this] {
+        if (finished_)
+            closeLeftoverWindow();
+    });
+    sweeper.start(20);
     schedule(0);
     loop.exec();
     loop_ = nullptr;
@@ -185,16 +195,22 @@ void Storm::step()
     }
 }
 
-void Storm::windDown()
+bool Storm::closeLeftoverWindow()
 {
     if (QWidget *popup = QApplication::activePopupWidget()) {
         popup->close();
-        quietTurns_ = 0;
-        schedule(0);
-        return;
+        return true;
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         modal->close();
+        return true;
+    }
+    return false;
+}
+
+void Storm::windDown()
+{
+    if (closeLeftoverWindow()) {
         quietTurns_ = 0;
         schedule(0);
         return;

@@ -53,6 +53,8 @@ public:
 private:
     void step();
     void windDown();
+    // Closes an open popup or modal window; false when there is none.
+    bool closeLeftoverWindow();
     QString act(bool direct);
     QString click(QWidget *top, bool direct);
     QString key(QWidget *top, bool direct);
