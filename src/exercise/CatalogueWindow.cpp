@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 CatalogueWindow::CatalogueWindow(int index, CatalogueState &state, const ExerciseContext &context,
@@ -78,3 +79,5 @@ bool CatalogueWindow::isRightAnswer(int index) const
 {
     return index == catalogueState.drawn;
 }
+
+void CatalogueWindow::pressAnswer(int index) { catalogue->answerButton(index)->click(); }

@@ -53,6 +53,8 @@ protected:
     void PlayQuestion() override;
     void playCandidate(int index) override;
     bool isRightAnswer(int index) const override;
+    // A click on the answer button of index.
+    void pressAnswer(int index) override;
 
     // Builds the root list Combo1 ("Random", "Fixed C" .. "Fixed B") under a
     // label of the given name captioned "Root", and returns the panel that

@@ -1,6 +1,7 @@
 #pragma once
 
 class ExerciseHost;
+class MidiInput;
 class Midi_interface;
 class RandomSource;
 
@@ -10,4 +11,7 @@ struct ExerciseContext {
     Midi_interface &midi;
     RandomSource &random;
     ExerciseHost &host;
+    // Where notes played on a MIDI keyboard come from; none in windows that
+    // only take clicks and keys.
+    MidiInput *input = nullptr;
 };

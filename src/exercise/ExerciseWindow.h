@@ -1,11 +1,15 @@
 #pragma once
 
 #include "exercise/ExerciseContext.h"
+#include "exercise/NoteGrouper.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ExerciseHost;
@@ -17,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QTimer;
 class RandomSource;
 struct ExerciseState;
 struct ExerciseVocabulary;
@@ -119,6 +124,23 @@ protected:
     virtual void playCandidate(int index);
     virtual bool isRightAnswer(int index) const;
 
+    // Notes played on a MIDI keyboard. The window groups them by its rule
+    // (single notes at start) and asks recognisePlayed() what each group
+    // answers; playedlabel then names what was played ("You played E G C:
+    // maj", or that it is not one of the answers). In Test mode a group
+    // that answers presses its answer through pressAnswer(), exactly as a
+    // click would; in practice mode nothing more happens. Groups closed
+    // while a blocking pause holds input back wait for it, as clicks do.
+    struct PlayedAnswer {
+        int index;
+        QString name; // what playedlabel calls it; empty for a note's name alone
+    };
+    void setPlayedRule(NoteGrouper::Rule rule);
+    virtual std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const;
+    // What a click on the answer button of index does (nothing while that
+    // button is disabled).
+    virtual void pressAnswer(int index);
+
     // The common answer rule: in practice mode playCandidate(); in Test mode
     // with a question open ApplyVerdict(isRightAnswer(index), 1); otherwise
     // nothing at all. Run it last in the answer handler: it may wait.
@@ -216,6 +238,7 @@ protected:
     QLabel *sliderautonewlabel;
     QLabel *rightwronglabel;
     QLabel *showlabel;
+    QLabel *playedlabel;
 
     QGroupBox *Frame5;
     QLabel *Label3;
@@ -238,6 +261,9 @@ protected:
 
 private slots:
     void noanswers_Click();
+    void keyPlayed(ShortMessage message, qint64 arrivalNs);
+    void closePlayedGroup();
+    void answerHeldBack();
 
 private:
     void buildControlsFrame();
@@ -248,6 +274,9 @@ private:
     void setAutoNewEnabled(bool enabled);
     bool isMyKeyEvent(QObject *watched) const;
     void connectSelected(QRadioButton *option, std::function<void()> handler);
+    void groupClosed(std::optional<NoteGrouper::Group> group);
+    void answerPlayed(const NoteGrouper::Group &notes);
+    void armPlayedTimer();
 
     int index_;
     const ExerciseVocabulary &vocabulary_;
@@ -255,6 +284,10 @@ private:
     ExerciseState &state_;
     QBoxLayout *timingLayout_ = nullptr;
     bool closed_ = false;
+    NoteGrouper grouper_ {NoteGrouper::Rule::Single};
+    QTimer *playedTimer_ = nullptr;
+    QTimer *heldBackTimer_ = nullptr;
+    std::deque<NoteGrouper::Group> heldBack_;
 };
 
 template <typename Window>

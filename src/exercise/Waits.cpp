@@ -108,7 +108,18 @@ void PauseWithEvents(double seconds)
     pause(seconds, QEventLoop::AllEvents);
 }
 
+namespace {
+int blockingPauses = 0;
+} // namespace
+
 void PauseBlocking(double seconds)
 {
+    ++blockingPauses;
     pause(seconds, QEventLoop::ExcludeUserInputEvents);
+    --blockingPauses;
+}
+
+bool InputHeldBack()
+{
+    return blockingPauses > 0;
 }

@@ -21,3 +21,7 @@
 // still exists (see ExerciseWindow::Guard).
 void PauseWithEvents(double seconds);
 void PauseBlocking(double seconds);
+
+// True while a PauseBlocking runs (in any window): what stands for user
+// input, such as notes played on a MIDI keyboard, waits as clicks do.
+bool InputHeldBack();
