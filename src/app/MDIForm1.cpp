@@ -176,7 +176,7 @@ QWidget *MDIForm1::exerciseWindow(int index) const
 
 void MDIForm1::optionmnu_Click()
 {
-    optionsform form(midi_, this);
+    optionsform form(midi_, this, input_);
     form.exec();
 }
 

@@ -4,6 +4,7 @@ TonveraApp::TonveraApp()
 {
     boxes.setParent(&window);
     exercises.listenTo(input);
+    window.setInput(&input);
 }
 
 void TonveraApp::start()

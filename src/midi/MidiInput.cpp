@@ -20,11 +20,7 @@ MidiInput::MidiInput(Midi_interface &midi, QObject *parent)
     connect(reconnect_, &QTimer::timeout, this, &MidiInput::openJack);
 }
 
-MidiInput::~MidiInput()
-{
-    for (int source = 0; source < sourceCount; ++source)
-        endSounding(Source(source));
-}
+MidiInput::~MidiInput() { endAllNotes(); }
 
 void MidiInput::start()
 {
@@ -44,9 +40,14 @@ void MidiInput::setChoice(const InputChoice &choice)
 void MidiInput::setThru(bool on)
 {
     if (!on)
-        for (int source = 0; source < sourceCount; ++source)
-            endSounding(Source(source));
+        endAllNotes();
     thru_ = on;
+}
+
+void MidiInput::endAllNotes()
+{
+    for (int source = 0; source < sourceCount; ++source)
+        endSounding(Source(source));
 }
 
 std::vector<std::string> MidiInput::ports() const { return jack_ ? jack_->sources() : std::vector<std::string> {}; }

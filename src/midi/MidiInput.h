@@ -49,6 +49,8 @@ public:
     // Notes played go on to the output; on at start.
     bool thru() const { return thru_; }
     void setThru(bool on);
+    // Ends every note sent on and not ended yet (and the sustain pedal).
+    void endAllNotes();
 
     // The ports a keyboard can be chosen from, as the MIDI input list shows
     // them; empty when no MIDI system is available.

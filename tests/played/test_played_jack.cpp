@@ -15,8 +15,10 @@
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/input/JackMidiIn.h"
+#include "midi/optionsform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -69,6 +71,7 @@ private slots:
     void systemMessagesIgnoredAllChannelsRead();
     void floodLosesNoNote();
     void keyboardThatGoesAwayEndsItsNotes();
+    void optionsChooseTheKeyboardAndTheSound();
 
 private:
     // Sends note-ons (and, with release, their note-offs after them).
@@ -307,6 +310,46 @@ void TestPlayedJack::keyboardThatGoesAwayEndsItsNotes()
     QCOMPARE(messages.size(), std::size_t(4));
     QCOMPARE(messages[2].bytes, (std::vector<unsigned char> {0x80, 60, 0}));
     QCOMPARE(messages[3].bytes, (std::vector<unsigned char> {0x80, 64, 0}));
+}
+
+// Options lists the keyboard's port; chosen alone and without sound, it is
+// still answered but sounds nothing; with "None" nothing is heard at all.
+void TestPlayedJack::optionsChooseTheKeyboardAndTheSound()
+{
+    window = rig->open<formmelody>(notesState);
+    clickButton(window, "Notest");
+    {
+        optionsform form(*rig->midi, nullptr, rig->input.get());
+        QVERIFY(form.inputlabel->isHidden());
+        const int entry = form.Comboinput->findText(QString::fromStdString(keyboard->portName()));
+        QVERIFY(entry > 0);
+        QCOMPARE(form.Comboinput->itemText(0), QStringLiteral("All keyboards"));
+        QCOMPARE(form.Comboinput->itemText(form.Comboinput->count() - 1), QStringLiteral("None"));
+        form.Comboinput->setCurrentIndex(entry);
+        form.thrucheck->setChecked(false);
+        form.show();
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+    }
+    QCOMPARE(rig->input->choice().port, keyboard->portName());
+    // Closing Options chose the instrument again: bank select, bank select,
+    // program change.
+    waitForThruMessages(3);
+    rig->receiver->clear();
+    play({62});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played D"), arrivalTimeoutMs);
+
+    rig->input->setChoice({InputChoice::Kind::None, {}});
+    play({69});
+    // Back to all keyboards: this one is no physical port, so it is
+    // connected by hand again.
+    rig->input->setChoice({});
+    rig->input->setThru(true);
+    QVERIFY(keyboard->connectTo(rig->input->jackPortName()));
+    play({71});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played B"), arrivalTimeoutMs);
+    // Nothing of D (no sound) nor of A (not listened to) reached the output.
+    waitForThruMessages(2);
+    QCOMPARE(rig->receiver->bytes(), (std::vector<unsigned char> {0x90, 71, 100, 0x80, 71, 0}));
 }
 
 QTEST_MAIN(TestPlayedJack)
