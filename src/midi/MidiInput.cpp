@@ -1,6 +1,7 @@
 #include "midi/MidiInput.h"
 
 #include "midi/Midi_interface.h"
+#include "midi/input/AlsaMidiIn.h"
 #include "midi/input/JackMidiIn.h"
 #include "midi/input/Wakeup.h"
 #include "midi/ports/SystemPorts.h"
@@ -24,6 +25,7 @@ MidiInput::~MidiInput() { endAllNotes(); }
 
 void MidiInput::start()
 {
+    openAlsa();
     openJack();
     reconnect_->start();
 }
@@ -34,7 +36,9 @@ void MidiInput::setChoice(const InputChoice &choice)
         return;
     choice_ = choice;
     if (jack_)
-        jack_->connect(choice_);
+        jack_->connect(choiceFor(SystemPorts::jackSuffix));
+    if (alsa_)
+        alsa_->connect(choiceFor(SystemPorts::alsaSuffix));
 }
 
 void MidiInput::setThru(bool on)
@@ -50,9 +54,52 @@ void MidiInput::endAllNotes()
         endSounding(Source(source));
 }
 
-std::vector<std::string> MidiInput::ports() const { return jack_ ? jack_->sources() : std::vector<std::string> {}; }
+std::vector<std::string> MidiInput::ports() const
+{
+    std::vector<std::string> names;
+    if (alsa_)
+        for (const std::string &port : alsa_->sources())
+            names.push_back(port + SystemPorts::alsaSuffix);
+    if (jack_)
+        for (const std::string &port : jack_->sources())
+            names.push_back(port + SystemPorts::jackSuffix);
+    return names;
+}
 
-bool MidiInput::systemAvailable() const { return jack_ != nullptr; }
+bool MidiInput::systemAvailable() const { return jack_ || alsa_; }
+
+InputChoice MidiInput::choiceFor(const char *suffix) const
+{
+    if (choice_.kind != InputChoice::Kind::One)
+        return choice_;
+    const std::string tail = suffix;
+    if (!choice_.port.ends_with(tail))
+        return {InputChoice::Kind::None, {}};
+    return {InputChoice::Kind::One, choice_.port.substr(0, choice_.port.size() - tail.size())};
+}
+
+void MidiInput::openAlsa()
+{
+    alsa_ = AlsaMidiIn::open(choiceFor(SystemPorts::alsaSuffix));
+    if (!alsa_)
+        return;
+    alsaConnections_ = alsa_->connectedSources();
+    for (int fd : alsa_->pollDescriptors()) {
+        auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &MidiInput::readAlsa);
+    }
+}
+
+void MidiInput::readAlsa()
+{
+    const AlsaMidiIn::Changes changes = alsa_->read([this](const InputEvent &event) { take(Alsa, event); });
+    if (changes.sourceLost)
+        endSounding(Alsa);
+    if (changes.sourceLost || changes.portsChanged)
+        alsaConnections_ = alsa_->connectedSources();
+    if (changes.portsChanged)
+        emit portsChanged();
+}
 
 std::string MidiInput::jackPortName() const { return jack_ ? jack_->fullPortName() : std::string(); }
 
@@ -61,7 +108,7 @@ void MidiInput::openJack()
     if (jack_)
         return;
     std::string failure;
-    jack_ = JackMidiIn::open(*wakeup_, choice_, failure);
+    jack_ = JackMidiIn::open(*wakeup_, choiceFor(SystemPorts::jackSuffix), failure);
     if (!jack_)
         return;
     jackConnections_ = jack_->connectedSources();
@@ -90,7 +137,7 @@ void MidiInput::readJack()
     }
     if (jack_->takePortsChanged()) {
         if (choice_.kind != InputChoice::Kind::None)
-            jack_->connect(choice_);
+            jack_->connect(choiceFor(SystemPorts::jackSuffix));
         emit portsChanged();
     }
     if (jack_->takeConnectionsChanged()) {
@@ -161,18 +208,24 @@ void MidiInput::forward(ShortMessage message)
     reportThruFailure_ = false;
 }
 
-// A JACK output port that belongs to a client a keyboard is connected from
+// An output port that belongs to a client a keyboard is connected from
 // would send the keys back to where they came from.
 bool MidiInput::outputIsSource() const
 {
-    if (jackConnections_.empty())
-        return false;
-    std::string device = midi_.service().deviceName(midi_.MidiDeviceId);
-    const std::string suffix = SystemPorts::jackSuffix;
-    if (!device.ends_with(suffix))
-        return false;
-    device.resize(device.size() - suffix.size());
+    const std::string device = midi_.service().deviceName(midi_.MidiDeviceId);
+    const std::string jack = SystemPorts::jackSuffix;
+    const std::string alsa = SystemPorts::alsaSuffix;
+    if (device.ends_with(jack))
+        return sameClient(device.substr(0, device.size() - jack.size()), jackConnections_);
+    if (device.ends_with(alsa))
+        return sameClient(device.substr(0, device.size() - alsa.size()), alsaConnections_);
+    return false;
+}
+
+bool MidiInput::sameClient(const std::string &device, const std::vector<std::string> &sources)
+{
     const std::string client = device.substr(0, device.find(':') + 1);
-    return std::any_of(jackConnections_.begin(), jackConnections_.end(),
-        [&](const std::string &source) { return source.starts_with(client); });
+    return !client.empty() && std::any_of(sources.begin(), sources.end(), [&](const std::string &source) {
+        return source.starts_with(client);
+    });
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class AlsaMidiIn;
 class JackMidiIn;
 class Midi_interface;
 class QSocketNotifier;
@@ -53,7 +54,8 @@ public:
     void endAllNotes();
 
     // The ports a keyboard can be chosen from, as the MIDI input list shows
-    // them; empty when no MIDI system is available.
+    // them (each name followed by " (ALSA)" or " (JACK)", as the output
+    // list has them); empty when no MIDI system is available.
     std::vector<std::string> ports() const;
     bool systemAvailable() const;
     // The JACK input's "client:port", empty while there is none.
@@ -67,23 +69,31 @@ signals:
     void portsChanged();
 
 private:
-    enum Source { Jack, sourceCount };
+    enum Source { Jack, Alsa, sourceCount };
 
     void openJack();
     void readAll();
     void readJack();
+    void readAlsa();
+    void openAlsa();
+    // The choice as one back-end sees it: a port of the other one is none of
+    // its own.
+    InputChoice choiceFor(const char *suffix) const;
     void take(Source source, const InputEvent &event);
     void sendOn(Source source, ShortMessage message);
     void endSounding(Source source);
     void forward(ShortMessage message);
     bool outputIsSource() const;
+    static bool sameClient(const std::string &device, const std::vector<std::string> &sources);
 
     Midi_interface &midi_;
     std::unique_ptr<Wakeup> wakeup_;
     QSocketNotifier *notifier_ = nullptr;
     QTimer *reconnect_ = nullptr;
     std::unique_ptr<JackMidiIn> jack_;
+    std::unique_ptr<AlsaMidiIn> alsa_;
     std::vector<std::string> jackConnections_;
+    std::vector<std::string> alsaConnections_;
     InputChoice choice_;
     bool thru_ = true;
     bool reportThruFailure_ = true;

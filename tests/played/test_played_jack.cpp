@@ -16,6 +16,7 @@
 #include "midi/Midi_interface.h"
 #include "midi/input/JackMidiIn.h"
 #include "midi/optionsform.h"
+#include "midi/ports/SystemPorts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,7 +141,7 @@ void TestPlayedJack::inputPortOnTheProgramsClient()
         QStringLiteral("%1:%2").arg(JackMidiIn::clientName, JackMidiIn::portName));
     // The keyboard's port is offered in the list of ports.
     const std::vector<std::string> ports = rig->input->ports();
-    QVERIFY(std::find(ports.begin(), ports.end(), keyboard->portName()) != ports.end());
+    QVERIFY(std::find(ports.begin(), ports.end(), keyboard->portName() + SystemPorts::jackSuffix) != ports.end());
 }
 
 void TestPlayedJack::noteAnsweredRightAndWrong()
@@ -321,7 +322,8 @@ void TestPlayedJack::optionsChooseTheKeyboardAndTheSound()
     {
         optionsform form(*rig->midi, nullptr, rig->input.get());
         QVERIFY(form.inputlabel->isHidden());
-        const int entry = form.Comboinput->findText(QString::fromStdString(keyboard->portName()));
+        const int entry
+            = form.Comboinput->findText(QString::fromStdString(keyboard->portName() + SystemPorts::jackSuffix));
         QVERIFY(entry > 0);
         QCOMPARE(form.Comboinput->itemText(0), QStringLiteral("All keyboards"));
         QCOMPARE(form.Comboinput->itemText(form.Comboinput->count() - 1), QStringLiteral("None"));
@@ -330,7 +332,7 @@ void TestPlayedJack::optionsChooseTheKeyboardAndTheSound()
         form.show();
         QTest::mouseClick(form.Command1, Qt::LeftButton);
     }
-    QCOMPARE(rig->input->choice().port, keyboard->portName());
+    QCOMPARE(rig->input->choice().port, keyboard->portName() + SystemPorts::jackSuffix);
     // Closing Options chose the instrument again: bank select, bank select,
     // program change.
     waitForThruMessages(3);
