@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -65,6 +66,7 @@ private slots:
     void practiceModeNamesWhatWasPlayed();
     void intervalPlayedOneAfterTheOther();
     void chordInversion();
+    void chordPlayedDuringAnArpeggioCountsAfterIt();
     void groupThatMatchesNothing();
     void scaleDownward();
     void degreeInTheKey();
@@ -195,6 +197,22 @@ void TestPlayedJack::chordInversion()
     // E G C, the keys held together, then released.
     play({64, 67, 72});
     QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played E G C: maj"), arrivalTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
+}
+
+// An arpeggio holds input back while it plays: a chord played meanwhile
+// is answered once it has ended, as a click would be, and so counts for the
+// question the arpeggio asked.
+void TestPlayedJack::chordPlayedDuringAnArpeggioCountsAfterIt()
+{
+    window = rig->open<Formchords>(chordsState);
+    clickButton(window, "None");
+    window->findChild<QCheckBox *>("chord_0")->setChecked(true); // maj
+    clickButton(window, "Arpeggiooption");
+    QTimer::singleShot(100, this, [this] { play({60, 64, 67}); });
+    clickButton(window, "New"); // returns once the arpeggio has ended
+    QCOMPARE(label(window, "anslabel"), QStringLiteral("0"));
     QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
     QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
 }
