@@ -34,6 +34,9 @@ void MidiInput::setChoice(const InputChoice &choice)
 {
     if (choice == choice_)
         return;
+    readAll();
+    if (alsa_)
+        readAlsa();
     choice_ = choice;
     if (jack_)
         jack_->connect(choiceFor(SystemPorts::jackSuffix));
@@ -125,9 +128,13 @@ void MidiInput::readJack()
 {
     if (!jack_)
         return;
+    // An answer may wait in a nested event loop that reads the input again
+    // and may find the server gone: jack_ is looked at anew each time.
     InputEvent event;
-    while (jack_->pop(event))
+    while (jack_ && jack_->pop(event))
         take(Jack, event);
+    if (!jack_)
+        return;
     if (jack_->serverStopped()) {
         endSounding(Jack);
         jack_.reset();

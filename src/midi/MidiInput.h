@@ -46,6 +46,7 @@ public:
     void start();
 
     const InputChoice &choice() const { return choice_; }
+    // What arrived before the change is read under the choice before it.
     void setChoice(const InputChoice &choice);
     // Notes played go on to the output; on at start.
     bool thru() const { return thru_; }

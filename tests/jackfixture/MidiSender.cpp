@@ -29,6 +29,7 @@ struct Client {
     unsigned stopsAtOpen = JackServer::stops();
     std::atomic<bool> stopped {false};
     std::atomic<Clock::rep> written {0};
+    std::atomic<unsigned> cycles {0};
 
     ~Client()
     {
@@ -60,6 +61,7 @@ struct Client {
         }
         if (any)
             c->written.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
+        c->cycles.fetch_add(1, std::memory_order_release);
         return 0;
     }
 
@@ -146,6 +148,20 @@ bool MidiSender::waitUntilSent(int timeoutMs)
         std::this_thread::sleep_for(pollInterval);
     }
     return d->jack != nullptr;
+}
+
+bool MidiSender::waitForCycles(int count, int timeoutMs)
+{
+    if (!d->jack)
+        return false;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const unsigned until = d->jack->cycles.load(std::memory_order_acquire) + static_cast<unsigned>(count);
+    while (d->jack->cycles.load(std::memory_order_acquire) < until) {
+        if (Clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return true;
 }
 
 void MidiSender::close()

@@ -38,6 +38,10 @@ public:
     // Waits until every message sent so far has gone out, or timeoutMs has
     // passed; true when they have.
     bool waitUntilSent(int timeoutMs);
+    // Waits until JACK has run count more cycles of ours, or timeoutMs has
+    // passed; true when it has. Two cycles after a message was sent, every
+    // client of the server has had the cycle that carried it.
+    bool waitForCycles(int count, int timeoutMs);
 
     // Removes the port from the server, as when a keyboard is unplugged.
     void close();

@@ -360,6 +360,7 @@ void TestPlayedJack::optionsChooseTheKeyboardAndTheSound()
 
     rig->input->setChoice({InputChoice::Kind::None, {}});
     play({69});
+    QVERIFY(keyboard->waitForCycles(2, arrivalTimeoutMs));
     // Back to all keyboards: this one is no physical port, so it is
     // connected by hand again.
     rig->input->setChoice({});
