@@ -180,9 +180,10 @@ void TestPlayedJack::intervalPlayedOneAfterTheOther()
     clickButton(window, "New");
     QTRY_VERIFY(intervalsState.hasQuestion());
     const int semitones = intervalsState.drawn;
-    // Far apart, downward, and a tenth for a third: reduced by octaves.
+    // Downward and an octave wider (a tenth for a third): reduced by
+    // octaves. A unison is the same key twice.
     play({72});
-    play({72 - semitones - 12});
+    play({72 - semitones - (semitones > 0 ? 12 : 0)});
     QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
     QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
 }
