@@ -1,14 +1,14 @@
 #include "app/ExerciseWindows.h"
 
 #include "exercises/chords/Formchords.h"
-#include "exercises/intervals/formintervalli.h"
 #include "exercises/harmony/formarmonia.h"
+#include "exercises/intervals/formintervalli.h"
 #include "exercises/notes/formmelody.h"
 #include "exercises/scales/Formscales.h"
 
 QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
 {
-    const ExerciseContext context{midi_, random_, host};
+    const ExerciseContext context {.midi = midi_, .random = random_, .host = host, .input = input_};
     ExerciseWindow *window = nullptr;
     switch (index) {
     case formmelody::exercise: window = new formmelody(notes_, context); break;

@@ -3,11 +3,12 @@
 #include "exercise/ExerciseHost.h"
 #include "exercise/SystemRandom.h"
 #include "exercises/chords/ChordsState.h"
-#include "exercises/intervals/IntervalsState.h"
 #include "exercises/harmony/HarmonyState.h"
+#include "exercises/intervals/IntervalsState.h"
 #include "exercises/notes/NotesState.h"
 #include "exercises/scales/ScalesState.h"
 
+class MidiInput;
 class Midi_interface;
 
 // Builds the exercise windows of the program. It keeps what each exercise
@@ -23,11 +24,14 @@ public:
     }
 
     QWidget *open(int index, ExerciseHost &host) override;
+    // The windows built from now on answer what is played on it.
+    void listenTo(MidiInput &input) { input_ = &input; }
 
 private:
     Midi_interface &midi_;
     SystemRandom systemRandom_;
     RandomSource &random_;
+    MidiInput *input_ = nullptr;
     NotesState notes_;
     IntervalsState intervals_;
     ChordsState chords_;

@@ -240,7 +240,7 @@ QWidget *MDIForm1::exerciseWindow(int index) const
 
 void MDIForm1::optionmnu_Click()
 {
-    optionsform form(midi_, this);
+    optionsform form(midi_, this, input_);
     const FocusReturn focus(exerciseWindow(CurrentExercise));
     form.exec();
 }

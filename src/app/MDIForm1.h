@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class MessageBoxes;
+class MidiInput;
 class Midi_interface;
 class QAction;
 class QMdiArea;
@@ -31,6 +32,8 @@ public:
     // The start-up sequence: splash, wait, show, settings and device, notes window.
     void MDIForm_Load();
     void InitSettings();
+    // The settings window also chooses the keyboards of input.
+    void setInput(MidiInput *input) { input_ = input; }
 
     // How long the splash stays before the main window shows.
     double splashSeconds = 1.5;
@@ -81,6 +84,7 @@ private:
     void MDIForm_Unload(bool &Cancel);
 
     Midi_interface &midi_;
+    MidiInput *input_ = nullptr;
     MessageBoxes &boxes_;
     ExerciseFactory *factory_;
     std::array<QPointer<QMdiSubWindow>, Launcher::count> open_{};

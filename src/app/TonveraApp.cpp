@@ -3,11 +3,14 @@
 TonveraApp::TonveraApp()
 {
     boxes.setParent(&window);
+    exercises.listenTo(input);
+    window.setInput(&input);
 }
 
 void TonveraApp::start()
 {
     // The SoundFont loads while the splash is on screen.
     synth.preload();
+    input.start();
     window.MDIForm_Load();
 }

@@ -3,6 +3,7 @@
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
 #include "ui/QtMessageBoxes.h"
+#include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
 #include "midi/ports/SystemPorts.h"
@@ -22,6 +23,7 @@ public:
     SystemMidiService service{synth, ports};
     QtMessageBoxes boxes;
     Midi_interface midi{service, boxes};
+    MidiInput input{midi};
     ExerciseWindows exercises{midi};
     MDIForm1 window{midi, boxes, &exercises};
 };

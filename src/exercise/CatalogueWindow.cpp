@@ -93,3 +93,5 @@ QStringList CatalogueWindow::entryNames() const
         names << catalogue->answerButton(i)->accessibleName();
     return names;
 }
+
+void CatalogueWindow::pressAnswer(int index) { catalogue->answerButton(index)->click(); }

@@ -56,6 +56,8 @@ protected:
     std::vector<RunStatistics::Answer> judgedAnswers(int index) const override;
     // The answer buttons' names.
     QStringList entryNames() const override;
+    // A click on the answer button of index.
+    void pressAnswer(int index) override;
 
     // Builds the root list Combo1 ("Random", "Fixed C" .. "Fixed B") under a
     // label of the given name captioned "Root", and returns the panel that

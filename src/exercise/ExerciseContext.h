@@ -3,6 +3,7 @@
 #include "exercise/SystemClock.h"
 
 class ExerciseHost;
+class MidiInput;
 class Midi_interface;
 class RandomSource;
 
@@ -14,4 +15,7 @@ struct ExerciseContext {
     ExerciseHost &host;
     // How long answers take is read from it.
     ExerciseClock &clock = SystemClock::shared();
+    // Where notes played on a MIDI keyboard come from; none in windows that
+    // only take clicks and keys.
+    MidiInput *input = nullptr;
 };

@@ -4,8 +4,10 @@
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
 #include "exercise/StatisticsWindow.h"
+#include "exercise/PitchNames.h"
 #include "exercise/Waits.h"
 #include "exercise/WindowShortcuts.h"
+#include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 
 #include <QApplication>
@@ -21,8 +23,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 
@@ -97,6 +101,23 @@ QSlider *makeSlider(QWidget *parent, int minimum, int maximum, int smallStep, in
     return slider;
 }
 
+// How often a group played during a blocking pause looks whether the pause
+// is over.
+constexpr int heldBackPollMs = 5;
+
+NoteGrouper::Time monotonicNow()
+{
+    return std::chrono::duration_cast<NoteGrouper::Time>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+QString noteNames(const std::vector<int> &notes)
+{
+    QStringList names;
+    for (int note : notes)
+        names << PitchNames::name(note);
+    return names.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 ExerciseWindow::Guard::Guard(ExerciseWindow &window)
@@ -131,6 +152,15 @@ ExerciseWindow::ExerciseWindow(int index, ExerciseState &state, const ExerciseCo
     buildTestOptionsFrame();
     buildTimingFrame();
     qApp->installEventFilter(this);
+    playedTimer_ = new QTimer(this);
+    playedTimer_->setSingleShot(true);
+    playedTimer_->setTimerType(Qt::PreciseTimer);
+    connect(playedTimer_, &QTimer::timeout, this, &ExerciseWindow::closePlayedGroup);
+    heldBackTimer_ = new QTimer(this);
+    heldBackTimer_->setInterval(heldBackPollMs);
+    connect(heldBackTimer_, &QTimer::timeout, this, &ExerciseWindow::answerHeldBack);
+    if (context.input)
+        connect(context.input, &MidiInput::played, this, &ExerciseWindow::keyPlayed);
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -150,6 +180,8 @@ void ExerciseWindow::buildControlsFrame()
     sliderautonewlabel = named(new QLabel(controlsFrame), "sliderautonewlabel");
     rightwronglabel = named(new QLabel(controlsFrame), "rightwronglabel");
     showlabel = named(new QLabel(controlsFrame), "showlabel");
+    playedlabel = named(new QLabel(controlsFrame), "playedlabel");
+    playedlabel->setWordWrap(true);
 
     Repeat->setEnabled(false);
     Reveal->setEnabled(false);
@@ -182,6 +214,7 @@ void ExerciseWindow::buildControlsFrame()
     layout->addLayout(slider, 2, 0, 1, 2);
     layout->addWidget(rightwronglabel, 3, 0);
     layout->addWidget(showlabel, 3, 1);
+    layout->addWidget(playedlabel, 4, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     connect(New, &QPushButton::clicked, this, &ExerciseWindow::New_Click);
@@ -747,4 +780,78 @@ void ExerciseWindow::noanswers_Click()
 {
     showlabel->clear();
     rightwronglabel->clear();
+}
+
+void ExerciseWindow::setPlayedRule(NoteGrouper::Rule rule) { grouper_ = NoteGrouper(rule); }
+
+std::optional<ExerciseWindow::PlayedAnswer> ExerciseWindow::recognisePlayed(const std::vector<int> &) const
+{
+    return std::nullopt;
+}
+
+void ExerciseWindow::pressAnswer(int) {}
+
+void ExerciseWindow::keyPlayed(ShortMessage message, qint64 arrivalNs)
+{
+    if (closed_)
+        return;
+    const auto arrival = std::chrono::duration_cast<NoteGrouper::Time>(std::chrono::nanoseconds(arrivalNs));
+    if (message.isNoteOn())
+        groupClosed(grouper_.noteOn(message.note(), arrival));
+    else if (message.isNoteOff())
+        groupClosed(grouper_.noteOff(message.note(), arrival));
+}
+
+void ExerciseWindow::closePlayedGroup() { groupClosed(grouper_.expire(monotonicNow())); }
+
+void ExerciseWindow::groupClosed(std::optional<NoteGrouper::Group> group)
+{
+    armPlayedTimer();
+    if (!group || group->empty())
+        return;
+    heldBack_.push_back(std::move(*group));
+    answerHeldBack();
+}
+
+void ExerciseWindow::armPlayedTimer()
+{
+    const std::optional<NoteGrouper::Time> deadline = grouper_.deadline();
+    if (!deadline) {
+        playedTimer_->stop();
+        return;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - monotonicNow());
+    playedTimer_->start(std::max<int>(0, static_cast<int>(left.count())));
+}
+
+void ExerciseWindow::answerHeldBack()
+{
+    if (InputHeldBack()) {
+        heldBackTimer_->start();
+        return;
+    }
+    heldBackTimer_->stop();
+    // An answer may wait (a verdict with Auto NEW): each group is taken off
+    // the list before it is answered.
+    const Guard guard(*this);
+    while (guard.alive() && !heldBack_.empty() && !InputHeldBack()) {
+        const NoteGrouper::Group notes = std::move(heldBack_.front());
+        heldBack_.pop_front();
+        answerPlayed(notes);
+    }
+    if (guard.alive() && !heldBack_.empty())
+        heldBackTimer_->start();
+}
+
+void ExerciseWindow::answerPlayed(const NoteGrouper::Group &notes)
+{
+    const std::optional<PlayedAnswer> answer = recognisePlayed(notes);
+    QString text = tr("You played %1").arg(noteNames(notes));
+    if (!answer)
+        text += tr(": not one of the answers");
+    else if (!answer->name.isEmpty())
+        text += QStringLiteral(": ") + answer->name;
+    playedlabel->setText(text);
+    if (answer && testMode())
+        pressAnswer(answer->index);
 }

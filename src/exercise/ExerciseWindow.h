@@ -4,12 +4,16 @@
 #include "exercise/RunStatistics.h"
 #include "exercise/WindowShortcuts.h"
 #include "exercise/PlaybackInput.h"
+#include "exercise/NoteGrouper.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ExerciseHost;
@@ -23,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class MistakeWeights;
+class QTimer;
 class RandomSource;
 class StatisticsWindow;
 struct ExerciseState;
@@ -135,6 +140,23 @@ protected:
     // The names of the catalogue's entries, by entry, for the statistics.
     virtual QStringList entryNames() const;
 
+    // Notes played on a MIDI keyboard. The window groups them by its rule
+    // (single notes at start) and asks recognisePlayed() what each group
+    // answers; playedlabel then names what was played ("You played E G C:
+    // maj", or that it is not one of the answers). In Test mode a group
+    // that answers presses its answer through pressAnswer(), exactly as a
+    // click would; in practice mode nothing more happens. Groups closed
+    // while a blocking pause holds input back wait for it, as clicks do.
+    struct PlayedAnswer {
+        int index;
+        QString name; // what playedlabel calls it; empty for a note's name alone
+    };
+    void setPlayedRule(NoteGrouper::Rule rule);
+    virtual std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const;
+    // What a click on the answer button of index does (nothing while that
+    // button is disabled).
+    virtual void pressAnswer(int index);
+
     // The common answer rule: in practice mode playCandidate(); in Test mode
     // with a question open ApplyVerdict(isRightAnswer(index), 1,
     // judgedAnswers(index)); otherwise nothing at all. Run it last in the
@@ -243,6 +265,7 @@ protected:
     QLabel *sliderautonewlabel;
     QLabel *rightwronglabel;
     QLabel *showlabel;
+    QLabel *playedlabel;
 
     QGroupBox *Frame5;
     QLabel *Label3;
@@ -266,6 +289,9 @@ protected:
 
 private slots:
     void noanswers_Click();
+    void keyPlayed(ShortMessage message, qint64 arrivalNs);
+    void closePlayedGroup();
+    void answerHeldBack();
 
 private:
     void buildControlsFrame();
@@ -282,6 +308,9 @@ private:
     void connectSelected(QRadioButton *option, std::function<void()> handler);
     void recordAnswers(const std::vector<RunStatistics::Answer> &answers);
     void refreshStatistics();
+    void groupClosed(std::optional<NoteGrouper::Group> group);
+    void answerPlayed(const NoteGrouper::Group &notes);
+    void armPlayedTimer();
 
     int index_;
     const ExerciseVocabulary &vocabulary_;
@@ -293,6 +322,10 @@ private:
     bool closed_ = false;
     // The pauses of the blocking playback under way, if any.
     PauseStop *playbackStop_ = nullptr;
+    NoteGrouper grouper_ {NoteGrouper::Rule::Single};
+    QTimer *playedTimer_ = nullptr;
+    QTimer *heldBackTimer_ = nullptr;
+    std::deque<NoteGrouper::Group> heldBack_;
 };
 
 template <typename Window>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exercise/Waits.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -44,5 +46,6 @@ private:
     };
     QPointer<QWidget> top_;
     Rule rule_;
+    const InputHold hold_;
     std::vector<Held> held_;
 };

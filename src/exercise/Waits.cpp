@@ -109,7 +109,11 @@ void pause(double seconds, QEventLoop::ProcessEventsFlags flags, QEventLoop **ru
 
 void PauseWithEvents(double seconds) { pause(seconds, QEventLoop::AllEvents); }
 
-void PauseBlocking(double seconds) { pause(seconds, QEventLoop::ExcludeUserInputEvents); }
+void PauseBlocking(double seconds)
+{
+    const InputHold hold;
+    pause(seconds, QEventLoop::ExcludeUserInputEvents);
+}
 
 void PauseStop::stop()
 {
@@ -123,4 +127,17 @@ bool pauseUntil(double seconds, PauseStop &stop)
     if (!stop.stopped())
         pause(seconds, QEventLoop::AllEvents, &stop.loop_);
     return !stop.stopped();
+}
+
+namespace {
+int inputHolds = 0;
+} // namespace
+
+InputHold::InputHold() { ++inputHolds; }
+
+InputHold::~InputHold() { --inputHolds; }
+
+bool InputHeldBack()
+{
+    return inputHolds > 0;
 }

@@ -40,3 +40,17 @@ private:
 
 // PauseWithEvents, ended early by stop. False when it was stopped.
 bool pauseUntil(double seconds, PauseStop &stop);
+
+// True while a PauseBlocking runs or a blocking playback holds the user's
+// input back (in any window): what stands for user input, such as notes
+// played on a MIDI keyboard, waits as clicks do.
+bool InputHeldBack();
+
+// Input counts as held back for as long as one of these lives.
+class InputHold {
+public:
+    InputHold();
+    ~InputHold();
+    InputHold(const InputHold &) = delete;
+    InputHold &operator=(const InputHold &) = delete;
+};

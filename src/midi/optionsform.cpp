@@ -1,8 +1,10 @@
 #include "midi/optionsform.h"
 
 #include "midi/InstrumentNames.h"
+#include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -10,7 +12,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-optionsform::optionsform(Midi_interface &midi, QWidget *parent)
+#include <algorithm>
+
+optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input)
     : QDialog(parent),
       Label4(new QLabel("MIDI Device", this)),
       Combodevice(new QComboBox(this)),
@@ -23,7 +27,12 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent)
       Label3(new QLabel("Instrument", this)),
       comboinstr(new QComboBox(this)),
       Command1(new QPushButton("OK", this)),
-      midi_(midi)
+      Label5(new QLabel("MIDI input", this)),
+      Comboinput(new QComboBox(this)),
+      inputlabel(new QLabel(this)),
+      thrucheck(new QCheckBox("Sound the keys I play", this)),
+      midi_(midi),
+      input_(input)
 {
     setObjectName("optionsform");
     setWindowTitle("Settings");
@@ -32,7 +41,8 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent)
         {Label1, "Label1"},
         {Combochannel, "Combochannel"}, {Label2, "Label2"}, {volumeslider, "volumeslider"},
         {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"}, {comboinstr, "comboinstr"},
-        {Command1, "Command1"}};
+        {Command1, "Command1"}, {Label5, "Label5"}, {Comboinput, "Comboinput"}, {inputlabel, "inputlabel"},
+        {thrucheck, "thrucheck"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(name);
 
@@ -69,6 +79,18 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent)
     layout->addLayout(grid);
     layout->addWidget(Label3);
     layout->addWidget(comboinstr);
+    auto *inputGrid = new QGridLayout;
+    inputGrid->addWidget(Label5, 0, 0);
+    inputGrid->addWidget(Comboinput, 0, 1);
+    inputGrid->addWidget(inputlabel, 1, 1);
+    inputGrid->addWidget(thrucheck, 2, 1);
+    inputGrid->setColumnStretch(1, 1);
+    Label5->setBuddy(Comboinput);
+    inputlabel->setWordWrap(true);
+    layout->addLayout(inputGrid);
+    for (QWidget *widget : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Comboinput),
+                            static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
+        widget->setVisible(input_ != nullptr);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     setMinimumWidth(380);
 
@@ -113,6 +135,44 @@ void optionsform::Form_Load()
     volumeslider->setValue(midi_.NoteVelocity);
     volumesliderlabel->setNum(volumeslider->value());
     comboinstr->setCurrentIndex(midi_.InstrumentProgram);
+    GetInDevs();
+}
+
+void optionsform::GetInDevs()
+{
+    if (!input_)
+        return;
+    Comboinput->addItem(MidiInput::allText);
+    for (const std::string &port : input_->ports())
+        Comboinput->addItem(QString::fromStdString(port));
+    Comboinput->addItem(MidiInput::noneText);
+    const InputChoice &choice = input_->choice();
+    int current = 0;
+    if (choice.kind == InputChoice::Kind::None)
+        current = Comboinput->count() - 1;
+    else if (choice.kind == InputChoice::Kind::One)
+        current = std::max(0, Comboinput->findText(QString::fromStdString(choice.port)));
+    Comboinput->setCurrentIndex(current);
+    inputlabel->setText(input_->systemAvailable() ? QString() : QString::fromLatin1(MidiInput::noSystemText));
+    inputlabel->setVisible(!input_->systemAvailable());
+    thrucheck->setChecked(input_->thru());
+}
+
+void optionsform::applyInput()
+{
+    if (!input_)
+        return;
+    const int index = Comboinput->currentIndex();
+    InputChoice choice;
+    if (index == Comboinput->count() - 1)
+        choice.kind = InputChoice::Kind::None;
+    else if (index > 0)
+        choice = {InputChoice::Kind::One, Comboinput->currentText().toStdString()};
+    input_->setChoice(choice);
+    input_->setThru(thrucheck->isChecked());
+    // Notes still sounding would hang on the output that is about to be
+    // reopened.
+    input_->endAllNotes();
 }
 
 void optionsform::Command1_Click()
@@ -134,6 +194,7 @@ void optionsform::Form_Unload()
     midi_.MidiChannel = static_cast<std::int16_t>(Combochannel->currentIndex() + 1);
     midi_.NoteVelocity = static_cast<std::int16_t>(volumeslider->value());
     midi_.InstrumentProgram = static_cast<std::int16_t>(comboinstr->currentIndex());
+    applyInput();
     // With no device listed there is nothing valid to store: the device
     // chosen before stays.
     if (Combodevice->currentIndex() >= 0)

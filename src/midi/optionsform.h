@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+class MidiInput;
 class Midi_interface;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -14,7 +16,9 @@ class optionsform : public QDialog {
     Q_OBJECT
 
 public:
-    explicit optionsform(Midi_interface &midi, QWidget *parent = nullptr);
+    // With input, the window also chooses the keyboards played and whether
+    // they sound.
+    explicit optionsform(Midi_interface &midi, QWidget *parent = nullptr, MidiInput *input = nullptr);
 
     static constexpr const char *noDeviceText = "No MIDI output device found";
 
@@ -30,6 +34,12 @@ public:
     QLabel *Label3;
     QComboBox *comboinstr;
     QPushButton *Command1;
+    // The keyboards listened to: "All keyboards", each port found, "None";
+    // below them why there are no ports when there is no MIDI system.
+    QLabel *Label5;
+    QComboBox *Comboinput;
+    QLabel *inputlabel;
+    QCheckBox *thrucheck;
 
     void done(int result) override;
 
@@ -41,7 +51,10 @@ private:
     void GetOutDevs();
     void prepareChoice();
     void Form_Unload();
+    void GetInDevs();
+    void applyInput();
 
     Midi_interface &midi_;
+    MidiInput *input_;
     bool unloaded_ = false;
 };

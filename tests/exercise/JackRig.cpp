@@ -1,5 +1,6 @@
 #include "JackRig.h"
 
+#include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
 #include "midi/message/ShortMessage.h"
@@ -26,6 +27,14 @@ JackRig::JackRig(const std::string &receiverName)
     service = std::make_unique<SystemMidiService>(*synth, *ports);
     midi = std::make_unique<Midi_interface>(*service, boxes);
     host = std::make_unique<TestExerciseHost>();
+    // Opened before the output, whose client would otherwise take the
+    // program's client name first.
+    input = std::make_unique<MidiInput>(*midi);
+    input->start();
+    if (input->jackPortName().empty()) {
+        failure_ = "the MIDI input found no JACK server";
+        return;
+    }
 
     const std::string wanted = receiver->portName() + SystemPorts::jackSuffix;
     const int count = service->deviceCount();
@@ -47,6 +56,7 @@ JackRig::~JackRig()
         midi->ToggleMidiOut();
     // Every JACK client goes before its server.
     host.reset();
+    input.reset();
     midi.reset();
     service.reset();
     ports.reset();

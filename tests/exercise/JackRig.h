@@ -13,13 +13,14 @@
 #include <string>
 #include <vector>
 
+class MidiInput;
 class Midi_interface;
 class SynthEngine;
 class SystemMidiService;
 class SystemPorts;
 
 // The program's own MIDI output with its device set to a real JACK receiver
-// on a server of the test's own, for exercise windows whose notes must cross
+// on a server of the test's own, and its MIDI input on that server, for exercise windows whose notes must cross
 // a real server. Build it in initTestCase(), check failure(), and open a
 // window on context() for each test (the host goes with resetHost()).
 class JackRig {
@@ -32,7 +33,7 @@ public:
     // Empty when the server, the receiver and the device are ready.
     const std::string &failure() const { return failure_; }
 
-    ExerciseContext context() { return {*midi, random, *host}; }
+    ExerciseContext context() { return {.midi = *midi, .random = random, .host = *host, .input = input.get()}; }
     // Builds and loads an exercise window on the rig, as the program's
     // factory does, with Auto NEW unticked and the receiver's log emptied.
     template <typename Window, typename State>
@@ -61,6 +62,9 @@ public:
     std::unique_ptr<SystemMidiService> service;
     RecordingMessageBoxes boxes;
     std::unique_ptr<Midi_interface> midi;
+    // The program's MIDI input on the same server, sounding what it hears on
+    // the rig's output.
+    std::unique_ptr<MidiInput> input;
     SystemRandom random;
     std::unique_ptr<TestExerciseHost> host;
 

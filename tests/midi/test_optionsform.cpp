@@ -1,8 +1,10 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
+#include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/optionsform.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -82,6 +84,33 @@ private slots:
         QCOMPARE(form.Combochannel->count(), 16);
         QCOMPARE(form.Combochannel->itemText(15), QString("16"));
         QCOMPARE(form.windowTitle(), QString("Settings"));
+    }
+
+    // No JACK server runs for this test: the list has only its two fixed
+    // entries, and the window says why, without a message box.
+    void withoutAMidiSystemSaysWhyTheInputListIsEmpty()
+    {
+        Settings s;
+        MidiInput input(s.midi);
+        input.start();
+        optionsform form(s.midi, nullptr, &input);
+        QStringList entries;
+        for (int i = 0; i < form.Comboinput->count(); ++i)
+            entries << form.Comboinput->itemText(i);
+        QCOMPARE(entries, (QStringList {"All keyboards", "None"}));
+        QCOMPARE(form.Comboinput->currentText(), QString("All keyboards"));
+        QVERIFY(form.thrucheck->isChecked());
+        QCOMPARE(form.thrucheck->text(), QString("Sound the keys I play"));
+        QCOMPARE(form.inputlabel->text(), QString(MidiInput::noSystemText));
+        QVERIFY(!form.inputlabel->isHidden());
+
+        form.Comboinput->setCurrentIndex(1);
+        form.thrucheck->setChecked(false);
+        form.show();
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QCOMPARE(input.choice().kind, InputChoice::Kind::None);
+        QVERIFY(!input.thru());
+        QVERIFY(s.boxes.boxes.empty());
     }
 
     void showsTheCurrentSettings()

@@ -1,7 +1,9 @@
 #include "exercises/chords/Formchords.h"
 
+#include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
 #include "exercises/chords/ChordCatalogue.h"
+#include "exercises/chords/ChordRecogniser.h"
 #include "exercises/chords/ChordsState.h"
 
 #include <QComboBox>
@@ -45,6 +47,7 @@ Formchords::Formchords(ChordsState &state, const ExerciseContext &context, QWidg
     }
     connect(catalogue, &CatalogueFrame::answerPressed, this, &Formchords::playchord_Click);
     setOctaveRule(true);
+    setPlayedRule(NoteGrouper::Rule::Chord);
     QWidget *root = buildRootList("Label9");
     arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {root}});
 }
@@ -107,4 +110,12 @@ QString Formchords::questionName() const
 {
     const char *type = ChordCatalogue::of(catalogueState.drawn).name;
     return PitchNames::name(catalogueState.root()) + QLatin1Char(' ') + QString::fromLatin1(type);
+}
+
+std::optional<ExerciseWindow::PlayedAnswer> Formchords::recognisePlayed(const std::vector<int> &notes) const
+{
+    const int row = pickPlayedRow(ChordRecogniser::recognise(notes), catalogueState.drawn);
+    if (row < 0)
+        return std::nullopt;
+    return PlayedAnswer {row, QString::fromLatin1(ChordCatalogue::of(row).name)};
 }

@@ -39,6 +39,8 @@ protected:
     // by the interval time with input held back; with neither, nothing.
     bool play(const std::vector<int> &notes, bool practice) override;
     QString questionName() const override;
+    // A chord played: its type over its lowest note, or in an inversion.
+    std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
 
     QGroupBox *Frame1;
     std::array<QCheckBox *, typeCount> chord {};

@@ -1,5 +1,6 @@
 #include "exercises/harmony/formarmonia.h"
 
+#include "exercises/harmony/DegreeRecogniser.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/HarmonyState.h"
 
@@ -48,6 +49,7 @@ formarmonia::formarmonia(HarmonyState &state, const ExerciseContext &context, QW
         playchord[static_cast<std::size_t>(d)] = catalogue->answerButton(d);
     }
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formarmonia::playchord_Click);
+    setPlayedRule(NoteGrouper::Rule::Chord);
     arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7}});
 }
 
@@ -166,4 +168,12 @@ void formarmonia::playCandidate(int index)
 QString formarmonia::questionName() const
 {
     return HarmonyNames::revealText(state_.root(), state_.questkey, state_.drawn);
+}
+
+std::optional<ExerciseWindow::PlayedAnswer> formarmonia::recognisePlayed(const std::vector<int> &notes) const
+{
+    const std::optional<int> degree = DegreeRecogniser::recognise(notes, chosenKey(), keysteps);
+    if (!degree)
+        return std::nullopt;
+    return PlayedAnswer {*degree, HarmonyNames::degreeCaption(*degree)};
 }

@@ -42,6 +42,8 @@ protected:
     // Root, quality and degree, the quality named in the key the question
     // was built in.
     QString questionName() const override;
+    // A triad of the key chosen now, in any inversion.
+    std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
 
     QGroupBox *Frame1;
     std::array<QCheckBox *, HarmonyKey::degreeCount> chord {};

@@ -1,6 +1,7 @@
 #include "exercises/intervals/formintervalli.h"
 
 #include "exercises/intervals/IntervalCatalogue.h"
+#include "exercises/intervals/IntervalRecogniser.h"
 #include "exercises/intervals/IntervalsState.h"
 
 #include <QComboBox>
@@ -32,6 +33,7 @@ formintervalli::formintervalli(IntervalsState &state, const ExerciseContext &con
       Frame2(buildDirectionFrame()), Frame3(timingFrame)
 {
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formintervalli::playint_Click);
+    setPlayedRule(NoteGrouper::Rule::Pair);
     QWidget *root = buildRootList("Label9");
     arrangeBeside(catalogue, {Row{Frame2, Frame3}, Row{root}});
 }
@@ -97,4 +99,12 @@ bool formintervalli::play(const std::vector<int> &notes, bool practice)
 QString formintervalli::questionName() const
 {
     return IntervalCatalogue::revealName(catalogueState.drawn);
+}
+
+std::optional<ExerciseWindow::PlayedAnswer> formintervalli::recognisePlayed(const std::vector<int> &notes) const
+{
+    const std::optional<int> semitones = IntervalRecogniser::recognise(notes);
+    if (!semitones)
+        return std::nullopt;
+    return PlayedAnswer {*semitones, IntervalCatalogue::captions().at(*semitones)};
 }

@@ -35,6 +35,8 @@ protected:
     // and holds input back for a practice playback.
     bool play(const std::vector<int> &notes, bool practice) override;
     QString questionName() const override;
+    // Two notes played, together or one after the other.
+    std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
 
     QGroupBox *Frame1;
     QGroupBox *Frame2;

@@ -7,6 +7,7 @@
 #include "exercises/notes/PianoKey.h"
 #include "exercises/notes/PianoKeyboard.h"
 #include "exercise/CatalogueFrame.h"
+#include "exercise/PitchNames.h"
 #include "exercise/Waits.h"
 
 #include <QBoxLayout>
@@ -254,3 +255,12 @@ bool formmelody::handlesKey(int keyCode, int) const
 {
     return NoteShortcuts::handles(keyCode);
 }
+
+std::optional<ExerciseWindow::PlayedAnswer> formmelody::recognisePlayed(const std::vector<int> &notes) const
+{
+    if (notes.size() != 1)
+        return std::nullopt;
+    return PlayedAnswer {PitchNames::pitchClass(notes.front()), {}};
+}
+
+void formmelody::pressAnswer(int index) { tasto[static_cast<std::size_t>(index)]->click(); }

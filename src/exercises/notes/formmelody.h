@@ -50,6 +50,9 @@ protected:
     double revealPointSize() const override;
     // The note letters besides the common keys, with any modifiers.
     bool handlesKey(int keyCode, int Shift) const override;
+    // Every note-on is a press of the piano key of its pitch class.
+    std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
+    void pressAnswer(int index) override;
 
     std::array<QCheckBox *, NotePool::pitchClassCount> Nota{};
     std::array<QCheckBox *, NotePool::octaveCount> octave{};

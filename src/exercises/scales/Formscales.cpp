@@ -1,8 +1,10 @@
 #include "exercises/scales/Formscales.h"
 
+#include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
 #include "exercise/StepNotes.h"
 #include "exercises/scales/ScaleCatalogue.h"
+#include "exercises/scales/ScaleRecogniser.h"
 #include "exercises/scales/ScalesState.h"
 
 #include <QComboBox>
@@ -35,6 +37,7 @@ Formscales::Formscales(ScalesState &state, const ExerciseContext &context, QWidg
 {
     setOctaveRule(true);
     connect(catalogue, &CatalogueFrame::answerPressed, this, &Formscales::playscale_Click);
+    setPlayedRule(NoteGrouper::Rule::Sequence);
     QWidget *root = buildRootList("Label2");
     arrangeBeside(catalogue, {Row {Frame3}, Row {root}}, ScoreFrames::OnTheRight);
 }
@@ -71,4 +74,12 @@ QString Formscales::questionName() const
 {
     return PitchNames::name(catalogueState.root()) + QLatin1Char(' ')
         + QString::fromLatin1(ScaleCatalogue::row(catalogueState.drawn).revealName);
+}
+
+std::optional<ExerciseWindow::PlayedAnswer> Formscales::recognisePlayed(const std::vector<int> &notes) const
+{
+    const int row = pickPlayedRow(ScaleRecogniser::recognise(notes), catalogueState.drawn);
+    if (row < 0)
+        return std::nullopt;
+    return PlayedAnswer {row, QString::fromLatin1(ScaleCatalogue::row(row).caption)};
 }

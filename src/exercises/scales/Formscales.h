@@ -39,6 +39,8 @@ protected:
     bool play(const std::vector<int> &notes, bool practice) override;
     // The question's root and the scale's lower-case name: "F# doric".
     QString questionName() const override;
+    // A scale played up or down, one note after the other.
+    std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
 
     QGroupBox *Frame1;
     QGroupBox *Frame3;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <vector>
+
+// Groups the notes played on a MIDI keyboard into the answers an exercise
+// expects: one note, two notes (together or one after the other), a chord,
+// or a sequence. Time is handed in with every call (any monotonic origin),
+// so the rules can be checked without a clock; the caller asks deadline()
+// when to call expire().
+//
+// A group holds its note numbers in the order of their note-ons, doublings
+// included.
+class NoteGrouper {
+public:
+    using Time = std::chrono::microseconds;
+    using Group = std::vector<int>;
+
+    enum class Rule {
+        // Every note-on is a group of its own.
+        Single,
+        // Two notes or more: closed like a chord once there are two; a first
+        // note alone waits for the second as long as a sequence would.
+        Pair,
+        // Notes whose note-ons fall within chordWindow of each other: closed
+        // chordWindow after the last note-on, or when every key is up.
+        Chord,
+        // Notes one after the other, closed with the first note's octave
+        // (above or below it) or sequencePause after the last note-on.
+        Sequence,
+    };
+
+    static constexpr Time chordWindow = std::chrono::milliseconds(60);
+    static constexpr Time sequencePause = std::chrono::seconds(2);
+
+    explicit NoteGrouper(Rule rule) : rule_(rule) {}
+
+    Rule rule() const { return rule_; }
+
+    // Each returns the group it closed, if any. A note-on that comes after
+    // the open group's deadline first closes that group.
+    std::optional<Group> noteOn(int note, Time now);
+    std::optional<Group> noteOff(int note, Time now);
+    std::optional<Group> expire(Time now);
+    // When the open group closes unless more is played; none without one.
+    std::optional<Time> deadline() const;
+    // Drops the open group and forgets the keys held.
+    void clear();
+
+private:
+    bool allKeysUp() const;
+    std::optional<Group> take();
+
+    Rule rule_;
+    Group notes_;
+    Time last_ {};
+    std::array<int, 128> held_ {};
+};

@@ -1,0 +1,238 @@
+#include "midi/MidiInput.h"
+
+#include "midi/Midi_interface.h"
+#include "midi/input/AlsaMidiIn.h"
+#include "midi/input/JackMidiIn.h"
+#include "midi/input/Wakeup.h"
+#include "midi/ports/SystemPorts.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+
+MidiInput::MidiInput(Midi_interface &midi, QObject *parent)
+    : QObject(parent), midi_(midi), wakeup_(std::make_unique<Wakeup>())
+{
+    notifier_ = new QSocketNotifier(wakeup_->fd(), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &MidiInput::readAll);
+    reconnect_ = new QTimer(this);
+    reconnect_->setInterval(reconnectIntervalMs);
+    connect(reconnect_, &QTimer::timeout, this, &MidiInput::openJack);
+}
+
+MidiInput::~MidiInput() { endAllNotes(); }
+
+void MidiInput::start()
+{
+    openAlsa();
+    openJack();
+    reconnect_->start();
+}
+
+void MidiInput::setChoice(const InputChoice &choice)
+{
+    if (choice == choice_)
+        return;
+    readAll();
+    if (alsa_)
+        readAlsa();
+    choice_ = choice;
+    if (jack_)
+        jack_->connect(choiceFor(SystemPorts::jackSuffix));
+    if (alsa_)
+        alsa_->connect(choiceFor(SystemPorts::alsaSuffix));
+}
+
+void MidiInput::setThru(bool on)
+{
+    if (!on)
+        endAllNotes();
+    thru_ = on;
+}
+
+void MidiInput::endAllNotes()
+{
+    for (int source = 0; source < sourceCount; ++source)
+        endSounding(Source(source));
+}
+
+std::vector<std::string> MidiInput::ports() const
+{
+    std::vector<std::string> names;
+    if (alsa_)
+        for (const std::string &port : alsa_->sources())
+            names.push_back(port + SystemPorts::alsaSuffix);
+    if (jack_)
+        for (const std::string &port : jack_->sources())
+            names.push_back(port + SystemPorts::jackSuffix);
+    return names;
+}
+
+bool MidiInput::systemAvailable() const { return jack_ || alsa_; }
+
+InputChoice MidiInput::choiceFor(const char *suffix) const
+{
+    if (choice_.kind != InputChoice::Kind::One)
+        return choice_;
+    const std::string tail = suffix;
+    if (!choice_.port.ends_with(tail))
+        return {InputChoice::Kind::None, {}};
+    return {InputChoice::Kind::One, choice_.port.substr(0, choice_.port.size() - tail.size())};
+}
+
+void MidiInput::openAlsa()
+{
+    alsa_ = AlsaMidiIn::open(choiceFor(SystemPorts::alsaSuffix));
+    if (!alsa_)
+        return;
+    alsaConnections_ = alsa_->connectedSources();
+    for (int fd : alsa_->pollDescriptors()) {
+        auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &MidiInput::readAlsa);
+    }
+}
+
+void MidiInput::readAlsa()
+{
+    const AlsaMidiIn::Changes changes = alsa_->read([this](const InputEvent &event) { take(Alsa, event); });
+    if (changes.sourceLost)
+        endSounding(Alsa);
+    if (changes.sourceLost || changes.portsChanged)
+        alsaConnections_ = alsa_->connectedSources();
+    if (changes.portsChanged)
+        emit portsChanged();
+}
+
+std::string MidiInput::jackPortName() const { return jack_ ? jack_->fullPortName() : std::string(); }
+
+void MidiInput::openJack()
+{
+    if (jack_)
+        return;
+    std::string failure;
+    jack_ = JackMidiIn::open(*wakeup_, choiceFor(SystemPorts::jackSuffix), failure);
+    if (!jack_)
+        return;
+    jackConnections_ = jack_->connectedSources();
+    emit portsChanged();
+}
+
+void MidiInput::readAll()
+{
+    wakeup_->clear();
+    readJack();
+}
+
+void MidiInput::readJack()
+{
+    if (!jack_)
+        return;
+    // An answer may wait in a nested event loop that reads the input again
+    // and may find the server gone: jack_ is looked at anew each time.
+    InputEvent event;
+    while (jack_ && jack_->pop(event))
+        take(Jack, event);
+    if (!jack_)
+        return;
+    if (jack_->serverStopped()) {
+        endSounding(Jack);
+        jack_.reset();
+        jackConnections_.clear();
+        emit portsChanged();
+        return;
+    }
+    if (jack_->takePortsChanged()) {
+        if (choice_.kind != InputChoice::Kind::None)
+            jack_->connect(choiceFor(SystemPorts::jackSuffix));
+        emit portsChanged();
+    }
+    if (jack_->takeConnectionsChanged()) {
+        std::vector<std::string> now = jack_->connectedSources();
+        // The notes of a keyboard that went away are ended; with JACK all
+        // connections share one port, so the notes of that port are.
+        const bool lost = std::any_of(jackConnections_.begin(), jackConnections_.end(),
+            [&](const std::string &port) { return std::find(now.begin(), now.end(), port) == now.end(); });
+        if (lost)
+            endSounding(Jack);
+        jackConnections_ = std::move(now);
+    }
+}
+
+void MidiInput::take(Source source, const InputEvent &event)
+{
+    if (choice_.kind == InputChoice::Kind::None)
+        return;
+    sendOn(source, event.message);
+    emit played(event.message, event.arrivalNs);
+}
+
+void MidiInput::sendOn(Source source, ShortMessage message)
+{
+    if (!thru_ || !midi_.MidiIsOpen)
+        return;
+    const int channel = midi_.MidiChannel - 1;
+    Sounding &sounding = sounding_[source];
+    if (message.isNoteOn() || message.isNoteOff()) {
+        if (outputIsSource())
+            return;
+        const bool on = message.isNoteOn();
+        sounding.notes[static_cast<std::size_t>(message.note())] = on;
+        forward(on ? ShortMessage::noteOn(channel, message.note(), message.velocity())
+                   : ShortMessage::noteOff(channel, message.note(), message.velocity()));
+    } else if (message.isControlChange(ShortMessage::SustainPedal)) {
+        if (outputIsSource())
+            return;
+        sounding.sustain = message.value() >= 64;
+        forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, message.value()));
+    }
+}
+
+void MidiInput::endSounding(Source source)
+{
+    Sounding &sounding = sounding_[source];
+    const int channel = midi_.MidiChannel - 1;
+    for (std::size_t note = 0; note < sounding.notes.size(); ++note)
+        if (sounding.notes[note])
+            forward(ShortMessage::noteOff(channel, static_cast<int>(note)));
+    if (sounding.sustain)
+        forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0));
+    sounding = {};
+}
+
+void MidiInput::forward(ShortMessage message)
+{
+    if (!midi_.MidiIsOpen)
+        return;
+    const int result = midi_.service().sendShortMessage(midi_.MidiOutHandle, message.packed());
+    if (result == 0) {
+        reportThruFailure_ = true;
+        return;
+    }
+    // One message for a run of failures, not one per key.
+    if (reportThruFailure_)
+        midi_.ReportMidiError("ShortMsg", result);
+    reportThruFailure_ = false;
+}
+
+// An output port that belongs to a client a keyboard is connected from
+// would send the keys back to where they came from.
+bool MidiInput::outputIsSource() const
+{
+    const std::string device = midi_.service().deviceName(midi_.MidiDeviceId);
+    const std::string jack = SystemPorts::jackSuffix;
+    const std::string alsa = SystemPorts::alsaSuffix;
+    if (device.ends_with(jack))
+        return sameClient(device.substr(0, device.size() - jack.size()), jackConnections_);
+    if (device.ends_with(alsa))
+        return sameClient(device.substr(0, device.size() - alsa.size()), alsaConnections_);
+    return false;
+}
+
+bool MidiInput::sameClient(const std::string &device, const std::vector<std::string> &sources)
+{
+    const std::string client = device.substr(0, device.find(':') + 1);
+    return !client.empty() && std::any_of(sources.begin(), sources.end(), [&](const std::string &source) {
+        return source.starts_with(client);
+    });
+}

@@ -1,0 +1,200 @@
+#include "midi/input/AlsaMidiIn.h"
+
+#include <alsa/asoundlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <poll.h>
+
+namespace {
+
+std::int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Address {
+    int client;
+    int port;
+    std::string name;
+};
+
+// The sequencer's channel events as the short messages they stand for;
+// anything else is no message of ours.
+std::optional<ShortMessage> messageOf(const snd_seq_event_t &ev)
+{
+    switch (ev.type) {
+    case SND_SEQ_EVENT_NOTEON:
+        // A velocity of 0 stays as it came: ShortMessage reads it as a note-off.
+        return ShortMessage::noteOn(ev.data.note.channel, ev.data.note.note, ev.data.note.velocity);
+    case SND_SEQ_EVENT_NOTEOFF:
+        return ShortMessage::noteOff(ev.data.note.channel, ev.data.note.note, ev.data.note.off_velocity);
+    case SND_SEQ_EVENT_KEYPRESS:
+        return ShortMessage::channelMessage(
+            ShortMessage::PolyPressure, ev.data.note.channel, ev.data.note.note, ev.data.note.velocity);
+    case SND_SEQ_EVENT_CONTROLLER:
+        return ShortMessage::controlChange(
+            ev.data.control.channel, static_cast<int>(ev.data.control.param), ev.data.control.value);
+    case SND_SEQ_EVENT_PGMCHANGE: return ShortMessage::programChange(ev.data.control.channel, ev.data.control.value);
+    case SND_SEQ_EVENT_CHANPRESS:
+        return ShortMessage::channelMessage(
+            ShortMessage::ChannelPressure, ev.data.control.channel, ev.data.control.value);
+    case SND_SEQ_EVENT_PITCHBEND: {
+        const int value = ev.data.control.value + 8192;
+        return ShortMessage::channelMessage(
+            ShortMessage::PitchBend, ev.data.control.channel, value & 0x7F, value >> 7 & 0x7F);
+    }
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+struct AlsaMidiIn::Impl {
+    snd_seq_t *seq = nullptr;
+    int port = -1;
+    int self = -1;
+    InputChoice choice;
+
+    ~Impl()
+    {
+        if (seq)
+            snd_seq_close(seq);
+    }
+
+    // Every port that offers itself for reading, but the system's, the
+    // "Midi Through" client's and our own.
+    std::vector<Address> readablePorts() const
+    {
+        std::vector<Address> ports;
+        snd_seq_client_info_t *client;
+        snd_seq_port_info_t *info;
+        snd_seq_client_info_alloca(&client);
+        snd_seq_port_info_alloca(&info);
+        snd_seq_client_info_set_client(client, -1);
+        while (snd_seq_query_next_client(seq, client) >= 0) {
+            const int id = snd_seq_client_info_get_client(client);
+            const std::string clientName = snd_seq_client_info_get_name(client);
+            if (id == SND_SEQ_CLIENT_SYSTEM || id == self || clientName == "Midi Through")
+                continue;
+            snd_seq_port_info_set_client(info, id);
+            snd_seq_port_info_set_port(info, -1);
+            while (snd_seq_query_next_port(seq, info) >= 0) {
+                const unsigned caps = snd_seq_port_info_get_capability(info);
+                const unsigned wanted = SND_SEQ_PORT_CAP_READ | SND_SEQ_PORT_CAP_SUBS_READ;
+                if ((caps & wanted) != wanted || (caps & SND_SEQ_PORT_CAP_NO_EXPORT))
+                    continue;
+                ports.push_back(
+                    {id, snd_seq_port_info_get_port(info), clientName + ':' + snd_seq_port_info_get_name(info)});
+            }
+        }
+        return ports;
+    }
+};
+
+AlsaMidiIn::AlsaMidiIn(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+
+AlsaMidiIn::~AlsaMidiIn() = default;
+
+std::unique_ptr<AlsaMidiIn> AlsaMidiIn::open(const InputChoice &choice)
+{
+    auto impl = std::make_unique<Impl>();
+    if (snd_seq_open(&impl->seq, "default", SND_SEQ_OPEN_INPUT, SND_SEQ_NONBLOCK) < 0) {
+        impl->seq = nullptr;
+        return nullptr;
+    }
+    snd_seq_set_client_name(impl->seq, clientName);
+    impl->self = snd_seq_client_id(impl->seq);
+    impl->port = snd_seq_create_simple_port(impl->seq, portName, SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
+        SND_SEQ_PORT_TYPE_MIDI_GENERIC | SND_SEQ_PORT_TYPE_APPLICATION);
+    if (impl->port < 0)
+        return nullptr;
+    // Ports that come and go, as the sequencer announces them.
+    snd_seq_connect_from(impl->seq, impl->port, SND_SEQ_CLIENT_SYSTEM, SND_SEQ_PORT_SYSTEM_ANNOUNCE);
+    std::unique_ptr<AlsaMidiIn> in(new AlsaMidiIn(std::move(impl)));
+    in->connect(choice);
+    return in;
+}
+
+std::vector<int> AlsaMidiIn::pollDescriptors() const
+{
+    const int count = snd_seq_poll_descriptors_count(d->seq, POLLIN);
+    std::vector<pollfd> fds(static_cast<std::size_t>(std::max(count, 0)));
+    snd_seq_poll_descriptors(d->seq, fds.data(), static_cast<unsigned>(fds.size()), POLLIN);
+    std::vector<int> descriptors;
+    for (const pollfd &fd : fds)
+        descriptors.push_back(fd.fd);
+    return descriptors;
+}
+
+AlsaMidiIn::Changes AlsaMidiIn::read(const std::function<void(const InputEvent &)> &take)
+{
+    Changes changes;
+    snd_seq_event_t *ev = nullptr;
+    while (snd_seq_event_input(d->seq, &ev) >= 0 && ev) {
+        switch (ev->type) {
+        case SND_SEQ_EVENT_PORT_START:
+            changes.portsChanged = true;
+            if (d->choice.kind == InputChoice::Kind::All)
+                snd_seq_connect_from(d->seq, d->port, ev->data.addr.client, ev->data.addr.port);
+            break;
+        case SND_SEQ_EVENT_PORT_EXIT:
+        case SND_SEQ_EVENT_CLIENT_EXIT: changes.portsChanged = true; break;
+        case SND_SEQ_EVENT_PORT_SUBSCRIBED:
+            if (ev->data.connect.dest.client == d->self)
+                changes.portsChanged = true;
+            break;
+        case SND_SEQ_EVENT_PORT_UNSUBSCRIBED:
+            if (ev->data.connect.dest.client == d->self)
+                changes.sourceLost = true;
+            break;
+        default:
+            if (const std::optional<ShortMessage> message = messageOf(*ev))
+                take({*message, nowNs()});
+        }
+        ev = nullptr;
+    }
+    return changes;
+}
+
+std::vector<std::string> AlsaMidiIn::sources() const
+{
+    std::vector<std::string> names;
+    for (const Address &address : d->readablePorts())
+        names.push_back(address.name);
+    return names;
+}
+
+std::vector<std::string> AlsaMidiIn::connectedSources() const
+{
+    std::vector<std::string> names;
+    snd_seq_query_subscribe_t *query;
+    snd_seq_query_subscribe_alloca(&query);
+    snd_seq_addr_t ours {static_cast<unsigned char>(d->self), static_cast<unsigned char>(d->port)};
+    snd_seq_query_subscribe_set_root(query, &ours);
+    snd_seq_query_subscribe_set_type(query, SND_SEQ_QUERY_SUBS_WRITE);
+    snd_seq_query_subscribe_set_index(query, 0);
+    while (snd_seq_query_port_subscribers(d->seq, query) >= 0) {
+        const snd_seq_addr_t *sender = snd_seq_query_subscribe_get_addr(query);
+        for (const Address &address : d->readablePorts())
+            if (address.client == sender->client && address.port == sender->port)
+                names.push_back(address.name);
+        snd_seq_query_subscribe_set_index(query, snd_seq_query_subscribe_get_index(query) + 1);
+    }
+    return names;
+}
+
+void AlsaMidiIn::connect(const InputChoice &choice)
+{
+    d->choice = choice;
+    for (const Address &address : d->readablePorts()) {
+        const bool wanted = choice.kind == InputChoice::Kind::All
+            || (choice.kind == InputChoice::Kind::One && address.name == choice.port);
+        if (wanted)
+            snd_seq_connect_from(d->seq, d->port, address.client, address.port);
+        else if (choice.kind != InputChoice::Kind::All)
+            snd_seq_disconnect_from(d->seq, d->port, address.client, address.port);
+    }
+}

@@ -1,0 +1,196 @@
+#include "midi/input/JackMidiIn.h"
+
+#include "midi/input/InputFilter.h"
+#include "midi/input/Wakeup.h"
+#include "midi/ports/JackMessages.h"
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+
+namespace {
+
+std::int64_t nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::vector<std::string> namesOf(const char **ports)
+{
+    std::vector<std::string> names;
+    if (!ports)
+        return names;
+    for (const char **port = ports; *port; ++port)
+        names.emplace_back(*port);
+    jack_free(ports);
+    return names;
+}
+
+} // namespace
+
+// What JACK's threads share with the GUI thread: the client, its port, the
+// queue, the flags and the wake-up; nothing else.
+struct JackMidiIn::Shared {
+    jack_client_t *client = nullptr;
+    jack_port_t *port = nullptr;
+    Wakeup *wakeup = nullptr;
+    InputQueue queue;
+    std::atomic<bool> stopped {false};
+    std::atomic<bool> connectionsChanged {false};
+    std::atomic<bool> portsChanged {false};
+    std::atomic<unsigned> lost {0};
+
+    // JACK's process thread: the queue, atomics and one write(2); no lock,
+    // no allocation.
+    static int process(jack_nframes_t frames, void *self)
+    {
+        auto &s = *static_cast<Shared *>(self);
+        if (s.stopped.load(std::memory_order_acquire))
+            return 0;
+        void *buffer = jack_port_get_buffer(s.port, frames);
+        const std::uint32_t count = jack_midi_get_event_count(buffer);
+        const std::int64_t arrival = nowNs();
+        bool any = false;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            jack_midi_event_t event;
+            if (jack_midi_event_get(&event, buffer, i) != 0 || !isReadInput(event.buffer, event.size))
+                continue;
+            const unsigned char *b = event.buffer;
+            const InputEvent input {
+                ShortMessage::fromBytes(b[0], event.size > 1 ? b[1] : 0, event.size > 2 ? b[2] : 0), arrival};
+            if (s.queue.push(input))
+                any = true;
+            else
+                s.lost.fetch_add(1, std::memory_order_relaxed);
+        }
+        if (any)
+            s.wakeup->notify();
+        return 0;
+    }
+
+    // libjack's notification thread, for all that follows.
+    static void shutDown(void *self)
+    {
+        auto &s = *static_cast<Shared *>(self);
+        s.stopped.store(true, std::memory_order_release);
+        s.wakeup->notify();
+    }
+
+    static void connectionChanged(jack_port_id_t a, jack_port_id_t b, int, void *self)
+    {
+        auto &s = *static_cast<Shared *>(self);
+        if (jack_port_by_id(s.client, a) != s.port && jack_port_by_id(s.client, b) != s.port)
+            return;
+        s.connectionsChanged.store(true, std::memory_order_release);
+        s.wakeup->notify();
+    }
+
+    static void registration(jack_port_id_t, int, void *self)
+    {
+        auto &s = *static_cast<Shared *>(self);
+        s.portsChanged.store(true, std::memory_order_release);
+        s.wakeup->notify();
+    }
+
+    // libjack keeps calling a client whose server has gone, until the
+    // process opens its next client; what its threads read stays for the
+    // rest of the run.
+    static void abandon(std::unique_ptr<Shared> shared)
+    {
+        static auto *abandoned = new std::vector<std::unique_ptr<Shared>>;
+        abandoned->push_back(std::move(shared));
+    }
+};
+
+JackMidiIn::JackMidiIn(std::unique_ptr<Shared> shared) : d(std::move(shared)) {}
+
+std::unique_ptr<JackMidiIn> JackMidiIn::open(Wakeup &wakeup, const InputChoice &choice, std::string &failure)
+{
+    const JackMessages messages;
+    auto shared = std::make_unique<Shared>();
+    shared->wakeup = &wakeup;
+    jack_status_t status {};
+    shared->client = jack_client_open(clientName, JackNoStartServer, &status);
+    if (!shared->client) {
+        if (!(status & JackServerFailed))
+            failure = "the JACK server refused a new client: " + messages.lastError();
+        return nullptr;
+    }
+    Shared &s = *shared;
+    std::unique_ptr<JackMidiIn> in(new JackMidiIn(std::move(shared)));
+    s.port = jack_port_register(s.client, portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (!s.port) {
+        failure = "the JACK server refused a MIDI input port";
+        return nullptr;
+    }
+    jack_set_process_callback(s.client, &Shared::process, &s);
+    jack_on_shutdown(s.client, &Shared::shutDown, &s);
+    jack_set_port_connect_callback(s.client, &Shared::connectionChanged, &s);
+    jack_set_port_registration_callback(s.client, &Shared::registration, &s);
+    if (jack_activate(s.client) != 0) {
+        failure = "the JACK server did not start our client";
+        return nullptr;
+    }
+    in->connect(choice);
+    return in;
+}
+
+JackMidiIn::~JackMidiIn()
+{
+    if (serverStopped()) {
+        Shared::abandon(std::move(d));
+        return;
+    }
+    const JackMessages quiet;
+    jack_client_close(d->client);
+}
+
+bool JackMidiIn::pop(InputEvent &event) { return d->queue.pop(event); }
+
+bool JackMidiIn::serverStopped() const { return d->stopped.load(std::memory_order_acquire); }
+
+bool JackMidiIn::takeConnectionsChanged() { return d->connectionsChanged.exchange(false, std::memory_order_acq_rel); }
+
+bool JackMidiIn::takePortsChanged() { return d->portsChanged.exchange(false, std::memory_order_acq_rel); }
+
+unsigned JackMidiIn::takeLost() { return d->lost.exchange(0, std::memory_order_relaxed); }
+
+std::string JackMidiIn::fullPortName() const { return jack_port_name(d->port); }
+
+std::vector<std::string> JackMidiIn::sources() const
+{
+    std::vector<std::string> names
+        = namesOf(jack_get_ports(d->client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput));
+    const std::string own = std::string(jack_get_client_name(d->client)) + ':';
+    std::erase_if(names, [&](const std::string &name) { return name.starts_with(own); });
+    return names;
+}
+
+std::vector<std::string> JackMidiIn::connectedSources() const { return namesOf(jack_port_get_connections(d->port)); }
+
+void JackMidiIn::connect(const InputChoice &choice)
+{
+    if (serverStopped())
+        return;
+    const JackMessages quiet;
+    const std::string own = fullPortName();
+    std::vector<std::string> wanted;
+    if (choice.kind == InputChoice::Kind::All)
+        wanted = namesOf(
+            jack_get_ports(d->client, nullptr, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput | JackPortIsPhysical));
+    else if (choice.kind == InputChoice::Kind::One)
+        wanted = {choice.port};
+    // A port connected by hand is heard with All; One and None keep to
+    // their choice.
+    if (choice.kind != InputChoice::Kind::All)
+        for (const std::string &source : connectedSources())
+            if (std::find(wanted.begin(), wanted.end(), source) == wanted.end())
+                jack_disconnect(d->client, source.c_str(), own.c_str());
+    for (const std::string &source : wanted)
+        if (!jack_port_connected_to(d->port, source.c_str()))
+            jack_connect(d->client, source.c_str(), own.c_str());
+}

@@ -1,0 +1,378 @@
+#include "JackRig.h"
+#include "MidiSender.h"
+#include "exercises/chords/ChordTables.h"
+#include "exercises/chords/ChordsState.h"
+#include "exercises/chords/Formchords.h"
+#include "exercises/harmony/HarmonyState.h"
+#include "exercises/harmony/formarmonia.h"
+#include "exercises/intervals/IntervalsState.h"
+#include "exercises/intervals/formintervalli.h"
+#include "exercises/notes/NotesState.h"
+#include "exercises/notes/formmelody.h"
+#include "exercises/scales/Formscales.h"
+#include "exercises/scales/ScaleCatalogue.h"
+#include "exercises/scales/ScalesState.h"
+#include "midi/MidiInput.h"
+#include "midi/Midi_interface.h"
+#include "midi/input/JackMidiIn.h"
+#include "midi/optionsform.h"
+#include "midi/ports/SystemPorts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+// Generous: a message crosses the dummy server in about one period, and the
+// window answers within the next turn of its event loop.
+constexpr int arrivalTimeoutMs = 5000;
+
+QString label(QWidget *window, const char *name) { return window->findChild<QLabel *>(name)->text(); }
+
+void clickButton(QWidget *window, const QString &name)
+{
+    auto *button = window->findChild<QAbstractButton *>(name);
+    QVERIFY2(button, qPrintable(name));
+    button->click();
+}
+
+} // namespace
+
+// Notes played on a real JACK client that sends MIDI, into the program's
+// JACK input, judged by the exercise windows and sounded on the rig's
+// output (a real JACK receiver).
+class TestPlayedJack : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void inputPortOnTheProgramsClient();
+    void noteAnsweredRightAndWrong();
+    void practiceModeNamesWhatWasPlayed();
+    void intervalPlayedOneAfterTheOther();
+    void chordInversion();
+    void chordPlayedDuringAnArpeggioCountsAfterIt();
+    void groupThatMatchesNothing();
+    void scaleDownward();
+    void degreeInTheKey();
+    void thruSoundsNotesAndPedalOnTheOutputsChannel();
+    void systemMessagesIgnoredAllChannelsRead();
+    void floodLosesNoNote();
+    void keyboardThatGoesAwayEndsItsNotes();
+    void optionsChooseTheKeyboardAndTheSound();
+
+private:
+    // Sends note-ons (and, with release, their note-offs after them).
+    void play(const std::vector<int> &notes, int channel = 0, bool release = true);
+    void waitForThruMessages(std::size_t count);
+
+    std::unique_ptr<JackRig> rig;
+    std::unique_ptr<MidiSender> keyboard;
+    QWidget *window = nullptr;
+    NotesState notesState;
+    IntervalsState intervalsState;
+    ChordsState chordsState;
+    ScalesState scalesState;
+    HarmonyState harmonyState;
+};
+
+void TestPlayedJack::initTestCase()
+{
+    rig = std::make_unique<JackRig>("tonvera-played-receiver");
+    QVERIFY2(rig->failure().empty(), rig->failure().c_str());
+}
+
+void TestPlayedJack::cleanupTestCase()
+{
+    keyboard.reset();
+    rig.reset();
+}
+
+void TestPlayedJack::init()
+{
+    keyboard = std::make_unique<MidiSender>("tonvera-played-keyboard");
+    QVERIFY2(keyboard->isOpen(), keyboard->failure().c_str());
+    // Connected by hand, as with jack_connect: not a physical port, so the
+    // program does not connect it itself.
+    QVERIFY(keyboard->connectTo(rig->input->jackPortName()));
+    rig->receiver->clear();
+}
+
+void TestPlayedJack::cleanup()
+{
+    keyboard.reset();
+    rig->resetHost();
+    window = nullptr;
+    QVERIFY(rig->boxes.boxes.empty());
+}
+
+void TestPlayedJack::play(const std::vector<int> &notes, int channel, bool release)
+{
+    for (int note : notes)
+        QVERIFY(keyboard->send({static_cast<unsigned char>(0x90 | channel), static_cast<unsigned char>(note), 100}));
+    if (release)
+        for (int note : notes)
+            QVERIFY(keyboard->send({static_cast<unsigned char>(0x80 | channel), static_cast<unsigned char>(note), 0}));
+    QVERIFY(keyboard->waitUntilSent(arrivalTimeoutMs));
+}
+
+void TestPlayedJack::waitForThruMessages(std::size_t count)
+{
+    // The program reads its input in the event loop, which must turn meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(rig->receiver->messages().size() >= count, arrivalTimeoutMs);
+}
+
+void TestPlayedJack::inputPortOnTheProgramsClient()
+{
+    QCOMPARE(QString::fromStdString(rig->input->jackPortName()),
+        QStringLiteral("%1:%2").arg(JackMidiIn::clientName, JackMidiIn::portName));
+    // The keyboard's port is offered in the list of ports.
+    const std::vector<std::string> ports = rig->input->ports();
+    QVERIFY(std::find(ports.begin(), ports.end(), keyboard->portName() + SystemPorts::jackSuffix) != ports.end());
+}
+
+void TestPlayedJack::noteAnsweredRightAndWrong()
+{
+    window = rig->open<formmelody>(notesState);
+    clickButton(window, "New");
+    QCOMPARE(notesState.questnotes.size(), std::size_t(1));
+    const int asked = notesState.questnotes.front();
+
+    // The right pitch class in another octave.
+    play({asked % 12 + 36});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
+
+    clickButton(window, "New");
+    const int next = notesState.questnotes.front();
+    play({(next + 1) % 12 + 60});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("2"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
+}
+
+void TestPlayedJack::practiceModeNamesWhatWasPlayed()
+{
+    window = rig->open<formmelody>(notesState);
+    clickButton(window, "Notest");
+    play({64});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played E"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "anslabel"), QStringLiteral("0"));
+}
+
+void TestPlayedJack::intervalPlayedOneAfterTheOther()
+{
+    window = rig->open<formintervalli>(intervalsState);
+    clickButton(window, "New");
+    QTRY_VERIFY(intervalsState.hasQuestion());
+    const int semitones = intervalsState.drawn;
+    // Downward and an octave wider (a tenth for a third): reduced by
+    // octaves. A unison is the same key twice.
+    play({72});
+    play({72 - semitones - (semitones > 0 ? 12 : 0)});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
+}
+
+void TestPlayedJack::chordInversion()
+{
+    window = rig->open<Formchords>(chordsState);
+    clickButton(window, "None");
+    window->findChild<QCheckBox *>("chord_0")->setChecked(true); // maj
+    clickButton(window, "New");
+    QCOMPARE(chordsState.root(), 60);
+    // E G C, the keys held together, then released.
+    play({64, 67, 72});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played E G C: maj"), arrivalTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
+}
+
+// An arpeggio holds input back while it plays: a chord played meanwhile
+// is answered once it has ended, as a click would be, and so counts for the
+// question the arpeggio asked.
+void TestPlayedJack::chordPlayedDuringAnArpeggioCountsAfterIt()
+{
+    window = rig->open<Formchords>(chordsState);
+    clickButton(window, "None");
+    window->findChild<QCheckBox *>("chord_0")->setChecked(true); // maj
+    clickButton(window, "Arpeggiooption");
+    QTimer::singleShot(100, this, [this] { play({60, 64, 67}); });
+    clickButton(window, "New"); // returns once the arpeggio has ended
+    QCOMPARE(label(window, "anslabel"), QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
+}
+
+void TestPlayedJack::groupThatMatchesNothing()
+{
+    window = rig->open<Formchords>(chordsState);
+    clickButton(window, "New");
+    play({60, 61, 62});
+    QTRY_COMPARE_WITH_TIMEOUT(
+        label(window, "playedlabel"), QStringLiteral("You played C C# D: not one of the answers"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "anslabel"), QStringLiteral("0"));
+}
+
+void TestPlayedJack::scaleDownward()
+{
+    window = rig->open<Formscales>(scalesState);
+    clickButton(window, "Nonescales");
+    window->findChild<QCheckBox *>("scales_1")->setChecked(true); // Minor
+    clickButton(window, "New");
+    QTRY_VERIFY(scalesState.hasQuestion());
+    std::vector<int> down {scalesState.root() + 12};
+    const std::vector<int> &steps = ScaleCatalogue::row(1).steps;
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        down.push_back(down.back() - *step);
+    for (int note : down)
+        play({note});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
+    QVERIFY(label(window, "playedlabel").endsWith(QStringLiteral(": Minor")));
+}
+
+void TestPlayedJack::degreeInTheKey()
+{
+    window = rig->open<formarmonia>(harmonyState);
+    clickButton(window, "New");
+    QTRY_VERIFY(harmonyState.hasQuestion());
+    // The question's triad, its root moved up an octave and doubled low.
+    std::vector<int> notes(harmonyState.notes.end() - 3, harmonyState.notes.end());
+    const int root = notes.front();
+    notes.erase(notes.begin());
+    notes.push_back(root + 12);
+    notes.push_back(root - 12);
+    play(notes);
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "anslabel"), QStringLiteral("1"), arrivalTimeoutMs);
+    QCOMPARE(label(window, "rightanslabel"), QStringLiteral("1"));
+}
+
+void TestPlayedJack::thruSoundsNotesAndPedalOnTheOutputsChannel()
+{
+    rig->midi->MidiChannel = 3;
+    QVERIFY(keyboard->send({0xB5, 64, 127}));
+    QVERIFY(keyboard->send({0x95, 62, 77}));
+    QVERIFY(keyboard->send({0x95, 62, 0})); // a note-on of velocity 0 ends the note
+    QVERIFY(keyboard->send({0xB5, 64, 0}));
+    QVERIFY(keyboard->send({0xB5, 7, 30})); // the volume is not the keyboard's to set
+    waitForThruMessages(4);
+    rig->midi->MidiChannel = Midi_interface::startChannel;
+    const std::vector<unsigned char> expected {0xB2, 64, 127, 0x92, 62, 77, 0x82, 62, 0, 0xB2, 64, 0};
+    QCOMPARE(rig->receiver->bytes(), expected);
+}
+
+void TestPlayedJack::systemMessagesIgnoredAllChannelsRead()
+{
+    window = rig->open<formmelody>(notesState);
+    clickButton(window, "Notest");
+    QVERIFY(keyboard->send({0xF8}));
+    QVERIFY(keyboard->send({0xFE}));
+    QVERIFY(keyboard->send({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7}));
+    QVERIFY(keyboard->send({0x9F, 67, 90}));
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played G"), arrivalTimeoutMs);
+    waitForThruMessages(1);
+    QCOMPARE(rig->receiver->bytes(), (std::vector<unsigned char> {0x90, 67, 90}));
+}
+
+// Thousands of events a second, from the keyboard's own thread while the
+// window's event loop runs: every note reaches the output, and the window
+// still answers afterwards.
+void TestPlayedJack::floodLosesNoNote()
+{
+    window = rig->open<formmelody>(notesState);
+    clickButton(window, "Notest");
+    constexpr int pairs = 5000;
+    constexpr auto pairSpacing = std::chrono::microseconds(400); // 5000 events a second
+    std::atomic<bool> queued {true};
+    std::thread flood([&] {
+        auto next = std::chrono::steady_clock::now();
+        for (int i = 0; i < pairs; ++i) {
+            const auto note = static_cast<unsigned char>(36 + i % 48);
+            queued = queued && keyboard->send({0x90, note, 64}) && keyboard->send({0x80, note, 0});
+            next += pairSpacing;
+            std::this_thread::sleep_until(next);
+        }
+    });
+    // A failed check returns at once; the keyboard's thread ends first.
+    const struct Join {
+        std::thread &thread;
+        ~Join() { thread.join(); }
+    } join {flood};
+    QTRY_VERIFY_WITH_TIMEOUT(rig->receiver->messages().size() >= std::size_t(2 * pairs), 5 * arrivalTimeoutMs);
+    QVERIFY(queued);
+    QCOMPARE(rig->receiver->messages().size(), std::size_t(2 * pairs));
+    play({65});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played F"), arrivalTimeoutMs);
+}
+
+void TestPlayedJack::keyboardThatGoesAwayEndsItsNotes()
+{
+    play({60, 64}, 0, false);
+    waitForThruMessages(2);
+    keyboard->close();
+    waitForThruMessages(4);
+    const std::vector<MidiReceiver::Message> messages = rig->receiver->messages();
+    QCOMPARE(messages.size(), std::size_t(4));
+    QCOMPARE(messages[2].bytes, (std::vector<unsigned char> {0x80, 60, 0}));
+    QCOMPARE(messages[3].bytes, (std::vector<unsigned char> {0x80, 64, 0}));
+}
+
+// Options lists the keyboard's port; chosen alone and without sound, it is
+// still answered but sounds nothing; with "None" nothing is heard at all.
+void TestPlayedJack::optionsChooseTheKeyboardAndTheSound()
+{
+    window = rig->open<formmelody>(notesState);
+    clickButton(window, "Notest");
+    {
+        optionsform form(*rig->midi, nullptr, rig->input.get());
+        QVERIFY(form.inputlabel->isHidden());
+        const int entry
+            = form.Comboinput->findText(QString::fromStdString(keyboard->portName() + SystemPorts::jackSuffix));
+        QVERIFY(entry > 0);
+        QCOMPARE(form.Comboinput->itemText(0), QStringLiteral("All keyboards"));
+        QCOMPARE(form.Comboinput->itemText(form.Comboinput->count() - 1), QStringLiteral("None"));
+        form.Comboinput->setCurrentIndex(entry);
+        form.thrucheck->setChecked(false);
+        form.show();
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+    }
+    QCOMPARE(rig->input->choice().port, keyboard->portName() + SystemPorts::jackSuffix);
+    // Closing Options chose the instrument again: bank select, bank select,
+    // program change.
+    waitForThruMessages(3);
+    rig->receiver->clear();
+    play({62});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played D"), arrivalTimeoutMs);
+
+    rig->input->setChoice({InputChoice::Kind::None, {}});
+    play({69});
+    QVERIFY(keyboard->waitForCycles(2, arrivalTimeoutMs));
+    // Back to all keyboards: this one is no physical port, so it is
+    // connected by hand again.
+    rig->input->setChoice({});
+    rig->input->setThru(true);
+    QVERIFY(keyboard->connectTo(rig->input->jackPortName()));
+    play({71});
+    QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played B"), arrivalTimeoutMs);
+    // Nothing of D (no sound) nor of A (not listened to) reached the output.
+    waitForThruMessages(2);
+    QCOMPARE(rig->receiver->bytes(), (std::vector<unsigned char> {0x90, 71, 100, 0x80, 71, 0}));
+}
+
+QTEST_MAIN(TestPlayedJack)
+#include "test_played_jack.moc"
