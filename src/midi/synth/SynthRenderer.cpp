@@ -91,8 +91,16 @@ void SynthRenderer::noteMargin(std::int64_t marginNs)
         tightest_.store(marginNs, std::memory_order_relaxed);
 }
 
+// The last block ended in silence, and no message waits: a note sent later
+// starts a new time line.
+bool SynthRenderer::quiet() const { return !pending_ && queue_.empty() && (!gate_ || gate_->quiet()); }
+
 void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardNs)
 {
+    if (requested_ && quiet()) {
+        setOffset(*requested_);
+        requested_.reset();
+    }
     const std::uint64_t first = rendered_;
     const std::int64_t offset = offsetNs();
     const double framesPerNs = rate_ / 1e9;

@@ -41,9 +41,19 @@ public:
 
     // Before an output starts rendering.
     void start(double sampleRate, double idleSeconds, std::int64_t offsetNs);
-    // The output's latency changed (its buffer grew): later messages are due
-    // this long after their send.
-    void setOffset(std::int64_t offsetNs) { offsetNs_.store(offsetNs, std::memory_order_relaxed); }
+    // Later messages are due this long after their send, from now on: only
+    // while nothing plays (before the start, or with the output paused).
+    // Replaces a requested offset not yet in force.
+    void setOffset(std::int64_t offsetNs)
+    {
+        offsetNs_.store(offsetNs, std::memory_order_relaxed);
+        requested_.reset();
+    }
+    // From the thread that renders: the output's latency is to change (its
+    // buffer grows). The new offset takes effect at the first block that
+    // starts while nothing sounds and nothing waits to be played, so that no
+    // gap between the notes of a sequence moves; offsetNs() tells when.
+    void requestOffset(std::int64_t offsetNs) { requested_ = offsetNs; }
     std::int64_t offsetNs() const { return offsetNs_.load(std::memory_order_relaxed); }
 
     // Nothing sounds and nothing waits to be played: the output may pause.
@@ -80,6 +90,7 @@ public:
 private:
     void write(Buffer out, int from, int to);
     void noteMargin(std::int64_t marginNs);
+    bool quiet() const;
     bool nextMessage();
     void applyPending();
 
@@ -89,6 +100,7 @@ private:
     double rate_ = 48000.0;
     std::optional<SilenceGate> gate_;
     std::atomic<std::int64_t> offsetNs_ {0};
+    std::optional<std::int64_t> requested_;
     std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
     std::uint64_t posted_ = 0;
     std::atomic<std::uint64_t> handled_ {0};
