@@ -12,14 +12,15 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 build_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libqt6svg6 qt6-qpa-plugins
-  libfluidsynth-dev librtmidi-dev libpulse-dev libasound2-dev libjack-jackd2-dev
+  libfluidsynth-dev librtmidi-dev libpulse-dev libasound2-dev libjack-jackd2-dev libdbus-1-dev
   timgm6mb-soundfont libasound2-plugins
   fonts-dejavu-core fonts-liberation
 )
 # What the tests need besides: a JACK server, a PulseAudio server (each test
-# starts a private one), and the private Qt headers that let a test queue
+# starts a private one), a D-Bus daemon (a private bus for RTKit's tests),
+# and the private Qt headers that let a test queue
 # input at the window-system level.
-test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils)
+test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

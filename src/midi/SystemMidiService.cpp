@@ -86,8 +86,18 @@ std::string SystemMidiService::errorText(int code)
 std::string SystemMidiService::synthesizerDetail()
 {
     const std::string soundFont = synth_.soundFontPath();
-    return soundFont.empty() ? "Built-in synthesizer: no usable SoundFont found"
-                             : "Built-in synthesizer's SoundFont: " + soundFont;
+    if (soundFont.empty())
+        return "Built-in synthesizer: no usable SoundFont found";
+    std::string detail = "Built-in synthesizer's SoundFont: " + soundFont;
+    // How its output plays, so that a user who hears clicks sees why.
+    const std::string output = synth_.audioOutputName();
+    if (!output.empty()) {
+        const std::string priority = synth_.audioPriority();
+        const int underruns = synth_.timing().underruns;
+        detail += " (" + output + (priority.empty() ? "" : ", " + priority) + ", " + std::to_string(underruns)
+            + (underruns == 1 ? " underrun)" : " underruns)");
+    }
+    return detail;
 }
 
 std::string SystemMidiService::takeNotice()

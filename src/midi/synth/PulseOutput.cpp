@@ -123,9 +123,15 @@ bool PulseOutput::connect(bool realtime, std::string &error)
     }
     const Locked locked(loop_);
     pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop_);
-    if (realtime)
-        pa_mainloop_api_once(
-            api, [](pa_mainloop_api *, void *) { RealtimePriority::raise(); }, nullptr);
+    realtime_ = realtime;
+    pa_mainloop_api_once(
+        api,
+        [](pa_mainloop_api *, void *self) {
+            auto *output = static_cast<PulseOutput *>(self);
+            if (output->realtime_)
+                output->priority_.store(RealtimePriority::raise());
+        },
+        this);
     // The names and icon the desktop's volume control shows for us.
     pa_proplist *properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonvera");
@@ -308,6 +314,8 @@ bool PulseOutput::detach()
 void PulseOutput::attach() { start(*detached_, idleSeconds_); }
 
 std::string PulseOutput::name() const { return "PulseAudio"; }
+
+std::string PulseOutput::priority() const { return priority_.load().text(); }
 
 int PulseOutput::bufferFrames() const { return bufferFrames_.load(); }
 

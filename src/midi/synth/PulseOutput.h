@@ -2,6 +2,7 @@
 
 #include "midi/synth/AdaptiveBuffer.h"
 #include "midi/synth/AudioOutput.h"
+#include "midi/synth/RealtimePriority.h"
 #include "midi/synth/SynthRenderer.h"
 
 #include <pulse/mainloop-api.h>
@@ -67,6 +68,7 @@ public:
     bool post(std::uint32_t message, std::int64_t sentNs) override;
     int bufferFrames() const override;
     int underruns() const override { return underruns_.load(); }
+    std::string priority() const override;
     bool detach() override;
     void attach() override;
     bool failed() const override;
@@ -108,6 +110,8 @@ private:
     AdaptiveBuffer::Size applied_; // what the server was asked for
     std::atomic<int> bufferFrames_;
     std::atomic<int> underruns_ {0};
+    std::atomic<RealtimePriority::Grant> priority_ {};
+    bool realtime_ = false;
     // Used on the client thread, or with its lock held.
     SynthRenderer *renderer_ = nullptr;
     SynthRenderer *detached_ = nullptr;

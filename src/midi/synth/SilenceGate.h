@@ -11,8 +11,6 @@ public:
     // After each rendered block.
     void update(int activeVoices, float peak, int frames);
     bool idle() const { return silentFrames_ >= holdFrames_; }
-    // The last block had no voice and stayed below the threshold.
-    bool quiet() const { return silentFrames_ > 0; }
     void reset() { silentFrames_ = 0; }
 
     // The largest magnitude of count samples, step apart.

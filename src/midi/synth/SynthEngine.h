@@ -128,6 +128,10 @@ public:
     // The audio output in use while open, e.g. "PulseAudio"; empty when
     // closed or offline.
     std::string audioOutputName() const;
+    // The scheduling the output's audio thread got, e.g. "real-time priority
+    // 20 through RTKit"; empty when closed, offline, or when a JACK server's
+    // thread renders.
+    std::string audioPriority() const;
 
     // Output::Offline only: renders frames of interleaved stereo float audio
     // at sampleRate(), with every message sent so far applied at the start.

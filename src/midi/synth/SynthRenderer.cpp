@@ -3,6 +3,7 @@
 #include "midi/synth/SynthMessages.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -91,9 +92,18 @@ void SynthRenderer::noteMargin(std::int64_t marginNs)
         tightest_.store(marginNs, std::memory_order_relaxed);
 }
 
-// The last block ended in silence, and no message waits: a note sent later
-// starts a new time line.
-bool SynthRenderer::quiet() const { return !pending_ && queue_.empty() && (!gate_ || gate_->quiet()); }
+// No message waits, no key is held, and what still rings stays below
+// -60 dBFS, far under the notes about to play: a note sent later starts a
+// new time line. (A sequence holds each note until the next one starts.)
+bool SynthRenderer::quiet() const
+{
+    if (pending_ || !queue_.empty() || lastPeak_ >= audibleFloor)
+        return false;
+    std::array<fluid_voice_t *, 256> voices {}; // FluidSynth's polyphony
+    fluid_synth_get_voicelist(synth_, voices.data(), static_cast<int>(voices.size()), -1);
+    return std::none_of(voices.begin(), voices.end(),
+        [](fluid_voice_t *voice) { return voice && (fluid_voice_is_on(voice) || fluid_voice_is_sustained(voice)); });
+}
 
 void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardNs)
 {
@@ -126,11 +136,10 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
         applyPending();
     }
     write(out, done, frames);
-    if (gate_) {
-        const float peak = std::max(
-            SilenceGate::peakOf(out.left, frames, out.step), SilenceGate::peakOf(out.right, frames, out.step));
-        gate_->update(fluid_synth_get_active_voice_count(synth_), peak, frames);
-    }
+    lastPeak_
+        = std::max(SilenceGate::peakOf(out.left, frames, out.step), SilenceGate::peakOf(out.right, frames, out.step));
+    if (gate_)
+        gate_->update(fluid_synth_get_active_voice_count(synth_), lastPeak_, frames);
 }
 
 void SynthRenderer::renderNow(Buffer out, int frames)

@@ -86,6 +86,9 @@ public:
 
     // FluidSynth's own block.
     static constexpr int blockFrames = 64;
+    // -60 dBFS: what still rings below it does not count as sounding when
+    // the offset may change.
+    static constexpr float audibleFloor = 1e-3f;
 
 private:
     void write(Buffer out, int from, int to);
@@ -101,6 +104,7 @@ private:
     std::optional<SilenceGate> gate_;
     std::atomic<std::int64_t> offsetNs_ {0};
     std::optional<std::int64_t> requested_;
+    float lastPeak_ = 0.0f; // of the last block rendered
     std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
     std::uint64_t posted_ = 0;
     std::atomic<std::uint64_t> handled_ {0};
