@@ -213,10 +213,12 @@ void PulseOutput::reconnect()
     }
 }
 
-// With the lock held, once the stream is corked.
-void PulseOutput::releaseLater()
+// With the lock held, once the stream is corked after it has been silent
+// for silentSeconds already.
+void PulseOutput::releaseLater(double silentSeconds)
 {
-    const pa_usec_t later = pa_rtclock_now() + static_cast<pa_usec_t>(releaseSeconds * 1e6);
+    const double left = std::max(releaseSeconds - silentSeconds, 0.0);
+    const pa_usec_t later = pa_rtclock_now() + static_cast<pa_usec_t>(left * 1e6);
     if (releaseTimer_)
         pa_context_rttime_restart(context_, releaseTimer_, later);
     else
@@ -306,7 +308,7 @@ bool PulseOutput::detach()
     if (stream_) {
         release(pa_stream_cork(stream_, 1, nullptr, nullptr));
         release(pa_stream_flush(stream_, nullptr, nullptr));
-        releaseLater();
+        releaseLater(0.0);
     }
     return true;
 }
@@ -372,7 +374,7 @@ void PulseOutput::render(std::size_t bytes)
             // does not run dry meanwhile and report an underrun.
             release(pa_stream_cork(stream_, 1, nullptr, nullptr));
             release(pa_stream_flush(stream_, nullptr, nullptr));
-            releaseLater();
+            releaseLater(idleSeconds_);
             // Empty and silent: the stream starts afresh at any size.
             if (adaptive_.size() != applied_) {
                 applyBuffer();

@@ -55,7 +55,8 @@ public:
     // What a message waits beyond the buffer: the error of the server's
     // timing as the client interpolates it (measured in bench/synth).
     static constexpr double marginSeconds = 0.002;
-    // Corked this long, the stream is let go.
+    // Silent this long (the time before the cork included), the stream is
+    // let go.
     static constexpr double releaseSeconds = 5.0;
     // Played this long without an underrun, the buffer steps back.
     static constexpr double calmSeconds = 30.0;
@@ -81,7 +82,7 @@ private:
     bool connectStream(bool corked, std::string &error);
     void dropStream();
     void reconnect();
-    void releaseLater();
+    void releaseLater(double silentSeconds);
     bool waitUntilReady(std::string &error);
     void startTimeLimit(std::chrono::steady_clock::time_point deadline);
     void stopTimeLimit();
