@@ -58,8 +58,9 @@ private:
 // block, it posts each message once its send time has come, the block's end
 // being heard 2 ms less than the offset in force later,
 // and at the block first heard at or after growAtMs it asks for the offset
-// of a larger buffer. skip: a note left out (its key is not pressed).
-std::vector<float> play(const QList<int> &blocks, const QList<Note> &notes, double growAtMs, int skip)
+// of a larger buffer (urgently: after underruns that went on). skip: a note
+// left out (its key is not pressed).
+std::vector<float> play(const QList<int> &blocks, const QList<Note> &notes, double growAtMs, bool urgent, int skip)
 {
     const Synth synth;
     SynthRenderer renderer(synth.get());
@@ -84,7 +85,7 @@ std::vector<float> play(const QList<int> &blocks, const QList<Note> &notes, doub
         const long frames = std::min<long>(blocks[i % blocks.size()], static_cast<long>(audio.size() / 2) - done);
         const auto heard = std::llround(done / rate * 1e9);
         if (!grown && heard >= std::llround(growAtMs * ms)) {
-            renderer.requestOffset(grownOffset);
+            renderer.requestOffset(grownOffset, urgent);
             grown = true;
         }
         const std::int64_t now = heard + std::llround(frames / rate * 1e9) - (renderer.offsetNs() - 2 * ms);
@@ -127,16 +128,21 @@ void TestSynthRenderer::offsetChangesOnlyInSilence_data()
     QTest::addColumn<QList<int>>("blocks"); // frames of the blocks, repeated
     QTest::addColumn<Notes>("notes");
     QTest::addColumn<double>("growAtMs");
+    QTest::addColumn<bool>("urgent");
     QTest::addColumn<int>("firstGrown"); // the first note heard at the larger offset
 
     // A scale, then after a silence an interval.
     const Notes notes {{60, 500}, {62, 750}, {64, 1000}, {65, 1250}, {67, 1500}, {60, 5500}, {67, 5750}};
-    QTest::newRow("no underrun") << QList<int> {256} << notes << 1e9 << int(notes.size());
-    QTest::newRow("underrun inside a sequence, uneven blocks") << QList<int> {97, 333, 1024, 61} << notes << 800.0 << 5;
-    QTest::newRow("underrun on its first note") << QList<int> {384} << notes << 530.0 << 5;
-    QTest::newRow("underrun just before it is sent") << QList<int> {384} << notes << 480.0 << 0;
-    QTest::newRow("underrun in silence, uneven blocks") << QList<int> {61, 1024, 200} << notes << 100.0 << 0;
-    QTest::newRow("underrun in the silence between") << QList<int> {512, 130} << notes << 5000.0 << 5;
+    QTest::newRow("no underrun") << QList<int> {256} << notes << 1e9 << false << int(notes.size());
+    QTest::newRow("underrun inside a sequence, uneven blocks")
+        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << false << 5;
+    QTest::newRow("underrun on its first note") << QList<int> {384} << notes << 530.0 << false << 5;
+    QTest::newRow("underrun just before it is sent") << QList<int> {384} << notes << 480.0 << false << 0;
+    QTest::newRow("underrun in silence, uneven blocks") << QList<int> {61, 1024, 200} << notes << 100.0 << false << 0;
+    QTest::newRow("underrun in the silence between") << QList<int> {512, 130} << notes << 5000.0 << false << 5;
+    // The change waits for nothing to be due, never for a silence.
+    QTest::newRow("underruns that go on inside a sequence")
+        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << true << 2;
 }
 
 // A larger buffer moves the time line later: the renderer takes its offset
@@ -148,6 +154,7 @@ void TestSynthRenderer::offsetChangesOnlyInSilence()
     QFETCH(QList<int>, blocks);
     QFETCH(Notes, notes);
     QFETCH(double, growAtMs);
+    QFETCH(bool, urgent);
     QFETCH(int, firstGrown);
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
@@ -155,15 +162,15 @@ void TestSynthRenderer::offsetChangesOnlyInSilence()
 
     // Where a note starts sounding after its frame, from a note on its own
     // due at frame 1280, a block boundary.
-    const std::vector<float> alone = play({512}, {{67, 14.0}}, 1e9, -1);
+    const std::vector<float> alone = play({512}, {{67, 14.0}}, 1e9, false, -1);
     long attack = 0;
     while (std::fabs(alone[2 * attack]) <= 1e-4f)
         ++attack;
     attack -= 1280;
 
-    const std::vector<float> all = play(blocks, notes, growAtMs, -1);
+    const std::vector<float> all = play(blocks, notes, growAtMs, urgent, -1);
     for (int i = 0; i < notes.size(); ++i) {
-        const long onset = firstDifference(all, play(blocks, notes, growAtMs, i)) - attack;
+        const long onset = firstDifference(all, play(blocks, notes, growAtMs, urgent, i)) - attack;
         const std::int64_t offset = i >= firstGrown ? grownOffset : smallOffset;
         const double due = (notes[i].sentMs * ms + static_cast<double>(offset)) / 1e9 * rate;
         // FluidSynth starts it at the 64-frame block nearest its frame; an

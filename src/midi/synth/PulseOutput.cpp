@@ -420,10 +420,18 @@ void PulseOutput::underflow(pa_stream *, void *self)
     if (output->corked_.load())
         return;
     output->underruns_.fetch_add(1);
-    // One step at a time: the next underrun counts only once the larger
-    // buffer is in place.
-    if (output->adaptive_.size() == output->applied_ && output->adaptive_.underrun() && output->renderer_)
-        output->renderer_->requestOffset(output->offsetNs(output->adaptive_.size()));
+    if (!output->renderer_)
+        return;
+    // One step at a time: the next underrun grows it only once the larger
+    // buffer is in place. Underruns that go on while the change waits for a
+    // silence cost more than the one gap the change moves.
+    if (output->adaptive_.size() == output->applied_) {
+        output->waiting_ = 0;
+        if (output->adaptive_.underrun())
+            output->renderer_->requestOffset(output->offsetNs(output->adaptive_.size()));
+    } else if (++output->waiting_ == patience) {
+        output->renderer_->requestOffset(output->offsetNs(output->adaptive_.size()), true);
+    }
 }
 
 void PulseOutput::applyBuffer()

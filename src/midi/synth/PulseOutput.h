@@ -60,6 +60,9 @@ public:
     static constexpr double releaseSeconds = 5.0;
     // Played this long without an underrun, the buffer steps back.
     static constexpr double calmSeconds = 30.0;
+    // Underruns while a larger buffer waits for a silence, after which it is
+    // taken between two notes.
+    static constexpr int patience = 2;
 
     double sampleRate() const { return sampleRate_; }
     // Once the synthesizer runs at sampleRate().
@@ -109,6 +112,7 @@ private:
     // The client thread changes them, with the lock held.
     AdaptiveBuffer adaptive_;
     AdaptiveBuffer::Size applied_; // what the server was asked for
+    int waiting_ = 0; // underruns since a larger one was asked for
     std::atomic<int> bufferFrames_;
     std::atomic<int> underruns_ {0};
     std::atomic<RealtimePriority::Grant> priority_ {};

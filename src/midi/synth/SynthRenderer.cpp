@@ -3,7 +3,6 @@
 #include "midi/synth/SynthMessages.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -92,18 +91,11 @@ void SynthRenderer::noteMargin(std::int64_t marginNs)
         tightest_.store(marginNs, std::memory_order_relaxed);
 }
 
-// No message waits, no key is held, and what still rings stays below
-// -60 dBFS, far under the notes about to play: a note sent later starts a
-// new time line. (A sequence holds each note until the next one starts.)
-bool SynthRenderer::quiet() const
-{
-    if (pending_ || !queue_.empty() || lastPeak_ >= audibleFloor)
-        return false;
-    std::array<fluid_voice_t *, 256> voices {}; // FluidSynth's polyphony
-    fluid_synth_get_voicelist(synth_, voices.data(), static_cast<int>(voices.size()), -1);
-    return std::none_of(voices.begin(), voices.end(),
-        [](fluid_voice_t *voice) { return voice && (fluid_voice_is_on(voice) || fluid_voice_is_sustained(voice)); });
-}
+// No message waits, and what still rings stays below -60 dBFS, far under
+// the notes about to play: a note sent later starts a new time line. (The
+// notes of a sequence ring on into the next one; a key that is never let go,
+// on an instrument that dies away, does not hold the change off.)
+bool SynthRenderer::quiet() const { return !pending_ && queue_.empty() && (urgent_ || lastPeak_ < audibleFloor); }
 
 void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardNs)
 {

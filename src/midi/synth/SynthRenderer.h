@@ -53,7 +53,13 @@ public:
     // buffer grows). The new offset takes effect at the first block that
     // starts while nothing sounds and nothing waits to be played, so that no
     // gap between the notes of a sequence moves; offsetNs() tells when.
-    void requestOffset(std::int64_t offsetNs) { requested_ = offsetNs; }
+    // evenWhileSounding: the output keeps running dry, and each dropout moves
+    // the time line anyway: the first block with nothing waiting will do.
+    void requestOffset(std::int64_t offsetNs, bool evenWhileSounding = false)
+    {
+        requested_ = offsetNs;
+        urgent_ = evenWhileSounding;
+    }
     std::int64_t offsetNs() const { return offsetNs_.load(std::memory_order_relaxed); }
 
     // Nothing sounds and nothing waits to be played: the output may pause.
@@ -104,6 +110,7 @@ private:
     std::optional<SilenceGate> gate_;
     std::atomic<std::int64_t> offsetNs_ {0};
     std::optional<std::int64_t> requested_;
+    bool urgent_ = false;
     float lastPeak_ = 0.0f; // of the last block rendered
     std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
     std::uint64_t posted_ = 0;
