@@ -389,10 +389,14 @@ void PulseOutput::render(std::size_t bytes)
     renderer_->render(SynthRenderer::Buffer::interleaved(block_.data()), frames, nextFrameHeardNs(bytes));
     pa_stream_write(
         stream_, block_.data(), static_cast<std::size_t>(frames) * bytesPerFrame, nullptr, 0, PA_SEEK_RELATIVE);
-    adaptive_.played(frames);
-    // The renderer took the offset of a larger buffer at a quiet block: the
-    // server may fill it now. A smaller one waits for the cork.
-    if (adaptive_.size().frames > applied_.frames && renderer_->offsetNs() == offsetNs(adaptive_.size()))
+    // A smaller buffer, too, waits for a quiet block. What the server still
+    // holds beyond it plays out within the step (5-8 ms): a note sent in
+    // that time is heard up to the step late, and none other.
+    if (adaptive_.played(frames))
+        renderer_->requestOffset(offsetNs(adaptive_.size()));
+    // The renderer took the new offset at a quiet block: the server may be
+    // asked for the new size now.
+    if (adaptive_.size() != applied_ && renderer_->offsetNs() == offsetNs(adaptive_.size()))
         applyBuffer();
 }
 
@@ -425,7 +429,11 @@ void PulseOutput::underflow(pa_stream *, void *self)
     // One step at a time: the next underrun grows it only once the larger
     // buffer is in place. Underruns that go on while the change waits for a
     // silence cost more than the one gap the change moves.
-    if (output->adaptive_.size() == output->applied_) {
+    if (output->adaptive_.size().frames < output->applied_.frames) {
+        // A smaller buffer was waiting for a quiet block: stay.
+        output->adaptive_.underrun();
+        output->renderer_->requestOffset(output->offsetNs(output->applied_));
+    } else if (output->adaptive_.size() == output->applied_) {
         output->waiting_ = 0;
         if (output->adaptive_.underrun())
             output->renderer_->requestOffset(output->offsetNs(output->adaptive_.size()));

@@ -28,8 +28,7 @@ struct pa_threaded_mainloop;
 // underrun the server reports, up to the largest one asked for, and shrinks
 // it back after a calm stretch (AdaptiveBuffer). A change moves the time
 // line of the notes, so it is made only while nothing sounds and nothing is
-// due: a larger buffer at the first quiet block, a smaller one when the
-// stream corks, empty.
+// due (the first quiet block), or when the stream corks, empty.
 //
 // After a longer silence the stream itself is let go, because a corked
 // low-latency stream still keeps the server's sink waking up at its pace;
