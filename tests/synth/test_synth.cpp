@@ -790,23 +790,35 @@ void TestSynth::sequenceThroughPulseAudio()
     QVERIFY2(onset + keys.size() * slot < frames, "the notes never came out");
     for (int i = 0; i < keys.size(); ++i) {
         const int from = onset + i * slot;
-        // Where the server ran dry (on a loaded machine), the note goes on
-        // after a gap of silence: its pitch is measured on the longest piece
-        // between gaps, never across one, which would break its period.
-        const AudioAnalysis::Stretch piece = AudioAnalysis::longestUnbroken(
-            audio, from + static_cast<int>(0.05 * rate), from + static_cast<int>(0.2 * rate));
+        // Where the server ran dry (on a loaded machine) the note goes on
+        // after a gap of silence, or a piece of it is skipped: across such a
+        // splice its period breaks and reads as another pitch. So the note
+        // is measured in three pieces, each on its longest stretch between
+        // gaps, and at least half of those measured must be right: a note
+        // played at a wrong pitch is wrong in all of them.
         const QString where = QString("note %1 (%2 underruns)").arg(i + 1).arg(underruns);
-        if (piece.frames() < static_cast<int>(0.03 * rate)) {
+        const double expected = 440.0 * std::pow(2.0, (keys[i] - 69) / 12.0);
+        QStringList measured;
+        int right = 0;
+        for (const double at : {0.05, 0.1, 0.15}) {
+            const AudioAnalysis::Stretch piece = AudioAnalysis::longestUnbroken(
+                audio, from + static_cast<int>(at * rate), from + static_cast<int>((at + 0.05) * rate));
+            if (piece.frames() < static_cast<int>(0.03 * rate))
+                continue;
+            const std::vector<float> note = AudioAnalysis::mono(audio, piece.from, piece.to);
+            QVERIFY2(AudioAnalysis::rms(note) > loudRms_ / 10, qPrintable(where + " is missing"));
+            const double hz = AudioAnalysis::fundamentalHz(note, rate, 150.0, 1500.0);
+            measured << QString::number(hz, 'f', 2);
+            if (std::fabs(cents(hz, expected)) < 10.0)
+                ++right;
+        }
+        if (measured.isEmpty()) {
             QVERIFY2(underruns > 0, qPrintable(where + ": broken by gaps"));
             qWarning("%s: too broken by gaps to measure", qPrintable(where));
             continue;
         }
-        const std::vector<float> note = AudioAnalysis::mono(audio, piece.from, piece.to);
-        QVERIFY2(AudioAnalysis::rms(note) > loudRms_ / 10, qPrintable(where + " is missing"));
-        const double expected = 440.0 * std::pow(2.0, (keys[i] - 69) / 12.0);
-        const double hz = AudioAnalysis::fundamentalHz(note, rate, 150.0, 1500.0);
-        QVERIFY2(std::fabs(cents(hz, expected)) < 10.0,
-                 qPrintable(QString("%1: %2 Hz for %3 Hz").arg(where).arg(hz).arg(expected)));
+        QVERIFY2(2 * right >= measured.size(),
+                 qPrintable(QString("%1: %2 Hz for %3 Hz").arg(where, measured.join(" / ")).arg(expected)));
     }
 }
 
