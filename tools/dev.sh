@@ -13,15 +13,16 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 build_packages=(
   cmake make g++ pkg-config
   qt6-base-dev libqt6svg6 qt6-qpa-plugins
-  libfluidsynth-dev libglib2.0-dev librtmidi-dev libpulse-dev libasound2-dev libjack-jackd2-dev
+  libfluidsynth-dev libglib2.0-dev librtmidi-dev libpulse-dev libasound2-dev libjack-jackd2-dev libdbus-1-dev
   timgm6mb-soundfont libasound2-plugins
   fonts-dejavu-core fonts-liberation
 )
 # What the tests need besides: a JACK server, a PulseAudio server (each test
-# starts a private one), and the private Qt headers that let a test queue
+# starts a private one), a D-Bus daemon (a private bus for RTKit's tests),
+# and the private Qt headers that let a test queue
 # input at the window-system level.
 # dpkg-dev (dpkg-shlibdeps) also for the test that makes the package.
-test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dpkg-dev)
+test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev)
 # What making and checking the package needs.
 package_packages=(dpkg-dev lintian)
 

@@ -9,7 +9,8 @@
 // earlier ones are found as exactly as the first. Glitches: runs of silence and clicks (steps far steeper
 // than the offline rendering ever makes) in the first 300 ms of each note.
 //
-// Usage: bench_notes_heard [--presses N] [--after-idle N] [--verbose]
+// Usage: bench_notes_heard [--presses N] [--after-idle N] [--longest-pause S] [--verbose]
+// (presses 0.6 s apart, or at random 0.6 to S s apart)
 
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
@@ -40,6 +41,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,11 +142,14 @@ int main(int argc, char **argv)
     int pressCount = 20;
     int afterIdle = 5;
     bool verbose = false;
+    double longestPause = 0.6;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
             pressCount = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--after-idle") == 0 && i + 1 < argc)
             afterIdle = std::max(0, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--longest-pause") == 0 && i + 1 < argc)
+            longestPause = std::max(0.6, std::atof(argv[++i]));
         else if (std::strcmp(argv[i], "--verbose") == 0)
             verbose = true;
     }
@@ -229,9 +234,11 @@ int main(int argc, char **argv)
     press(letters[0], false);
     PauseWithEvents(0.6);
     presses.clear();
+    std::mt19937 spacing(17);
+    std::uniform_real_distribution<double> pause(0.6, longestPause);
     for (int i = 0; i < pressCount; ++i) {
         press(letters[i % std::size(letters)], false);
-        PauseWithEvents(0.6);
+        PauseWithEvents(pause(spacing));
     }
     for (int i = 0; i < afterIdle; ++i) {
         PauseWithEvents(config.idleSeconds + 1.5);
@@ -244,7 +251,9 @@ int main(int argc, char **argv)
 
     const std::vector<float> &audio = recorder.samples();
     const long frames = static_cast<long>(audio.size() / 2);
-    Summary toNoteOn, toSound, steady, idle;
+    Summary toNoteOn, toSound, steady, idle, firstMinute, lastMinute;
+    const Clock::time_point firstPress = presses.empty() ? Clock::time_point() : presses.front().noteOn;
+    const Clock::time_point lastPress = presses.empty() ? Clock::time_point() : presses.back().noteOn;
     int missed = 0, gaps = 0, clicks = 0;
     for (const Press &p : presses) {
         const Reference &reference = references[p.note];
@@ -274,6 +283,10 @@ int main(int argc, char **argv)
         toNoteOn.values.push_back(ms(p.noteOn - p.arrival));
         toSound.values.push_back(heard);
         (p.afterIdle ? idle : steady).values.push_back(ms(p.noteOn - p.arrival) + heard);
+        if (!p.afterIdle && p.noteOn - firstPress < std::chrono::minutes(1))
+            firstMinute.add(ms(p.noteOn - p.arrival) + heard);
+        if (!p.afterIdle && lastPress - p.noteOn < std::chrono::minutes(1))
+            lastMinute.add(ms(p.noteOn - p.arrival) + heard);
 
         int quiet = 0, noteGaps = 0, noteClicks = 0;
         long lastClick = -1000;
@@ -295,12 +308,16 @@ int main(int argc, char **argv)
                         noteClicks);
     }
 
-    std::printf("Presses %zu (%d while the output runs, 0.6 s apart; %d after the output paused)\n",
-                presses.size(), pressCount, afterIdle);
+    std::printf("Presses %zu (%d while the output runs, 0.6-%.1f s apart; %d after the output paused)\n",
+                presses.size(), pressCount, longestPause, afterIdle);
     print(toNoteOn, "key reaching the window to note-on", "us", 1000.0);
     print(toSound, "note-on to sound", "ms");
     print(steady, "key to sound, output running", "ms");
     print(idle, "key to sound, after a pause", "ms");
+    print(firstMinute, "key to sound, first minute", "ms");
+    print(lastMinute, "key to sound, last minute", "ms");
+    if (!steady.values.empty())
+        std::printf("  key to sound, output running, p99 %.2f ms\n", steady.percentile(99));
     std::printf("Glitches in the first %.0f ms of each note: %d runs of silence, %d clicks; %d notes not found; "
                 "%zu message boxes\n",
                 examined * 1000, gaps, clicks, missed, boxes.boxes.size());

@@ -77,10 +77,19 @@ std::string SystemMidiService::errorText(int code)
 std::string SystemMidiService::synthesizerDetail()
 {
     const std::string soundFont = synth_.soundFontPath();
-    const std::string output = synth_.audioOutputState();
-    return (soundFont.empty() ? "Built-in synthesizer: no usable SoundFont found"
-                              : "Built-in synthesizer's SoundFont: " + soundFont)
-        + (output.empty() ? "" : "\n" + output);
+    std::string detail = soundFont.empty() ? "Built-in synthesizer: no usable SoundFont found"
+                                           : "Built-in synthesizer's SoundFont: " + soundFont;
+    std::string output = synth_.audioOutputState();
+    if (output.empty())
+        return detail;
+    // How the output plays, so that a user who hears clicks sees why.
+    if (!synth_.audioOutputName().empty()) {
+        const std::string priority = synth_.audioPriority();
+        const int underruns = synth_.timing().underruns;
+        output += " (" + (priority.empty() ? "" : priority + ", ") + std::to_string(underruns)
+            + (underruns == 1 ? " underrun)" : " underruns)");
+    }
+    return detail + "\n" + output;
 }
 
 std::string SystemMidiService::takeNotice() { return synth_.takeNotice(); }

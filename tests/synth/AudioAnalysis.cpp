@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-double AudioAnalysis::fundamentalHz(const std::vector<float> &mono, double sampleRate,
-                                    double minHz, double maxHz)
+double AudioAnalysis::fundamentalHz(const std::vector<float> &mono, double sampleRate, double minHz, double maxHz)
 {
     const int minLag = static_cast<int>(sampleRate / maxHz);
     const int maxLag = static_cast<int>(sampleRate / minHz) + 1;
@@ -61,4 +60,31 @@ std::vector<float> AudioAnalysis::mono(const std::vector<float> &interleaved, in
     for (int i = from; i < to; ++i)
         result.push_back(interleaved[2 * i] + interleaved[2 * i + 1]);
     return result;
+}
+
+AudioAnalysis::Stretch AudioAnalysis::longestUnbroken(
+    const std::vector<float> &interleaved, int from, int to, int minGap)
+{
+    to = std::min(to, static_cast<int>(interleaved.size() / 2));
+    const auto zero = [&](int frame) { return interleaved[2 * frame] == 0.0f && interleaved[2 * frame + 1] == 0.0f; };
+    Stretch best;
+    int start = from;
+    for (int frame = from; frame < to;) {
+        if (!zero(frame)) {
+            ++frame;
+            continue;
+        }
+        int end = frame;
+        while (end < to && zero(end))
+            ++end;
+        if (end - frame >= minGap) {
+            if (frame - start > best.frames())
+                best = {start, frame};
+            start = end;
+        }
+        frame = end;
+    }
+    if (to - start > best.frames())
+        best = {start, to};
+    return best;
 }

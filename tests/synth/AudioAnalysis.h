@@ -9,10 +9,21 @@ public:
     // Works on the period rather than the strongest partial (YIN's
     // normalized difference), so a tone with strong harmonics still gives
     // its fundamental; the lag is interpolated to a fraction of a sample.
-    static double fundamentalHz(const std::vector<float> &mono, double sampleRate,
-                                double minHz, double maxHz);
+    static double fundamentalHz(const std::vector<float> &mono, double sampleRate, double minHz, double maxHz);
 
     static double rms(const std::vector<float> &samples);
+
+    // The longest stretch of frames [from, to) of interleaved stereo that no
+    // dropout breaks: a dropout is a run of at least minGap frames of digital
+    // zero on both channels, what a sound server mixes for a stream that ran
+    // dry. A sounding synthesizer never gives exact zeros (its silence is
+    // about 1e-8).
+    struct Stretch {
+        int from = 0;
+        int to = 0;
+        int frames() const { return to - from; }
+    };
+    static Stretch longestUnbroken(const std::vector<float> &interleaved, int from, int to, int minGap = 16);
 
     // Frames [from, to) of interleaved stereo as one mono channel (L + R).
     static std::vector<float> mono(const std::vector<float> &interleaved, int from, int to);

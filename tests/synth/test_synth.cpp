@@ -935,6 +935,7 @@ void TestSynth::sequenceThroughPulseAudio()
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     recorder.stop();
+    const int underruns = engine.timing().underruns;
     engine.close();
 
     const std::vector<float> &audio = recorder.samples();
@@ -946,13 +947,35 @@ void TestSynth::sequenceThroughPulseAudio()
     QVERIFY2(onset + keys.size() * slot < frames, "the notes never came out");
     for (int i = 0; i < keys.size(); ++i) {
         const int from = onset + i * slot;
-        const std::vector<float> note
-            = AudioAnalysis::mono(audio, from + static_cast<int>(0.05 * rate), from + static_cast<int>(0.2 * rate));
-        QVERIFY2(AudioAnalysis::rms(note) > loudRms_ / 10, qPrintable(QString("note %1 is missing").arg(i + 1)));
+        // Where the server ran dry (on a loaded machine) the note goes on
+        // after a gap of silence, or a piece of it is skipped: across such a
+        // splice its period breaks and reads as another pitch. So the note
+        // is measured in three pieces, each on its longest stretch between
+        // gaps, and at least half of those measured must be right: a note
+        // played at a wrong pitch is wrong in all of them.
+        const QString where = QString("note %1 (%2 underruns)").arg(i + 1).arg(underruns);
         const double expected = 440.0 * std::pow(2.0, (keys[i] - 69) / 12.0);
-        const double hz = AudioAnalysis::fundamentalHz(note, rate, 60.0, 1500.0);
-        QVERIFY2(std::fabs(cents(hz, expected)) < 10.0,
-            qPrintable(QString("note %1: %2 Hz for %3 Hz").arg(i + 1).arg(hz).arg(expected)));
+        QStringList measured;
+        int right = 0;
+        for (const double at : {0.05, 0.1, 0.15}) {
+            const AudioAnalysis::Stretch piece = AudioAnalysis::longestUnbroken(
+                audio, from + static_cast<int>(at * rate), from + static_cast<int>((at + 0.05) * rate));
+            if (piece.frames() < static_cast<int>(0.03 * rate))
+                continue;
+            const std::vector<float> note = AudioAnalysis::mono(audio, piece.from, piece.to);
+            QVERIFY2(AudioAnalysis::rms(note) > loudRms_ / 10, qPrintable(where + " is missing"));
+            const double hz = AudioAnalysis::fundamentalHz(note, rate, 150.0, 1500.0);
+            measured << QString::number(hz, 'f', 2);
+            if (std::fabs(cents(hz, expected)) < 10.0)
+                ++right;
+        }
+        if (measured.isEmpty()) {
+            QVERIFY2(underruns > 0, qPrintable(where + ": broken by gaps"));
+            qWarning("%s: too broken by gaps to measure", qPrintable(where));
+            continue;
+        }
+        QVERIFY2(2 * right >= measured.size(),
+                 qPrintable(QString("%1: %2 Hz for %3 Hz").arg(where, measured.join(" / ")).arg(expected)));
     }
 }
 

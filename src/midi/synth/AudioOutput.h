@@ -22,6 +22,9 @@ public:
     virtual int bufferFrames() const = 0;
     // Underruns the audio API reported since the output opened.
     virtual int underruns() const { return 0; }
+    // The scheduling its audio thread got, e.g. "real-time priority 20";
+    // empty when another program's thread renders (a JACK server's).
+    virtual std::string priority() const { return {}; }
     // The synthesizer closes: stop playing at once, drop what is queued and
     // let go of the synthesizer. True if the output stays connected, silent
     // and costing nothing, to be handed the synthesizer again by attach();

@@ -45,6 +45,11 @@ int PlaybackThread::bufferFrames() const
     return static_cast<int>(std::lround(sink_->latencySeconds() * sink_->sampleRate()));
 }
 
+std::string PlaybackThread::priority() const
+{
+    return priority_.load().text();
+}
+
 bool PlaybackThread::failed() const
 {
     return failed_.load(std::memory_order_acquire);
@@ -58,7 +63,7 @@ std::string PlaybackThread::failure() const
 void PlaybackThread::run()
 {
     if (realtime_)
-        RealtimePriority::raise();
+        priority_.store(RealtimePriority::raise());
     const int frames = sink_->blockFrames();
     std::vector<float> block(2 * static_cast<std::size_t>(frames));
     bool paused = false;

@@ -2,6 +2,7 @@
 
 #include "midi/synth/AudioOutput.h"
 #include "midi/synth/AudioSink.h"
+#include "midi/synth/RealtimePriority.h"
 #include "midi/synth/SynthRenderer.h"
 
 #include <atomic>
@@ -28,6 +29,7 @@ public:
     std::string name() const override;
     bool post(std::uint32_t message, std::int64_t sentNs) override;
     int bufferFrames() const override;
+    std::string priority() const override;
     bool failed() const override;
     std::string failure() const override;
 
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<AudioSink> sink_;
     const std::string name_;
     const bool realtime_;
+    std::atomic<RealtimePriority::Grant> priority_{};
     std::atomic<bool> stopping_{false};
     std::atomic<std::uint32_t> wakeups_{0};
     std::atomic<bool> failed_{false};

@@ -8,9 +8,9 @@
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
 #include <pulse/rtclock.h>
-#include <pulse/timeval.h>
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ void release(pa_operation *operation)
         pa_operation_unref(operation);
 }
 
-pa_buffer_attr attributesOf(const PulseOutput::Buffer &buffer)
+pa_buffer_attr attributesOf(const AdaptiveBuffer::Size &buffer)
 {
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -58,8 +58,7 @@ pa_buffer_attr attributesOf(const PulseOutput::Buffer &buffer)
 } // namespace
 
 std::unique_ptr<PulseOutput> PulseOutput::open(double sampleRate, const Buffer &buffer, bool realtime,
-                                               std::chrono::steady_clock::time_point deadline, std::string &error,
-                                               bool &noAnswer)
+    std::chrono::steady_clock::time_point deadline, std::string &error, bool &noAnswer)
 {
     std::unique_ptr<PulseOutput> output(new PulseOutput(sampleRate, buffer));
     noAnswer = false;
@@ -110,7 +109,9 @@ void PulseOutput::timeUp(pa_mainloop_api *api, pa_time_event *event, const struc
 }
 
 PulseOutput::PulseOutput(double sampleRate, const Buffer &buffer)
-    : sampleRate_(sampleRate), buffer_(buffer), bufferFrames_(buffer.frames)
+    : sampleRate_(sampleRate),
+      adaptive_({buffer.frames, buffer.requestFrames}, buffer.maxFrames, std::lround(calmSeconds * sampleRate)),
+      applied_(adaptive_.size()), bufferFrames_(buffer.frames)
 {
 }
 
@@ -122,8 +123,15 @@ bool PulseOutput::connect(bool realtime, std::string &error)
     }
     const Locked locked(loop_);
     pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop_);
-    if (realtime)
-        pa_mainloop_api_once(api, [](pa_mainloop_api *, void *) { RealtimePriority::raise(); }, nullptr);
+    realtime_ = realtime;
+    pa_mainloop_api_once(
+        api,
+        [](pa_mainloop_api *, void *self) {
+            auto *output = static_cast<PulseOutput *>(self);
+            if (output->realtime_)
+                output->priority_.store(RealtimePriority::raise());
+        },
+        this);
     // The names and icon the desktop's volume control shows for us.
     pa_proplist *properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_APPLICATION_NAME, "Tonvera");
@@ -143,8 +151,7 @@ bool PulseOutput::connect(bool realtime, std::string &error)
     }
     wake_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, &PulseOutput::woken, this);
     // Only a server that already runs: we never start one for the user.
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
-        || !waitUntilReady(error)) {
+    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0 || !waitUntilReady(error)) {
         if (error.empty())
             error = pa_strerror(pa_context_errno(context_));
         return false;
@@ -158,7 +165,7 @@ bool PulseOutput::connect(bool realtime, std::string &error)
 
 bool PulseOutput::connectStream(bool corked, std::string &error)
 {
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(std::lround(sampleRate_)), 2};
+    const pa_sample_spec format {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(std::lround(sampleRate_)), 2};
     stream_ = pa_stream_new(context_, "Built-in synthesizer", &format, nullptr);
     if (!stream_) {
         error = pa_strerror(pa_context_errno(context_));
@@ -167,15 +174,14 @@ bool PulseOutput::connectStream(bool corked, std::string &error)
     pa_stream_set_state_callback(stream_, &PulseOutput::streamChanged, this);
     pa_stream_set_write_callback(stream_, &PulseOutput::audioWanted, this);
     pa_stream_set_underflow_callback(stream_, &PulseOutput::underflow, this);
-    const pa_buffer_attr attr = attributesOf(buffer_);
+    const pa_buffer_attr attr = attributesOf(applied_);
     // The server sets the sound card's own buffer from ours, so that tlength
     // is the whole latency. The client follows the server's clock between its
     // timing updates, so that each block knows when it will be heard.
     auto flags = PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE;
     if (corked)
         flags |= PA_STREAM_START_CORKED;
-    if (pa_stream_connect_playback(stream_, nullptr, &attr, static_cast<pa_stream_flags_t>(flags), nullptr,
-                                   nullptr)
+    if (pa_stream_connect_playback(stream_, nullptr, &attr, static_cast<pa_stream_flags_t>(flags), nullptr, nullptr)
         < 0) {
         error = pa_strerror(pa_context_errno(context_));
         return false;
@@ -207,10 +213,12 @@ void PulseOutput::reconnect()
     }
 }
 
-// With the lock held, once the stream is corked.
-void PulseOutput::releaseLater()
+// With the lock held, once the stream is corked after it has been silent
+// for silentSeconds already.
+void PulseOutput::releaseLater(double silentSeconds)
 {
-    const pa_usec_t later = pa_rtclock_now() + static_cast<pa_usec_t>(releaseSeconds * 1e6);
+    const double left = std::max(releaseSeconds - silentSeconds, 0.0);
+    const pa_usec_t later = pa_rtclock_now() + static_cast<pa_usec_t>(left * 1e6);
     if (releaseTimer_)
         pa_context_rttime_restart(context_, releaseTimer_, later);
     else
@@ -281,12 +289,12 @@ void PulseOutput::start(SynthRenderer &renderer, double idleSeconds)
     const Locked locked(loop_);
     renderer_ = &renderer;
     idleSeconds_ = idleSeconds;
-    renderer.start(sampleRate_, idleSeconds, offsetNs());
+    renderer.start(sampleRate_, idleSeconds, offsetNs(applied_));
 }
 
-std::int64_t PulseOutput::offsetNs() const
+std::int64_t PulseOutput::offsetNs(const AdaptiveBuffer::Size &size) const
 {
-    return std::llround((buffer_.frames / sampleRate_ + marginSeconds) * 1e9);
+    return std::llround((size.frames / sampleRate_ + marginSeconds) * 1e9);
 }
 
 bool PulseOutput::detach()
@@ -300,25 +308,18 @@ bool PulseOutput::detach()
     if (stream_) {
         release(pa_stream_cork(stream_, 1, nullptr, nullptr));
         release(pa_stream_flush(stream_, nullptr, nullptr));
-        releaseLater();
+        releaseLater(0.0);
     }
     return true;
 }
 
-void PulseOutput::attach()
-{
-    start(*detached_, idleSeconds_);
-}
+void PulseOutput::attach() { start(*detached_, idleSeconds_); }
 
-std::string PulseOutput::name() const
-{
-    return "PulseAudio";
-}
+std::string PulseOutput::name() const { return "PulseAudio"; }
 
-int PulseOutput::bufferFrames() const
-{
-    return bufferFrames_.load();
-}
+std::string PulseOutput::priority() const { return priority_.load().text(); }
+
+int PulseOutput::bufferFrames() const { return bufferFrames_.load(); }
 
 bool PulseOutput::post(std::uint32_t message, std::int64_t sentNs)
 {
@@ -373,7 +374,12 @@ void PulseOutput::render(std::size_t bytes)
             // does not run dry meanwhile and report an underrun.
             release(pa_stream_cork(stream_, 1, nullptr, nullptr));
             release(pa_stream_flush(stream_, nullptr, nullptr));
-            releaseLater();
+            releaseLater(idleSeconds_);
+            // Empty and silent: the stream starts afresh at any size.
+            if (adaptive_.size() != applied_) {
+                applyBuffer();
+                renderer_->setOffset(offsetNs(applied_));
+            }
             return;
         }
         corked_.store(false);
@@ -381,8 +387,17 @@ void PulseOutput::render(std::size_t bytes)
     const int frames = static_cast<int>(bytes / bytesPerFrame);
     block_.resize(2 * static_cast<std::size_t>(frames));
     renderer_->render(SynthRenderer::Buffer::interleaved(block_.data()), frames, nextFrameHeardNs(bytes));
-    pa_stream_write(stream_, block_.data(), static_cast<std::size_t>(frames) * bytesPerFrame, nullptr, 0,
-                    PA_SEEK_RELATIVE);
+    pa_stream_write(
+        stream_, block_.data(), static_cast<std::size_t>(frames) * bytesPerFrame, nullptr, 0, PA_SEEK_RELATIVE);
+    // A smaller buffer, too, waits for a quiet block. What the server still
+    // holds beyond it plays out within the step (5-8 ms): a note sent in
+    // that time is heard up to the step late, and none other.
+    if (adaptive_.played(frames))
+        renderer_->requestOffset(offsetNs(adaptive_.size()));
+    // The renderer took the new offset at a quiet block: the server may be
+    // asked for the new size now.
+    if (adaptive_.size() != applied_ && renderer_->offsetNs() == offsetNs(adaptive_.size()))
+        applyBuffer();
 }
 
 // The server's own latency (what it holds and the sound card's), as the
@@ -399,7 +414,7 @@ std::int64_t PulseOutput::nextFrameHeardNs(std::size_t bytes)
         return negative ? now - static_cast<std::int64_t>(latency) * 1000
                         : now + static_cast<std::int64_t>(latency) * 1000;
     }
-    const double queued = buffer_.frames - static_cast<double>(bytes / bytesPerFrame);
+    const double queued = applied_.frames - static_cast<double>(bytes / bytesPerFrame);
     return now + std::llround(std::max(queued, 0.0) / sampleRate_ * 1e9) + sinkLatencyNs_;
 }
 
@@ -409,31 +424,39 @@ void PulseOutput::underflow(pa_stream *, void *self)
     if (output->corked_.load())
         return;
     output->underruns_.fetch_add(1);
-    output->grow();
+    if (!output->renderer_)
+        return;
+    // One step at a time: the next underrun grows it only once the larger
+    // buffer is in place. Underruns that go on while the change waits for a
+    // silence cost more than the one gap the change moves.
+    if (output->adaptive_.size().frames < output->applied_.frames) {
+        // A smaller buffer was waiting for a quiet block: stay.
+        output->adaptive_.underrun();
+        output->renderer_->requestOffset(output->offsetNs(output->applied_));
+    } else if (output->adaptive_.size() == output->applied_) {
+        output->waiting_ = 0;
+        if (output->adaptive_.underrun())
+            output->renderer_->requestOffset(output->offsetNs(output->adaptive_.size()));
+    } else if (++output->waiting_ == patience) {
+        output->renderer_->requestOffset(output->offsetNs(output->adaptive_.size()), true);
+    }
 }
 
-// Half as much again, with requests of a third of it, as far as allowed.
-void PulseOutput::grow()
+void PulseOutput::applyBuffer()
 {
-    if (buffer_.frames >= buffer_.maxFrames)
-        return;
-    constexpr int step = 128;
-    buffer_.frames = std::min(buffer_.maxFrames, (buffer_.frames * 3 / 2 + step - 1) / step * step);
-    buffer_.requestFrames = std::max(step, (buffer_.frames / 3 + step / 2) / step * step);
-    bufferFrames_.store(buffer_.frames);
-    const pa_buffer_attr attr = attributesOf(buffer_);
+    applied_ = adaptive_.size();
+    bufferFrames_.store(applied_.frames);
+    const pa_buffer_attr attr = attributesOf(applied_);
     if (stream_)
         release(pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr));
-    if (renderer_)
-        renderer_->setOffset(offsetNs());
 }
 
 void PulseOutput::contextChanged(pa_context *context, void *self)
 {
     auto *output = static_cast<PulseOutput *>(self);
     if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && !output->failed_.load()) {
-        output->failure_ = std::string("the sound server closed the connection (")
-            + pa_strerror(pa_context_errno(context)) + ")";
+        output->failure_
+            = std::string("the sound server closed the connection (") + pa_strerror(pa_context_errno(context)) + ")";
         output->failed_.store(true, std::memory_order_release);
     }
     pa_threaded_mainloop_signal(output->loop_, 0);
@@ -449,12 +472,6 @@ void PulseOutput::streamChanged(pa_stream *stream, void *self)
     pa_threaded_mainloop_signal(output->loop_, 0);
 }
 
-bool PulseOutput::failed() const
-{
-    return failed_.load(std::memory_order_acquire);
-}
+bool PulseOutput::failed() const { return failed_.load(std::memory_order_acquire); }
 
-std::string PulseOutput::failure() const
-{
-    return failed() ? failure_ : std::string();
-}
+std::string PulseOutput::failure() const { return failed() ? failure_ : std::string(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "midi/synth/AdaptiveBuffer.h"
 #include "midi/synth/AudioOutput.h"
+#include "midi/synth/RealtimePriority.h"
 #include "midi/synth/SynthRenderer.h"
 
 #include <pulse/mainloop-api.h>
@@ -15,7 +17,6 @@ struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
-
 // A playback stream of the desktop's sound server over its PulseAudio
 // protocol (PulseAudio itself, or PipeWire's pulse server). The client's own
 // thread renders the synthesizer the moment the server asks for audio, and
@@ -23,9 +24,11 @@ struct pa_threaded_mainloop;
 // corked and costs nothing until the next message. It stays connected, corked,
 // while the synthesizer is closed, so that opening it again is instant.
 //
-// It starts with a small buffer, for a short latency, and grows it after
-// each underrun the server reports, up to the largest one asked for: a quiet
-// desktop keeps the small buffer, a busy one settles where it stops missing.
+// It starts with a small buffer, for a short latency, grows it after an
+// underrun the server reports, up to the largest one asked for, and shrinks
+// it back after a calm stretch (AdaptiveBuffer). A change moves the time
+// line of the notes, so it is made only while nothing sounds and nothing is
+// due (the first quiet block), or when the stream corks, empty.
 //
 // After a longer silence the stream itself is let go, because a corked
 // low-latency stream still keeps the server's sink waking up at its pace;
@@ -45,15 +48,20 @@ public:
     // Null, with error set, when no server runs, or when the server has not
     // answered by deadline (noAnswer is then set).
     static std::unique_ptr<PulseOutput> open(double sampleRate, const Buffer &buffer, bool realtime,
-                                             std::chrono::steady_clock::time_point deadline, std::string &error,
-                                             bool &noAnswer);
+        std::chrono::steady_clock::time_point deadline, std::string &error, bool &noAnswer);
     ~PulseOutput() override;
 
     // What a message waits beyond the buffer: the error of the server's
     // timing as the client interpolates it (measured in bench/synth).
     static constexpr double marginSeconds = 0.002;
-    // Corked this long, the stream is let go.
+    // Silent this long (the time before the cork included), the stream is
+    // let go.
     static constexpr double releaseSeconds = 5.0;
+    // Played this long without an underrun, the buffer steps back.
+    static constexpr double calmSeconds = 30.0;
+    // Underruns while a larger buffer waits for a silence, after which it is
+    // taken between two notes.
+    static constexpr int patience = 2;
 
     double sampleRate() const { return sampleRate_; }
     // Once the synthesizer runs at sampleRate().
@@ -63,6 +71,7 @@ public:
     bool post(std::uint32_t message, std::int64_t sentNs) override;
     int bufferFrames() const override;
     int underruns() const override { return underruns_.load(); }
+    std::string priority() const override;
     bool detach() override;
     void attach() override;
     bool failed() const override;
@@ -75,15 +84,15 @@ private:
     bool connectStream(bool corked, std::string &error);
     void dropStream();
     void reconnect();
-    void releaseLater();
+    void releaseLater(double silentSeconds);
     bool waitUntilReady(std::string &error);
     void startTimeLimit(std::chrono::steady_clock::time_point deadline);
     void stopTimeLimit();
     static void timeUp(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
     void render(std::size_t bytes);
     std::int64_t nextFrameHeardNs(std::size_t bytes);
-    std::int64_t offsetNs() const;
-    void grow();
+    std::int64_t offsetNs(const AdaptiveBuffer::Size &size) const;
+    void applyBuffer();
     static void contextChanged(pa_context *, void *self);
     static void underflow(pa_stream *, void *self);
     static void streamChanged(pa_stream *stream, void *self);
@@ -99,9 +108,14 @@ private:
     pa_io_event *wake_ = nullptr;
     std::int64_t sinkLatencyNs_ = 0; // as last told, for a stream that has no timing yet
     double sampleRate_;
-    Buffer buffer_; // the client thread changes it, with the lock held
+    // The client thread changes them, with the lock held.
+    AdaptiveBuffer adaptive_;
+    AdaptiveBuffer::Size applied_; // what the server was asked for
+    int waiting_ = 0; // underruns since a larger one was asked for
     std::atomic<int> bufferFrames_;
-    std::atomic<int> underruns_{0};
+    std::atomic<int> underruns_ {0};
+    std::atomic<RealtimePriority::Grant> priority_ {};
+    bool realtime_ = false;
     // Used on the client thread, or with its lock held.
     SynthRenderer *renderer_ = nullptr;
     SynthRenderer *detached_ = nullptr;
@@ -110,7 +124,7 @@ private:
     // Set on the client thread when the server has not answered in time.
     pa_time_event *timeLimit_ = nullptr;
     bool timedOut_ = false;
-    std::atomic<bool> corked_{true};
-    std::atomic<bool> failed_{false};
+    std::atomic<bool> corked_ {true};
+    std::atomic<bool> failed_ {false};
     std::string failure_; // written once before failed_
 };

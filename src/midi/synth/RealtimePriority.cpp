@@ -1,12 +1,64 @@
 #include "midi/synth/RealtimePriority.h"
 
+#include "midi/synth/RealtimeKit.h"
+
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
-bool RealtimePriority::raise()
+#include <algorithm>
+#include <cerrno>
+
+namespace {
+
+// The lowest nice level RLIMIT_NICE lets the thread set itself, if lower
+// than the one it has.
+RealtimePriority::Grant niceAllowed(pid_t thread)
 {
-    sched_param param{};
+    rlimit limit {};
+    errno = 0;
+    const int current = getpriority(PRIO_PROCESS, static_cast<id_t>(thread));
+    if (errno != 0 || getrlimit(RLIMIT_NICE, &limit) != 0)
+        return {};
+    const int lowest = 20 - static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 40));
+    if (lowest >= current || setpriority(PRIO_PROCESS, static_cast<id_t>(thread), lowest) != 0)
+        return {};
+    return {RealtimePriority::Kind::Nice, lowest};
+}
+
+} // namespace
+
+RealtimePriority::Grant RealtimePriority::raise()
+{
+    sched_param param {};
     param.sched_priority = priority;
     // Reset on fork: a program started from here gets no real-time threads.
-    return pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param) == 0;
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &param) == 0)
+        return {Kind::Realtime, priority};
+    return raiseWithoutPermission();
+}
+
+RealtimePriority::Grant RealtimePriority::raiseWithoutPermission()
+{
+    const pid_t thread = gettid();
+    if (const auto granted = RealtimeKit::makeRealtime(thread, priority))
+        return {Kind::RealtimeThroughKit, *granted};
+    const Grant own = niceAllowed(thread);
+    if (const auto granted = RealtimeKit::makeHighPriority(thread);
+        granted && (own.kind == Kind::Normal || *granted < own.level))
+        return {Kind::NiceThroughKit, *granted};
+    return own;
+}
+
+std::string RealtimePriority::Grant::text() const
+{
+    switch (kind) {
+    case Kind::Realtime: return "real-time priority " + std::to_string(level);
+    case Kind::RealtimeThroughKit: return "real-time priority " + std::to_string(level) + " through RTKit";
+    case Kind::NiceThroughKit: return "nice level " + std::to_string(level) + " through RTKit";
+    case Kind::Nice: return "nice level " + std::to_string(level);
+    case Kind::Normal: break;
+    }
+    return "normal priority";
 }

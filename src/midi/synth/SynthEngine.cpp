@@ -733,6 +733,11 @@ std::string SynthEngine::soundFontPath() const
 
 std::string SynthEngine::audioOutputName() const { return d->open && d->audio ? d->audio->name() : std::string(); }
 
+std::string SynthEngine::audioPriority() const
+{
+    return d->open && d->audio ? d->audio->priority() : std::string();
+}
+
 SynthEngine::Timing SynthEngine::timing() const
 {
     Timing timing;

@@ -138,6 +138,10 @@ public:
     // For the settings window: the audio output in use, or that none answers
     // yet. Empty offline and before the first open().
     std::string audioOutputState() const;
+    // The scheduling the output's audio thread got, e.g. "real-time priority
+    // 20 through RTKit"; empty when closed, offline, or when a JACK server's
+    // thread renders.
+    std::string audioPriority() const;
 
     // Output::Offline only: renders frames of interleaved stereo float audio
     // at sampleRate(), with every message sent so far applied at the start.

@@ -91,8 +91,18 @@ void SynthRenderer::noteMargin(std::int64_t marginNs)
         tightest_.store(marginNs, std::memory_order_relaxed);
 }
 
+// No message waits, and what still rings stays below -60 dBFS, far under
+// the notes about to play: a note sent later starts a new time line. (The
+// notes of a sequence ring on into the next one; a key that is never let go,
+// on an instrument that dies away, does not hold the change off.)
+bool SynthRenderer::quiet() const { return !pending_ && queue_.empty() && (urgent_ || lastPeak_ < audibleFloor); }
+
 void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardNs)
 {
+    if (requested_ && quiet()) {
+        setOffset(*requested_);
+        requested_.reset();
+    }
     const std::uint64_t first = rendered_;
     const std::int64_t offset = offsetNs();
     const double framesPerNs = rate_ / 1e9;
@@ -118,11 +128,10 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
         applyPending();
     }
     write(out, done, frames);
-    if (gate_) {
-        const float peak = std::max(
-            SilenceGate::peakOf(out.left, frames, out.step), SilenceGate::peakOf(out.right, frames, out.step));
-        gate_->update(fluid_synth_get_active_voice_count(synth_), peak, frames);
-    }
+    lastPeak_
+        = std::max(SilenceGate::peakOf(out.left, frames, out.step), SilenceGate::peakOf(out.right, frames, out.step));
+    if (gate_)
+        gate_->update(fluid_synth_get_active_voice_count(synth_), lastPeak_, frames);
 }
 
 void SynthRenderer::renderNow(Buffer out, int frames)

@@ -41,9 +41,25 @@ public:
 
     // Before an output starts rendering.
     void start(double sampleRate, double idleSeconds, std::int64_t offsetNs);
-    // The output's latency changed (its buffer grew): later messages are due
-    // this long after their send.
-    void setOffset(std::int64_t offsetNs) { offsetNs_.store(offsetNs, std::memory_order_relaxed); }
+    // Later messages are due this long after their send, from now on: only
+    // while nothing plays (before the start, or with the output paused).
+    // Replaces a requested offset not yet in force.
+    void setOffset(std::int64_t offsetNs)
+    {
+        offsetNs_.store(offsetNs, std::memory_order_relaxed);
+        requested_.reset();
+    }
+    // From the thread that renders: the output's latency is to change (its
+    // buffer grows). The new offset takes effect at the first block that
+    // starts while nothing sounds and nothing waits to be played, so that no
+    // gap between the notes of a sequence moves; offsetNs() tells when.
+    // evenWhileSounding: the output keeps running dry, and each dropout moves
+    // the time line anyway: the first block with nothing waiting will do.
+    void requestOffset(std::int64_t offsetNs, bool evenWhileSounding = false)
+    {
+        requested_ = offsetNs;
+        urgent_ = evenWhileSounding;
+    }
     std::int64_t offsetNs() const { return offsetNs_.load(std::memory_order_relaxed); }
 
     // Nothing sounds and nothing waits to be played: the output may pause.
@@ -76,10 +92,14 @@ public:
 
     // FluidSynth's own block.
     static constexpr int blockFrames = 64;
+    // -60 dBFS: what still rings below it does not count as sounding when
+    // the offset may change.
+    static constexpr float audibleFloor = 1e-3f;
 
 private:
     void write(Buffer out, int from, int to);
     void noteMargin(std::int64_t marginNs);
+    bool quiet() const;
     bool nextMessage();
     void applyPending();
 
@@ -89,6 +109,9 @@ private:
     double rate_ = 48000.0;
     std::optional<SilenceGate> gate_;
     std::atomic<std::int64_t> offsetNs_ {0};
+    std::optional<std::int64_t> requested_;
+    bool urgent_ = false;
+    float lastPeak_ = 0.0f; // of the last block rendered
     std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
     std::uint64_t posted_ = 0;
     std::atomic<std::uint64_t> handled_ {0};

@@ -1,0 +1,216 @@
+#include "midi/synth/AdaptiveBuffer.h"
+#include "midi/synth/SynthRenderer.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+constexpr double rate = 48000.0;
+constexpr int nylonGuitar = 24;
+constexpr std::int64_t ms = 1000000;
+// The output's first buffer and the one it grows to: offsets of 12.7 and
+// 18 ms at 48 kHz.
+constexpr std::int64_t smallOffset = 12667 * 1000;
+constexpr std::int64_t grownOffset = 18000 * 1000;
+
+// A note of a played sequence: key pressed at sentMs and released 250 ms
+// later.
+struct Note {
+    int key;
+    double sentMs;
+};
+
+// A FluidSynth of its own for each rendering, so that every rendering starts
+// from the same state.
+class Synth {
+public:
+    Synth()
+    {
+        settings_ = new_fluid_settings();
+        fluid_settings_setnum(settings_, "synth.sample-rate", rate);
+        synth_ = new_fluid_synth(settings_);
+        loaded_ = fluid_synth_sfload(synth_, small, 1) != FLUID_FAILED;
+        fluid_synth_program_change(synth_, 0, nylonGuitar);
+    }
+    ~Synth()
+    {
+        delete_fluid_synth(synth_);
+        delete_fluid_settings(settings_);
+    }
+    Synth(const Synth &) = delete;
+    Synth &operator=(const Synth &) = delete;
+    fluid_synth_t *get() const { return synth_; }
+    bool loaded() const { return loaded_; }
+
+private:
+    fluid_settings_t *settings_ = nullptr;
+    fluid_synth_t *synth_ = nullptr;
+    bool loaded_ = false;
+};
+
+// An output that keeps perfect time, heard from frame 0 at 0 ns: block by
+// block, it posts each message once its send time has come, the block's end
+// being heard 2 ms less than the offset in force later,
+// and at the block first heard at or after growAtMs it asks for the offset
+// of a larger buffer (urgently: after underruns that went on). skip: a note
+// left out (its key is not pressed).
+std::vector<float> play(const QList<int> &blocks, const QList<Note> &notes, double growAtMs, bool urgent, int skip)
+{
+    const Synth synth;
+    SynthRenderer renderer(synth.get());
+    renderer.start(rate, 1.0, smallOffset);
+    std::vector<std::pair<std::int64_t, std::uint32_t>> messages; // sent, message
+    for (int i = 0; i < notes.size(); ++i) {
+        const auto key = static_cast<std::uint32_t>(notes[i].key) << 8;
+        const auto sent = std::llround(notes[i].sentMs * ms);
+        if (i != skip)
+            messages.push_back({sent, 0x90u | key | 100u << 16});
+        messages.push_back({sent + 250 * ms, 0x80u | key});
+    }
+    // In order of sending, a release before a press sent with it.
+    std::stable_sort(messages.begin(), messages.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first || (a.first == b.first && a.second < b.second); });
+    const double lastMs = notes.back().sentMs + 1000;
+    std::vector<float> audio(2 * static_cast<std::size_t>(lastMs / 1000 * rate));
+    std::size_t next = 0;
+    bool grown = false;
+    long done = 0;
+    for (int i = 0; done < static_cast<long>(audio.size() / 2); ++i) {
+        const long frames = std::min<long>(blocks[i % blocks.size()], static_cast<long>(audio.size() / 2) - done);
+        const auto heard = std::llround(done / rate * 1e9);
+        if (!grown && heard >= std::llround(growAtMs * ms)) {
+            renderer.requestOffset(grownOffset, urgent);
+            grown = true;
+        }
+        const std::int64_t now = heard + std::llround(frames / rate * 1e9) - (renderer.offsetNs() - 2 * ms);
+        while (next < messages.size() && messages[next].first <= now) {
+            renderer.post(messages[next].second, messages[next].first);
+            ++next;
+        }
+        renderer.render(SynthRenderer::Buffer::interleaved(audio.data() + 2 * done), static_cast<int>(frames), heard);
+        done += frames;
+    }
+    return audio;
+}
+
+// The first frame where two renderings part.
+long firstDifference(const std::vector<float> &a, const std::vector<float> &b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::fabs(a[i] - b[i]) > 1e-4f)
+            return static_cast<long>(i / 2);
+    return -1;
+}
+
+} // namespace
+
+using Notes = QList<Note>;
+Q_DECLARE_METATYPE(Note)
+
+class TestSynthRenderer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offsetChangesOnlyInSilence_data();
+    void offsetChangesOnlyInSilence();
+    void bufferSize_data();
+    void bufferSize();
+};
+
+void TestSynthRenderer::offsetChangesOnlyInSilence_data()
+{
+    QTest::addColumn<QList<int>>("blocks"); // frames of the blocks, repeated
+    QTest::addColumn<Notes>("notes");
+    QTest::addColumn<double>("growAtMs");
+    QTest::addColumn<bool>("urgent");
+    QTest::addColumn<int>("firstGrown"); // the first note heard at the larger offset
+
+    // A scale, then after a silence an interval.
+    const Notes notes {{60, 500}, {62, 750}, {64, 1000}, {65, 1250}, {67, 1500}, {60, 5500}, {67, 5750}};
+    QTest::newRow("no underrun") << QList<int> {256} << notes << 1e9 << false << int(notes.size());
+    QTest::newRow("underrun inside a sequence, uneven blocks")
+        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << false << 5;
+    QTest::newRow("underrun on its first note") << QList<int> {384} << notes << 530.0 << false << 5;
+    QTest::newRow("underrun just before it is sent") << QList<int> {384} << notes << 480.0 << false << 0;
+    QTest::newRow("underrun in silence, uneven blocks") << QList<int> {61, 1024, 200} << notes << 100.0 << false << 0;
+    QTest::newRow("underrun in the silence between") << QList<int> {512, 130} << notes << 5000.0 << false << 5;
+    // The change waits for nothing to be due, never for a silence.
+    QTest::newRow("underruns that go on inside a sequence")
+        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << true << 2;
+}
+
+// A larger buffer moves the time line later: the renderer takes its offset
+// only at a block that starts with nothing sounding and nothing waiting, so
+// that every gap inside a sequence keeps its length, however the output cuts
+// its blocks; the next sequence plays at the new offset.
+void TestSynthRenderer::offsetChangesOnlyInSilence()
+{
+    QFETCH(QList<int>, blocks);
+    QFETCH(Notes, notes);
+    QFETCH(double, growAtMs);
+    QFETCH(bool, urgent);
+    QFETCH(int, firstGrown);
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    QVERIFY(Synth().loaded());
+
+    // Where a note starts sounding after its frame, from a note on its own
+    // due at frame 1280, a block boundary.
+    const std::vector<float> alone = play({512}, {{67, 14.0}}, 1e9, false, -1);
+    long attack = 0;
+    while (std::fabs(alone[2 * attack]) <= 1e-4f)
+        ++attack;
+    attack -= 1280;
+
+    const std::vector<float> all = play(blocks, notes, growAtMs, urgent, -1);
+    for (int i = 0; i < notes.size(); ++i) {
+        const long onset = firstDifference(all, play(blocks, notes, growAtMs, urgent, i)) - attack;
+        const std::int64_t offset = i >= firstGrown ? grownOffset : smallOffset;
+        const double due = (notes[i].sentMs * ms + static_cast<double>(offset)) / 1e9 * rate;
+        // FluidSynth starts it at the 64-frame block nearest its frame; an
+        // attack over another note's release shows a few frames apart. The
+        // offsets differ by 256 frames.
+        QVERIFY2(std::fabs(static_cast<double>(onset) - due) <= 48.0,
+            qPrintable(QString("note %1 at frame %2, due at %3").arg(i + 1).arg(onset).arg(due)));
+    }
+}
+
+void TestSynthRenderer::bufferSize_data()
+{
+    QTest::addColumn<QString>("events"); // u: underrun, c: a calm stretch, p: a short one
+    QTest::addColumn<QList<int>>("frames"); // after each event
+
+    QTest::newRow("grows by half, up to the largest") << "uuuu" << QList<int> {768, 1152, 1536, 1536};
+    QTest::newRow("steps back after each calm stretch") << "uucccc" << QList<int> {768, 1152, 768, 512, 512, 512};
+    QTest::newRow("an underrun restarts the calm stretch")
+        << "upupupc" << QList<int> {768, 768, 1152, 1152, 1536, 1536, 1152};
+    QTest::newRow("short stretches add up") << "uppp" << QList<int> {768, 768, 768, 512};
+}
+
+// The buffer grows after each underrun and comes back one step after each
+// stretch of playing without one, never below where it started.
+void TestSynthRenderer::bufferSize()
+{
+    QFETCH(QString, events);
+    QFETCH(QList<int>, frames);
+
+    constexpr long calm = 30 * 48000;
+    AdaptiveBuffer buffer({512, 128}, 1536, calm);
+    for (int i = 0; i < events.size(); ++i) {
+        if (events[i] == 'u')
+            buffer.underrun();
+        else
+            buffer.played(events[i] == 'c' ? calm : calm / 3 + 1);
+        QCOMPARE(buffer.size().frames, frames[i]);
+        QCOMPARE(buffer.size().requestFrames, frames[i] == 512 ? 128 : frames[i] / 3 / 128 * 128);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSynthRenderer)
+#include "test_synth_renderer.moc"
