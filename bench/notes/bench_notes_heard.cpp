@@ -16,6 +16,7 @@
 #include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
 #include "SilentStream.h"
+#include "StampingService.h"
 
 #include "QueuedInput.h"
 #include "RecordingMessageBoxes.h"
@@ -53,29 +54,6 @@ using Clock = std::chrono::steady_clock;
 constexpr double rate = 48000.0;
 constexpr int gapFrames = 24;        // 0.5 ms of silence inside a sounding note
 constexpr double examined = 0.3;     // seconds of each note searched for glitches
-
-// The MIDI service the window talks to, stamping each message on its way to
-// the real one.
-class StampingService : public MidiService {
-public:
-    explicit StampingService(MidiService &inner) : inner_(inner) {}
-
-    std::vector<std::pair<std::uint32_t, Clock::time_point>> sent;
-
-    int deviceCount() override { return inner_.deviceCount(); }
-    std::string deviceName(int index) override { return inner_.deviceName(index); }
-    int open(int deviceId, Handle &handle) override { return inner_.open(deviceId, handle); }
-    int close(Handle handle) override { return inner_.close(handle); }
-    int sendShortMessage(Handle handle, std::uint32_t packed) override
-    {
-        sent.emplace_back(packed, Clock::now());
-        return inner_.sendShortMessage(handle, packed);
-    }
-    std::string errorText(int code) override { return inner_.errorText(code); }
-
-private:
-    MidiService &inner_;
-};
 
 // Stamps each key press that reaches the window.
 class ArrivalStamp : public QObject {

@@ -16,6 +16,7 @@
 #include "PrivatePulseServer.h"
 #include "RecordingMessageBoxes.h"
 #include "SilentStream.h"
+#include "StampingService.h"
 #include "exercise/Waits.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
@@ -39,29 +40,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double rate = 48000.0;
 constexpr double examined = 0.3; // seconds of each note the reference covers
-
-// The MIDI service the input sounds through, stamping each message on its
-// way to the real one.
-class StampingService : public MidiService {
-public:
-    explicit StampingService(MidiService &inner) : inner_(inner) {}
-
-    std::vector<std::pair<std::uint32_t, Clock::time_point>> sent;
-
-    int deviceCount() override { return inner_.deviceCount(); }
-    std::string deviceName(int index) override { return inner_.deviceName(index); }
-    int open(int deviceId, Handle &handle) override { return inner_.open(deviceId, handle); }
-    int close(Handle handle) override { return inner_.close(handle); }
-    int sendShortMessage(Handle handle, std::uint32_t packed) override
-    {
-        sent.emplace_back(packed, Clock::now());
-        return inner_.sendShortMessage(handle, packed);
-    }
-    std::string errorText(int code) override { return inner_.errorText(code); }
-
-private:
-    MidiService &inner_;
-};
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
