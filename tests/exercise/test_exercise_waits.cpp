@@ -316,10 +316,12 @@ private slots:
             click(w, "New");
         const FixtureState before = app.states[index];
 
-        // Just before the deadline the thread stalls with the close queued:
-        // the close and the deadline's timer come in the same pass.
+        // Well before the deadline the thread stalls with the close queued,
+        // until after it: the close and the deadline's timer come in the same
+        // pass. (The margin lets a busy machine fire this timer late without
+        // it falling behind the deadline.)
         bool closed = false;
-        QTimer::singleShot(90, &app.host.area, [&] {
+        QTimer::singleShot(30, &app.host.area, [&] {
             QMetaObject::invokeMethod(
                 &app.host.area,
                 [&] {
@@ -327,7 +329,7 @@ private slots:
                     closed = true;
                 },
                 Qt::QueuedConnection);
-            QThread::msleep(40);
+            QThread::msleep(120);
         });
         click(w, byAnswer ? "answer0" : "New");
         QVERIFY(closed);
