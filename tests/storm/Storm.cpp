@@ -1,6 +1,7 @@
 #include "Storm.h"
 
 #include "QueuedInput.h"
+#include "exercise/Waits.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -113,14 +114,14 @@ QString Storm::run()
     loop_ = &loop;
     // Input queued before the end can still be on its way when the storm
     // has ended (a menu entry's click that opens a modal window on a loaded
-    // machine): whatever window opens after the end is closed from inside
-    // its own loop, so that this loop can return.
-    QTimer sweeper;
-    QObject::connect(&sweeper, &QTimer::timeout, [this] {
+    // machine, input a playback held back and hands back later): whatever
+    // window opens after the end, also while the test goes on, is closed
+    // from inside its own loop.
+    QObject::connect(&sweeper_, &QTimer::timeout, this, [this] {
         if (finished_)
             closeLeftoverWindow();
     });
-    sweeper.start(20);
+    sweeper_.start(20);
     schedule(0);
     loop.exec();
     loop_ = nullptr;
@@ -215,7 +216,8 @@ void Storm::windDown()
         schedule(0);
         return;
     }
-    if (depth_ > 0) {
+    // A playback that holds input back hands it back once it has ended.
+    if (depth_ > 0 || InputHeldBack()) {
         schedule(2);
         return;
     }

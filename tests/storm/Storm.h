@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <deque>
@@ -80,6 +81,7 @@ private:
     int queuedAtDepth_ = 0; // events queued inside the innermost wait
     int quietTurns_ = 0; // of the loop while the storm ends
     bool finished_ = false;
+    QTimer sweeper_;
     QEventLoop *loop_ = nullptr;
     QString failure_;
     std::deque<QString> recent_;
