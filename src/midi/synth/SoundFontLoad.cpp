@@ -132,10 +132,6 @@ std::string loadPath(const std::string &path, const Request &request, SoundFontL
 
 } // namespace
 
-void SoundFontLoad::Deleter::operator()(fluid_settings_t *settings) const { delete_fluid_settings(settings); }
-
-void SoundFontLoad::Deleter::operator()(fluid_synth_t *synth) const { delete_fluid_synth(synth); }
-
 struct SoundFontLoad::Shared {
     mutable std::mutex mutex;
     std::condition_variable changed;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "midi/synth/FluidDelete.h"
+
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
-
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
 
 // The search for a SoundFont, run on a thread of its own: the paths are
 // tried in order, each read into a synthesizer of the thread's, until one
@@ -19,17 +18,12 @@ class SoundFontLoad {
 public:
     using Clock = std::chrono::steady_clock;
 
-    struct Deleter {
-        void operator()(fluid_settings_t *settings) const;
-        void operator()(fluid_synth_t *synth) const;
-    };
-
     struct Result {
         // Set once a SoundFont is loaded and sounds; the synthesizer is then
         // the caller's. Declared in this order so that the synthesizer goes
         // before its settings.
-        std::unique_ptr<fluid_settings_t, Deleter> settings;
-        std::unique_ptr<fluid_synth_t, Deleter> synth;
+        FluidSettingsHandle settings;
+        FluidSynthHandle synth;
         std::string path; // the file loaded (one of a folder's files)
         bool synthFailed = false; // FluidSynth itself could not start
         std::string synthError;

@@ -7,6 +7,8 @@
 #include "midi/message/ShortMessage.h"
 #include "midi/synth/AlsaSink.h"
 #include "midi/synth/AudioOutput.h"
+#include "midi/synth/AudioRoutes.h"
+#include "midi/synth/FluidDelete.h"
 #include "midi/synth/FluidErrors.h"
 #include "midi/synth/JackOutput.h"
 #include "midi/synth/LoadedInstruments.h"
@@ -23,6 +25,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -70,32 +73,133 @@ std::string seconds(std::chrono::milliseconds time)
     return std::to_string(whole) + (tenths ? "." + std::to_string(tenths) : "") + " seconds";
 }
 
-// What the user can do when the server an output played through stops.
-std::string restartAdvice(SynthEngine::Backend backend)
+using Backend = SynthEngine::Backend;
+using AudioConfig = SynthEngine::AudioConfig;
+
+// An audio output connected, not started yet: made on any thread, started
+// by the engine. What was tried on the way says why none connected.
+struct Connection {
+    Backend route = Backend::PulseAudio;
+    std::unique_ptr<PulseOutput> pulse;
+    std::unique_ptr<AlsaSink> alsa;
+    std::unique_ptr<JackOutput> jack;
+    std::vector<std::string> tried;
+    bool serverSilent = false; // the sound server accepted us, then did not answer
+};
+
+// What a route says of a server or device that let its time pass.
+std::string noReply() { return "does not answer (no reply within " + seconds(AudioWait::answerTime) + ")"; }
+
+bool connectPulse(
+    const AudioConfig &config, const AudioRoutes::Deadline &deadline, Connection &connection, std::string &why)
 {
-    switch (backend) {
-    case SynthEngine::Backend::PulseAudio:
-        return "Check that the desktop's sound server (PulseAudio or PipeWire) is running";
-    case SynthEngine::Backend::Alsa:
-        return "Check that the sound card (or the sound server behind the ALSA device) is still there "
-               "and not held by another program";
-    case SynthEngine::Backend::Jack: break;
+    const PulseOutput::Buffer buffer {config.pulseBufferFrames, config.pulseRequestFrames,
+        std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames)};
+    bool noAnswer = false;
+    connection.pulse = PulseOutput::open(preferredRate, buffer, config.realtime, deadline(), why, noAnswer);
+    if (connection.pulse)
+        return true;
+    connection.serverSilent = connection.serverSilent || noAnswer;
+    if (noAnswer)
+        why = "the sound server " + noReply();
+    return false;
+}
+
+bool connectAlsa(
+    const AudioConfig &config, const AudioRoutes::Deadline &deadline, Connection &connection, std::string &why)
+{
+    // After the sound server failed to answer, ALSA (which asks it while
+    // reading its configuration) gets no further wait.
+    if (!AlsaConfiguration::ready(connection.serverSilent ? AudioWait::Clock::now() : deadline())) {
+        why = "not tried: ALSA is waiting for the sound server, which does not answer";
+        connection.serverSilent = true;
+        return false;
     }
-    return "Check that the JACK server is running (start it again, for example with QjackCtl or "
-           "\"jack_control start\")";
+    if (connection.serverSilent && AlsaConfiguration::goesThroughSoundServer(config.alsaDevice)) {
+        why = "not tried: it plays through the same sound server";
+        return false;
+    }
+    struct Opened {
+        std::unique_ptr<AlsaSink> sink;
+        std::string error;
+    };
+    auto opened = AudioWait::callUntil(deadline(), [c = config] {
+        Opened result;
+        result.sink = AlsaSink::open(c.alsaDevice, preferredRate, c.alsaPeriodFrames, c.alsaPeriods, result.error);
+        return result;
+    });
+    if (opened && opened->sink) {
+        connection.alsa = std::move(opened->sink);
+        return true;
+    }
+    why = opened ? opened->error : "the device " + noReply();
+    return false;
+}
+
+bool connectJack(const AudioConfig &, const AudioRoutes::Deadline &deadline, Connection &connection, std::string &why)
+{
+    struct Opened {
+        std::unique_ptr<JackOutput> jack;
+        std::string error;
+    };
+    auto opened = AudioWait::callUntil(deadline(), [] {
+        Opened result;
+        result.jack = JackOutput::open(result.error);
+        return result;
+    });
+    if (opened && opened->jack) {
+        connection.jack = std::move(opened->jack);
+        return true;
+    }
+    why = opened ? opened->error : "the JACK server " + noReply();
+    return false;
+}
+
+// The routes to an audio output; AudioConfig::order says which are tried,
+// in which order.
+struct Route {
+    Backend backend;
+    // As the report of what was tried names it.
+    std::string (*name)(const AudioConfig &config);
+    bool (*connect)(
+        const AudioConfig &config, const AudioRoutes::Deadline &deadline, Connection &connection, std::string &why);
+    // What the user can do when the server an output played through stops.
+    const char *restartAdvice;
+};
+
+const Route routes[] = {
+    {Backend::PulseAudio, [](const AudioConfig &) -> std::string { return "PulseAudio (or PipeWire)"; }, connectPulse,
+        "Check that the desktop's sound server (PulseAudio or PipeWire) is running"},
+    {Backend::Alsa, [](const AudioConfig &config) { return "ALSA device \"" + config.alsaDevice + "\""; }, connectAlsa,
+        "Check that the sound card (or the sound server behind the ALSA device) is still there "
+        "and not held by another program"},
+    {Backend::Jack, [](const AudioConfig &) -> std::string { return "JACK"; }, connectJack,
+        "Check that the JACK server is running (start it again, for example with QjackCtl or "
+        "\"jack_control start\")"},
+};
+
+const Route &routeOf(Backend backend)
+{
+    return *std::find_if(
+        std::begin(routes), std::end(routes), [backend](const Route &route) { return route.backend == backend; });
 }
 
 } // namespace
 
 struct SynthEngine::Impl {
-    struct Connection;
     std::vector<std::string> candidates;
     Output output;
     AudioConfig config;
 
+    // Members go in the reverse order of their declaration, so each may
+    // point only at members declared before it: the synthesizer at its
+    // settings, the renderer and the instruments at the synthesizer, the
+    // audio output (whose thread renders) at the renderer. The probe, last,
+    // ends its thread before anything else goes.
+
     // Taken over from the SoundFont search once it has found one.
-    fluid_settings_t *settings = nullptr;
-    fluid_synth_t *synth = nullptr;
+    FluidSettingsHandle settings;
+    FluidSynthHandle synth;
     int loadResult = midierr::SynthFailed;
     std::vector<std::string> loadReport;
     std::string synthError;
@@ -138,6 +242,16 @@ struct SynthEngine::Impl {
         bool wanted = false;
         bool stop = false;
         bool answered = false; // an output could be connected
+        ~Probe()
+        {
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                stop = true;
+            }
+            wake.notify_all();
+            if (thread.joinable())
+                thread.join();
+        }
     } probe;
 
     void startSearch();
@@ -207,8 +321,8 @@ void SynthEngine::Impl::load()
         loadResult = midierr::NoSoundFont;
         return;
     }
-    settings = result.settings.release();
-    synth = result.synth.release();
+    settings = std::move(result.settings);
+    synth = std::move(result.synth);
     soundFont = result.path;
     noteUserChoice(soundFont);
     loaded.store(true, std::memory_order_release);
@@ -297,7 +411,7 @@ void SynthEngine::Impl::setRate(double newRate)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    fluid_synth_set_sample_rate(synth, static_cast<float>(newRate));
+    fluid_synth_set_sample_rate(synth.get(), static_cast<float>(newRate));
 #pragma GCC diagnostic pop
     rate = newRate;
 }
@@ -308,85 +422,21 @@ void SynthEngine::Impl::matchRate(double outputRate)
         setRate(outputRate);
 }
 
-// An audio output connected, not started yet: made on any thread, started
-// by the engine. What was tried on the way says why none connected.
-struct SynthEngine::Impl::Connection {
-    Backend route = Backend::PulseAudio;
-    std::unique_ptr<PulseOutput> pulse;
-    std::unique_ptr<AlsaSink> alsa;
-    std::unique_ptr<JackOutput> jack;
-    std::vector<std::string> tried;
-    bool serverSilent = false; // the sound server accepted us, then did not answer
-};
-
-SynthEngine::Impl::Connection SynthEngine::Impl::connect(const AudioConfig &config)
+Connection SynthEngine::Impl::connect(const AudioConfig &config)
 {
-    using AudioWait::Clock;
     Connection connection;
-    // One limit for the whole search: a server that does not answer costs
-    // that time once, and each route after it only a moment.
-    const Clock::time_point limit = Clock::now() + AudioWait::answerTime;
-    const auto deadline = [limit] { return std::max(limit, Clock::now() + AudioWait::lateRouteTime); };
-    const std::string late = "does not answer (no reply within " + seconds(AudioWait::answerTime) + ")";
-    std::vector<std::string> &tried = connection.tried;
-    bool &serverSilent = connection.serverSilent;
-    for (const Backend route : config.order) {
-        connection.route = route;
-        std::string error;
-        if (route == Backend::PulseAudio) {
-            const PulseOutput::Buffer buffer {config.pulseBufferFrames, config.pulseRequestFrames,
-                std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames)};
-            bool noAnswer = false;
-            connection.pulse = PulseOutput::open(preferredRate, buffer, config.realtime, deadline(), error, noAnswer);
-            if (connection.pulse)
-                return connection;
-            serverSilent = serverSilent || noAnswer;
-            tried.push_back("PulseAudio (or PipeWire): " + (noAnswer ? "the sound server " + late : error));
-        } else if (route == Backend::Alsa) {
-            const std::string device = "ALSA device \"" + config.alsaDevice + "\": ";
-            // After the sound server failed to answer, ALSA (which asks it
-            // while reading its configuration) gets no further wait.
-            if (!AlsaConfiguration::ready(serverSilent ? Clock::now() : deadline())) {
-                tried.push_back(device + "not tried: ALSA is waiting for the sound server, which does not answer");
-                serverSilent = true;
-                continue;
-            }
-            if (serverSilent && AlsaConfiguration::goesThroughSoundServer(config.alsaDevice)) {
-                tried.push_back(device + "not tried: it plays through the same sound server");
-                continue;
-            }
-            struct Opened {
-                std::unique_ptr<AlsaSink> sink;
-                std::string error;
-            };
-            auto opened = AudioWait::callUntil(deadline(), [c = config] {
-                Opened result;
-                result.sink
-                    = AlsaSink::open(c.alsaDevice, preferredRate, c.alsaPeriodFrames, c.alsaPeriods, result.error);
-                return result;
-            });
-            if (opened && opened->sink) {
-                connection.alsa = std::move(opened->sink);
-                return connection;
-            }
-            tried.push_back(device + (opened ? opened->error : "the device " + late));
-        } else {
-            struct Opened {
-                std::unique_ptr<JackOutput> jack;
-                std::string error;
-            };
-            auto opened = AudioWait::callUntil(deadline(), [] {
-                Opened result;
-                result.jack = JackOutput::open(result.error);
-                return result;
-            });
-            if (opened && opened->jack) {
-                connection.jack = std::move(opened->jack);
-                return connection;
-            }
-            tried.push_back("JACK: " + (opened ? opened->error : "the JACK server " + late));
-        }
+    std::vector<AudioRoutes::Route> tries;
+    for (const Backend backend : config.order) {
+        const Route &route = routeOf(backend);
+        tries.push_back({route.name(config),
+            [&config, &connection, &route](const AudioRoutes::Deadline &deadline, std::string &why) {
+                return route.connect(config, deadline, connection, why);
+            }});
     }
+    AudioRoutes::Result result = AudioRoutes::connect(tries);
+    if (result.connected)
+        connection.route = config.order[*result.connected];
+    connection.tried = std::move(result.tried);
     return connection;
 }
 
@@ -497,7 +547,7 @@ bool SynthEngine::Impl::takeProbed()
         for (int channel = 0; channel < midiChannels; ++channel) {
             int font = 0, bank = 0, program = 0;
             if (instruments->hasInstrument(channel)
-                && fluid_synth_get_program(synth, channel, &font, &bank, &program) == FLUID_OK) {
+                && fluid_synth_get_program(synth.get(), channel, &font, &bank, &program) == FLUID_OK) {
                 std::int64_t nowNs = SynthRenderer::nowNs();
                 deliver(0xC0u | static_cast<std::uint32_t>(channel) | static_cast<std::uint32_t>(program) << 8, nowNs);
             }
@@ -514,7 +564,7 @@ bool SynthEngine::Impl::takeProbed()
 bool SynthEngine::Impl::applyWithoutOutput(std::uint32_t packed)
 {
     if (ShortMessage(packed).kind() != ShortMessage::NoteOn)
-        SynthMessages::apply(synth, packed);
+        SynthMessages::apply(synth.get(), packed);
     return true;
 }
 
@@ -539,22 +589,8 @@ SynthEngine::SynthEngine(std::vector<std::string> soundFonts, Output output) : d
     LibraryMessages::install();
 }
 
-SynthEngine::~SynthEngine()
-{
-    {
-        const std::lock_guard<std::mutex> lock(d->probe.mutex);
-        d->probe.stop = true;
-    }
-    d->probe.wake.notify_all();
-    if (d->probe.thread.joinable())
-        d->probe.thread.join();
-    close();
-    d->audio.reset();
-    if (d->synth)
-        delete_fluid_synth(d->synth);
-    if (d->settings)
-        delete_fluid_settings(d->settings);
-}
+// The rest goes with Impl's members, in their order.
+SynthEngine::~SynthEngine() { close(); }
 
 std::vector<std::string> SynthEngine::defaultSoundFonts() { return SoundFontLocator::fromEnvironment(); }
 
@@ -590,8 +626,8 @@ int SynthEngine::open()
     if (d->loadResult != midierr::Ok)
         return d->loadResult;
     if (!d->renderer) {
-        d->renderer.emplace(d->synth);
-        d->instruments.emplace(d->synth, loadingChannel);
+        d->renderer.emplace(d->synth.get());
+        d->instruments.emplace(d->synth.get(), loadingChannel);
     }
     if (d->audio && !d->audio->failed()) {
         d->audio->attach();
@@ -628,8 +664,8 @@ void SynthEngine::close()
     // next open() stays connected.
     if (d->audio && !d->audio->detach())
         d->audio.reset();
-    fluid_synth_all_sounds_off(d->synth, -1);
-    SynthMessages::reset(d->synth);
+    fluid_synth_all_sounds_off(d->synth.get(), -1);
+    SynthMessages::reset(d->synth.get());
     d->instruments->reset();
     d->heldBankSelects.clear();
     // Without this the reverb would play its tail at the next open.
@@ -650,13 +686,13 @@ int SynthEngine::send(std::uint32_t packed, Clock::time_point sent)
         // Said once; the output is looked for again, and meanwhile every
         // message is taken.
         d->audioError = "The audio output of the built-in synthesizer (" + d->audio->name()
-            + ") stopped: " + d->audio->failure() + ".\n" + restartAdvice(d->backend)
+            + ") stopped: " + d->audio->failure() + ".\n" + routeOf(d->backend).restartAdvice
             + ": the built-in synthesizer connects to it again by itself as soon as it answers (it tries "
               "every second), and plays from there. To play through another device meanwhile, choose it in "
               "Options.";
         d->audio.reset();
         // The voices it was playing would sound on at the next output.
-        fluid_synth_all_sounds_off(d->synth, -1);
+        fluid_synth_all_sounds_off(d->synth.get(), -1);
         d->setRate(d->rate);
         d->renderer->reset();
         d->audioNoticeGiven = true;
