@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "ExerciseApp.h"
+#include "Lists.h"
 #include "QueuedInput.h"
 #include "ShortcutTable.h"
 #include "exercises/chords/ChordsState.h"
@@ -19,7 +20,6 @@
 #include <memory>
 
 using namespace controls;
-using IntList = QList<int>;
 using ChordsApp = WindowApp<Formchords, ChordsState>;
 
 namespace {
@@ -41,8 +41,6 @@ constexpr int randomRoot = 0;
 QString box(int type) { return QStringLiteral("chord_%1").arg(type); }
 
 QString button(int type) { return QStringLiteral("playchord_%1").arg(type); }
-
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 // r that picks entry k (from 0) of a list of n: the middle of its share.
 double picking(int k, int n) { return (k + 0.5) / n; }

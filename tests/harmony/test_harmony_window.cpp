@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "HarmonyApp.h"
+#include "Lists.h"
 #include "QueuedInput.h"
 #include "ShortcutTable.h"
 #include "midi/message/ShortMessage.h"
@@ -14,7 +15,6 @@
 #include <chrono>
 #include <memory>
 
-using IntList = QList<int>;
 using controls::click;
 using controls::find;
 using controls::score;
@@ -26,8 +26,6 @@ namespace {
 constexpr int I = 0, II = 1, III = 2, IV = 3, V = 4, VI = 5, VII = 6;
 // Tonic list entries.
 constexpr int fixedC = 0, fixedD = 2, fixedF = 5, fixedFsharp = 6, fixedG = 7, fixedA = 9, fixedB = 11;
-
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 QString boxName(int degree) { return QStringLiteral("chord_%1").arg(degree); }
 

@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "IntervalsApp.h"
+#include "Lists.h"
 #include "QueuedInput.h"
 #include "ShortcutTable.h"
 
@@ -12,8 +13,6 @@
 
 #include <chrono>
 #include <memory>
-
-using IntList = QList<int>;
 
 namespace {
 
@@ -52,11 +51,6 @@ void chooseRoot(QWidget *window, int entry)
 void setSlider(QWidget *window, const char *name, int value)
 {
     control<QSlider>(window, name)->setValue(value);
-}
-
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
 }
 
 } // namespace

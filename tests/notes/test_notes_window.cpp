@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Lists.h"
 #include "NotesApp.h"
 #include "ShortcutTable.h"
 #include "exercises/notes/formmelody.h"
@@ -17,8 +18,6 @@
 
 #include <chrono>
 #include <memory>
-
-using IntList = QList<int>;
 
 namespace {
 
@@ -68,11 +67,6 @@ void setDelay(QWidget *window, int ms)
 void untickAutoNew(QWidget *window)
 {
     setTicked(window, QStringLiteral("autonewcheck"), false);
-}
-
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
 }
 
 const IntList whiteKeys{0, 2, 4, 5, 7, 9, 11};
