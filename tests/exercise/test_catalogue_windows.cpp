@@ -84,8 +84,7 @@ QString rowName(const Catalogue &catalogue, const char *what)
 
 // A row for each window that passes the filter (all of them by default),
 // in a table of no other column than the window's name.
-template <typename Filter>
-void addRows(const char *what, Filter filter)
+template <typename Filter> void addRows(const char *what, Filter filter)
 {
     QTest::addColumn<QString>("window");
     for (const Catalogue &catalogue : catalogues)
@@ -176,9 +175,22 @@ private slots:
 
     // Tab reaches every control that takes the focus; a group of option
     // buttons is entered at one of its buttons (the arrows move within it).
-    void tabReachesEveryControl_data() { addRows("Tab"); }
+    void tabReachesEveryControl_data()
+    {
+        QTest::addColumn<bool>("practice");
+        for (const Catalogue &c : catalogues) {
+            QTest::newRow(qPrintable(rowName(c, "Test"))) << false;
+            QTest::newRow(qPrintable(rowName(c, "practice"))) << true;
+        }
+    }
     void tabReachesEveryControl()
     {
+        // With a question asked, every button but Reveal is enabled in Test
+        // mode, every one but Reset in practice mode.
+        QFETCH(bool, practice);
+        if (practice)
+            click(window, "Notest");
+        click(window, "New");
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window->window()));
         QSet<QWidget *> wanted;
@@ -195,7 +207,7 @@ private slots:
             QVERIFY(wanted.contains(find(window, box(i))));
             QVERIFY(wanted.contains(find(window, answer(i))));
         }
-        for (const char *name : {"Combo1", "New", "stopnoise", "Reset", "noanswers"})
+        for (const char *name : {"Combo1", "New", "Repeat", "stopnoise", "noanswers", practice ? "Reveal" : "Reset"})
             QVERIFY2(wanted.contains(find(window, name)), name);
         QCOMPARE(radioGroups.size(), qsizetype(current().radioGroups));
         find(window, "New")->setFocus();
