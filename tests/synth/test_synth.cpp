@@ -1,7 +1,5 @@
 #include "AudioAnalysis.h"
-#include "MonitorRecorder.h"
-#include "PrivatePulseServer.h"
-#include "SilentStream.h"
+#include "PulseRig.h"
 
 #include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
@@ -847,19 +845,16 @@ void TestSynth::playsThroughPulseAudio()
 {
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
-    const PrivatePulseServer server;
-    if (!server.running())
-        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
-    constexpr double rate = 48000.0;
-    const SilentStream otherProgram(rate);
-    server.catchUp();
-    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
-    QVERIFY2(recorder.running(), recorder.error().c_str());
+    PulseRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    constexpr double rate = PulseRig::sampleRate;
+    const std::string listening = rig.listen();
+    QVERIFY2(listening.empty(), listening.c_str());
+    MonitorRecorder &recorder = rig.recorder();
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
-    SynthEngine::AudioConfig config = engine.audioConfig();
-    config.order = {SynthEngine::Backend::PulseAudio};
-    engine.setAudioConfig(config);
+    PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
     QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
@@ -872,9 +867,7 @@ void TestSynth::playsThroughPulseAudio()
 
     const std::vector<float> &audio = recorder.samples();
     const int frames = static_cast<int>(audio.size() / 2);
-    int onset = 0;
-    while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
-        ++onset;
+    const int onset = static_cast<int>(rig.onsetFrom(0));
     QVERIFY2(onset + static_cast<int>(0.5 * rate) < frames, "the note never came out");
     const std::vector<float> held
         = AudioAnalysis::mono(audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate));
@@ -906,19 +899,16 @@ void TestSynth::sequenceThroughPulseAudio()
 
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
-    const PrivatePulseServer server;
-    if (!server.running())
-        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
-    constexpr double rate = 48000.0;
-    const SilentStream otherProgram(rate);
-    server.catchUp();
-    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
-    QVERIFY2(recorder.running(), recorder.error().c_str());
+    PulseRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    constexpr double rate = PulseRig::sampleRate;
+    const std::string listening = rig.listen();
+    QVERIFY2(listening.empty(), listening.c_str());
+    MonitorRecorder &recorder = rig.recorder();
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
-    SynthEngine::AudioConfig config = engine.audioConfig();
-    config.order = {SynthEngine::Backend::PulseAudio};
-    engine.setAudioConfig(config);
+    PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
@@ -940,9 +930,7 @@ void TestSynth::sequenceThroughPulseAudio()
 
     const std::vector<float> &audio = recorder.samples();
     const int frames = static_cast<int>(audio.size() / 2);
-    int onset = static_cast<int>(recorder.firstFrameAfter(start));
-    while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
-        ++onset;
+    const int onset = static_cast<int>(rig.onsetFrom(recorder.firstFrameAfter(start)));
     const int slot = static_cast<int>(0.25 * rate);
     QVERIFY2(onset + keys.size() * slot < frames, "the notes never came out");
     for (int i = 0; i < keys.size(); ++i) {
@@ -987,9 +975,10 @@ void TestSynth::stoppedSoundServer()
 {
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
-    const PrivatePulseServer server;
-    if (!server.running())
-        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
+    const PulseRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    const PrivatePulseServer &server = rig.server();
     const ScopedEnv jack("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
     server.setStopped(true);
 
