@@ -70,6 +70,8 @@ inline void setTicked(QWidget *window, const QString &name, bool on)
         click(window, name);
 }
 
+inline void untickAutoNew(QWidget *window) { setTicked(window, QStringLiteral("autonewcheck"), false); }
+
 // Leaves exactly the given boxes of an array ("inter" for inter_0 ...)
 // ticked, clicking the others as the user would.
 inline void tickOnly(QWidget *window, const char *array, int count, const QList<int> &boxes)
