@@ -134,6 +134,9 @@ private:
     // Sends the messages, then renders seconds of audio.
     std::vector<float> play(const MessageList &messages, double seconds);
     std::vector<float> render(double seconds);
+    // A PulseAudio rig that records, or none: the test is then skipped (no
+    // SoundFont or no server here) or has failed.
+    std::unique_ptr<PulseRig> listeningRig();
     QString pitchError(const std::vector<float> &audio, double untilSeconds, double expectedHz) const;
 
     std::unique_ptr<SynthEngine> engine_;
@@ -838,20 +841,33 @@ void TestSynth::noAudioOutput()
     QVERIFY(engine.takeNotice().empty());
 }
 
+std::unique_ptr<PulseRig> TestSynth::listeningRig()
+{
+    if (!QFile::exists(small)) {
+        QTest::qSkip("needs timgm6mb-soundfont", __FILE__, __LINE__);
+        return nullptr;
+    }
+    auto rig = std::make_unique<PulseRig>();
+    if (!rig->unavailable().empty()) {
+        QTest::qSkip(rig->unavailable().c_str(), __FILE__, __LINE__);
+        return nullptr;
+    }
+    const std::string listening = rig->listen();
+    if (!QTest::qVerify(listening.empty(), "rig->listen()", listening.c_str(), __FILE__, __LINE__))
+        return nullptr;
+    return rig;
+}
+
 // The real output path: a PulseAudio server of our own with a null sink,
 // whose monitor is recorded. The note must come out at its pitch, and
 // close() must silence it while it is held.
 void TestSynth::playsThroughPulseAudio()
 {
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    PulseRig rig;
-    if (!rig.unavailable().empty())
-        QSKIP(rig.unavailable().c_str());
+    const std::unique_ptr<PulseRig> rig = listeningRig();
+    if (!rig)
+        return;
     constexpr double rate = PulseRig::sampleRate;
-    const std::string listening = rig.listen();
-    QVERIFY2(listening.empty(), listening.c_str());
-    MonitorRecorder &recorder = rig.recorder();
+    MonitorRecorder &recorder = rig->recorder();
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     PulseRig::playThroughPulseAudioOnly(engine);
@@ -867,7 +883,7 @@ void TestSynth::playsThroughPulseAudio()
 
     const std::vector<float> &audio = recorder.samples();
     const int frames = static_cast<int>(audio.size() / 2);
-    const int onset = static_cast<int>(rig.onsetFrom(0));
+    const int onset = static_cast<int>(rig->onsetFrom(0));
     QVERIFY2(onset + static_cast<int>(0.5 * rate) < frames, "the note never came out");
     const std::vector<float> held
         = AudioAnalysis::mono(audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate));
@@ -897,15 +913,11 @@ void TestSynth::sequenceThroughPulseAudio()
 {
     QFETCH(double, silence);
 
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    PulseRig rig;
-    if (!rig.unavailable().empty())
-        QSKIP(rig.unavailable().c_str());
+    const std::unique_ptr<PulseRig> rig = listeningRig();
+    if (!rig)
+        return;
     constexpr double rate = PulseRig::sampleRate;
-    const std::string listening = rig.listen();
-    QVERIFY2(listening.empty(), listening.c_str());
-    MonitorRecorder &recorder = rig.recorder();
+    MonitorRecorder &recorder = rig->recorder();
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     PulseRig::playThroughPulseAudioOnly(engine);
@@ -930,7 +942,7 @@ void TestSynth::sequenceThroughPulseAudio()
 
     const std::vector<float> &audio = recorder.samples();
     const int frames = static_cast<int>(audio.size() / 2);
-    const int onset = static_cast<int>(rig.onsetFrom(recorder.firstFrameAfter(start)));
+    const int onset = static_cast<int>(rig->onsetFrom(recorder.firstFrameAfter(start)));
     const int slot = static_cast<int>(0.25 * rate);
     QVERIFY2(onset + keys.size() * slot < frames, "the notes never came out");
     for (int i = 0; i < keys.size(); ++i) {
