@@ -95,7 +95,7 @@ void TestChordsWindow::cleanup()
 
 void TestChordsWindow::tickOnly(const IntList &types) { controls::tickOnly(w, "chord", Formchords::typeCount, types); }
 
-void TestChordsWindow::chooseRoot(int entry) { find<QComboBox>(w, "Combo1")->setCurrentIndex(entry); }
+void TestChordsWindow::chooseRoot(int entry) { controls::chooseRoot(w, entry); }
 
 void TestChordsWindow::ask(int type, int rootEntry)
 {

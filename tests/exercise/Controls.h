@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -69,6 +71,11 @@ inline void setTicked(QWidget *window, const QString &name, bool on)
     if (ticked(window, name) != on)
         click(window, name);
 }
+
+// Picks an entry of the root list (Combo1), by its index.
+inline void chooseRoot(QWidget *window, int entry) { find<QComboBox>(window, "Combo1")->setCurrentIndex(entry); }
+
+inline void setSlider(QWidget *window, const char *name, int value) { find<QSlider>(window, name)->setValue(value); }
 
 inline void untickAutoNew(QWidget *window) { setTicked(window, QStringLiteral("autonewcheck"), false); }
 

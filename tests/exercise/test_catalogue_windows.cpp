@@ -118,7 +118,7 @@ private slots:
         window = app->openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
         setTicked(window, "autonewcheck", false);
-        find<QSlider>(window, current().timingSlider)->setValue(0);
+        setSlider(window, current().timingSlider, 0);
         app->service.clear();
     }
     void cleanup()
@@ -440,7 +440,7 @@ private slots:
     {
         const Catalogue &c = current();
         click(window, "autonewcheck");
-        find<QSlider>(window, "sliderautonew")->setValue(0);
+        setSlider(window, "sliderautonew", 0);
         ask();
         click(window, answer(c.entry));
         QCOMPARE(toList(app->notesSent()), c.notes);
@@ -479,7 +479,7 @@ private slots:
     {
         const Catalogue &c = current();
         click(window, c.together);
-        find<QSlider>(window, c.timingSlider)->setValue(200);
+        setSlider(window, c.timingSlider, 200);
         click(window, "Notest");
         constexpr std::size_t notRun = std::numeric_limits<std::size_t>::max();
         std::size_t sentWhenTheLoopRan = notRun;
@@ -541,7 +541,7 @@ private slots:
         if (question)
             ask();
         click(window, "Notest");
-        find<QComboBox>(window, "Combo1")->setCurrentIndex(0);
+        chooseRoot(window, 0);
         app->random.setScript({0.0, 0.99});
         app->random.draws = 0;
         click(window, answer(c.entry));
@@ -578,7 +578,7 @@ private slots:
         QFETCH(IntList, practiceNotes);
         const Catalogue &c = current();
         tickOnly(window, c.boxes, c.count, {entry});
-        find<QComboBox>(window, "Combo1")->setCurrentIndex(root);
+        chooseRoot(window, root);
         click(window, "New");
         const int index = window->exerciseIndex();
         app->host.closeExercise(index);
@@ -596,7 +596,7 @@ private slots:
         click(window, "Notest");
         click(window, "Reveal");
         QCOMPARE(text(window, "showlabel"), revealed);
-        find<QSlider>(window, c.timingSlider)->setValue(0);
+        setSlider(window, c.timingSlider, 0);
         app->service.clear();
         click(window, answer(practiceEntry));
         QCOMPARE(toList(app->notesSent()), practiceNotes);

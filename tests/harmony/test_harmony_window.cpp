@@ -46,7 +46,7 @@ void chooseKey(QWidget *window, int entry, bool minor)
     click(window, minor ? "optminor" : "optmajor");
 }
 
-void setPause(QWidget *window, int ms) { find<QSlider>(window, "sliderintervals")->setValue(ms); }
+void setPause(QWidget *window, int ms) { controls::setSlider(window, "sliderintervals", ms); }
 
 void pressAnswer(QWidget *window, int degree) { QTest::mouseClick(answerButton(window, degree), Qt::LeftButton); }
 

@@ -20,9 +20,11 @@
 // catalogue windows share is tested over all four in tests/exercise.
 namespace {
 
+using controls::chooseRoot;
 using controls::click;
 using controls::find;
 using controls::score;
+using controls::setSlider;
 using controls::setTicked;
 using controls::text;
 using controls::tickedBoxes;
@@ -39,10 +41,6 @@ void tickOnly(QWidget *window, const IntList &intervals)
 {
     controls::tickOnly(window, "inter", intervalCount, intervals);
 }
-
-void chooseRoot(QWidget *window, int entry) { find<QComboBox>(window, "Combo1")->setCurrentIndex(entry); }
-
-void setSlider(QWidget *window, const char *name, int value) { find<QSlider>(window, name)->setValue(value); }
 
 } // namespace
 

@@ -24,6 +24,7 @@
 #include <memory>
 
 using Clock = std::chrono::steady_clock;
+using controls::chooseRoot;
 using controls::click;
 using controls::find;
 using controls::msBetween;
@@ -49,9 +50,7 @@ QString button(int row) { return QStringLiteral("playscale_%1").arg(row); }
 // Leaves exactly these rows ticked, clicking the boxes as the user would.
 void chooseRows(QWidget *w, const IntList &rows) { controls::tickOnly(w, "scales", rowCount, rows); }
 
-void chooseRoot(QWidget *w, int entry) { find<QComboBox>(w, "Combo1")->setCurrentIndex(entry); }
-
-void setPause(QWidget *w, int ms) { find<QSlider>(w, "sliderintervals")->setValue(ms); }
+void setPause(QWidget *w, int ms) { controls::setSlider(w, "sliderintervals", ms); }
 
 void answer(QWidget *w, int row) { click(w, button(row)); }
 
