@@ -245,12 +245,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
         tickOnly(window, {4});
         click(window, "New");
-        setSlider(window, "slidermultinotes", 300);
+        // A long pause, for the click to fall within it on a loaded machine
+        // too: it is queued at the pause's first turn of the event loop.
+        setSlider(window, "slidermultinotes", 1000);
         app->service.clear();
         std::size_t notesAtTheClick = 0;
         connect(find<QPushButton>(window, answer(4)), &QPushButton::clicked, window,
             [&] { notesAtTheClick = app->notesSent().size(); });
-        QTimer::singleShot(50, window, [&] { QueuedInput::click(find(window, answer(4))); });
+        QTimer::singleShot(0, window, [&] { QueuedInput::click(find(window, answer(4))); });
         click(window, "Repeat");
         QCOMPARE(notesAtTheClick, std::size_t(1));
         QCOMPARE(toList(app->notesSent()), (IntList {60, 64}));
