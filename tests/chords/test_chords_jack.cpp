@@ -1,4 +1,5 @@
 #include "JackRig.h"
+#include "Lists.h"
 #include "exercises/chords/ChordsState.h"
 #include "exercises/chords/Formchords.h"
 
@@ -12,14 +13,10 @@
 #include <chrono>
 #include <memory>
 
-using IntList = QList<int>;
-
 namespace {
 
 // Generous: a message crosses the dummy server in about one period.
 constexpr int arrivalTimeoutMs = 3000;
-
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 } // namespace
 

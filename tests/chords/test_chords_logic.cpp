@@ -1,15 +1,8 @@
+#include "Lists.h"
 #include "exercises/chords/ChordCatalogue.h"
 #include "exercises/chords/ChordTables.h"
 
 #include <QTest>
-
-using IntList = QList<int>;
-
-namespace {
-
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
-
-} // namespace
 
 class TestChordsLogic : public QObject {
     Q_OBJECT

@@ -1,12 +1,12 @@
+// What the chords window does unlike the other catalogue windows: its
+// twenty types in two columns, block chords and arpeggios, the octave rule of
+// its roots. What the catalogue windows share is tested over all four in
+// tests/exercise.
+#include "ChordsApp.h"
 #include "Controls.h"
-#include "ExerciseApp.h"
+#include "Lists.h"
 #include "QueuedInput.h"
-#include "ShortcutTable.h"
-#include "exercises/chords/ChordsState.h"
-#include "exercises/chords/Formchords.h"
-#include "midi/message/ShortMessage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPointer>
@@ -19,8 +19,6 @@
 #include <memory>
 
 using namespace controls;
-using IntList = QList<int>;
-using ChordsApp = WindowApp<Formchords, ChordsState>;
 
 namespace {
 
@@ -42,26 +40,6 @@ QString box(int type) { return QStringLiteral("chord_%1").arg(type); }
 
 QString button(int type) { return QStringLiteral("playchord_%1").arg(type); }
 
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
-
-// r that picks entry k (from 0) of a list of n: the middle of its share.
-double picking(int k, int n) { return (k + 0.5) / n; }
-
-// The times of the note-ons sent, in milliseconds after the first.
-QList<double> noteTimes(const RecordingMidiService &service)
-{
-    QList<double> times;
-    std::chrono::steady_clock::time_point first {};
-    for (const RecordingMidiService::Event &e : service.events) {
-        if (e.kind != RecordingMidiService::Kind::Send || ShortMessage(e.packed).kind() != ShortMessage::NoteOn)
-            continue;
-        if (times.isEmpty())
-            first = e.time;
-        times << std::chrono::duration<double, std::milli>(e.time - first).count();
-    }
-    return times;
-}
-
 } // namespace
 
 class TestChordsWindow : public QObject {
@@ -75,30 +53,20 @@ private slots:
     void newPlaysTheChordOnTheRoot_data();
     void newPlaysTheChordOnTheRoot();
     void randomRootsKeepToTheOctaveRule();
-    void presets_data();
-    void presets();
     void sequenceOptionEnablesTheIntervalTime();
     void playbackBySequenceOption_data();
     void playbackBySequenceOption();
     void arpeggioReadsTheSliderForEveryNote();
-    void nothingTickedAsksNothing();
     void repeatPlaysTheStoredNotesByTheCurrentOption();
     void practicePlaysTheTypeOnTheRoot_data();
     void practicePlaysTheTypeOnTheRoot();
-    void practiceLeavesTheQuestion();
     void verdict_data();
     void verdict();
-    void answerBeforeAnyQuestionIsIgnored();
     void autoNewKeepsTheVerdictWhileTheNextChordPlays();
     void clickDuringAnArpeggioIsJudgedAfterIt();
     void practicePressesDuringAnArpeggioPlayInTurn();
-    void tickingNoAnswersClearsTheVerdict();
     void closingDuringAnArpeggioStopsIt();
     void stopNoiseEndsAnArpeggioAtOnce();
-    void keyboardReachesEveryControl();
-    void shortcuts_data();
-    void shortcuts();
-    void reopeningKeepsTheQuestion();
 
 private:
     // Leaves only these types ticked, with clicks.
@@ -125,13 +93,9 @@ void TestChordsWindow::cleanup()
     w = nullptr;
 }
 
-void TestChordsWindow::tickOnly(const IntList &types)
-{
-    for (int t = 0; t < Formchords::typeCount; ++t)
-        setTicked(w, box(t), types.contains(t));
-}
+void TestChordsWindow::tickOnly(const IntList &types) { controls::tickOnly(w, "chord", Formchords::typeCount, types); }
 
-void TestChordsWindow::chooseRoot(int entry) { find<QComboBox>(w, "Combo1")->setCurrentIndex(entry); }
+void TestChordsWindow::chooseRoot(int entry) { controls::chooseRoot(w, entry); }
 
 void TestChordsWindow::ask(int type, int rootEntry)
 {
@@ -152,13 +116,8 @@ void TestChordsWindow::startingState()
     QCOMPARE(find<QGroupBox>(f, "Frame2")->title(), QStringLiteral("Sequence"));
     QCOMPARE(find<QGroupBox>(f, "Frame3")->title(), QStringLiteral("Interval time [ms]"));
     QCOMPARE(text(f, "Label9"), QStringLiteral("Root"));
-    for (int t = 0; t < Formchords::typeCount; ++t) {
+    for (int t = 0; t < Formchords::typeCount; ++t)
         QCOMPARE(find<QCheckBox>(f, box(t))->text(), typeNames[t]);
-        // Caption-less answer buttons, named for screen readers.
-        auto *answer = find<QPushButton>(f, button(t));
-        QVERIFY(answer->text().isEmpty());
-        QCOMPARE(answer->accessibleName(), typeNames[t]);
-    }
     // Two columns of ten.
     QCOMPARE(find(f, box(9))->x(), find(f, box(0))->x());
     QVERIFY(find(f, box(10))->x() > find(f, button(0))->x());
@@ -174,19 +133,10 @@ void TestChordsWindow::startingState()
         QVERIFY2(y > above, name);
         above = y;
     }
-    QCOMPARE(unnamedControls(f), QStringList {});
     QCOMPARE(find<QRadioButton>(f, "Chordoption")->text(), QStringLiteral("Chord"));
     QCOMPARE(find<QRadioButton>(f, "Arpeggiooption")->text(), QStringLiteral("Arpeggio"));
     QVERIFY(find<QRadioButton>(f, "Chordoption")->isChecked());
     QVERIFY(!find(f, "Frame3")->isEnabled());
-
-    auto *combo = find<QComboBox>(f, "Combo1");
-    const QStringList roots {"Random", "Fixed C", "Fixed C#", "Fixed D", "Fixed D#", "Fixed E", "Fixed F", "Fixed F#",
-        "Fixed G", "Fixed G#", "Fixed A", "Fixed A#", "Fixed B"};
-    QCOMPARE(combo->count(), roots.size());
-    for (int i = 0; i < roots.size(); ++i)
-        QCOMPARE(combo->itemText(i), roots[i]);
-    QCOMPARE(combo->currentIndex(), fixedC);
 
     auto *slider = find<QSlider>(f, "slidermultinotes");
     QCOMPARE(slider->minimum(), 0);
@@ -195,19 +145,6 @@ void TestChordsWindow::startingState()
     QCOMPARE(slider->pageStep(), 5);
     QCOMPARE(slider->value(), 1250);
     QCOMPARE(text(f, "slidermultinoteslabel"), QStringLiteral("1250"));
-    QCOMPARE(find<QSlider>(f, "sliderautonew")->value(), 1250);
-    QCOMPARE(text(f, "sliderautonewlabel"), QStringLiteral("1250"));
-
-    QCOMPARE(tickedBoxes(f, "chord", Formchords::typeCount), (IntList {0, 1, 2, 3, 4, 5, 6}));
-    QVERIFY(find<QRadioButton>(f, "Test")->isChecked());
-    QVERIFY(!find(f, "Repeat")->isEnabled());
-    QVERIFY(!find(f, "Reveal")->isEnabled());
-    QVERIFY(find(f, "autonewcheck")->isEnabled());
-    QVERIFY(ticked(f, "autonewcheck"));
-    QCOMPARE(score(f), QStringLiteral("0/0/0/0"));
-    QVERIFY(fresh.state.answered);
-    QVERIFY(fresh.notesSent().empty());
-    QCOMPARE(QList<int>(fresh.host.closeRequests.begin(), fresh.host.closeRequests.end()), (IntList {0, 1, 3, 4}));
 }
 
 void TestChordsWindow::newPlaysTheChordOnTheRoot_data()
@@ -247,7 +184,7 @@ void TestChordsWindow::randomRootsKeepToTheOctaveRule()
         const int expected = unlowered >= 66 ? unlowered - 12 : unlowered;
         for (double r : {k / 12.0, (k + 1 - 1e-9) / 12.0}) {
             const int type = (k * 7) % Formchords::typeCount;
-            app->random.setScript({picking(type, Formchords::typeCount), r});
+            app->random.setScript({ScriptedRandom::picking(type, Formchords::typeCount), r});
             app->service.clear();
             click(w, "New");
             const std::vector<int> sent = app->notesSent();
@@ -256,37 +193,6 @@ void TestChordsWindow::randomRootsKeepToTheOctaveRule()
             QCOMPARE(app->state.questchord(), type);
         }
     }
-}
-
-void TestChordsWindow::presets_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("preset");
-    QTest::addColumn<IntList>("ticked");
-    const IntList mainTypes {0, 1, 2, 3, 4, 5, 6};
-    IntList all;
-    for (int t = 0; t < 20; ++t)
-        all << t;
-    QTest::newRow("Triads unticks 7") << "All"
-                                      << "Triads" << IntList {maj, min, dim, aug};
-    QTest::newRow("Main unticks dim and aug") << "Triads"
-                                              << "mainbutton" << mainTypes;
-    QTest::newRow("Main after All") << "All"
-                                    << "mainbutton" << mainTypes;
-    QTest::newRow("None") << "All"
-                          << "None" << IntList {};
-    QTest::newRow("All") << "None"
-                         << "All" << all;
-}
-
-void TestChordsWindow::presets()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, preset);
-    QFETCH(IntList, ticked);
-    click(w, before);
-    click(w, preset);
-    QCOMPARE(tickedBoxes(w, "chord", Formchords::typeCount), ticked);
 }
 
 void TestChordsWindow::sequenceOptionEnablesTheIntervalTime()
@@ -326,7 +232,7 @@ void TestChordsWindow::playbackBySequenceOption()
     const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67}));
     QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
-    const QList<double> times = noteTimes(app->service);
+    const QList<double> times = noteTimesMs(app->service);
     if (pauses) {
         QCOMPARE(counterDuringPlayback, QStringList {"0"});
         // The pauses keep to a beat: a late note makes the next pause
@@ -349,22 +255,11 @@ void TestChordsWindow::arpeggioReadsTheSliderForEveryNote()
     slider->setValue(40);
     QTimer::singleShot(20, w, [slider] { slider->setValue(150); });
     click(w, "New");
-    const QList<double> times = noteTimes(app->service);
+    const QList<double> times = noteTimesMs(app->service);
     QCOMPARE(times.size(), 3);
     // Read once, the slider would have put the third note at 80 ms.
     QVERIFY2(times[1] >= 39, qPrintable(QString::number(times[1])));
     QVERIFY2(times[2] >= 40 + 150 - 1, qPrintable(QString::number(times[2])));
-}
-
-void TestChordsWindow::nothingTickedAsksNothing()
-{
-    ask(maj, fixedD);
-    click(w, "None");
-    click(w, "New");
-    QVERIFY(app->notesSent().empty());
-    QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
-    click(w, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList {62, 66, 69}));
 }
 
 void TestChordsWindow::repeatPlaysTheStoredNotesByTheCurrentOption()
@@ -374,7 +269,7 @@ void TestChordsWindow::repeatPlaysTheStoredNotesByTheCurrentOption()
     find<QSlider>(w, "slidermultinotes")->setValue(20);
     click(w, "Repeat");
     QCOMPARE(toList(app->notesSent()), (IntList {62, 65, 69, 72}));
-    const QList<double> times = noteTimes(app->service);
+    const QList<double> times = noteTimesMs(app->service);
     QVERIFY(times.back() >= 3 * 20 - 1);
     QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
 }
@@ -417,54 +312,34 @@ void TestChordsWindow::practicePlaysTheTypeOnTheRoot()
     QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
 }
 
-void TestChordsWindow::practiceLeavesTheQuestion()
-{
-    click(w, "Notest");
-    ask(maj, fixedC);
-    click(w, button(thirteenth));
-    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67, 70, 74, 81}));
-    app->service.clear();
-    click(w, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67}));
-    click(w, "Reveal");
-    QCOMPARE(text(w, "showlabel"), QStringLiteral("C maj"));
-    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
-}
-
 void TestChordsWindow::verdict_data()
 {
     QTest::addColumn<int>("pressed");
-    QTest::addColumn<bool>("hidden");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("scored");
-    QTest::newRow("right") << int(seventh) << false << "Right!"
+    QTest::newRow("right") << int(seventh) << "Right!"
                            << "F# 7"
                            << "1/1/1/100";
-    QTest::newRow("wrong") << int(maj) << false << "Wrong!"
+    QTest::newRow("wrong") << int(maj) << "Wrong!"
                            << "F# 7"
                            << "1/1/0/0";
-    QTest::newRow("right, answers hidden") << int(seventh) << true << "Right!"
-                                           << ""
-                                           << "1/1/1/100";
 }
 
-// Only the type counts; a second press before the next New changes
-// nothing and plays nothing.
+// The type is drawn among those ticked; the name shown is the question's
+// root (lowered by the octave rule) and type.
 void TestChordsWindow::verdict()
 {
     QFETCH(int, pressed);
-    QFETCH(bool, hidden);
     QFETCH(QString, verdict);
     QFETCH(QString, shown);
     QFETCH(QString, scored);
     tickOnly({maj, seventh});
     chooseRoot(fixedFSharp);
-    app->random.setScript({picking(1, 2)});
+    app->random.setScript({ScriptedRandom::picking(1, 2)});
     click(w, "New");
     QCOMPARE(toList(app->notesSent()), (IntList {54, 58, 61, 64}));
     QVERIFY(!find(w, "Reveal")->isEnabled());
-    setTicked(w, "noanswers", hidden);
     app->service.clear();
     click(w, button(pressed));
     QCOMPARE(text(w, "rightwronglabel"), verdict);
@@ -473,14 +348,6 @@ void TestChordsWindow::verdict()
     click(w, button(pressed == maj ? seventh : maj));
     QCOMPARE(text(w, "rightwronglabel"), verdict);
     QCOMPARE(score(w), scored);
-    QVERIFY(app->notesSent().empty());
-}
-
-void TestChordsWindow::answerBeforeAnyQuestionIsIgnored()
-{
-    click(w, button(maj));
-    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
-    QCOMPARE(text(w, "rightwronglabel"), QString());
     QVERIFY(app->notesSent().empty());
 }
 
@@ -536,19 +403,6 @@ void TestChordsWindow::practicePressesDuringAnArpeggioPlayInTurn()
     QTRY_COMPARE(toList(app->notesSent()), (IntList {60, 64, 67, 60, 63, 67, 60, 63, 66}));
 }
 
-void TestChordsWindow::tickingNoAnswersClearsTheVerdict()
-{
-    ask(min, fixedD);
-    click(w, button(min));
-    QCOMPARE(text(w, "showlabel"), QStringLiteral("D min"));
-    click(w, "noanswers");
-    QCOMPARE(text(w, "rightwronglabel"), QString());
-    QCOMPARE(text(w, "showlabel"), QString());
-    QCOMPARE(score(w), QStringLiteral("1/1/1/100"));
-}
-
-// "Stop noise!" works while the arpeggio sounds: no note after it, the
-// device closed and opened again at once, the question still counted.
 void TestChordsWindow::stopNoiseEndsAnArpeggioAtOnce()
 {
     app->host.area.resize(1600, 1200); // the whole window in view, for a click at its place
@@ -591,73 +445,6 @@ void TestChordsWindow::closingDuringAnArpeggioStopsIt()
     QCOMPARE(app->notesSent().size(), sentBeforeClose);
     // The question it cut short was never opened for judging.
     QVERIFY(app->state.answered);
-}
-
-void TestChordsWindow::keyboardReachesEveryControl()
-{
-    QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
-    QSet<QString> reached;
-    find(w, "New")->setFocus();
-    for (int i = 0; i < 200; ++i) {
-        QWidget *focus = QApplication::focusWidget();
-        QVERIFY(focus);
-        reached << focus->objectName();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    for (int t = 0; t < Formchords::typeCount; ++t) {
-        QVERIFY2(reached.contains(box(t)), qPrintable(box(t)));
-        QVERIFY2(reached.contains(button(t)), qPrintable(button(t)));
-    }
-    for (const char *name : {"All", "None", "Triads", "mainbutton", "Chordoption", "Combo1", "New", "stopnoise"})
-        QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
-
-    // N asks, and in practice mode V reveals, whatever has the focus.
-    tickOnly({min});
-    chooseRoot(fixedD);
-    find(w, "Combo1")->setFocus();
-    QTest::keyClick(find(w, "Combo1"), Qt::Key_N);
-    QCOMPARE(toList(app->notesSent()), (IntList {62, 65, 69}));
-    click(w, "Notest");
-    find(w, button(aug))->setFocus();
-    QTest::keyClick(find(w, button(aug)), Qt::Key_V);
-    QCOMPARE(text(w, "showlabel"), QStringLiteral("D min"));
-    // Space on a focused answer button plays its chord.
-    app->service.clear();
-    QTest::keyClick(find(w, button(aug)), Qt::Key_Space);
-    QCOMPARE(toList(app->notesSent()), (IntList {62, 66, 70}));
-}
-
-void TestChordsWindow::reopeningKeepsTheQuestion()
-{
-    click(w, "Arpeggiooption");
-    find<QSlider>(w, "slidermultinotes")->setValue(0);
-    ask(dim, fixedD);
-    app->host.closeExercise(Formchords::exercise);
-    QTRY_VERIFY(!app->host.window(Formchords::exercise));
-    w = app->open();
-    QCOMPARE(tickedBoxes(w, "chord", Formchords::typeCount), (IntList {0, 1, 2, 3, 4, 5, 6}));
-    QCOMPARE(find<QComboBox>(w, "Combo1")->currentIndex(), fixedC);
-    QVERIFY(find<QRadioButton>(w, "Chordoption")->isChecked());
-    QVERIFY(!find(w, "Repeat")->isEnabled());
-    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
-    click(w, "Notest");
-    click(w, button(maj));
-    QCOMPARE(toList(app->notesSent()), (IntList {62, 66, 69}));
-    click(w, "Reveal");
-    QCOMPARE(text(w, "showlabel"), QStringLiteral("D dim"));
-}
-
-void TestChordsWindow::shortcuts_data()
-{
-    shortcuts::addColumns();
-    shortcuts::addCatalogueRows(QStringLiteral("D min"));
-}
-
-void TestChordsWindow::shortcuts()
-{
-    tickOnly({min});
-    chooseRoot(fixedD);
-    shortcuts::check(w, *app, button(min));
 }
 
 QTEST_MAIN(TestChordsWindow)

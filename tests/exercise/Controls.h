@@ -2,15 +2,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 
 #include <chrono>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "RecordingMidiService.h"
@@ -20,8 +21,7 @@
 // user sees them.
 namespace controls {
 
-template <typename Widget = QWidget>
-Widget *find(QWidget *window, const QString &name)
+template <typename Widget = QWidget> Widget *find(QWidget *window, const QString &name)
 {
     Widget *widget = window->findChild<Widget *>(name);
     if (!widget)
@@ -29,8 +29,7 @@ Widget *find(QWidget *window, const QString &name)
     return widget;
 }
 
-template <typename Widget = QWidget>
-Widget *find(QWidget *window, const char *name)
+template <typename Widget = QWidget> Widget *find(QWidget *window, const char *name)
 {
     return find<Widget>(window, QString::fromLatin1(name));
 }
@@ -41,10 +40,7 @@ inline QString text(QWidget *window, const QString &name)
     return label ? label->text() : QStringLiteral("<missing>");
 }
 
-inline QString text(QWidget *window, const char *name)
-{
-    return text(window, QString::fromLatin1(name));
-}
+inline QString text(QWidget *window, const char *name) { return text(window, QString::fromLatin1(name)); }
 
 // A click where the user would click: check boxes and option buttons take
 // clicks on their indicator and caption only, which the centre of a wide box
@@ -65,21 +61,30 @@ inline void click(QWidget *window, const QString &name)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::KeyboardModifiers(), at);
 }
 
-inline void click(QWidget *window, const char *name)
-{
-    click(window, QString::fromLatin1(name));
-}
+inline void click(QWidget *window, const char *name) { click(window, QString::fromLatin1(name)); }
 
-inline bool ticked(QWidget *window, const QString &name)
-{
-    return find<QCheckBox>(window, name)->isChecked();
-}
+inline bool ticked(QWidget *window, const QString &name) { return find<QCheckBox>(window, name)->isChecked(); }
 
 // Ticks or unticks a box with a click, as the user would.
 inline void setTicked(QWidget *window, const QString &name, bool on)
 {
     if (ticked(window, name) != on)
         click(window, name);
+}
+
+// Picks an entry of the root list (Combo1), by its index.
+inline void chooseRoot(QWidget *window, int entry) { find<QComboBox>(window, "Combo1")->setCurrentIndex(entry); }
+
+inline void setSlider(QWidget *window, const char *name, int value) { find<QSlider>(window, name)->setValue(value); }
+
+inline void untickAutoNew(QWidget *window) { setTicked(window, QStringLiteral("autonewcheck"), false); }
+
+// Leaves exactly the given boxes of an array ("inter" for inter_0 ...)
+// ticked, clicking the others as the user would.
+inline void tickOnly(QWidget *window, const char *array, int count, const QList<int> &boxes)
+{
+    for (int i = 0; i < count; ++i)
+        setTicked(window, QStringLiteral("%1_%2").arg(QLatin1String(array)).arg(i), boxes.contains(i));
 }
 
 // The indexes of the ticked boxes of an array ("inter" for inter_0 ...).
@@ -95,8 +100,8 @@ inline QList<int> tickedBoxes(QWidget *window, const char *array, int count)
 // The score panel as "questions/answers/right/percentage".
 inline QString score(QWidget *window)
 {
-    return QStringList{text(window, "questlabel"), text(window, "anslabel"), text(window, "rightanslabel"),
-                       text(window, "perclabel")}
+    return QStringList {
+        text(window, "questlabel"), text(window, "anslabel"), text(window, "rightanslabel"), text(window, "perclabel")}
         .join(QLatin1Char('/'));
 }
 
@@ -113,7 +118,7 @@ inline QStringList unnamedControls(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         const auto *button = qobject_cast<QAbstractButton *>(widget);
         const bool needsName = (button && button->text().isEmpty()) || widget->inherits("QAbstractSlider")
-                               || widget->inherits("QComboBox");
+            || widget->inherits("QComboBox");
         if (needsName && widget->accessibleName().isEmpty() && !labelled.contains(widget->objectName()))
             unnamed << widget->objectName();
     }
@@ -130,27 +135,45 @@ inline std::vector<int> notesOf(const RecordingMidiService &service)
     return notes;
 }
 
-// The time between each note-on sent and the one before, in milliseconds,
-// from the service's stamps.
+// When each note-on was sent, in order, by the service's stamps.
+inline std::vector<std::chrono::steady_clock::time_point> noteOnTimes(const RecordingMidiService &service)
+{
+    std::vector<std::chrono::steady_clock::time_point> times;
+    for (const RecordingMidiService::Event &event : service.events)
+        if (event.kind == RecordingMidiService::Kind::Send && ShortMessage(event.packed).kind() == ShortMessage::NoteOn)
+            times.push_back(event.time);
+    return times;
+}
+
+inline double msBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// The time between each note-on sent and the one before, in milliseconds.
 inline QList<double> noteGapsMs(const RecordingMidiService &service)
 {
+    const std::vector<std::chrono::steady_clock::time_point> times = noteOnTimes(service);
     QList<double> gaps;
-    std::optional<std::chrono::steady_clock::time_point> last;
-    for (const RecordingMidiService::Event &event : service.events) {
-        if (event.kind != RecordingMidiService::Kind::Send || ShortMessage(event.packed).kind() != ShortMessage::NoteOn)
-            continue;
-        if (last)
-            gaps << std::chrono::duration<double, std::milli>(event.time - *last).count();
-        last = event.time;
-    }
+    for (std::size_t i = 1; i < times.size(); ++i)
+        gaps << msBetween(times[i - 1], times[i]);
     return gaps;
+}
+
+// When each note-on was sent, in milliseconds after the first.
+inline QList<double> noteTimesMs(const RecordingMidiService &service)
+{
+    const std::vector<std::chrono::steady_clock::time_point> times = noteOnTimes(service);
+    QList<double> ms;
+    for (const auto &time : times)
+        ms << msBetween(times.front(), time);
+    return ms;
 }
 
 // Milliseconds from the last message sent until now.
 inline double msSinceLastMessage(const RecordingMidiService &service)
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - service.events.back().time)
-        .count();
+    return msBetween(service.events.back().time, std::chrono::steady_clock::now());
 }
 
 } // namespace controls

@@ -6,6 +6,7 @@
 #include "ScriptedRandom.h"
 #include "TestExerciseHost.h"
 #include "exercise/ExerciseContext.h"
+#include "exercise/ExerciseState.h"
 #include "midi/Midi_interface.h"
 
 #include <vector>
@@ -30,10 +31,21 @@ public:
     TestExerciseHost host;
 };
 
-// The same for one exercise window with its state, built as the program's
-// factory builds it: open() builds and loads the window.
+class ExerciseWindow;
+
+// The same for one exercise window with its state, whichever window it is,
+// for the tests that run over several windows.
+class OneWindowApp : public ExerciseApp {
+public:
+    // Builds and loads the window.
+    virtual ExerciseWindow *openWindow() = 0;
+    virtual const ExerciseState &windowState() const = 0;
+};
+
+// One exercise window with its state, built as the program's factory builds
+// it: open() builds and loads the window.
 template <typename Window, typename State>
-class WindowApp : public ExerciseApp {
+class WindowApp : public OneWindowApp {
 public:
     QWidget *open(int, ExerciseHost &exerciseHost) override
     {
@@ -42,6 +54,8 @@ public:
         return window;
     }
     Window *open() { return static_cast<Window *>(open(Window::exercise, host)); }
+    ExerciseWindow *openWindow() override { return open(); }
+    const ExerciseState &windowState() const override { return state; }
 
     State state;
 };

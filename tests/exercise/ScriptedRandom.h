@@ -12,6 +12,9 @@ public:
 
     double next() override;
     void setScript(std::vector<double> script);
+    // The r that draws entry k (from 0) of a list of n: the middle of its
+    // share.
+    static double picking(int k, int n) { return (k + 0.5) / n; }
 
     int draws = 0;
 

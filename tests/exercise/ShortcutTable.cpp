@@ -23,9 +23,13 @@ void addRow(const char *name, Qt::Key key, State state, const QString &score, bo
     QTest::newRow(name) << int(key) << state << score << played << shown;
 }
 
-void addCatalogueRows(const QString &revealed)
+void addCatalogueRows(const QString &revealed, const QString &prefix)
 {
     using enum State;
+    const auto addRow
+        = [&](const char *name, Qt::Key key, State state, const QString &score, bool played, const QString &shown) {
+              shortcuts::addRow(qPrintable(prefix + QLatin1String(name)), key, state, score, played, shown);
+          };
     addRow("N before any question asks", Qt::Key_N, BeforeQuestion, "1/0/0/0", true, "");
     addRow("R before any question does nothing", Qt::Key_R, BeforeQuestion, "0/0/0/0", false, "");
     addRow("V before any question does nothing", Qt::Key_V, BeforeQuestion, "0/0/0/0", false, "");

@@ -24,8 +24,8 @@ void addRow(const char *name, Qt::Key key, State state, const QString &score, bo
 
 // The rows every catalogue window shares: a key does what a click on its
 // button does, and nothing while that button is disabled. revealed is the
-// answer's name as Reveal shows it.
-void addCatalogueRows(const QString &revealed);
+// answer's name as Reveal shows it; each row's name begins with prefix.
+void addCatalogueRows(const QString &revealed, const QString &prefix = {});
 
 // Runs the current row on a window whose New asks a known question, answered
 // right by the button rightAnswer; Auto NEW must be off.

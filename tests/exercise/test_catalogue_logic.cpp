@@ -1,3 +1,4 @@
+#include "Lists.h"
 #include "ScriptedRandom.h"
 #include "exercise/BoxPreset.h"
 #include "exercise/PitchNames.h"
@@ -7,15 +8,9 @@
 
 #include <QTest>
 
-using IntList = QList<int>;
 Q_DECLARE_METATYPE(BoxPreset)
 
 namespace {
-
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
 
 std::vector<bool> ticks(int count, const IntList &ticked)
 {

@@ -73,14 +73,9 @@ struct InputWindow {
 };
 
 using controls::click;
+using controls::find;
 using controls::notesOf;
 using controls::text;
-
-template <typename Widget = QWidget>
-Widget *control(QWidget *window, const char *name)
-{
-    return controls::find<Widget>(window, name);
-}
 
 class PaintCounter : public QObject {
 public:
@@ -194,10 +189,10 @@ private slots:
         FixtureExercise *w = app.open(3);
         QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
         click(w, "Notest");
-        control<QSlider>(w, "sliderintervals")->setValue(150);
-        QTimer::singleShot(20, w, [&] { QueuedInput::click(control(w, "answer1")); });
+        find<QSlider>(w, "sliderintervals")->setValue(150);
+        QTimer::singleShot(20, w, [&] { QueuedInput::click(find(w, "answer1")); });
         click(w, "New");
-        QVERIFY(runMainLoopUntil([&] { return notesOf(app.service).size() == 3; }, control<QPushButton>(w, "answer1")));
+        QVERIFY(runMainLoopUntil([&] { return notesOf(app.service).size() == 3; }, find<QPushButton>(w, "answer1")));
         QCOMPARE(notesOf(app.service), notes);
     }
 
@@ -208,13 +203,13 @@ private slots:
         FixtureExercise *w = app.open(2);
         QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
         click(w, "autonewcheck");
-        control<QSlider>(w, "slidermultinotes")->setValue(150);
+        find<QSlider>(w, "slidermultinotes")->setValue(150);
         click(w, "New");
         // The first question (answer 0) is open while the second plays.
-        QTimer::singleShot(20, w, [&] { QueuedInput::click(control(w, "answer2")); });
+        QTimer::singleShot(20, w, [&] { QueuedInput::click(find(w, "answer2")); });
         click(w, "New");
         QCOMPARE(text(w, "anslabel"), "0");
-        QVERIFY(runMainLoopUntil([&] { return text(w, "anslabel") == "1"; }, control<QPushButton>(w, "answer2")));
+        QVERIFY(runMainLoopUntil([&] { return text(w, "anslabel") == "1"; }, find<QPushButton>(w, "answer2")));
         QCOMPARE(text(w, "rightwronglabel"), "Right!");
         QCOMPARE(text(w, "questlabel"), "2");
         QCOMPARE(text(w, "perclabel"), "50");
@@ -267,8 +262,8 @@ private slots:
         const int index = 1;
         FixtureApp app(wait);
         QPointer<FixtureExercise> w = app.open(index);
-        control<QSlider>(w, "slidermultinotes")->setValue(200);
-        control<QSlider>(w, "sliderautonew")->setValue(200);
+        find<QSlider>(w, "slidermultinotes")->setValue(200);
+        find<QSlider>(w, "sliderautonew")->setValue(200);
         if (byAnswer)
             click(w, "New");
 
@@ -310,8 +305,8 @@ private slots:
         const int index = 1;
         FixtureApp app(wait);
         FixtureExercise *w = app.open(index);
-        control<QSlider>(w, "slidermultinotes")->setValue(100);
-        control<QSlider>(w, "sliderautonew")->setValue(100);
+        find<QSlider>(w, "slidermultinotes")->setValue(100);
+        find<QSlider>(w, "sliderautonew")->setValue(100);
         if (byAnswer)
             click(w, "New");
         const FixtureState before = app.states[index];

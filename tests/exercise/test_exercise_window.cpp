@@ -19,33 +19,16 @@ Q_DECLARE_METATYPE(Action)
 namespace {
 
 using controls::click;
+using controls::untickAutoNew;
+using controls::find;
 using controls::notesOf;
+using controls::score;
 using controls::text;
-
-template <typename Widget = QWidget>
-Widget *control(QWidget *window, const char *name)
-{
-    return controls::find<Widget>(window, name);
-}
 
 void answer(FixtureExercise *window, int index)
 {
-    QTest::mouseClick(control(window, QStringLiteral("answer%1").arg(index).toLatin1().constData()),
+    QTest::mouseClick(find(window, QStringLiteral("answer%1").arg(index).toLatin1().constData()),
                       Qt::LeftButton);
-}
-
-void untickAutoNew(FixtureExercise *window)
-{
-    if (control<QCheckBox>(window, "autonewcheck")->isChecked())
-        click(window, "autonewcheck");
-}
-
-// The score panel as "questions/answers/right/percentage".
-QString score(QWidget *window)
-{
-    return QStringList{text(window, "questlabel"), text(window, "anslabel"), text(window, "rightanslabel"),
-                       text(window, "perclabel")}
-        .join(QLatin1Char('/'));
 }
 
 QString describe(const QWidget *widget)
@@ -74,7 +57,7 @@ QStringList changedSince(QWidget *window, const std::map<const QWidget *, bool> 
 
 QColor textColour(QWidget *window, const char *name)
 {
-    return control<QLabel>(window, name)->palette().color(QPalette::WindowText);
+    return find<QLabel>(window, name)->palette().color(QPalette::WindowText);
 }
 
 } // namespace
@@ -169,7 +152,7 @@ void TestExerciseWindow::openingState()
     QCOMPARE(w->objectName(), windowName);
     QCOMPARE(app.host.window(index), w);
 
-    const auto frame = [&](const QString &name) { return control<QGroupBox>(w, name.toLatin1().constData()); };
+    const auto frame = [&](const QString &name) { return find<QGroupBox>(w, name.toLatin1().constData()); };
     QCOMPARE(frame(controlsFrame)->title(), "Controls");
     QCOMPARE(frame("Frame5")->title(), "Test");
     QCOMPARE(frame(optionsFrame)->title(), "Test options");
@@ -184,17 +167,17 @@ void TestExerciseWindow::openingState()
     for (const Button &b : {Button{"New", "&New", true}, Button{"Repeat", "&Repeat", false},
                             Button{"Reveal", "Re&veal", false}, Button{"stopnoise", "Stop noise!", true},
                             Button{"Reset", "Reset", true}}) {
-        QPushButton *button = control<QPushButton>(w, b.name);
+        QPushButton *button = find<QPushButton>(w, b.name);
         QVERIFY2(button && button->parentWidget(), b.name);
         QCOMPARE(button->text(), b.caption);
         QCOMPARE(button->isEnabled(), b.enabled);
     }
-    QCOMPARE(control<QPushButton>(w, "Reset")->parentWidget(), frame("Frame5"));
+    QCOMPARE(find<QPushButton>(w, "Reset")->parentWidget(), frame("Frame5"));
 
-    QCheckBox *autoNew = control<QCheckBox>(w, "autonewcheck");
+    QCheckBox *autoNew = find<QCheckBox>(w, "autonewcheck");
     QCOMPARE(autoNew->text(), "Auto NEW");
     QVERIFY(autoNew->isChecked() && autoNew->isEnabled());
-    QCheckBox *noAnswers = control<QCheckBox>(w, "noanswers");
+    QCheckBox *noAnswers = find<QCheckBox>(w, "noanswers");
     QCOMPARE(noAnswers->text(), "Don't show anwers");
     QVERIFY(!noAnswers->isChecked() && noAnswers->isEnabled());
 
@@ -202,15 +185,15 @@ void TestExerciseWindow::openingState()
         return s && QList<int>{s->minimum(), s->maximum(), s->singleStep(), s->pageStep(), s->tickInterval(),
                                s->value()} == r;
     };
-    QVERIFY(sliderIs(control<QSlider>(w, "sliderautonew"), {0, 3000, 100, 100, 250, 1250}));
-    QVERIFY(control<QSlider>(w, "sliderautonew")->isEnabled());
+    QVERIFY(sliderIs(find<QSlider>(w, "sliderautonew"), {0, 3000, 100, 100, 250, 1250}));
+    QVERIFY(find<QSlider>(w, "sliderautonew")->isEnabled());
     QCOMPARE(text(w, "sliderautonewlabel"), "1250");
-    QVERIFY(sliderIs(control<QSlider>(w, timingSlider.toLatin1().constData()), timingRange));
+    QVERIFY(sliderIs(find<QSlider>(w, timingSlider.toLatin1().constData()), timingRange));
     QCOMPARE(text(w, timingLabel.toLatin1().constData()), QString::number(timingRange.last()));
 
     QCOMPARE(text(w, "rightwronglabel"), "");
-    QCOMPARE(control<QLabel>(w, "rightwronglabel")->font().pointSizeF(), 12.0);
-    QLabel *answerLabel = control<QLabel>(w, "showlabel");
+    QCOMPARE(find<QLabel>(w, "rightwronglabel")->font().pointSizeF(), 12.0);
+    QLabel *answerLabel = find<QLabel>(w, "showlabel");
     QCOMPARE(answerLabel->text(), "");
     QCOMPARE(answerLabel->font().pointSizeF(), answerPoints);
     QVERIFY(answerLabel->autoFillBackground());
@@ -221,16 +204,16 @@ void TestExerciseWindow::openingState()
         {"Label3", "Questions"}, {"Label8", "Answers"}, {rightCaption, "Right answers"}, {"Label6", "%"}};
     for (const auto &[name, caption] : captions) {
         QCOMPARE(text(w, name.toLatin1().constData()), caption);
-        QCOMPARE(control(w, name.toLatin1().constData())->parentWidget(), frame("Frame5"));
+        QCOMPARE(find(w, name.toLatin1().constData())->parentWidget(), frame("Frame5"));
     }
     QCOMPARE(score(w), "0/0/0/0");
-    QCOMPARE(control(w, "perclabel")->font().pointSizeF(), 19.5);
-    QCOMPARE(control(w, "Label6")->font().pointSizeF(), 19.5);
+    QCOMPARE(find(w, "perclabel")->font().pointSizeF(), 19.5);
+    QCOMPARE(find(w, "Label6")->font().pointSizeF(), 19.5);
     for (QWidget *child : frame("Frame5")->findChildren<QWidget *>())
         QVERIFY2(child->isEnabled(), qPrintable(child->objectName()));
 
-    QRadioButton *test = control<QRadioButton>(w, "Test");
-    QRadioButton *practice = control<QRadioButton>(w, "Notest");
+    QRadioButton *test = find<QRadioButton>(w, "Test");
+    QRadioButton *practice = find<QRadioButton>(w, "Notest");
     QCOMPARE(test->text(), "Test mode");
     QCOMPARE(practice->text(), "No test");
     QVERIFY(test->isChecked() && !practice->isChecked());
@@ -275,8 +258,8 @@ void TestExerciseWindow::reopeningStartsAgainButKeepsTheQuestion()
     QPointer<FixtureExercise> first = app.open(1);
     untickAutoNew(first);
     click(first, "noanswers");
-    control<QSlider>(first, "sliderautonew")->setValue(500);
-    control<QSlider>(first, "slidermultinotes")->setValue(20);
+    find<QSlider>(first, "sliderautonew")->setValue(500);
+    find<QSlider>(first, "slidermultinotes")->setValue(20);
     click(first, "New");
     answer(first, 2);
     click(first, "New");
@@ -287,12 +270,12 @@ void TestExerciseWindow::reopeningStartsAgainButKeepsTheQuestion()
     FixtureExercise *again = app.open(1);
 
     QCOMPARE(score(again), "0/0/0/0");
-    QVERIFY(!control(again, "Repeat")->isEnabled());
-    QVERIFY(!control(again, "Reveal")->isEnabled());
-    QVERIFY(control<QCheckBox>(again, "autonewcheck")->isChecked());
-    QVERIFY(!control<QCheckBox>(again, "noanswers")->isChecked());
-    QCOMPARE(control<QSlider>(again, "sliderautonew")->value(), 1250);
-    QCOMPARE(control<QSlider>(again, "slidermultinotes")->value(), 1250);
+    QVERIFY(!find(again, "Repeat")->isEnabled());
+    QVERIFY(!find(again, "Reveal")->isEnabled());
+    QVERIFY(find<QCheckBox>(again, "autonewcheck")->isChecked());
+    QVERIFY(!find<QCheckBox>(again, "noanswers")->isChecked());
+    QCOMPARE(find<QSlider>(again, "sliderautonew")->value(), 1250);
+    QCOMPARE(find<QSlider>(again, "slidermultinotes")->value(), 1250);
     QCOMPARE(app.states[1].question, 2);
 
     // The question of the last opening was open; the new window no longer
@@ -340,7 +323,7 @@ void TestExerciseWindow::sliderLabelsFollowTheirSliders()
     QFETCH(QString, shown);
     FixtureApp app;
     FixtureExercise *w = app.open(index);
-    QSlider *s = control<QSlider>(w, slider.toLatin1().constData());
+    QSlider *s = find<QSlider>(w, slider.toLatin1().constData());
     s->parentWidget()->setEnabled(true);
     QTest::keyClick(s, Qt::Key(key));
     QCOMPARE(text(w, label.toLatin1().constData()), shown);
@@ -382,7 +365,7 @@ void TestExerciseWindow::accessKeysPressTheirButtons()
     // shown pressed for a moment.
     const auto pressed = [w] {
         for (const char *name : {"New", "Repeat", "Reveal"})
-            if (control<QPushButton>(w, name)->isDown())
+            if (find<QPushButton>(w, name)->isDown())
                 return true;
         return false;
     };
@@ -510,7 +493,7 @@ void TestExerciseWindow::newWithNothingToAsk()
     click(w, "New");
     QCOMPARE(text(w, "rightwronglabel"), "");
     QCOMPARE(text(w, "showlabel"), "");
-    QVERIFY(control(w, "Repeat")->isEnabled());
+    QVERIFY(find(w, "Repeat")->isEnabled());
     QVERIFY(app.service.events.empty());
     QCOMPARE(score(w), "1/1/1/100");
     // answered kept its value: the judged question takes no answer.
@@ -548,9 +531,9 @@ void TestExerciseWindow::modeSwitchTogglesExactlyTheScorePanelAndAutoNew()
                          "sliderautonewlabel"};
     expected.sort();
     QCOMPARE(changedSince(w, before), expected);
-    QVERIFY(control(w, "Reveal")->isEnabled());
-    QVERIFY(!control(w, "Reset")->isEnabled());
-    QVERIFY(!control<QCheckBox>(w, "autonewcheck")->isChecked()); // greyed, value kept
+    QVERIFY(find(w, "Reveal")->isEnabled());
+    QVERIFY(!find(w, "Reset")->isEnabled());
+    QVERIFY(!find<QCheckBox>(w, "autonewcheck")->isChecked()); // greyed, value kept
     QCOMPARE(score(w), scoreBefore);
 
     click(w, "Test");
@@ -560,9 +543,9 @@ void TestExerciseWindow::modeSwitchTogglesExactlyTheScorePanelAndAutoNew()
     // And once more, from a ticked Auto NEW.
     click(w, "autonewcheck");
     click(w, "Notest");
-    QVERIFY(control<QCheckBox>(w, "autonewcheck")->isChecked());
+    QVERIFY(find<QCheckBox>(w, "autonewcheck")->isChecked());
     click(w, "Test");
-    QVERIFY(control<QCheckBox>(w, "autonewcheck")->isChecked());
+    QVERIFY(find<QCheckBox>(w, "autonewcheck")->isChecked());
     QCOMPARE(changedSince(w, before), QStringList());
 }
 
@@ -580,7 +563,7 @@ void TestExerciseWindow::practiceModeClearsVerdictForGood()
     click(w, "Test");
     QCOMPARE(text(w, "rightwronglabel"), "");
     QCOMPARE(text(w, "showlabel"), "");
-    QVERIFY(!control(w, "Reveal")->isEnabled());
+    QVERIFY(!find(w, "Reveal")->isEnabled());
 }
 
 void TestExerciseWindow::openQuestionSurvivesPracticeMode()
@@ -606,7 +589,7 @@ void TestExerciseWindow::practiceModeCountsNothing()
     FixtureExercise *w = app.open(2);
     click(w, "Notest");
     click(w, "New");
-    QVERIFY(control(w, "Reveal")->isEnabled());
+    QVERIFY(find(w, "Reveal")->isEnabled());
     click(w, "Repeat");
     click(w, "Reveal");
     answer(w, 0);
@@ -665,7 +648,7 @@ void TestExerciseWindow::autoNewAsksTheNextQuestion()
     FixtureApp app;
     app.random.setScript({0.0, 0.3}); // answer 0, then answer 1
     FixtureExercise *w = app.open(index);
-    control<QSlider>(w, "sliderautonew")->setValue(pause);
+    find<QSlider>(w, "sliderautonew")->setValue(pause);
     click(w, "New");
     answer(w, right ? 0 : 2);
 
@@ -707,7 +690,7 @@ void TestExerciseWindow::inputDuringAutoNewPause()
     QFETCH(int, notes);
     FixtureApp app;
     FixtureExercise *w = app.open(1);
-    control<QSlider>(w, "sliderautonew")->setValue(300);
+    find<QSlider>(w, "sliderautonew")->setValue(300);
     click(w, "New");
     bool ran = false;
     QTimer::singleShot(0, w, [&] {
@@ -719,7 +702,7 @@ void TestExerciseWindow::inputDuringAutoNewPause()
     QCOMPARE(score(w), expectedScore);
     QCOMPARE(static_cast<int>(notesOf(app.service).size()), notes);
     QCOMPARE(!app.states[1].answered, questionOpen);
-    QCOMPARE(control(w, "Reveal")->isEnabled(), !questionOpen);
+    QCOMPARE(find(w, "Reveal")->isEnabled(), !questionOpen);
 }
 
 void TestExerciseWindow::hiddenAnswersShowOnlyTheVerdict()
@@ -735,7 +718,7 @@ void TestExerciseWindow::hiddenAnswersShowOnlyTheVerdict()
         QCOMPARE(text(w, "showlabel"), "");
         QCOMPARE(score(w), "1/1/1/100");
         click(w, "Notest");
-        QVERIFY(control(w, "Reveal")->isEnabled());
+        QVERIFY(find(w, "Reveal")->isEnabled());
         click(w, "Reveal");
         QCOMPARE(text(w, "showlabel"), "");
         // Unticking shows nothing by itself; the next reveal shows the

@@ -23,14 +23,9 @@ using controls::setTicked;
 constexpr int fifthPerfect = 7;
 constexpr int sixthMajor = 9;
 
-QString box(int index) { return QStringLiteral("inter_%1").arg(index); }
 QString answer(int index) { return QStringLiteral("playint_%1").arg(index); }
 
-void tickOnly(QWidget *window, const QList<int> &intervals)
-{
-    for (int i = 0; i < 13; ++i)
-        setTicked(window, box(i), intervals.contains(i));
-}
+void tickOnly(QWidget *window, const QList<int> &intervals) { controls::tickOnly(window, "inter", 13, intervals); }
 
 // Every file and folder below a folder, with its size and time.
 QStringList contents(const QString &folder)

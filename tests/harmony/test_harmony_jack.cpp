@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "JackRig.h"
+#include "Lists.h"
 #include "exercises/harmony/HarmonyState.h"
 #include "exercises/harmony/formarmonia.h"
 
@@ -9,14 +10,10 @@
 
 #include <memory>
 
-using IntList = QList<int>;
-
 namespace {
 
 // Generous: a message crosses the dummy server in about one period.
 constexpr int arrivalTimeoutMs = 3000;
-
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "Lists.h"
 #include "exercises/harmony/HarmonyKey.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/KeySteps.h"
@@ -6,12 +7,9 @@
 
 #include <algorithm>
 
-using IntList = QList<int>;
 Q_DECLARE_METATYPE(KeyMode)
 
 namespace {
-
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 KeySteps filledSteps()
 {

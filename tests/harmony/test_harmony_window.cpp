@@ -1,8 +1,11 @@
+// What the harmony window does unlike the other catalogue windows: its keys
+// and degree chords, "2 roots", a practice press that becomes the question,
+// the key named in the reveal. What the catalogue windows share is tested
+// over all four in tests/exercise.
 #include "Controls.h"
 #include "HarmonyApp.h"
+#include "Lists.h"
 #include "QueuedInput.h"
-#include "ShortcutTable.h"
-#include "midi/message/ShortMessage.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,7 +17,6 @@
 #include <chrono>
 #include <memory>
 
-using IntList = QList<int>;
 using controls::click;
 using controls::find;
 using controls::score;
@@ -27,26 +29,16 @@ constexpr int I = 0, II = 1, III = 2, IV = 3, V = 4, VI = 5, VII = 6;
 // Tonic list entries.
 constexpr int fixedC = 0, fixedD = 2, fixedF = 5, fixedFsharp = 6, fixedG = 7, fixedA = 9, fixedB = 11;
 
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
-
 QString boxName(int degree) { return QStringLiteral("chord_%1").arg(degree); }
 
 QString buttonName(int degree) { return QStringLiteral("playchord_%1").arg(degree); }
 
-QCheckBox *box(QWidget *window, int degree) { return find<QCheckBox>(window, boxName(degree).toLatin1().constData()); }
+QCheckBox *box(QWidget *window, int degree) { return find<QCheckBox>(window, boxName(degree)); }
 
-QPushButton *answerButton(QWidget *window, int degree)
-{
-    return find<QPushButton>(window, buttonName(degree).toLatin1().constData());
-}
+QPushButton *answerButton(QWidget *window, int degree) { return find<QPushButton>(window, buttonName(degree)); }
 
 // Leaves exactly these degrees ticked, clicking the boxes as the user would.
-void tickOnly(QWidget *window, const IntList &degrees)
-{
-    for (int d = 0; d < 7; ++d)
-        if (box(window, d)->isChecked() != degrees.contains(d))
-            click(window, boxName(d).toLatin1().constData());
-}
+void tickOnly(QWidget *window, const IntList &degrees) { controls::tickOnly(window, "chord", 7, degrees); }
 
 void chooseKey(QWidget *window, int entry, bool minor)
 {
@@ -54,25 +46,22 @@ void chooseKey(QWidget *window, int entry, bool minor)
     click(window, minor ? "optminor" : "optmajor");
 }
 
-void setPause(QWidget *window, int ms) { find<QSlider>(window, "sliderintervals")->setValue(ms); }
+void setPause(QWidget *window, int ms) { controls::setSlider(window, "sliderintervals", ms); }
 
 void pressAnswer(QWidget *window, int degree) { QTest::mouseClick(answerButton(window, degree), Qt::LeftButton); }
 
 // The value of r that draws entry k (from 1) of an n-entry list.
-double drawing(int entry, int n) { return (entry - 0.5) / n; }
+double drawing(int entry, int n) { return ScriptedRandom::picking(entry - 1, n); }
 
 // The gaps in milliseconds between the note-ons sent, and from the last one
 // to the given moment.
 QList<double> gapsAfterNoteOns(const RecordingMidiService &service, std::chrono::steady_clock::time_point end)
 {
-    std::vector<std::chrono::steady_clock::time_point> times;
-    for (const RecordingMidiService::Event &event : service.events)
-        if (event.kind == RecordingMidiService::Kind::Send && ShortMessage(event.packed).kind() == ShortMessage::NoteOn)
-            times.push_back(event.time);
+    std::vector<std::chrono::steady_clock::time_point> times = controls::noteOnTimes(service);
     times.push_back(end);
     QList<double> gaps;
     for (std::size_t i = 1; i < times.size(); ++i)
-        gaps << std::chrono::duration<double, std::milli>(times[i] - times[i - 1]).count();
+        gaps << controls::msBetween(times[i - 1], times[i]);
     return gaps;
 }
 
@@ -103,21 +92,15 @@ private slots:
     void sequenceOptions();
     void newPlaysTheDrawnDegree_data();
     void newPlaysTheDrawnDegree();
-    void nothingTickedAsksNothing();
     void verdictAndReveal_data();
     void verdictAndReveal();
-    void noAnswersLeavesTheScreenAsItIs();
-    void autoNewClearsTheVerdict();
     void revealNamesTheKeyOfTheQuestion_data();
     void revealNamesTheKeyOfTheQuestion();
     void practicePressBecomesTheQuestion();
     void practiceArpeggio();
     void repeatPlaysStoredNotesInTheSequenceChosenNow();
     void answerDuringTheArpeggioIsJudgedAfterIt();
-    void reopeningKeepsTheQuestion();
-    void keyboardReachesEveryControl();
-    void shortcuts_data();
-    void shortcuts();
+    void arrowsSwitchTheKeysMode();
 
 private:
     std::unique_ptr<HarmonyApp> app;
@@ -141,12 +124,7 @@ void TestHarmonyWindow::cleanup()
 void TestHarmonyWindow::startingState()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("Armony"));
-    for (int d = 0; d < 7; ++d) {
-        QVERIFY(box(window, d)->isChecked());
-        QVERIFY(answerButton(window, d)->text().isEmpty());
-    }
     QCOMPARE(box(window, VII)->text(), QStringLiteral("VII"));
-    QCOMPARE(answerButton(window, IV)->accessibleName(), QStringLiteral("Degree IV"));
     // No preset buttons: the chord frame holds the boxes and their buttons only.
     QCOMPARE(find<QGroupBox>(window, "Frame1")->findChildren<QPushButton *>().size(), qsizetype(7));
     QCOMPARE(find<QGroupBox>(window, "Frame1")->title(), QStringLiteral("Chord"));
@@ -156,7 +134,6 @@ void TestHarmonyWindow::startingState()
 
     auto *combo = find<QComboBox>(window, "Combo1");
     QCOMPARE(combo->count(), 12);
-    QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->itemText(0), QStringLiteral("Fixed C"));
     QCOMPARE(combo->itemText(6), QStringLiteral("Fixed F#"));
     QCOMPARE(combo->itemText(11), QStringLiteral("Fixed B"));
@@ -174,10 +151,6 @@ void TestHarmonyWindow::startingState()
     QVERIFY(!timing->isEnabled());
     QCOMPARE(find<QSlider>(window, "sliderintervals")->value(), 250);
     QCOMPARE(text(window, "sliderintervalslabel"), QStringLiteral("250"));
-    QVERIFY(!find(window, "Repeat")->isEnabled());
-    QVERIFY(!find(window, "Reveal")->isEnabled());
-    QVERIFY(app->state.answered);
-    QVERIFY(app->service.events.empty());
 }
 
 void TestHarmonyWindow::sequenceOptions()
@@ -255,53 +228,28 @@ void TestHarmonyWindow::newPlaysTheDrawnDegree()
     QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
 }
 
-void TestHarmonyWindow::nothingTickedAsksNothing()
-{
-    click(window, "autonewcheck");
-    tickOnly(window, {III});
-    click(window, "New");
-    pressAnswer(window, I);
-    QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Wrong!"));
-    QCOMPARE(text(window, "showlabel"), QStringLiteral("E min (III)"));
-
-    tickOnly(window, {});
-    app->service.clear();
-    click(window, "New");
-    QVERIFY(app->notesSent().empty());
-    QCOMPARE(score(window), QStringLiteral("1/1/0/0"));
-    // The opening steps still ran; the old question stays.
-    QCOMPARE(text(window, "rightwronglabel"), QString());
-    QCOMPARE(text(window, "showlabel"), QString());
-    click(window, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList {64, 67, 71, 52}));
-}
-
 void TestHarmonyWindow::verdictAndReveal_data()
 {
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("minor");
     QTest::addColumn<int>("degree");
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("hidden"); // "Don't show anwers"
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("score");
 
-    QTest::newRow("Fixed C Major II, right") << fixedC << false << II << II << false << "Right!"
+    QTest::newRow("Fixed C Major II, right") << fixedC << false << II << II << "Right!"
                                              << "D min (II)"
                                              << "1/1/1/100";
-    QTest::newRow("Fixed A Minor VI, wrong") << fixedA << true << VI << V << false << "Wrong!"
+    QTest::newRow("Fixed A Minor VI, wrong") << fixedA << true << VI << V << "Wrong!"
                                              << "F mag (VI)"
                                              << "1/1/0/0";
-    QTest::newRow("Fixed A Minor II") << fixedA << true << II << II << false << "Right!"
+    QTest::newRow("Fixed A Minor II") << fixedA << true << II << II << "Right!"
                                       << "B dim (II)"
                                       << "1/1/1/100";
-    QTest::newRow("Fixed G Major I, lowered tonic") << fixedG << false << I << I << false << "Right!"
+    QTest::newRow("Fixed G Major I, lowered tonic") << fixedG << false << I << I << "Right!"
                                                     << "G maj (I)"
                                                     << "1/1/1/100";
-    QTest::newRow("Don't show anwers") << fixedC << false << II << II << true << "Right!"
-                                       << ""
-                                       << "1/1/1/100";
 }
 
 void TestHarmonyWindow::verdictAndReveal()
@@ -310,12 +258,10 @@ void TestHarmonyWindow::verdictAndReveal()
     QFETCH(bool, minor);
     QFETCH(int, degree);
     QFETCH(int, answer);
-    QFETCH(bool, hidden);
     QFETCH(QString, verdict);
     QFETCH(QString, shown);
     QFETCH(QString, score);
     click(window, "autonewcheck");
-    setTicked(window, QStringLiteral("noanswers"), hidden);
     chooseKey(window, entry, minor);
     tickOnly(window, {degree});
     click(window, "New");
@@ -329,37 +275,6 @@ void TestHarmonyWindow::verdictAndReveal()
     pressAnswer(window, degree);
     QCOMPARE(controls::score(window), score);
     QVERIFY(app->notesSent().empty());
-}
-
-// This window has no handler on "Don't show anwers": a click leaves what
-// is on screen until the next New, verdict or reveal.
-void TestHarmonyWindow::noAnswersLeavesTheScreenAsItIs()
-{
-    click(window, "autonewcheck");
-    tickOnly(window, {V});
-    click(window, "New");
-    pressAnswer(window, V);
-    click(window, "noanswers");
-    QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
-    QCOMPARE(text(window, "showlabel"), QStringLiteral("G maj (V)"));
-    click(window, "New");
-    QCOMPARE(text(window, "showlabel"), QString());
-}
-
-void TestHarmonyWindow::autoNewClearsTheVerdict()
-{
-    find<QSlider>(window, "sliderautonew")->setValue(0);
-    tickOnly(window, {IV});
-    click(window, "New");
-    app->service.clear();
-    pressAnswer(window, IV);
-    // The automatic New has asked the next question, and this window clears
-    // the verdict and the answer on every New.
-    QCOMPARE(toList(app->notesSent()), (IntList {65, 69, 72, 53}));
-    QCOMPARE(score(window), QStringLiteral("2/1/1/100"));
-    QCOMPARE(text(window, "rightwronglabel"), QString());
-    QCOMPARE(text(window, "showlabel"), QString());
-    QVERIFY(!app->state.answered);
 }
 
 void TestHarmonyWindow::revealNamesTheKeyOfTheQuestion_data()
@@ -481,92 +396,14 @@ void TestHarmonyWindow::answerDuringTheArpeggioIsJudgedAfterIt()
     QCOMPARE(text(window, "showlabel"), QStringLiteral("A min (VI)"));
 }
 
-void TestHarmonyWindow::reopeningKeepsTheQuestion()
-{
-    // Before any question there is nothing to reveal.
-    click(window, "Notest");
-    click(window, "Reveal");
-    QCOMPARE(text(window, "showlabel"), QString());
-    click(window, "Test");
-
-    chooseKey(window, fixedB, true);
-    tickOnly(window, {III});
-    click(window, "New");
-    app->host.closeExercise(formarmonia::exercise);
-    window = app->open();
-    QCOMPARE(find<QComboBox>(window, "Combo1")->currentIndex(), 0);
-    QVERIFY(find<QRadioButton>(window, "optmajor")->isChecked());
-    QVERIFY(!find(window, "Repeat")->isEnabled());
-    QVERIFY(app->state.answered);
-    QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
-
-    click(window, "Notest");
-    click(window, "Reveal");
-    QCOMPARE(text(window, "showlabel"), QStringLiteral("D maj (III)"));
-}
-
-void TestHarmonyWindow::keyboardReachesEveryControl()
+// The arrows switch the key's mode.
+void TestHarmonyWindow::arrowsSwitchTheKeysMode()
 {
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window->window()));
-    // Every control that takes focus; a group of option buttons is entered
-    // at one of its buttons, and the arrows move within it.
-    QSet<QWidget *> wanted;
-    QSet<QWidget *> radioGroups;
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled())
-            continue;
-        if (qobject_cast<QRadioButton *>(widget))
-            radioGroups.insert(widget->parentWidget());
-        else
-            wanted.insert(widget);
-    }
-    QVERIFY(wanted.contains(answerButton(window, VII)));
-    QVERIFY(wanted.contains(find(window, "Combo1")));
-    QCOMPARE(controls::unnamedControls(window), QStringList {});
-    QCOMPARE(radioGroups.size(), qsizetype(3));
-    find(window, "New")->setFocus();
-    QSet<QWidget *> reached;
-    QSet<QWidget *> groupsReached;
-    for (int i = 0; i < 3 * (wanted.size() + radioGroups.size()); ++i) {
-        QWidget *focus = QApplication::focusWidget();
-        if (qobject_cast<QRadioButton *>(focus))
-            groupsReached.insert(focus->parentWidget());
-        else
-            reached.insert(focus);
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
-    for (QWidget *widget : wanted - reached)
-        qWarning("not reached: %s", qPrintable(widget->objectName()));
-    QVERIFY(reached == wanted);
-    QVERIFY(groupsReached == radioGroups);
-
-    // The keys work the window: Space answers on a focused degree button,
-    // arrows switch the key's mode, N asks.
-    click(window, "autonewcheck");
-    tickOnly(window, {II});
-    answerButton(window, II)->setFocus();
-    QTest::keyClick(answerButton(window, II), Qt::Key_N);
-    QCOMPARE(toList(app->notesSent()), (IntList {62, 65, 69, 50}));
-    QTest::keyClick(answerButton(window, II), Qt::Key_Space);
-    QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
     find(window, "optmajor")->setFocus();
     QTest::keyClick(find(window, "optmajor"), Qt::Key_Down);
     QVERIFY(find<QRadioButton>(window, "optminor")->isChecked());
-}
-
-void TestHarmonyWindow::shortcuts_data()
-{
-    shortcuts::addColumns();
-    shortcuts::addCatalogueRows(QStringLiteral("D min (II)"));
-}
-
-void TestHarmonyWindow::shortcuts()
-{
-    click(window, "autonewcheck");
-    setPause(window, 0);
-    tickOnly(window, {II});
-    shortcuts::check(window, *app, buttonName(II));
 }
 
 QTEST_MAIN(TestHarmonyWindow)

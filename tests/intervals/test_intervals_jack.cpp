@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "JackRig.h"
+#include "Lists.h"
 #include "exercises/intervals/IntervalsState.h"
 #include "exercises/intervals/formintervalli.h"
 
@@ -9,17 +10,10 @@
 
 #include <memory>
 
-using IntList = QList<int>;
-
 namespace {
 
 // Generous: a message crosses the dummy server in about one period.
 constexpr int arrivalTimeoutMs = 3000;
-
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
 
 } // namespace
 

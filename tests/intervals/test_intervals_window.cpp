@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "IntervalsApp.h"
+#include "Lists.h"
 #include "QueuedInput.h"
 #include "ShortcutTable.h"
 
@@ -13,50 +14,32 @@
 #include <chrono>
 #include <memory>
 
-using IntList = QList<int>;
-
+// What the intervals window does unlike the other catalogue windows: its
+// directions, its pause between the two notes (which takes input for a
+// question and holds it back in practice), its reveal names. What the
+// catalogue windows share is tested over all four in tests/exercise.
 namespace {
 
+using controls::chooseRoot;
 using controls::click;
+using controls::find;
 using controls::score;
+using controls::setSlider;
 using controls::setTicked;
 using controls::text;
 using controls::tickedBoxes;
 
 using Clock = std::chrono::steady_clock;
 
-template <typename Widget = QWidget>
-Widget *control(QWidget *window, const QString &name)
-{
-    return controls::find<Widget>(window, name);
-}
-
 constexpr int intervalCount = 13;
 const char *const directions[] = {"ascending", "discending", "together"};
 
-QString box(int index) { return QStringLiteral("inter_%1").arg(index); }
 QString answer(int index) { return QStringLiteral("playint_%1").arg(index); }
 
 // Leaves exactly these intervals ticked.
 void tickOnly(QWidget *window, const IntList &intervals)
 {
-    for (int i = 0; i < intervalCount; ++i)
-        setTicked(window, box(i), intervals.contains(i));
-}
-
-void chooseRoot(QWidget *window, int entry)
-{
-    control<QComboBox>(window, "Combo1")->setCurrentIndex(entry);
-}
-
-void setSlider(QWidget *window, const char *name, int value)
-{
-    control<QSlider>(window, name)->setValue(value);
-}
-
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
+    controls::tickOnly(window, "inter", intervalCount, intervals);
 }
 
 } // namespace
@@ -81,41 +64,19 @@ private slots:
     void openingState()
     {
         QCOMPARE(window->objectName(), QStringLiteral("formintervalli"));
-        QCOMPARE(control<QGroupBox>(window, "Frame1")->title(), QStringLiteral("Interval Choose              Play"));
-        QCOMPARE(control<QGroupBox>(window, "Frame2")->title(), QStringLiteral("Direction"));
-        QCOMPARE(control<QGroupBox>(window, "Frame3")->title(), QStringLiteral("Interval time [ms]"));
+        QCOMPARE(find<QGroupBox>(window, "Frame1")->title(), QStringLiteral("Interval Choose              Play"));
+        QCOMPARE(find<QGroupBox>(window, "Frame2")->title(), QStringLiteral("Direction"));
+        QCOMPARE(find<QGroupBox>(window, "Frame3")->title(), QStringLiteral("Interval time [ms]"));
         QCOMPARE(text(window, "Label9"), QStringLiteral("Root"));
-        auto *combo = control<QComboBox>(window, "Combo1");
-        QCOMPARE(combo->count(), 13);
-        QCOMPARE(combo->itemText(0), QStringLiteral("Random"));
-        QCOMPARE(combo->itemText(12), QStringLiteral("Fixed B"));
-        QCOMPARE(combo->currentIndex(), 1);
-        QVERIFY(control<QRadioButton>(window, "ascending")->isChecked());
-        QVERIFY(control<QGroupBox>(window, "Frame3")->isEnabled());
-        QCOMPARE(tickedBoxes(window, "inter", intervalCount), (IntList{0, 2, 4, 5, 7, 9, 11, 12}));
-        QCOMPARE(control<QCheckBox>(window, "inter_5")->text(), QStringLiteral("4th perfect"));
+        QVERIFY(find<QRadioButton>(window, "ascending")->isChecked());
+        QVERIFY(find<QGroupBox>(window, "Frame3")->isEnabled());
+        QCOMPARE(tickedBoxes(window, "inter", intervalCount), (IntList {0, 2, 4, 5, 7, 9, 11, 12}));
+        QCOMPARE(find<QCheckBox>(window, "inter_5")->text(), QStringLiteral("4th perfect"));
 
-        // Reopened: the starting state again, sliders at 1250.
+        // Opened afresh: the interval time at 1250.
         IntervalsApp fresh;
         formintervalli *w = fresh.open();
         QCOMPARE(text(w, "slidermultinoteslabel"), QStringLiteral("1250"));
-        QCOMPARE(text(w, "sliderautonewlabel"), QStringLiteral("1250"));
-        QVERIFY(!control(w, "Repeat")->isEnabled());
-        QVERIFY(!control(w, "Reveal")->isEnabled());
-        QVERIFY(fresh.state.answered);
-    }
-
-    // The answer buttons have no caption: screen readers name them by their
-    // interval, and they take the focus from the keyboard.
-    void answerButtonsAreNamed()
-    {
-        for (int i = 0; i < intervalCount; ++i) {
-            auto *button = control<QPushButton>(window, answer(i));
-            QVERIFY(button->text().isEmpty());
-            QCOMPARE(button->accessibleName(), control<QCheckBox>(window, box(i))->text());
-            QVERIFY(button->focusPolicy() & Qt::TabFocus);
-        }
-        QCOMPARE(controls::unnamedControls(window), QStringList{});
     }
 
     void playback_data()
@@ -124,13 +85,13 @@ private slots:
         QTest::addColumn<IntList>("intervals");
         QTest::addColumn<int>("root");
         QTest::addColumn<IntList>("notes");
-        QTest::newRow("octave on B ascending") << "ascending" << IntList{12} << 12 << IntList{71, 83};
-        QTest::newRow("octave on B descending") << "discending" << IntList{12} << 12 << IntList{71, 59};
-        QTest::newRow("octave on B together") << "together" << IntList{12} << 12 << IntList{71, 83};
-        QTest::newRow("unison ascending") << "ascending" << IntList{0} << 1 << IntList{60, 60};
-        QTest::newRow("unison descending") << "discending" << IntList{0} << 3 << IntList{62, 62};
-        QTest::newRow("unison together") << "together" << IntList{0} << 1 << IntList{60, 60};
-        QTest::newRow("5th perfect on F descending") << "discending" << IntList{7} << 6 << IntList{65, 58};
+        QTest::newRow("octave on B ascending") << "ascending" << IntList {12} << 12 << IntList {71, 83};
+        QTest::newRow("octave on B descending") << "discending" << IntList {12} << 12 << IntList {71, 59};
+        QTest::newRow("octave on B together") << "together" << IntList {12} << 12 << IntList {71, 83};
+        QTest::newRow("unison ascending") << "ascending" << IntList {0} << 1 << IntList {60, 60};
+        QTest::newRow("unison descending") << "discending" << IntList {0} << 3 << IntList {62, 62};
+        QTest::newRow("unison together") << "together" << IntList {0} << 1 << IntList {60, 60};
+        QTest::newRow("5th perfect on F descending") << "discending" << IntList {7} << 6 << IntList {65, 58};
     }
     void playback()
     {
@@ -142,7 +103,7 @@ private slots:
         chooseRoot(window, root);
         click(window, direction);
         const bool together = direction == QLatin1String("together");
-        QCOMPARE(control<QGroupBox>(window, "Frame3")->isEnabled(), !together);
+        QCOMPARE(find<QGroupBox>(window, "Frame3")->isEnabled(), !together);
 
         click(window, "New");
         QCOMPARE(toList(app->notesSent()), notes);
@@ -184,54 +145,6 @@ private slots:
         }
     }
 
-    void presets_data()
-    {
-        QTest::addColumn<IntList>("before");
-        QTest::addColumn<QString>("preset");
-        QTest::addColumn<IntList>("after");
-        IntList all;
-        for (int i = 0; i < intervalCount; ++i)
-            all << i;
-        QTest::newRow("All") << IntList{3} << "All" << all;
-        QTest::newRow("None") << all << "None" << IntList{};
-        QTest::newRow("Main unticks the others") << IntList{1, 3, 6, 12} << "mainintervals"
-                                                 << IntList{0, 2, 4, 5, 7, 9, 11, 12};
-    }
-    void presets()
-    {
-        QFETCH(IntList, before);
-        QFETCH(QString, preset);
-        QFETCH(IntList, after);
-        tickOnly(window, before);
-        click(window, preset);
-        QCOMPARE(tickedBoxes(window, "inter", intervalCount), after);
-    }
-
-    void newWithNothingTickedKeepsTheQuestion()
-    {
-        tickOnly(window, {4});
-        click(window, "New");
-        click(window, "None");
-        app->service.clear();
-        click(window, "New");
-        QVERIFY(app->notesSent().empty());
-        QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
-        click(window, "Repeat");
-        QCOMPARE(toList(app->notesSent()), (IntList{60, 64}));
-    }
-
-    void repeatBeforeAnyQuestionPlaysNothing()
-    {
-        click(window, "None");
-        click(window, "New");
-        QVERIFY(control(window, "Repeat")->isEnabled());
-        click(window, "Repeat");
-        QVERIFY(app->service.events.empty());
-        click(window, "Notest");
-        click(window, "Reveal");
-        QCOMPARE(text(window, "showlabel"), QString());
-    }
-
     // The question is counted only once its notes have been played.
     void countedAfterThePlayback()
     {
@@ -261,7 +174,7 @@ private slots:
         click(window, "New");
         QVERIFY(pressed);
         QTest::qWait(200);
-        QCOMPARE(toList(app->notesSent()), (IntList{60, 60, 67}));
+        QCOMPARE(toList(app->notesSent()), (IntList {60, 60, 67}));
         QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
         click(window, "playint_7");
         QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
@@ -274,13 +187,12 @@ private slots:
         QTest::addColumn<QString>("direction");
         QTest::addColumn<int>("button");
         QTest::addColumn<IntList>("notes");
-        QTest::newRow("5th perfect from C ascending") << true << 1 << "ascending" << 7 << IntList{60, 67};
-        QTest::newRow("5th perfect from C descending") << true << 1 << "discending" << 7 << IntList{60, 53};
-        QTest::newRow("5th perfect from C together") << true << 1 << "together" << 7 << IntList{60, 67};
-        QTest::newRow("octave from Fixed D before any question") << false << 3 << "ascending" << 12
-                                                                << IntList{62, 74};
-        QTest::newRow("the question's note, whatever the list says") << true << 12 << "ascending" << 1
-                                                                    << IntList{60, 61};
+        QTest::newRow("5th perfect from C ascending") << true << 1 << "ascending" << 7 << IntList {60, 67};
+        QTest::newRow("5th perfect from C descending") << true << 1 << "discending" << 7 << IntList {60, 53};
+        QTest::newRow("5th perfect from C together") << true << 1 << "together" << 7 << IntList {60, 67};
+        QTest::newRow("octave from Fixed D before any question") << false << 3 << "ascending" << 12 << IntList {62, 74};
+        QTest::newRow("the question's note, whatever the list says")
+            << true << 12 << "ascending" << 1 << IntList {60, 61};
     }
     void practice()
     {
@@ -305,21 +217,10 @@ private slots:
         if (question) {
             app->service.clear();
             click(window, "Repeat");
-            QCOMPARE(toList(app->notesSent()), (IntList{60, 64}));
+            QCOMPARE(toList(app->notesSent()), (IntList {60, 64}));
             click(window, "Reveal");
             QCOMPARE(text(window, "showlabel"), QStringLiteral("3rd major"));
         }
-    }
-
-    // Before any question, a random root is drawn for every press.
-    void practiceDrawsARandomRootEveryPress()
-    {
-        click(window, "Notest");
-        chooseRoot(window, 0);
-        app->random.setScript({0.0, 0.99});
-        click(window, answer(2));
-        click(window, answer(2));
-        QCOMPARE(toList(app->notesSent()), (IntList{60, 62, 71, 73}));
     }
 
     // A practice playback holds input back until its second note.
@@ -330,57 +231,62 @@ private slots:
         click(window, "Notest");
         setSlider(window, "slidermultinotes", 150);
         app->service.clear();
-        QTimer::singleShot(40, window, [&] { QueuedInput::click(control(window, answer(12))); });
+        QTimer::singleShot(40, window, [&] { QueuedInput::click(find(window, answer(12))); });
         click(window, answer(7));
-        QCOMPARE(toList(app->notesSent()), (IntList{60, 67}));
+        QCOMPARE(toList(app->notesSent()), (IntList {60, 67}));
         QTRY_COMPARE(app->notesSent().size(), std::size_t(4));
-        QCOMPARE(toList(app->notesSent()), (IntList{60, 67, 60, 72}));
+        QCOMPARE(toList(app->notesSent()), (IntList {60, 67, 60, 72}));
     }
 
-    void verdicts_data()
+    // The question's pause takes input: a click made between the two notes
+    // is handled before the second note sounds.
+    void inputDuringTheQuestionsPauseIsHandledAtOnce()
     {
-        QTest::addColumn<int>("question");
-        QTest::addColumn<int>("pressed");
-        QTest::addColumn<bool>("hidden");
-        QTest::addColumn<QString>("verdict");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("scoreAfter");
-        QTest::newRow("right") << 7 << 7 << false << "Right!" << "Perfect 5th" << "1/1/1/100";
-        QTest::newRow("wrong shows the right name") << 5 << 4 << false << "Wrong!" << "Perfect 4th" << "1/1/0/0";
-        QTest::newRow("octave") << 12 << 12 << false << "Right!" << "Octave" << "1/1/1/100";
-        QTest::newRow("answers hidden") << 3 << 3 << true << "Right!" << "" << "1/1/1/100";
-    }
-    void verdicts()
-    {
-        QFETCH(int, question);
-        QFETCH(int, pressed);
-        QFETCH(bool, hidden);
-        QFETCH(QString, verdict);
-        QFETCH(QString, shown);
-        QFETCH(QString, scoreAfter);
-        tickOnly(window, {question});
-        setTicked(window, "noanswers", hidden);
+        QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
+        tickOnly(window, {4});
         click(window, "New");
+        // A long pause, for the click to fall within it on a loaded machine
+        // too: it is queued at the pause's first turn of the event loop.
+        setSlider(window, "slidermultinotes", 1000);
         app->service.clear();
-        click(window, answer(pressed));
-        QCOMPARE(text(window, "rightwronglabel"), verdict);
-        QCOMPARE(text(window, "showlabel"), shown);
-        QCOMPARE(score(window), scoreAfter);
-        QVERIFY(app->service.events.empty());
-
-        // A second press changes nothing.
-        click(window, answer(question == pressed ? 0 : question));
-        QCOMPARE(text(window, "rightwronglabel"), verdict);
-        QCOMPARE(score(window), scoreAfter);
-        QVERIFY(app->service.events.empty());
+        std::size_t notesAtTheClick = 0;
+        connect(find<QPushButton>(window, answer(4)), &QPushButton::clicked, window,
+            [&] { notesAtTheClick = app->notesSent().size(); });
+        QTimer::singleShot(0, window, [&] { QueuedInput::click(find(window, answer(4))); });
+        click(window, "Repeat");
+        QCOMPARE(notesAtTheClick, std::size_t(1));
+        QCOMPARE(toList(app->notesSent()), (IntList {60, 64}));
+        QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
     }
 
-    void answerBeforeTheFirstQuestionIsIgnored()
+    // The name a verdict and Reveal show for every interval; two of them
+    // differ from the boxes' captions.
+    void revealNames_data()
     {
-        click(window, answer(0));
-        QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
-        QCOMPARE(text(window, "rightwronglabel"), QString());
-        QVERIFY(app->service.events.empty());
+        QTest::addColumn<int>("semitones");
+        QTest::addColumn<QString>("name");
+        const char *const names[intervalCount]
+            = {"Unison", "2nd minor", "2nd major", "3rd minor", "3rd major", "Perfect 4th", "5th diminished",
+                "Perfect 5th", "6th minor", "6th major", "7th minor", "7th major", "Octave"};
+        for (int semitones = 0; semitones < intervalCount; ++semitones)
+            QTest::addRow("%d semitones", semitones) << semitones << QString::fromLatin1(names[semitones]);
+    }
+    void revealNames()
+    {
+        QFETCH(int, semitones);
+        QFETCH(QString, name);
+        setSlider(window, "slidermultinotes", 0);
+        tickOnly(window, {semitones});
+        click(window, "New");
+        // A wrong answer names the question's interval.
+        click(window, answer((semitones + 1) % intervalCount));
+        QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Wrong!"));
+        QCOMPARE(text(window, "showlabel"), name);
+        click(window, "Notest");
+        click(window, "New");
+        QCOMPARE(text(window, "showlabel"), QString());
+        click(window, "Reveal");
+        QCOMPARE(text(window, "showlabel"), name);
     }
 
     // With Auto NEW the verdict and the name stay while the next question
@@ -400,7 +306,7 @@ private slots:
         QTimer::singleShot(170, window, [&] { verdictWhilePlaying = text(window, "rightwronglabel"); });
         const auto answered = Clock::now();
         click(window, answer(9));
-        QCOMPARE(toList(app->notesSent()), (IntList{60, 69}));
+        QCOMPARE(toList(app->notesSent()), (IntList {60, 69}));
         // The waits keep a beat: the second note is due 40 ms after the
         // first's due time, counted from the answer.
         const auto &events = app->service.events;
@@ -415,71 +321,6 @@ private slots:
         QCOMPARE(text(window, "showlabel"), QStringLiteral("6th major"));
         // The percentage waits for the next answer.
         QCOMPARE(score(window), QStringLiteral("2/1/1/100"));
-    }
-
-    // N, R and S work whatever control has the focus.
-    void keyboard_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<QString>("scoreAfter");
-        QTest::addColumn<bool>("played");
-        QTest::newRow("N on the root list") << int(Qt::Key_N) << "Combo1" << "2/0/0/0" << true;
-        QTest::newRow("R on a box") << int(Qt::Key_R) << "inter_3" << "1/0/0/0" << true;
-        QTest::newRow("S on an answer button") << int(Qt::Key_S) << "playint_2" << "0/0/0/0" << false;
-    }
-    void keyboard()
-    {
-        QFETCH(int, key);
-        QFETCH(QString, focus);
-        QFETCH(QString, scoreAfter);
-        QFETCH(bool, played);
-        tickOnly(window, {4});
-        click(window, "New");
-        app->service.clear();
-        QWidget *target = control(window, focus);
-        target->setFocus();
-        QTest::keyClick(target, static_cast<Qt::Key>(key));
-        QCOMPARE(score(window), scoreAfter);
-        QCOMPARE(!app->notesSent().empty(), played);
-    }
-
-    void shortcuts_data()
-    {
-        shortcuts::addColumns();
-        shortcuts::addCatalogueRows("3rd major");
-    }
-    void shortcuts()
-    {
-        tickOnly(window, {4});
-        shortcuts::check(window, *app, answer(4));
-    }
-
-    // Space on a focused answer button answers, as a click does.
-    void answerFromTheKeyboard()
-    {
-        tickOnly(window, {4});
-        click(window, "New");
-        QWidget *button = control(window, answer(4));
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
-        QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
-    }
-
-    void reopeningKeepsTheQuestion()
-    {
-        tickOnly(window, {11});
-        chooseRoot(window, 5);
-        click(window, "New");
-        app->host.closeExercise(formintervalli::exercise);
-        QTest::qWait(0);
-        window = app->open();
-        QVERIFY(app->state.answered);
-        QVERIFY(!control(window, "Repeat")->isEnabled());
-        click(window, "Notest");
-        app->service.clear();
-        click(window, answer(2));
-        QCOMPARE(toList(app->notesSent()), (IntList{64, 66}));
     }
 
 private:

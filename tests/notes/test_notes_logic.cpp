@@ -1,3 +1,4 @@
+#include "Lists.h"
 #include "ScriptedRandom.h"
 #include "exercises/notes/AnswerGroup.h"
 #include "exercises/notes/NoteNames.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <set>
 
-using IntList = QList<int>;
 using Action = NoteShortcuts::Action;
 using Command = NoteShortcuts::Command;
 Q_DECLARE_METATYPE(Action)
@@ -57,11 +57,6 @@ IntList whiteKeysOf(int firstOctave, int lastOctave)
         for (int p : whitePitchClasses)
             notes << 12 * octave + p;
     return notes;
-}
-
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
 }
 
 std::vector<int> toVector(const IntList &values)

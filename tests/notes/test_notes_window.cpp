@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "Lists.h"
 #include "NotesApp.h"
 #include "ShortcutTable.h"
 #include "exercises/notes/formmelody.h"
@@ -18,22 +19,16 @@
 #include <chrono>
 #include <memory>
 
-using IntList = QList<int>;
-
 namespace {
 
 using controls::click;
+using controls::untickAutoNew;
+using controls::find;
 using controls::score;
 using controls::setTicked;
 using controls::text;
 using controls::ticked;
 using controls::tickedBoxes;
-
-template <typename Widget = QWidget>
-Widget *control(QWidget *window, const QString &name)
-{
-    return controls::find<Widget>(window, name);
-}
 
 void pressKey(QWidget *window, int index)
 {
@@ -57,22 +52,12 @@ void choosePool(QWidget *window, const IntList &pitchClasses, const IntList &oct
 
 void setNotesPerQuestion(QWidget *window, int notes)
 {
-    control<QComboBox>(window, QStringLiteral("nnotescombo"))->setCurrentIndex(notes - 1);
+    find<QComboBox>(window, QStringLiteral("nnotescombo"))->setCurrentIndex(notes - 1);
 }
 
 void setDelay(QWidget *window, int ms)
 {
-    control<QSlider>(window, QStringLiteral("slidermultinotes"))->setValue(ms);
-}
-
-void untickAutoNew(QWidget *window)
-{
-    setTicked(window, QStringLiteral("autonewcheck"), false);
-}
-
-IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
+    find<QSlider>(window, QStringLiteral("slidermultinotes"))->setValue(ms);
 }
 
 const IntList whiteKeys{0, 2, 4, 5, 7, 9, 11};
@@ -161,22 +146,22 @@ void TestNotesWindow::openingState()
     QCOMPARE(w->objectName(), QStringLiteral("formmelody"));
     QCOMPARE(fresh.host.window(0), w);
 
-    QCOMPARE(control<QGroupBox>(w, "frame2")->title(), QStringLiteral("Notes"));
-    QCOMPARE(control<QGroupBox>(w, "Frame1")->title(), QStringLiteral("Octaves"));
-    QCOMPARE(control<QGroupBox>(w, "delayframe")->title(), QStringLiteral("Multiple notes delay [ms]"));
+    QCOMPARE(find<QGroupBox>(w, "frame2")->title(), QStringLiteral("Notes"));
+    QCOMPARE(find<QGroupBox>(w, "Frame1")->title(), QStringLiteral("Octaves"));
+    QCOMPARE(find<QGroupBox>(w, "delayframe")->title(), QStringLiteral("Multiple notes delay [ms]"));
     QCOMPARE(text(w, "nnoteslabel"), QStringLiteral("N° of notes"));
     const QStringList noteCaptions{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     for (int p = 0; p < 12; ++p)
-        QCOMPARE(control<QCheckBox>(w, QStringLiteral("Nota_%1").arg(p))->text(), noteCaptions[p]);
+        QCOMPARE(find<QCheckBox>(w, QStringLiteral("Nota_%1").arg(p))->text(), noteCaptions[p]);
     const QStringList octaveCaptions{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
     for (int k = 0; k < 10; ++k)
-        QCOMPARE(control<QCheckBox>(w, QStringLiteral("octave_%1").arg(k))->text(), octaveCaptions[k]);
+        QCOMPARE(find<QCheckBox>(w, QStringLiteral("octave_%1").arg(k))->text(), octaveCaptions[k]);
     const QStringList presetCaptions{"ALL", "C major", "NONE", "ALL", "NONE", "Guitar", "Piano"};
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(control<QPushButton>(w, QStringLiteral("Command%1").arg(13 + i))->text(), presetCaptions[i]);
-    QVERIFY(control(w, "Picture1")->isAncestorOf(control(w, "Command16")));
+        QCOMPARE(find<QPushButton>(w, QStringLiteral("Command%1").arg(13 + i))->text(), presetCaptions[i]);
+    QVERIFY(find(w, "Picture1")->isAncestorOf(find(w, "Command16")));
 
-    auto *combo = control<QComboBox>(w, "nnotescombo");
+    auto *combo = find<QComboBox>(w, "nnotescombo");
     QCOMPARE(combo->count(), 10);
     for (int i = 0; i < 10; ++i)
         QCOMPARE(combo->itemText(i), QString::number(i + 1));
@@ -186,7 +171,7 @@ void TestNotesWindow::openingState()
     QCOMPARE(tickedBoxes(w, "Nota", 12), whiteKeys);
     QCOMPARE(tickedBoxes(w, "octave", 10), startingOctaves);
 
-    auto *slider = control<QSlider>(w, "slidermultinotes");
+    auto *slider = find<QSlider>(w, "slidermultinotes");
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 3000);
     QCOMPARE(slider->singleStep(), 100);
@@ -195,21 +180,21 @@ void TestNotesWindow::openingState()
     QCOMPARE(slider->value(), 1250);
     QCOMPARE(text(w, "slidermultinoteslabel"), QStringLiteral("1250"));
     QVERIFY(!slider->isEnabled());
-    QVERIFY(!control(w, "slidermultinoteslabel")->isEnabled());
-    QCOMPARE(control<QSlider>(w, "sliderautonew")->value(), 1250);
+    QVERIFY(!find(w, "slidermultinoteslabel")->isEnabled());
+    QCOMPARE(find<QSlider>(w, "sliderautonew")->value(), 1250);
     QCOMPARE(text(w, "sliderautonewlabel"), QStringLiteral("1250"));
 
-    QVERIFY(!control(w, "Repeat")->isEnabled());
-    QVERIFY(!control(w, "Reveal")->isEnabled());
-    QVERIFY(control(w, "New")->isEnabled());
-    QVERIFY(control<QRadioButton>(w, "Test")->isChecked());
+    QVERIFY(!find(w, "Repeat")->isEnabled());
+    QVERIFY(!find(w, "Reveal")->isEnabled());
+    QVERIFY(find(w, "New")->isEnabled());
+    QVERIFY(find<QRadioButton>(w, "Test")->isChecked());
     QVERIFY(ticked(w, "autonewcheck"));
     QVERIFY(!ticked(w, "noanswers"));
     QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
     QVERIFY(fresh.state.answered);
 
     for (int p = 0; p < 12; ++p) {
-        auto *key = control<QPushButton>(w, QStringLiteral("tasto_%1").arg(p));
+        auto *key = find<QPushButton>(w, QStringLiteral("tasto_%1").arg(p));
         QCOMPARE(key->text(), QStringList({"", "C#", "", "D#", "", "", "F#", "", "G#", "", "A#", ""})[p]);
     }
     // Opening the notes window closes the other four.
@@ -231,8 +216,8 @@ void TestNotesWindow::delaySliderOnlyForGroups()
     QFETCH(bool, enabled);
     setNotesPerQuestion(window, 5);
     setNotesPerQuestion(window, notes);
-    QCOMPARE(control(window, "slidermultinotes")->isEnabled(), enabled);
-    QCOMPARE(control(window, "slidermultinoteslabel")->isEnabled(), enabled);
+    QCOMPARE(find(window, "slidermultinotes")->isEnabled(), enabled);
+    QCOMPARE(find(window, "slidermultinoteslabel")->isEnabled(), enabled);
 }
 
 void TestNotesWindow::poolsAndPresets_data()
@@ -323,8 +308,8 @@ void TestNotesWindow::groupCountsOneQuestionPerNote()
     }
     QVERIFY(sawFirst && sawSecond);
     QVERIFY(!app->state.answered);
-    QVERIFY(!control(window, "Reveal")->isEnabled());
-    QVERIFY(control(window, "Repeat")->isEnabled());
+    QVERIFY(!find(window, "Reveal")->isEnabled());
+    QVERIFY(find(window, "Repeat")->isEnabled());
 }
 
 void TestNotesWindow::groupVerdicts_data()
@@ -427,12 +412,12 @@ void TestNotesWindow::emptyPoolKeepsTheQuestion()
     // No octave ticked and more notes asked for: New plays and counts nothing.
     click(window, "Command17");
     setNotesPerQuestion(window, 5);
-    control<QLabel>(window, "rightwronglabel")->setText(QStringLiteral("Right!"));
+    find<QLabel>(window, "rightwronglabel")->setText(QStringLiteral("Right!"));
     click(window, "New");
     QVERIFY(app->notesSent().empty());
     QCOMPARE(text(window, "rightwronglabel"), QString());
     QCOMPARE(text(window, "questlabel"), QStringLiteral("3"));
-    QVERIFY(control(window, "Repeat")->isEnabled());
+    QVERIFY(find(window, "Repeat")->isEnabled());
 
     // The old question is whole: Repeat plays its three notes, and its
     // answer, begun before, is completed and judged.
@@ -449,7 +434,7 @@ void TestNotesWindow::emptyPoolKeepsTheQuestion()
     click(w, "New");
     QTest::keyClick(w, Qt::Key_R);
     QVERIFY(fresh.notesSent().empty());
-    QVERIFY(!control(w, "Repeat")->isEnabled());
+    QVERIFY(!find(w, "Repeat")->isEnabled());
     QVERIFY(fresh.boxes.boxes.empty());
 }
 
@@ -538,14 +523,14 @@ void TestNotesWindow::practiceNewCountsNothing()
     click(window, "New");
     QCOMPARE(app->notesSent().size(), std::size_t(2));
     QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
-    QVERIFY(control(window, "Reveal")->isEnabled());
+    QVERIFY(find(window, "Reveal")->isEnabled());
     QVERIFY(app->state.answered);
 }
 
 void TestNotesWindow::pianoKeySoundsWhenReleasedOverIt()
 {
     click(window, "Notest");
-    auto *key = control<QPushButton>(window, "tasto_6");
+    auto *key = find<QPushButton>(window, "tasto_6");
     QTest::mousePress(key, Qt::LeftButton);
     QVERIFY(key->isDown());
     QVERIFY(app->notesSent().empty());
@@ -648,17 +633,17 @@ void TestNotesWindow::shortcuts()
     click(window, "New");
     if (practice)
         click(window, "Notest");
-    QCOMPARE(control(window, "Reveal")->isEnabled(), practice);
+    QCOMPARE(find(window, "Reveal")->isEnabled(), practice);
     app->service.clear();
 
-    QWidget *target = control(window, focus);
+    QWidget *target = find(window, focus);
     target->setFocus();
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     QCOMPARE(toList(app->notesSent()), notes);
     QCOMPARE(text(window, "questlabel"), questions);
     QCOMPARE(text(window, "showlabel"), shown);
     QCOMPARE(text(window, "rightwronglabel"), verdict);
-    QCOMPARE(control<QComboBox>(window, "nnotescombo")->currentIndex(), 0);
+    QCOMPARE(find<QComboBox>(window, "nnotescombo")->currentIndex(), 0);
     QCOMPARE(tickedBoxes(window, "Nota", 12), IntList{4});
 }
 
@@ -693,12 +678,12 @@ void TestNotesWindow::shortcutsByState()
 
 void TestNotesWindow::otherKeysReachTheFocusedControl()
 {
-    auto *combo = control<QComboBox>(window, "nnotescombo");
+    auto *combo = find<QComboBox>(window, "nnotescombo");
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentIndex(), 1);
-    QVERIFY(control(window, "slidermultinotes")->isEnabled());
-    auto *box = control<QCheckBox>(window, "Nota_1");
+    QVERIFY(find(window, "slidermultinotes")->isEnabled());
+    auto *box = find<QCheckBox>(window, "Nota_1");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(box->isChecked());
@@ -743,7 +728,7 @@ void TestNotesWindow::revealTextAndFont()
     // After a verdict, right or wrong.
     for (int i = 0; i < notes.size(); ++i)
         pressKey(window, 0);
-    auto *label = control<QLabel>(window, "showlabel");
+    auto *label = find<QLabel>(window, "showlabel");
     QCOMPARE(label->text(), shown);
     QCOMPARE(label->font().pointSizeF(), points);
 
@@ -786,7 +771,7 @@ void TestNotesWindow::revealDuringAnOpenQuestionKeepsItOpen()
 void TestNotesWindow::autoNewFollowsAGroup()
 {
     click(window, "autonewcheck");
-    control<QSlider>(window, "sliderautonew")->setValue(0);
+    find<QSlider>(window, "sliderautonew")->setValue(0);
     setNotesPerQuestion(window, 2);
     setDelay(window, 0);
     app->random.setScript(drawsFor({60, 62, 64, 65}, whiteKeys, startingOctaves));
@@ -805,7 +790,7 @@ void TestNotesWindow::autoNewFollowsAGroup()
 void TestNotesWindow::pausesFollowTheirSliders()
 {
     click(window, "autonewcheck");
-    control<QSlider>(window, "sliderautonew")->setValue(300);
+    find<QSlider>(window, "sliderautonew")->setValue(300);
     setNotesPerQuestion(window, 3);
     setDelay(window, 100);
     app->random.setScript(drawsFor({60, 62, 64, 65, 67, 69}, whiteKeys, startingOctaves));
@@ -854,7 +839,7 @@ void TestNotesWindow::reopeningKeepsTheQuestion()
     window = app->open();
     QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
     QCOMPARE(tickedBoxes(window, "Nota", 12), whiteKeys);
-    QVERIFY(!control(window, "Repeat")->isEnabled());
+    QVERIFY(!find(window, "Repeat")->isEnabled());
     QVERIFY(app->state.answered);
     // R works while Repeat is greyed out.
     setDelay(window, 0);
@@ -870,8 +855,8 @@ void TestNotesWindow::reopeningKeepsTheQuestion()
 void TestNotesWindow::everyControlHasAName()
 {
     QCOMPARE(controls::unnamedControls(window), QStringList{});
-    QCOMPARE(control(window, "tasto_0")->accessibleName(), QStringLiteral("C"));
-    QCOMPARE(control(window, "tasto_6")->accessibleName(), QStringLiteral("F#"));
+    QCOMPARE(find(window, "tasto_0")->accessibleName(), QStringLiteral("C"));
+    QCOMPARE(find(window, "tasto_6")->accessibleName(), QStringLiteral("F#"));
 }
 
 QTEST_MAIN(TestNotesWindow)

@@ -1,3 +1,4 @@
+#include "Lists.h"
 #include "exercise/NoteGrouper.h"
 #include "exercise/PitchClassSet.h"
 #include "exercises/chords/ChordCatalogue.h"
@@ -12,13 +13,11 @@
 
 #include <algorithm>
 
-using IntList = QList<int>;
 using namespace std::chrono_literals;
 
 namespace {
 
 std::vector<int> toVector(const IntList &values) { return {values.begin(), values.end()}; }
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 // One step of a played script: a key down (note > 0) or up (note < 0) at ms.
 struct Key {

@@ -1,5 +1,6 @@
 #include "Controls.h"
 #include "JackRig.h"
+#include "Lists.h"
 #include "exercises/scales/Formscales.h"
 #include "exercises/scales/ScalesState.h"
 
@@ -12,14 +13,10 @@
 #include <cmath>
 #include <memory>
 
-using IntList = QList<int>;
-
 namespace {
 
 // Generous: a message crosses the dummy server in about one period.
 constexpr int arrivalTimeoutMs = 3000;
-
-IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }
 
 } // namespace
 

@@ -1,10 +1,12 @@
+// What the scales window does unlike the other catalogue windows: its
+// scales and modes with their presets, a pause after every note, a playback
+// that holds input back and can be stopped, its "Right answers" caption.
+// What the catalogue windows share is tested over all four in
+// tests/exercise.
 #include "Controls.h"
-#include "ExerciseApp.h"
+#include "Lists.h"
 #include "QueuedInput.h"
-#include "ShortcutTable.h"
-#include "exercises/scales/Formscales.h"
-#include "exercises/scales/ScalesState.h"
-#include "midi/message/ShortMessage.h"
+#include "ScalesApp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,14 +21,15 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
-using IntList = QList<int>;
 using Clock = std::chrono::steady_clock;
+using controls::chooseRoot;
 using controls::click;
 using controls::find;
+using controls::msBetween;
 using controls::score;
 using controls::text;
-using ScalesApp = WindowApp<Formscales, ScalesState>;
 
 namespace {
 
@@ -42,43 +45,14 @@ constexpr int fixedFSharp = 7;
 constexpr int fixedG = 8;
 constexpr int fixedB = 12;
 
-QString box(int row) { return QStringLiteral("scales_%1").arg(row); }
 QString button(int row) { return QStringLiteral("playscale_%1").arg(row); }
 
-IntList ticked(QWidget *w) { return controls::tickedBoxes(w, "scales", rowCount); }
-
 // Leaves exactly these rows ticked, clicking the boxes as the user would.
-void chooseRows(QWidget *w, const IntList &rows)
-{
-    for (int r = 0; r < rowCount; ++r)
-        controls::setTicked(w, box(r), rows.contains(r));
-}
+void chooseRows(QWidget *w, const IntList &rows) { controls::tickOnly(w, "scales", rowCount, rows); }
 
-void chooseRoot(QWidget *w, int entry) { find<QComboBox>(w, "Combo1")->setCurrentIndex(entry); }
-
-void setPause(QWidget *w, int ms) { find<QSlider>(w, "sliderintervals")->setValue(ms); }
+void setPause(QWidget *w, int ms) { controls::setSlider(w, "sliderintervals", ms); }
 
 void answer(QWidget *w, int row) { click(w, button(row)); }
-
-IntList notesSent(const ScalesApp &app)
-{
-    const std::vector<int> notes = app.notesSent();
-    return IntList(notes.begin(), notes.end());
-}
-
-std::vector<Clock::time_point> noteTimes(const ScalesApp &app)
-{
-    std::vector<Clock::time_point> times;
-    for (const RecordingMidiService::Event &e : app.service.events)
-        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn)
-            times.push_back(e.time);
-    return times;
-}
-
-double msBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
 
 IntList above(int root, const IntList &offsets)
 {
@@ -126,37 +100,31 @@ class TestScalesWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { app = std::make_unique<ScalesApp>(); }
+    void cleanup() { app.reset(); }
+
     void opensInItsStartingState();
     void layoutPutsTheCatalogueLeftOfEverything();
-    void answerButtonsAreNamedAndReachable();
-    void presets_data();
-    void presets();
     void newPlaysTheScaleUpward_data();
     void newPlaysTheScaleUpward();
     void pauseFollowsEveryNoteAndTheSlider();
     void questionCountsOnlyAfterTheLastPause();
-    void newWithNoRowTickedAsksNothing();
     void repeatPlaysTheQuestionOnly();
-    void newClearsVerdictAndAnswerEvenUnderAutoNew();
     void practicePlaysTheCandidate_data();
     void practicePlaysTheCandidate();
-    void practiceLeavesTheQuestion();
-    void practiceDrawsARandomRootOnEveryPress();
     void answers_data();
     void answers();
-    void questionSurvivesAReopening();
     void rightAnswersCaptionGreysInPractice();
     void inputDuringAPlayback_data();
     void inputDuringAPlayback();
-    void lettersDriveTheWindow();
-    void shortcuts_data();
-    void shortcuts();
+
+private:
+    std::unique_ptr<ScalesApp> app;
 };
 
 void TestScalesWindow::opensInItsStartingState()
 {
-    ScalesApp app;
-    Formscales *w = app.open();
+    Formscales *w = app->open();
 
     QCOMPARE(w->objectName(), QStringLiteral("Formscales"));
     QCOMPARE(find<QGroupBox>(w, "Frame1")->title(), QStringLiteral("Scales and Modes"));
@@ -166,14 +134,8 @@ void TestScalesWindow::opensInItsStartingState()
     QCOMPARE(find<QPushButton>(w, "Nonescales")->text(), QStringLiteral("None"));
     QCOMPARE(find<QPushButton>(w, "Main")->text(), QStringLiteral("Main Scales"));
     QCOMPARE(find<QPushButton>(w, "Allmodes")->text(), QStringLiteral("All Modes"));
-    QCOMPARE(ticked(w), IntList({0, 1, 2, 3, 4, 5, 6}));
 
     QCOMPARE(text(w, "Label2"), QStringLiteral("Root"));
-    auto *combo = find<QComboBox>(w, "Combo1");
-    QCOMPARE(combo->count(), 13);
-    QCOMPARE(combo->itemText(0), QStringLiteral("Random"));
-    QCOMPARE(combo->itemText(12), QStringLiteral("Fixed B"));
-    QCOMPARE(combo->currentText(), QStringLiteral("Fixed C"));
 
     QCOMPARE(find<QGroupBox>(w, "Frame3")->title(), QStringLiteral("Intervals [ms]"));
     auto *slider = find<QSlider>(w, "sliderintervals");
@@ -181,24 +143,18 @@ void TestScalesWindow::opensInItsStartingState()
     QCOMPARE(slider->value(), 250);
     QCOMPARE(text(w, "sliderintervalslabel"), QStringLiteral("250"));
     QVERIFY(slider->isEnabled());
-    QCOMPARE(text(w, "sliderautonewlabel"), QStringLiteral("1250"));
 
     // This window's "Right answers" caption is Label1; Label2 is the root's.
     QCOMPARE(text(w, "Label1"), QStringLiteral("Right answers"));
     QCOMPARE(find<QLabel>(w, "Label2")->buddy(), find(w, "Combo1"));
 
-    QVERIFY(find<QRadioButton>(w, "Test")->isChecked());
-    QVERIFY(!find<QPushButton>(w, "Repeat")->isEnabled());
-    QVERIFY(!find<QPushButton>(w, "Reveal")->isEnabled());
-    QVERIFY(find<QCheckBox>(w, "autonewcheck")->isChecked());
-    QCOMPARE(app.state.notecount(), 0);
+    QCOMPARE(app->state.notecount(), 0);
 }
 
 void TestScalesWindow::layoutPutsTheCatalogueLeftOfEverything()
 {
-    ScalesApp app;
-    Formscales *w = app.open();
-    QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
+    Formscales *w = app->open();
+    QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
     const auto inWindow = [w](const char *name) {
         QWidget *control = find(w, name);
         return QRect(control->mapTo(w, QPoint(0, 0)), control->size());
@@ -214,62 +170,6 @@ void TestScalesWindow::layoutPutsTheCatalogueLeftOfEverything()
     QVERIFY(column.height() >= lastTop - inWindow("Frame6").top());
     // Every row and button shows whole.
     QVERIFY(find(w, "Allmodes")->geometry().bottom() < find(w, "Frame1")->height());
-}
-
-void TestScalesWindow::answerButtonsAreNamedAndReachable()
-{
-    ScalesApp app;
-    Formscales *w = app.open();
-    for (int r = 0; r < rowCount; ++r) {
-        auto *b = find<QPushButton>(w, button(r));
-        QVERIFY(b->text().isEmpty());
-        QCOMPARE(b->accessibleName(), find<QCheckBox>(w, box(r))->text());
-    }
-    QCOMPARE(controls::unnamedControls(w), QStringList {});
-    // Tab reaches every control of the window.
-    QSet<QString> reached;
-    QWidget *at = w;
-    do {
-        if (at->focusPolicy() & Qt::TabFocus)
-            reached << at->objectName();
-        at = at->nextInFocusChain();
-    } while (at != w);
-    QStringList expected {"Allscales", "Nonescales", "Main", "Allmodes", "Combo1", "sliderintervals", "New", "Repeat",
-        "Reveal", "stopnoise", "Reset"};
-    for (int r = 0; r < rowCount; ++r)
-        expected << box(r) << button(r);
-    for (const QString &name : expected)
-        QVERIFY2(reached.contains(name), qPrintable(name));
-}
-
-void TestScalesWindow::presets_data()
-{
-    QTest::addColumn<IntList>("before");
-    QTest::addColumn<QStringList>("buttons");
-    QTest::addColumn<IntList>("after");
-    const IntList scales {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    const IntList modes {13, 14, 15, 16, 17};
-    QTest::newRow("all scales keep the modes") << IntList {2, 15} << QStringList {"Allscales"} << scales + IntList {15};
-    QTest::newRow("all modes keep the scales") << IntList {2, 15} << QStringList {"Allmodes"} << IntList {2} + modes;
-    QTest::newRow("all scales, all modes, main")
-        << IntList {} << QStringList {"Allscales", "Allmodes", "Main"} << IntList {0, 1, 2, 3, 4, 5, 6};
-    QTest::newRow("all scales then all modes") << IntList {} << QStringList {"Allscales", "Allmodes"} << scales + modes;
-    QTest::newRow("none") << scales + modes << QStringList {"Nonescales"} << IntList {};
-    QTest::newRow("main unticks the rest")
-        << IntList {7, 8, 17} << QStringList {"Main"} << IntList {0, 1, 2, 3, 4, 5, 6};
-}
-
-void TestScalesWindow::presets()
-{
-    QFETCH(IntList, before);
-    QFETCH(QStringList, buttons);
-    QFETCH(IntList, after);
-    ScalesApp app;
-    Formscales *w = app.open();
-    chooseRows(w, before);
-    for (const QString &b : buttons)
-        click(w, b);
-    QCOMPARE(ticked(w), after);
 }
 
 void TestScalesWindow::newPlaysTheScaleUpward_data()
@@ -297,13 +197,12 @@ void TestScalesWindow::newPlaysTheScaleUpward()
     QFETCH(int, root);
     QFETCH(double, r);
     QFETCH(IntList, notes);
-    ScalesApp app;
-    Formscales *w = openFor(app, {row}, root);
-    app.random.setScript({0.0, r});
+    Formscales *w = openFor(*app, {row}, root);
+    app->random.setScript({0.0, r});
     click(w, "New");
-    QCOMPARE(notesSent(app), notes);
-    QCOMPARE(app.state.questscale(), row);
-    QCOMPARE(app.state.notecount(), notes.size());
+    QCOMPARE(toList(app->notesSent()), notes);
+    QCOMPARE(app->state.questscale(), row);
+    QCOMPARE(app->state.notecount(), notes.size());
     QCOMPARE(score(w), QStringLiteral("1/0/0/0"));
 }
 
@@ -311,12 +210,11 @@ void TestScalesWindow::pauseFollowsEveryNoteAndTheSlider()
 {
     // The Auto NEW pause is set far apart from the scale's, so that a gap
     // taken from the wrong slider shows.
-    ScalesApp app;
-    Formscales *w = openFor(app, {Cromatic}, fixedC, 40);
+    Formscales *w = openFor(*app, {Cromatic}, fixedC, 40);
     find<QSlider>(w, "sliderautonew")->setValue(0);
     click(w, "New");
     const Clock::time_point returned = Clock::now();
-    const std::vector<Clock::time_point> times = noteTimes(app);
+    const std::vector<Clock::time_point> times = controls::noteOnTimes(app->service);
     QCOMPARE(times.size(), std::size_t(13));
     // Each pause counts from the end of the one before, so note k comes k
     // pauses after the root, and the last note has its pause too.
@@ -325,22 +223,21 @@ void TestScalesWindow::pauseFollowsEveryNoteAndTheSlider()
     QVERIFY(msBetween(times[0], returned) >= 40.0 * 13 - 0.1);
 
     setPause(w, 0);
-    app.service.clear();
+    app->service.clear();
     click(w, "Repeat");
-    QCOMPARE(notesSent(app), above(60, chromaticAboveRoot));
-    QVERIFY(msBetween(noteTimes(app).front(), noteTimes(app).back()) < 39.0);
+    QCOMPARE(toList(app->notesSent()), above(60, chromaticAboveRoot));
+    QVERIFY(msBetween(controls::noteOnTimes(app->service).front(), controls::noteOnTimes(app->service).back()) < 39.0);
 }
 
 void TestScalesWindow::questionCountsOnlyAfterTheLastPause()
 {
-    ScalesApp app;
-    Formscales *w = openFor(app, {Major}, fixedC, 60);
+    Formscales *w = openFor(*app, {Major}, fixedC, 60);
     // Timers run during the blocking pauses: sample what the counter shows
     // once the octave has been sent.
     QStringList seenAfterLastNote;
     QTimer sampler;
     connect(&sampler, &QTimer::timeout, w, [&] {
-        if (notesSent(app).size() == 8)
+        if (toList(app->notesSent()).size() == 8)
             seenAfterLastNote << text(w, "questlabel");
     });
     sampler.start(2);
@@ -351,58 +248,19 @@ void TestScalesWindow::questionCountsOnlyAfterTheLastPause()
     QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
 }
 
-void TestScalesWindow::newWithNoRowTickedAsksNothing()
-{
-    ScalesApp app;
-    Formscales *w = openFor(app, {}, fixedC);
-    click(w, "New");
-    QVERIFY(app.service.events.empty());
-    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
-    QVERIFY(find<QPushButton>(w, "Repeat")->isEnabled());
-    // No question yet: Repeat plays nothing, not a note 0.
-    click(w, "Repeat");
-    QVERIFY(app.service.events.empty());
-
-    // Once a question exists, a New that finds nothing leaves it current.
-    chooseRows(w, {Major});
-    click(w, "New");
-    chooseRows(w, {});
-    app.service.clear();
-    click(w, "New");
-    click(w, "Repeat");
-    QCOMPARE(notesSent(app), above(60, majorAboveRoot));
-    QCOMPARE(text(w, "questlabel"), QStringLiteral("1"));
-}
-
 void TestScalesWindow::repeatPlaysTheQuestionOnly()
 {
-    ScalesApp app;
-    Formscales *w = openFor(app, {Cromatic}, fixedC);
+    Formscales *w = openFor(*app, {Cromatic}, fixedC);
     click(w, "New");
     chooseRows(w, {Major});
     chooseRoot(w, fixedG);
     click(w, "New");
-    app.service.clear();
+    app->service.clear();
     // A shorter scale after a longer one: the positions beyond it stay
     // unplayed.
     click(w, "Repeat");
-    QCOMPARE(notesSent(app), above(55, majorAboveRoot));
+    QCOMPARE(toList(app->notesSent()), above(55, majorAboveRoot));
     QCOMPARE(score(w), QStringLiteral("2/0/0/0"));
-}
-
-void TestScalesWindow::newClearsVerdictAndAnswerEvenUnderAutoNew()
-{
-    ScalesApp app;
-    Formscales *w = openFor(app, {Major}, fixedC);
-    click(w, "autonewcheck");
-    find<QSlider>(w, "sliderautonew")->setValue(0);
-    click(w, "New");
-    answer(w, Major);
-    // The automatic New has asked the next question and cleared both labels.
-    // The percentage follows verdicts only.
-    QCOMPARE(score(w), QStringLiteral("2/1/1/100"));
-    QCOMPARE(text(w, "rightwronglabel"), QString());
-    QCOMPARE(text(w, "showlabel"), QString());
 }
 
 void TestScalesWindow::practicePlaysTheCandidate_data()
@@ -431,84 +289,43 @@ void TestScalesWindow::practicePlaysTheCandidate()
     QFETCH(double, r);
     QFETCH(int, row);
     QFETCH(IntList, notes);
-    ScalesApp app;
-    Formscales *w = openFor(app, {Major}, questionRoot);
+    Formscales *w = openFor(*app, {Major}, questionRoot);
     if (askFirst)
         click(w, "New");
     click(w, "Notest");
     chooseRoot(w, practiceRoot);
-    app.random.setScript({r});
-    app.service.clear();
+    app->random.setScript({r});
+    app->service.clear();
     answer(w, row);
-    QCOMPARE(notesSent(app), notes);
+    QCOMPARE(toList(app->notesSent()), notes);
     QCOMPARE(score(w), askFirst ? QStringLiteral("1/0/0/0") : QStringLiteral("0/0/0/0"));
 }
 
-void TestScalesWindow::practiceLeavesTheQuestion()
-{
-    ScalesApp app;
-    Formscales *w = openFor(app, {Major}, fixedC);
-    click(w, "New");
-    click(w, "Notest");
-    app.service.clear();
-    answer(w, Cromatic);
-    QCOMPARE(notesSent(app), above(60, chromaticAboveRoot));
-    app.service.clear();
-    click(w, "Repeat");
-    QCOMPARE(notesSent(app), above(60, majorAboveRoot));
-
-    // The question opened in Test mode is judged against its own row.
-    click(w, "Test");
-    app.service.clear();
-    answer(w, Major);
-    QVERIFY(app.service.events.empty());
-    QCOMPARE(text(w, "rightwronglabel"), QStringLiteral("Right!"));
-    QCOMPARE(score(w), QStringLiteral("1/1/1/100"));
-}
-
-void TestScalesWindow::practiceDrawsARandomRootOnEveryPress()
-{
-    ScalesApp app;
-    Formscales *w = openFor(app, {Major}, randomRoot);
-    app.random.setScript({0.0, 0.999}); // row, then root 71 folded to 59
-    click(w, "New");
-    click(w, "Notest");
-    const int before = app.random.draws;
-    app.service.clear();
-    answer(w, Major);
-    answer(w, Major);
-    // Drawn on every press, used on none: a question exists.
-    QCOMPARE(app.random.draws, before + 2);
-    QCOMPARE(notesSent(app), above(59, majorAboveRoot) + above(59, majorAboveRoot));
-}
-
+// The name shown is the question's root (lowered by the octave rule) and
+// row.
 void TestScalesWindow::answers_data()
 {
     QTest::addColumn<int>("root");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("pressed");
-    QTest::addColumn<bool>("hidden");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("reveal");
     QTest::addColumn<QString>("scoreAfter");
-    QTest::newRow("right, G mixolydian") << fixedG << int(Mixolydian) << int(Mixolydian) << false << "Right!"
+    QTest::newRow("right, G mixolydian") << fixedG << int(Mixolydian) << int(Mixolydian) << "Right!"
                                          << "G mixolydian"
                                          << "1/1/1/100";
-    QTest::newRow("wrong, G mixolydian") << fixedG << int(Mixolydian) << int(Lydian) << false << "Wrong!"
+    QTest::newRow("wrong, G mixolydian") << fixedG << int(Mixolydian) << int(Lydian) << "Wrong!"
                                          << "G mixolydian"
                                          << "1/1/0/0";
-    QTest::newRow("root 54 is F#") << fixedFSharp << int(Doric) << int(Doric) << false << "Right!"
+    QTest::newRow("root 54 is F#") << fixedFSharp << int(Doric) << int(Doric) << "Right!"
                                    << "F# doric"
                                    << "1/1/1/100";
-    QTest::newRow("root 65 is F") << fixedF << int(Major) << int(Major) << false << "Right!"
+    QTest::newRow("root 65 is F") << fixedF << int(Major) << int(Major) << "Right!"
                                   << "F major"
                                   << "1/1/1/100";
-    QTest::newRow("root 59 is B") << fixedB << int(Cromatic) << int(Major) << false << "Wrong!"
+    QTest::newRow("root 59 is B") << fixedB << int(Cromatic) << int(Major) << "Wrong!"
                                   << "B cromatic"
                                   << "1/1/0/0";
-    QTest::newRow("answers hidden") << fixedG << int(Mixolydian) << int(Mixolydian) << true << "Right!"
-                                    << ""
-                                    << "1/1/1/100";
 }
 
 void TestScalesWindow::answers()
@@ -516,58 +333,29 @@ void TestScalesWindow::answers()
     QFETCH(int, root);
     QFETCH(int, row);
     QFETCH(int, pressed);
-    QFETCH(bool, hidden);
     QFETCH(QString, verdict);
     QFETCH(QString, reveal);
     QFETCH(QString, scoreAfter);
-    ScalesApp app;
-    Formscales *w = openFor(app, {row}, root);
-    if (hidden)
-        click(w, "noanswers");
+    Formscales *w = openFor(*app, {row}, root);
     click(w, "New");
-    app.service.clear();
+    app->service.clear();
     answer(w, pressed);
     QCOMPARE(text(w, "rightwronglabel"), verdict);
     QCOMPARE(text(w, "showlabel"), reveal);
     QCOMPARE(score(w), scoreAfter);
-    QVERIFY(app.service.events.empty());
+    QVERIFY(app->service.events.empty());
 
     // Further presses before the next New change nothing.
     answer(w, row);
     answer(w, pressed == 0 ? 1 : 0);
     QCOMPARE(text(w, "rightwronglabel"), verdict);
     QCOMPARE(score(w), scoreAfter);
-    QVERIFY(app.service.events.empty());
-}
-
-void TestScalesWindow::questionSurvivesAReopening()
-{
-    ScalesApp app;
-    Formscales *w = openFor(app, {Doric}, fixedFSharp);
-    click(w, "New");
-    w = app.open();
-    QCoreApplication::processEvents();
-    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
-    QVERIFY(!find<QPushButton>(w, "Repeat")->isEnabled());
-    QCOMPARE(ticked(w), IntList({0, 1, 2, 3, 4, 5, 6}));
-
-    // Before any New of this opening: an answer is not judged, practice and
-    // Reveal work on the question of the earlier opening.
-    answer(w, Doric);
-    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
-    click(w, "Notest");
-    click(w, "Reveal");
-    QCOMPARE(text(w, "showlabel"), QStringLiteral("F# doric"));
-    setPause(w, 1);
-    app.service.clear();
-    answer(w, Major);
-    QCOMPARE(notesSent(app), above(54, majorAboveRoot));
+    QVERIFY(app->service.events.empty());
 }
 
 void TestScalesWindow::rightAnswersCaptionGreysInPractice()
 {
-    ScalesApp app;
-    Formscales *w = app.open();
+    Formscales *w = app->open();
     click(w, "Notest");
     QVERIFY(!find<QLabel>(w, "Label1")->isEnabled());
     QVERIFY(find<QLabel>(w, "Label2")->isEnabled());
@@ -601,9 +389,8 @@ void TestScalesWindow::inputDuringAPlayback()
     QFETCH(int, notes);
     QFETCH(QString, score);
     QFETCH(bool, stops);
-    ScalesApp app;
-    Formscales *w = openFor(app, {Cromatic}, fixedC, 60);
-    QVERIFY(QTest::qWaitForWindowExposed(&app.host.area));
+    Formscales *w = openFor(*app, {Cromatic}, fixedC, 60);
+    QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
     const QPointer<Formscales> window(w);
 
     struct PaintCounter : QObject {
@@ -621,7 +408,7 @@ void TestScalesWindow::inputDuringAPlayback()
     std::size_t atStop = 0;
     const auto stopped = [&] {
         stoppedAt = Clock::now();
-        atStop = notesSent(app).size();
+        atStop = toList(app->notesSent()).size();
     };
     QObject::connect(find<QPushButton>(w, "stopnoise"), &QPushButton::clicked, stopped);
     QTimer::singleShot(90, w, [&] {
@@ -651,55 +438,23 @@ void TestScalesWindow::inputDuringAPlayback()
     if (stops) {
         // Nothing of the scale sounds after the input.
         QVERIFY(atStop >= 2 && atStop < 13);
-        const std::vector<Clock::time_point> played = noteTimes(app);
+        const std::vector<Clock::time_point> played = controls::noteOnTimes(app->service);
         QVERIFY(played.size() == atStop || played[atStop] > stoppedAt);
         notes += static_cast<int>(atStop);
     } else {
-        QCOMPARE(notesSent(app), above(60, chromaticAboveRoot));
+        QCOMPARE(toList(app->notesSent()), above(60, chromaticAboveRoot));
     }
     QVERIFY(counter.paints > 0);
-    QVERIFY(runMainLoopUntil([&] { return static_cast<int>(notesSent(app).size()) >= notes; }));
+    QVERIFY(runMainLoopUntil([&] { return static_cast<int>(toList(app->notesSent()).size()) >= notes; }));
     QTest::qWait(200); // nothing more comes
-    QCOMPARE(static_cast<int>(notesSent(app).size()), notes);
+    QCOMPARE(static_cast<int>(toList(app->notesSent()).size()), notes);
     if (window && !window->isClosed())
         QCOMPARE(controls::score(w), score);
     if (input.startsWith("stop")) { // silenced at once: the device closed after the last note
-        const std::vector<std::string> log = app.service.log();
+        const std::vector<std::string> log = app->service.log();
         QCOMPARE(log[atStop], std::string("close"));
         QCOMPARE(log[atStop + 1], std::string("open 0"));
     }
-}
-
-void TestScalesWindow::lettersDriveTheWindow()
-{
-    ScalesApp app;
-    Formscales *w = openFor(app, {Major}, fixedC);
-    QVERIFY(QTest::qWaitForWindowActive(&app.host.area));
-    QWidget *focus = find(w, "playscale_3");
-    focus->setFocus();
-    QTest::keyClick(focus, Qt::Key_N);
-    QCOMPARE(notesSent(app), above(60, majorAboveRoot));
-    QTest::keyClick(focus, Qt::Key_R);
-    QCOMPARE(notesSent(app).size(), 16);
-    // Space on a focused answer button answers.
-    find(w, "playscale_0")->setFocus();
-    QTest::keyClick(find(w, "playscale_0"), Qt::Key_Space);
-    QCOMPARE(text(w, "rightwronglabel"), QStringLiteral("Right!"));
-    QTest::keyClick(focus, Qt::Key_S);
-    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
-}
-
-void TestScalesWindow::shortcuts_data()
-{
-    shortcuts::addColumns();
-    shortcuts::addCatalogueRows(QStringLiteral("C major"));
-}
-
-void TestScalesWindow::shortcuts()
-{
-    ScalesApp app;
-    Formscales *w = openFor(app, {Major}, fixedC);
-    shortcuts::check(w, app, button(Major));
 }
 
 QTEST_MAIN(TestScalesWindow)

@@ -1,7 +1,5 @@
 #include "AudioAnalysis.h"
-#include "MonitorRecorder.h"
-#include "PrivatePulseServer.h"
-#include "SilentStream.h"
+#include "PulseRig.h"
 
 #include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
@@ -136,6 +134,9 @@ private:
     // Sends the messages, then renders seconds of audio.
     std::vector<float> play(const MessageList &messages, double seconds);
     std::vector<float> render(double seconds);
+    // A PulseAudio rig that records, or none: the test is then skipped (no
+    // SoundFont or no server here) or has failed.
+    std::unique_ptr<PulseRig> listeningRig();
     QString pitchError(const std::vector<float> &audio, double untilSeconds, double expectedHz) const;
 
     std::unique_ptr<SynthEngine> engine_;
@@ -840,26 +841,36 @@ void TestSynth::noAudioOutput()
     QVERIFY(engine.takeNotice().empty());
 }
 
+std::unique_ptr<PulseRig> TestSynth::listeningRig()
+{
+    if (!QFile::exists(small)) {
+        QTest::qSkip("needs timgm6mb-soundfont", __FILE__, __LINE__);
+        return nullptr;
+    }
+    auto rig = std::make_unique<PulseRig>();
+    if (!rig->unavailable().empty()) {
+        QTest::qSkip(rig->unavailable().c_str(), __FILE__, __LINE__);
+        return nullptr;
+    }
+    const std::string listening = rig->listen();
+    if (!QTest::qVerify(listening.empty(), "rig->listen()", listening.c_str(), __FILE__, __LINE__))
+        return nullptr;
+    return rig;
+}
+
 // The real output path: a PulseAudio server of our own with a null sink,
 // whose monitor is recorded. The note must come out at its pitch, and
 // close() must silence it while it is held.
 void TestSynth::playsThroughPulseAudio()
 {
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    const PrivatePulseServer server;
-    if (!server.running())
-        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
-    constexpr double rate = 48000.0;
-    const SilentStream otherProgram(rate);
-    server.catchUp();
-    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
-    QVERIFY2(recorder.running(), recorder.error().c_str());
+    const std::unique_ptr<PulseRig> rig = listeningRig();
+    if (!rig)
+        return;
+    constexpr double rate = PulseRig::sampleRate;
+    MonitorRecorder &recorder = rig->recorder();
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
-    SynthEngine::AudioConfig config = engine.audioConfig();
-    config.order = {SynthEngine::Backend::PulseAudio};
-    engine.setAudioConfig(config);
+    PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
     QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
@@ -872,9 +883,7 @@ void TestSynth::playsThroughPulseAudio()
 
     const std::vector<float> &audio = recorder.samples();
     const int frames = static_cast<int>(audio.size() / 2);
-    int onset = 0;
-    while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
-        ++onset;
+    const int onset = static_cast<int>(rig->onsetFrom(0));
     QVERIFY2(onset + static_cast<int>(0.5 * rate) < frames, "the note never came out");
     const std::vector<float> held
         = AudioAnalysis::mono(audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate));
@@ -904,21 +913,14 @@ void TestSynth::sequenceThroughPulseAudio()
 {
     QFETCH(double, silence);
 
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    const PrivatePulseServer server;
-    if (!server.running())
-        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
-    constexpr double rate = 48000.0;
-    const SilentStream otherProgram(rate);
-    server.catchUp();
-    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
-    QVERIFY2(recorder.running(), recorder.error().c_str());
+    const std::unique_ptr<PulseRig> rig = listeningRig();
+    if (!rig)
+        return;
+    constexpr double rate = PulseRig::sampleRate;
+    MonitorRecorder &recorder = rig->recorder();
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
-    SynthEngine::AudioConfig config = engine.audioConfig();
-    config.order = {SynthEngine::Backend::PulseAudio};
-    engine.setAudioConfig(config);
+    PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
@@ -940,9 +942,7 @@ void TestSynth::sequenceThroughPulseAudio()
 
     const std::vector<float> &audio = recorder.samples();
     const int frames = static_cast<int>(audio.size() / 2);
-    int onset = static_cast<int>(recorder.firstFrameAfter(start));
-    while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
-        ++onset;
+    const int onset = static_cast<int>(rig->onsetFrom(recorder.firstFrameAfter(start)));
     const int slot = static_cast<int>(0.25 * rate);
     QVERIFY2(onset + keys.size() * slot < frames, "the notes never came out");
     for (int i = 0; i < keys.size(); ++i) {
@@ -987,9 +987,10 @@ void TestSynth::stoppedSoundServer()
 {
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
-    const PrivatePulseServer server;
-    if (!server.running())
-        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server.error())));
+    const PulseRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    const PrivatePulseServer &server = rig.server();
     const ScopedEnv jack("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
     server.setStopped(true);
 

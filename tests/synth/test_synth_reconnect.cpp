@@ -3,10 +3,8 @@
 // note taken meanwhile, and the notes after the server is back heard with
 // no action of the user's.
 #include "AudioAnalysis.h"
-#include "MonitorRecorder.h"
-#include "PrivatePulseServer.h"
+#include "PulseRig.h"
 #include "RecordingMessageBoxes.h"
-#include "SilentStream.h"
 
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
@@ -24,7 +22,7 @@
 namespace {
 
 constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-constexpr double rate = 48000.0;
+constexpr double rate = PulseRig::sampleRate;
 using Clock = std::chrono::steady_clock;
 
 double hzOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
@@ -80,14 +78,12 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
     qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    auto server = std::make_unique<PrivatePulseServer>();
-    if (!server->running())
-        QSKIP(qPrintable("no private PulseAudio server: " + QString::fromStdString(server->error())));
+    PulseRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
 
     SynthEngine synth({small}, SynthEngine::Output::Audio);
-    SynthEngine::AudioConfig config = synth.audioConfig();
-    config.order = {SynthEngine::Backend::PulseAudio};
-    synth.setAudioConfig(config);
+    PulseRig::playThroughPulseAudioOnly(synth);
     SystemPorts ports;
     SystemMidiService service(synth, ports);
     RecordingMessageBoxes boxes;
@@ -108,7 +104,7 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     };
     for (int i = 0; i < 3; ++i)
         playNote();
-    server.reset(); // the sound server ends
+    rig.stop(); // the sound server ends
     // The scale goes on; the synthesizer notices the loss at a note.
     for (int i = 0; i < 40 && !synth.audioOutputName().empty(); ++i)
         playNote();
@@ -118,16 +114,15 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     QCOMPARE(boxes.boxes.size(), std::size_t(1));
     QVERIFY(midi.MidiIsOpen);
 
-    server = std::make_unique<PrivatePulseServer>();
-    QVERIFY2(server->running(), server->error().c_str());
+    const std::string restarted = rig.start();
+    QVERIFY2(restarted.empty(), restarted.c_str());
     const Clock::time_point back = Clock::now();
     // A new null sink runs ahead of time until it is suspended once while a
     // stream plays (see PrivatePulseServer); no note is sent meanwhile, so
     // the synthesizer connects only after this.
-    const SilentStream otherProgram(rate);
-    server->catchUp();
-    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
-    QVERIFY2(recorder.running(), recorder.error().c_str());
+    const std::string listening = rig.listen();
+    QVERIFY2(listening.empty(), listening.c_str());
+    MonitorRecorder &recorder = rig.recorder();
     // The scale goes on; the synthesizer connects by itself.
     const auto until = Clock::now() + std::chrono::seconds(20);
     int firstHeard = -1;
@@ -154,9 +149,7 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     const std::vector<float> &audio = recorder.samples();
     const long from = recorder.firstFrameAfter(firstSent);
     const long frames = static_cast<long>(audio.size() / 2);
-    long onset = from;
-    while (onset < frames && std::fabs(audio[2 * onset]) < 0.002f)
-        ++onset;
+    const long onset = rig.onsetFrom(from);
     QVERIFY2(onset < frames, "no note heard after the server came back");
     const int window = static_cast<int>(0.1 * rate);
     QVERIFY(onset + window < frames);

@@ -1,0 +1,65 @@
+#include "PulseRig.h"
+
+#include "midi/synth/SynthEngine.h"
+
+#include <cmath>
+
+namespace {
+
+// Above the recording's silence, far below a played note.
+constexpr float soundLevel = 0.002f;
+
+// Frames a fragment of the recording holds.
+constexpr int fragmentFrames = 96;
+
+} // namespace
+
+PulseRig::PulseRig() : server_(std::make_unique<PrivatePulseServer>(static_cast<int>(sampleRate))) {}
+
+PulseRig::~PulseRig() { stop(); }
+
+std::string PulseRig::unavailable() const
+{
+    if (!server_)
+        return "no private PulseAudio server: stopped";
+    return server_->running() ? std::string() : "no private PulseAudio server: " + server_->error();
+}
+
+std::string PulseRig::listen()
+{
+    otherProgram_ = std::make_unique<SilentStream>(sampleRate);
+    server_->catchUp();
+    recorder_ = std::make_unique<MonitorRecorder>(
+        std::string(PrivatePulseServer::sinkName) + ".monitor", sampleRate, fragmentFrames);
+    return recorder_->running() ? std::string() : recorder_->error();
+}
+
+void PulseRig::stop()
+{
+    recorder_.reset();
+    otherProgram_.reset();
+    server_.reset();
+}
+
+std::string PulseRig::start()
+{
+    stop();
+    server_ = std::make_unique<PrivatePulseServer>(static_cast<int>(sampleRate));
+    return server_->running() ? std::string() : server_->error();
+}
+
+long PulseRig::onsetFrom(long frame) const
+{
+    const std::vector<float> &audio = recorder_->samples();
+    const long frames = static_cast<long>(audio.size() / 2);
+    while (frame < frames && std::fabs(audio[static_cast<std::size_t>(2 * frame)]) < soundLevel)
+        ++frame;
+    return frame;
+}
+
+void PulseRig::playThroughPulseAudioOnly(SynthEngine &engine)
+{
+    SynthEngine::AudioConfig config = engine.audioConfig();
+    config.order = {SynthEngine::Backend::PulseAudio};
+    engine.setAudioConfig(config);
+}
