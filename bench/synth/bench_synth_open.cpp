@@ -63,8 +63,9 @@ void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int r
 {
     SynthEngine engine({soundFont}, output);
     engine.preload();
-    while (engine.soundFontPath().empty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The path is known only once open() has taken the loaded SoundFont;
+    // a load that has not ended by its time limit has given up.
+    std::this_thread::sleep_for(SynthEngine::soundFontTimeLimit + std::chrono::seconds(1));
     const Clock::time_point first = Clock::now();
     const int result = engine.open();
     const double firstOpen = since(first);

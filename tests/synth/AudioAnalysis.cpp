@@ -53,6 +53,33 @@ double AudioAnalysis::rms(const std::vector<float> &samples)
     return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
+AudioAnalysis::Pitch AudioAnalysis::medianPitch(const std::vector<float> &interleaved, int from, int to,
+    double sampleRate, double minHz, double maxHz, double windowSeconds)
+{
+    // fundamentalHz() compares the window with itself up to the longest
+    // period later, so each reading takes that much more.
+    const int window = static_cast<int>(windowSeconds * sampleRate);
+    const int span = window + static_cast<int>(sampleRate / minHz) + 3;
+    to = std::min(to, static_cast<int>(interleaved.size() / 2));
+    Pitch pitch;
+    std::vector<double> readings;
+    for (int start = from; start + span <= to; start += window / 2) {
+        if (longestUnbroken(interleaved, start, start + span).frames() < span)
+            continue;
+        ++pitch.windows;
+        const double hz = fundamentalHz(mono(interleaved, start, start + span), sampleRate, minHz, maxHz);
+        if (hz > 0.0)
+            readings.push_back(hz);
+    }
+    pitch.measured = static_cast<int>(readings.size());
+    if (readings.empty())
+        return pitch;
+    const auto middle = readings.begin() + static_cast<long>(readings.size() / 2);
+    std::nth_element(readings.begin(), middle, readings.end());
+    pitch.hz = *middle;
+    return pitch;
+}
+
 std::vector<float> AudioAnalysis::mono(const std::vector<float> &interleaved, int from, int to)
 {
     std::vector<float> result;

@@ -25,6 +25,23 @@ public:
     };
     static Stretch longestUnbroken(const std::vector<float> &interleaved, int from, int to, int minGap = 16);
 
+    // The pitch of a note in frames [from, to) of interleaved stereo whose
+    // recording may be broken. Where the sound server ran dry, the note goes
+    // on after a gap of silence, or a piece of it is skipped; across such a
+    // splice its period breaks and reads as another pitch, or as none. So
+    // the pitch is read in short windows of a few periods each, hopping
+    // along by half a window, and the median of the windows that find a
+    // period is taken: a splice spoils only the windows across it, whereas a
+    // note played at a wrong pitch is wrong in every window. Windows that a
+    // dropout breaks are left out.
+    struct Pitch {
+        double hz = 0.0; // the median; 0 when no window found a period
+        int windows = 0; // windows read
+        int measured = 0; // windows that found a period
+    };
+    static Pitch medianPitch(const std::vector<float> &interleaved, int from, int to, double sampleRate, double minHz,
+        double maxHz, double windowSeconds = 0.015);
+
     // Frames [from, to) of interleaved stereo as one mono channel (L + R).
     static std::vector<float> mono(const std::vector<float> &interleaved, int from, int to);
 };

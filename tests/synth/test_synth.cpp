@@ -877,6 +877,7 @@ void TestSynth::playsThroughPulseAudio()
     QCOMPARE(engine.send(programChange(0, 40)), int(midierr::Ok));
     QCOMPARE(engine.send(noteOn(0, 69, 100)), int(midierr::Ok));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const int underruns = engine.timing().underruns;
     engine.close();
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     recorder.stop();
@@ -889,8 +890,11 @@ void TestSynth::playsThroughPulseAudio()
         = AudioAnalysis::mono(audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate));
     const double sounding = AudioAnalysis::rms(held);
     QVERIFY(sounding > loudRms_ / 10);
-    const double hz = AudioAnalysis::fundamentalHz(held, rate, 60.0, 1500.0);
-    QVERIFY2(std::fabs(cents(hz, 440.0)) < 5.0, qPrintable(QString("measured %1 Hz").arg(hz)));
+    const AudioAnalysis::Pitch pitch = AudioAnalysis::medianPitch(
+        audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate), rate, 60.0, 1500.0);
+    QVERIFY2(pitch.measured >= 3 || underruns > 0, "no period found in the held note");
+    if (pitch.measured >= 3)
+        QVERIFY2(std::fabs(cents(pitch.hz, 440.0)) < 5.0, qPrintable(QString("measured %1 Hz").arg(pitch.hz)));
     // The last 0.3 s, well after close(): a held violin would still sound.
     const double after = AudioAnalysis::rms(AudioAnalysis::mono(audio, frames - static_cast<int>(0.3 * rate), frames));
     QVERIFY2(after < sounding / 1000, QByteArray::number(after / sounding));
@@ -947,35 +951,26 @@ void TestSynth::sequenceThroughPulseAudio()
     QVERIFY2(onset + keys.size() * slot < frames, "the notes never came out");
     for (int i = 0; i < keys.size(); ++i) {
         const int from = onset + i * slot;
-        // Where the server ran dry (on a loaded machine) the note goes on
-        // after a gap of silence, or a piece of it is skipped: across such a
-        // splice its period breaks and reads as another pitch. So the note
-        // is measured in three pieces, each on its longest stretch between
-        // gaps, and at least half of those measured must be right: a note
-        // played at a wrong pitch is wrong in all of them.
+        // Where the server ran dry (on a loaded machine) the note is broken
+        // by gaps or splices; medianPitch() reads it around them.
         const QString where = QString("note %1 (%2 underruns)").arg(i + 1).arg(underruns);
         const double expected = 440.0 * std::pow(2.0, (keys[i] - 69) / 12.0);
-        QStringList measured;
-        int right = 0;
-        for (const double at : {0.05, 0.1, 0.15}) {
-            const AudioAnalysis::Stretch piece = AudioAnalysis::longestUnbroken(
-                audio, from + static_cast<int>(at * rate), from + static_cast<int>((at + 0.05) * rate));
-            if (piece.frames() < static_cast<int>(0.03 * rate))
-                continue;
-            const std::vector<float> note = AudioAnalysis::mono(audio, piece.from, piece.to);
-            QVERIFY2(AudioAnalysis::rms(note) > loudRms_ / 10, qPrintable(where + " is missing"));
-            const double hz = AudioAnalysis::fundamentalHz(note, rate, 150.0, 1500.0);
-            measured << QString::number(hz, 'f', 2);
-            if (std::fabs(cents(hz, expected)) < 10.0)
-                ++right;
-        }
-        if (measured.isEmpty()) {
-            QVERIFY2(underruns > 0, qPrintable(where + ": broken by gaps"));
+        const AudioAnalysis::Pitch pitch = AudioAnalysis::medianPitch(
+            audio, from + static_cast<int>(0.05 * rate), from + static_cast<int>(0.2 * rate), rate, 150.0, 1500.0);
+        QVERIFY2(AudioAnalysis::rms(AudioAnalysis::mono(audio, from, from + slot)) > loudRms_ / 10,
+                 qPrintable(where + " is missing"));
+        if (pitch.measured < 3) {
+            QVERIFY2(underruns > 0, qPrintable(where + ": no period found"));
             qWarning("%s: too broken by gaps to measure", qPrintable(where));
             continue;
         }
-        QVERIFY2(2 * right >= measured.size(),
-                 qPrintable(QString("%1: %2 Hz for %3 Hz").arg(where, measured.join(" / ")).arg(expected)));
+        QVERIFY2(std::fabs(cents(pitch.hz, expected)) < 10.0,
+                 qPrintable(QString("%1: %2 Hz for %3 Hz (%4 of %5 windows)")
+                                .arg(where)
+                                .arg(pitch.hz, 0, 'f', 2)
+                                .arg(expected)
+                                .arg(pitch.measured)
+                                .arg(pitch.windows)));
     }
 }
 

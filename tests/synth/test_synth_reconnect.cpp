@@ -151,11 +151,16 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     const long frames = static_cast<long>(audio.size() / 2);
     const long onset = rig.onsetFrom(from);
     QVERIFY2(onset < frames, "no note heard after the server came back");
-    const int window = static_cast<int>(0.1 * rate);
+    const int window = static_cast<int>(0.12 * rate);
     QVERIFY(onset + window < frames);
-    const double hz = AudioAnalysis::fundamentalHz(
-        AudioAnalysis::mono(audio, static_cast<int>(onset), static_cast<int>(onset) + window), rate, 100, 1000);
-    QVERIFY2(std::fabs(1200.0 * std::log2(hz / hzOf(firstHeard))) < 50.0, qPrintable(QString::number(hz)));
+    // On a loaded machine the fresh stream may run dry in its first notes;
+    // medianPitch() reads the note around such gaps.
+    const AudioAnalysis::Pitch pitch
+        = AudioAnalysis::medianPitch(audio, static_cast<int>(onset), static_cast<int>(onset) + window, rate, 100, 1000);
+    if (pitch.measured < 3 && synth.timing().underruns > 0)
+        QSKIP("the first note heard was too broken by underruns to read its pitch");
+    QVERIFY2(std::fabs(1200.0 * std::log2(pitch.hz / hzOf(firstHeard))) < 50.0,
+             qPrintable(QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows)));
     const double heardAfterMs = std::chrono::duration<double, std::milli>(recorder.timeOfFrame(onset) - back).count();
     qInfo("server back to first note heard: %.0f ms (the note sent %.0f ms after the server was back)", heardAfterMs,
         std::chrono::duration<double, std::milli>(firstSent - back).count());
