@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CatalogueWindow::CatalogueWindow(int index, CatalogueState &state, const ExerciseContext &context,
-                                 const CatalogueFrame::Description &description, QWidget *parent)
-    : ExerciseWindow(index, state, context, parent), catalogueState(state),
+CatalogueWindow::CatalogueWindow(const ExerciseVocabulary &vocabulary, CatalogueState &state,
+    const ExerciseContext &context, const CatalogueFrame::Description &description, QWidget *parent)
+    : ExerciseWindow(vocabulary, state, context, parent), catalogueState(state),
       catalogue(new CatalogueFrame(description, this))
 {
 }

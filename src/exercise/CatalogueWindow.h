@@ -28,8 +28,8 @@ class CatalogueWindow : public ExerciseWindow {
     Q_OBJECT
 
 public:
-    CatalogueWindow(int index, CatalogueState &state, const ExerciseContext &context,
-                    const CatalogueFrame::Description &catalogue, QWidget *parent = nullptr);
+    CatalogueWindow(const ExerciseVocabulary &vocabulary, CatalogueState &state, const ExerciseContext &context,
+        const CatalogueFrame::Description &catalogue, QWidget *parent = nullptr);
 
 protected:
     // The notes of entry item built on root, the root first.

@@ -5,6 +5,7 @@
 #include "RecordingMidiService.h"
 #include "ScriptedRandom.h"
 #include "TestExerciseHost.h"
+#include "app/ExerciseFactory.h"
 #include "exercise/ExerciseContext.h"
 #include "midi/Midi_interface.h"
 
@@ -35,13 +36,16 @@ public:
 template <typename Window, typename State>
 class WindowApp : public ExerciseApp {
 public:
-    QWidget *open(int, ExerciseHost &exerciseHost) override
+    QWidget *open(int, ExerciseHost &exerciseHost) override { return open(exerciseHost); }
+    Window *open() { return open(host); }
+
+    State state;
+
+private:
+    Window *open(ExerciseHost &exerciseHost)
     {
         auto *window = new Window(state, context(exerciseHost));
         window->Form_Load();
         return window;
     }
-    Window *open() { return static_cast<Window *>(open(Window::exercise, host)); }
-
-    State state;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/CatalogueWindow.h"
+#include "exercise/ExerciseVocabulary.h"
 #include "exercises/harmony/HarmonyKey.h"
 #include "exercises/harmony/KeySteps.h"
 
@@ -16,8 +17,32 @@ class formarmonia : public CatalogueWindow {
     Q_OBJECT
 
 public:
-    // The launcher's number of the harmony exercise.
-    static constexpr int exercise = 4;
+    // What the common frames of this window are called and how they
+    // differ from the other exercises'.
+    static constexpr ExerciseVocabulary exercise {
+        .windowName = "formarmonia",
+        .windowTitle = "Armony",
+        .controlsFrame = "Frame6",
+        .testOptionsFrame = "Frame4",
+        .timingFrame = "Frame3",
+        .timingCaption = "Arpeggio time [ms]",
+        .timingSlider = "sliderintervals",
+        .timingLabel = "sliderintervalslabel",
+        .timingMinimum = 0,
+        .timingMaximum = 2000,
+        .timingSmallStep = 1,
+        .timingLargeStep = 5,
+        .timingTickInterval = 100,
+        .timingStart = 250,
+        .timingLabelText = "1000",
+        .timingFrameEnabled = false,
+        .timingLabelEnabled = true,
+        .rightAnswersCaption = "Label2",
+        .showlabelPointSize = 16.5,
+        .keepsVerdictUnderAutoNew = false,
+        .clearsOnNoAnswers = false,
+        .revealsAfterScore = false,
+    };
 
     formarmonia(HarmonyState &state, const ExerciseContext &context, QWidget *parent = nullptr);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/CatalogueWindow.h"
+#include "exercise/ExerciseVocabulary.h"
 #include "exercises/scales/ScaleTable.h"
 
 #include <array>
@@ -16,8 +17,32 @@ class Formscales : public CatalogueWindow {
     Q_OBJECT
 
 public:
-    // The launcher's number of the scales exercise.
-    static constexpr int exercise = 3;
+    // What the common frames of this window are called and how they
+    // differ from the other exercises'.
+    static constexpr ExerciseVocabulary exercise {
+        .windowName = "Formscales",
+        .windowTitle = "Scale",
+        .controlsFrame = "Frame6",
+        .testOptionsFrame = "Frame4",
+        .timingFrame = "Frame3",
+        .timingCaption = "Intervals [ms]",
+        .timingSlider = "sliderintervals",
+        .timingLabel = "sliderintervalslabel",
+        .timingMinimum = 0,
+        .timingMaximum = 2000,
+        .timingSmallStep = 1,
+        .timingLargeStep = 5,
+        .timingTickInterval = 100,
+        .timingStart = 250,
+        .timingLabelText = "500",
+        .timingFrameEnabled = true,
+        .timingLabelEnabled = true,
+        .rightAnswersCaption = "Label1",
+        .showlabelPointSize = 9.75,
+        .keepsVerdictUnderAutoNew = false,
+        .clearsOnNoAnswers = false,
+        .revealsAfterScore = false,
+    };
 
     Formscales(ScalesState &state, const ExerciseContext &context, QWidget *parent = nullptr);
 
