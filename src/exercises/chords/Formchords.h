@@ -6,7 +6,9 @@
 
 #include <array>
 
+class QComboBox;
 class QRadioButton;
+class RootListPanel;
 struct ChordsState;
 
 // The chords exercise: a chord of one of the ticked types, on a fixed or
@@ -78,6 +80,9 @@ protected:
     QRadioButton *Chordoption;
     QRadioButton *Arpeggiooption;
     QGroupBox *Frame3;
+    // The root list and its Combo1.
+    RootListPanel *rootList;
+    QComboBox *Combo1;
 
 private:
     QGroupBox *buildSequenceFrame();

@@ -2,18 +2,21 @@
 
 #include "exercise/CatalogueWindow.h"
 #include "exercise/ExerciseVocabulary.h"
+#include "exercise/RootSource.h"
 #include "exercises/harmony/HarmonyKey.h"
 #include "exercises/harmony/KeySteps.h"
 
 #include <array>
 
+class QComboBox;
 class QRadioButton;
 struct HarmonyState;
 
 // The harmony exercise: the triad of one of the ticked degrees I..VII of the
 // chosen major or minor key, played as a block chord (with "2 roots" its root
-// doubled an octave below) or as an arpeggio, and named by its degree.
-class formarmonia : public CatalogueWindow {
+// doubled an octave below) or as an arpeggio, and named by its degree. Its
+// roots are the tonic of the key chosen in its key list.
+class formarmonia : public CatalogueWindow, private RootSource {
     Q_OBJECT
 
 public:
@@ -55,8 +58,6 @@ public slots:
 
 protected:
     void InitWindow() override;
-    // The tonic of the key chosen now.
-    int questionRoot() override;
     // The triad of a degree in the mode chosen now, on the key's tonic.
     std::vector<int> notesOf(int item, int root) const override;
     bool drawQuestion() override;
@@ -77,6 +78,8 @@ protected:
     QRadioButton *optmajor;
     QRadioButton *optminor;
     QLabel *Label1;
+    // The key list: the twelve tonics, "Fixed C" .. "Fixed B".
+    QComboBox *Combo1;
     QGroupBox *Frame2;
     QRadioButton *Arpeggiooption;
     QRadioButton *Chordoption;
@@ -84,6 +87,8 @@ protected:
     QGroupBox *Frame3;
 
 private:
+    // The tonic of the key chosen now.
+    int root(RandomSource &random) const override;
     QGroupBox *buildKeyFrame();
     QGroupBox *buildSequenceFrame();
     void FillKeySteps();

@@ -3,7 +3,9 @@
 #include "exercise/CatalogueWindow.h"
 #include "exercise/ExerciseVocabulary.h"
 
+class QComboBox;
 class QRadioButton;
+class RootListPanel;
 struct IntervalsState;
 
 // The intervals exercise: an interval from the unison to the octave, drawn
@@ -69,6 +71,9 @@ protected:
     QRadioButton *discending;
     QRadioButton *together;
     QGroupBox *Frame3;
+    // The root list and its Combo1.
+    RootListPanel *rootList;
+    QComboBox *Combo1;
 
 private:
     QGroupBox *buildDirectionFrame();

@@ -6,6 +6,8 @@
 
 #include <array>
 
+class QComboBox;
+class RootListPanel;
 struct ScalesState;
 
 // The scales and modes exercise: a scale or mode drawn from the ticked rows,
@@ -73,6 +75,9 @@ protected:
     QPushButton *Nonescales;
     QPushButton *Main;
     QPushButton *Allmodes;
+    // The root list and its Combo1.
+    RootListPanel *rootList;
+    QComboBox *Combo1;
 
 private:
     ScaleTable table_;
