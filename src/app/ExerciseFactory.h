@@ -10,6 +10,6 @@ public:
     virtual ~ExerciseFactory() = default;
 
     // Builds and loads the window of the exercise of that launcher index;
-    // nullptr while that exercise has no window of its own yet.
+    // nullptr when it has none for that index.
     virtual QWidget *open(int index, ExerciseHost &host) = 0;
 };

@@ -12,7 +12,8 @@ struct ExerciseVocabulary;
 
 // The registry of the exercises: each one in launcher order, with what the
 // launcher, the main window and the factory need of it. An exercise is known
-// to the program by its row here; adding one is adding its row.
+// to the program by its row here: adding one takes its folder, its icon and
+// its row (and the count), and nothing in the exercise base.
 namespace Launcher {
 
 struct Exercise {
