@@ -18,8 +18,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolButton>
 #include <QWindow>
+#include <QToolButton>
 
 namespace {
 
@@ -250,21 +250,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("timingSlider");
         QTest::addColumn<int>("timingStart");
-        QTest::newRow("notes") << 0 << "Melody"
-                               << "formmelody"
-                               << "slidermultinotes" << 1250;
-        QTest::newRow("intervals") << 1 << "Intervals"
-                                   << "formintervalli"
-                                   << "slidermultinotes" << 1250;
-        QTest::newRow("chords") << 2 << "Chords"
-                                << "Formchords"
-                                << "slidermultinotes" << 1250;
-        QTest::newRow("scales") << 3 << "Scale"
-                                << "Formscales"
-                                << "sliderintervals" << 250;
-        QTest::newRow("harmony") << 4 << "Armony"
-                                 << "formarmonia"
-                                 << "sliderintervals" << 250;
+        QTest::newRow("notes") << 0 << "Melody" << "formmelody" << "slidermultinotes" << 1250;
+        QTest::newRow("intervals") << 1 << "Intervals" << "formintervalli" << "slidermultinotes" << 1250;
+        QTest::newRow("chords") << 2 << "Chords" << "Formchords" << "slidermultinotes" << 1250;
+        QTest::newRow("scales") << 3 << "Scale" << "Formscales" << "sliderintervals" << 250;
+        QTest::newRow("harmony") << 4 << "Armony" << "formarmonia" << "sliderintervals" << 250;
     }
     void launcherListsTheExercisesInOrder()
     {
