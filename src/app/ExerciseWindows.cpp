@@ -1,23 +1,22 @@
 #include "app/ExerciseWindows.h"
 
-#include "exercises/chords/Formchords.h"
-#include "exercises/harmony/formarmonia.h"
-#include "exercises/intervals/formintervalli.h"
-#include "exercises/notes/formmelody.h"
-#include "exercises/scales/Formscales.h"
+#include "exercise/ExerciseContext.h"
+#include "exercise/ExerciseWindow.h"
+
+ExerciseWindows::ExerciseWindows(Midi_interface &midi, RandomSource *random)
+    : midi_(midi), random_(random ? *random : systemRandom_)
+{
+    for (std::size_t i = 0; i < states_.size(); ++i)
+        states_[i] = Launcher::exercises[i].newState();
+}
 
 QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
 {
+    if (index < 0 || index >= Launcher::count)
+        return nullptr;
+    const auto slot = static_cast<std::size_t>(index);
     const ExerciseContext context {.midi = midi_, .random = random_, .host = host, .input = input_};
-    ExerciseWindow *window = nullptr;
-    switch (index) {
-    case formmelody::exercise: window = new formmelody(notes_, context); break;
-    case formintervalli::exercise: window = new formintervalli(intervals_, context); break;
-    case Formchords::exercise: window = new Formchords(chords_, context); break;
-    case Formscales::exercise: window = new Formscales(scales_, context); break;
-    case formarmonia::exercise: window = new formarmonia(harmony_, context); break;
-    default: return nullptr;
-    }
+    ExerciseWindow *window = Launcher::exercises[slot].newWindow(*states_[slot], context);
     window->Form_Load();
     return window;
 }

@@ -1,36 +1,47 @@
 #pragma once
 
-#include "exercise/ExerciseVocabulary.h"
+#include <QKeyCombination>
 
 #include <array>
+#include <memory>
 
-// The five exercises as the launcher shows them, in launcher order. A
-// button's caption is its exercise window's title, the window's name that of
-// the exercise table.
+class ExerciseWindow;
+struct ExerciseContext;
+struct ExerciseState;
+struct ExerciseVocabulary;
+
+// The registry of the exercises: each one in launcher order, with what the
+// launcher, the main window and the factory need of it. An exercise is known
+// to the program by its row here: adding one takes its folder, its icon and
+// its row (and the count), and nothing in the exercise base.
 namespace Launcher {
 
-struct Entry {
-    const char *icon;       // resource path of the button's picture
-    int mainWidthTwips;     // main window width while this exercise is shown
+struct Exercise {
+    // Its window's names, captions and rules. The launcher button's caption
+    // is the window's title.
+    const ExerciseVocabulary &vocabulary;
+    const char *icon; // resource path of the button's picture
+    int mainWidthTwips; // main window width while this exercise is shown
+    QKeyCombination shortcut; // the button's key
+    // What the exercise keeps across a close and a reopen of its window.
+    std::unique_ptr<ExerciseState> (*newState)();
+    // Its window, built on that state (one newState() made).
+    ExerciseWindow *(*newWindow)(ExerciseState &state, const ExerciseContext &context);
 };
 
 constexpr int count = 5;
 constexpr int mainHeightTwips = 10050;
 constexpr int twipsPerPixel = 15;
 
-constexpr std::array<Entry, count> entries = {{
-    {":/icons/melody.svg", 7275},
-    {":/icons/intervals.svg", 6585},
-    {":/icons/chords.svg", 7065},
-    {":/icons/scale.svg", 6705},
-    {":/icons/harmony.svg", 5655},
-}};
-static_assert(count == ExerciseVocabulary::count);
+extern const std::array<Exercise, count> exercises;
+
+// The launcher index of the exercise whose vocabulary that is.
+int indexOf(const ExerciseVocabulary &vocabulary);
 
 // Under the button's picture.
-inline const char *caption(int index) { return ExerciseVocabulary::of(index).windowTitle; }
+const char *caption(int index);
 // objectName of the exercise window.
-inline const char *window(int index) { return ExerciseVocabulary::of(index).windowName; }
+const char *window(int index);
 
 constexpr int pixels(int twips) { return (twips + twipsPerPixel / 2) / twipsPerPixel; }
 

@@ -60,7 +60,8 @@ MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *f
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
     // The frame starts at the size of the notes exercise, which opens first.
-    resizeWithin({Launcher::pixels(Launcher::entries[0].mainWidthTwips), Launcher::pixels(Launcher::mainHeightTwips)});
+    resizeWithin(
+        {Launcher::pixels(Launcher::exercises[0].mainWidthTwips), Launcher::pixels(Launcher::mainHeightTwips)});
 
     guidemnu->setObjectName("guidemnu");
     guidemnu->setShortcut(QKeySequence(Qt::Key_F1));
@@ -83,10 +84,10 @@ void MDIForm1::buildLauncher()
         auto *button = new QToolButton(Picture1);
         button->setObjectName(QString("botton1_%1").arg(i));
         button->setText(Launcher::caption(i));
-        const QKeySequence key(Qt::CTRL | (Qt::Key_1 + i));
+        const QKeySequence key(Launcher::exercises[i].shortcut);
         button->setShortcut(key);
         button->setToolTip(QString("%1 (%2)").arg(Launcher::caption(i), key.toString(QKeySequence::NativeText)));
-        button->setIcon(QIcon(Launcher::entries[i].icon));
+        button->setIcon(QIcon(Launcher::exercises[i].icon));
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setCheckable(true);
@@ -143,7 +144,7 @@ void MDIForm1::botton1_Click(int Index)
     const bool sizedByUser = size() != sizeSet_ || isMaximized() || isFullScreen();
     if (!sizedByUser) {
         resizeWithin({width(), Launcher::pixels(Launcher::mainHeightTwips)});
-        resizeWithin({Launcher::pixels(Launcher::entries[Index].mainWidthTwips), height()});
+        resizeWithin({Launcher::pixels(Launcher::exercises[Index].mainWidthTwips), height()});
     }
     showExercise(Index);
     if (!sizedByUser)
@@ -208,19 +209,20 @@ void MDIForm1::showExercise(int index)
     auto *window = new QWidget;
     window->setObjectName(Launcher::window(index));
     window->setWindowTitle(Launcher::caption(index));
-    placeExercise(index, window);
-    for (int other = 0; other < Launcher::count; ++other)
-        if (other != index)
-            closeExercise(other);
+    placeExercise(Launcher::exercises[index].vocabulary, window);
 }
 
-void MDIForm1::placeExercise(int index, QWidget *window)
+void MDIForm1::placeExercise(const ExerciseVocabulary &exercise, QWidget *window)
 {
+    const int index = Launcher::indexOf(exercise);
     QMdiSubWindow *sub = mdiArea->addSubWindow(new ExerciseScroll(window));
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setWindowTitle(window->windowTitle());
     open_[index] = sub;
     sub->showMaximized();
+    for (int other = 0; other < Launcher::count; ++other)
+        if (other != index)
+            closeExercise(other);
 }
 
 void MDIForm1::closeExercise(int index)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "exercise/ExerciseHost.h"
+#include "app/ExerciseFactory.h"
 #include "app/Launcher.h"
+#include "exercise/ExerciseHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -53,8 +54,11 @@ public:
     // The open window of an exercise, or nullptr.
     QWidget *exerciseWindow(int index) const;
 
-    void placeExercise(int index, QWidget *window) override;
-    void closeExercise(int index) override;
+    // Places the window in its exercise's place of the launcher, then closes
+    // the other exercises' windows in launcher order.
+    void placeExercise(const ExerciseVocabulary &exercise, QWidget *window) override;
+    // Closes the window of that exercise if it is open; does nothing otherwise.
+    void closeExercise(int index);
     bool isQuitting() const override { return quitting_; }
 
 signals:

@@ -3,47 +3,27 @@
 #include "exercise/CatalogueState.h"
 #include "exercise/MistakeWeights.h"
 #include "exercise/RootList.h"
+#include "exercise/RootSource.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
-CatalogueWindow::CatalogueWindow(int index, CatalogueState &state, const ExerciseContext &context,
-                                 const CatalogueFrame::Description &description, QWidget *parent)
-    : ExerciseWindow(index, state, context, parent), catalogueState(state),
+CatalogueWindow::CatalogueWindow(const ExerciseVocabulary &vocabulary, CatalogueState &state,
+    const ExerciseContext &context, const CatalogueFrame::Description &description, QWidget *parent)
+    : ExerciseWindow(vocabulary, state, context, parent), catalogueState(state),
       catalogue(new CatalogueFrame(description, this))
 {
 }
 
-QWidget *CatalogueWindow::buildRootList(const char *labelName)
-{
-    auto *panel = new QWidget(this);
-    rootLabel = new QLabel(tr("Root"), panel);
-    rootLabel->setObjectName(QString::fromLatin1(labelName));
-    Combo1 = new QComboBox(panel);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    for (int entry = 0; entry < RootList::entryCount; ++entry)
-        Combo1->addItem(QString::fromLatin1(RootList::caption(entry)));
-    rootLabel->setBuddy(Combo1);
-    auto *layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(rootLabel);
-    layout->addWidget(Combo1);
-    layout->addStretch(1);
-    return panel;
-}
-
 int CatalogueWindow::questionRoot()
 {
-    const int root = RootList::root(Combo1->currentIndex(), random);
+    const int root = roots_->root(random);
     return octaveRule_ ? RootList::lowered(root) : root;
 }
 
 int CatalogueWindow::practiceRoot()
 {
     // Drawn on every press, even when the question's root is taken.
-    const int candidate = RootList::root(Combo1->currentIndex(), random);
+    const int candidate = roots_->root(random);
     return catalogueState.hasQuestion() ? catalogueState.root() : candidate;
 }
 

@@ -5,31 +5,31 @@
 
 #include <vector>
 
-class QComboBox;
-class QLabel;
+class RootSource;
 struct CatalogueState;
 
 // What the catalogue windows (intervals, chords, scales, harmony) share on
 // top of the common frame: the frame of boxes and answer buttons that picks
-// the pool, the root list, and the question cycle built on them.
+// the pool, and the question cycle built on it and on a source of roots.
 //
 // New draws one of the ticked entries (every one equally likely), a root
-// from the root list (with the octave rule where the window has it), builds
-// the entry's notes on it and plays them. An answer is right when its
-// button's index is the drawn entry. In practice mode an answer button
-// plays its own entry on the question's root, or before any question on a
-// root from the list (without the octave rule), which is drawn on every
-// press. Repeat before any question plays nothing.
+// from the window's root source (with the octave rule where the window has
+// it), builds the entry's notes on it and plays them. An answer is right
+// when its button's index is the drawn entry. In practice mode an answer
+// button plays its own entry on the question's root, or before any question
+// on a root from the source (without the octave rule), which is drawn on
+// every press. Repeat before any question plays nothing.
 //
-// A window adds its catalogue (notesOf()), how it sounds a list of notes
-// (play()), its reveal text, its own controls and its layout, and overrides
-// what else it does differently.
+// A window adds its catalogue (notesOf()), its root source (a root list,
+// RootListPanel, or its own), how it sounds a list of notes (play()), its
+// reveal text, its own controls and its layout, and overrides what else it
+// does differently.
 class CatalogueWindow : public ExerciseWindow {
     Q_OBJECT
 
 public:
-    CatalogueWindow(int index, CatalogueState &state, const ExerciseContext &context,
-                    const CatalogueFrame::Description &catalogue, QWidget *parent = nullptr);
+    CatalogueWindow(const ExerciseVocabulary &vocabulary, CatalogueState &state, const ExerciseContext &context,
+        const CatalogueFrame::Description &catalogue, QWidget *parent = nullptr);
 
 protected:
     // The notes of entry item built on root, the root first.
@@ -38,12 +38,6 @@ protected:
     // playback from the question's. False when the window or the question
     // has gone meanwhile (see playNotes()).
     virtual bool play(const std::vector<int> &notes, bool practice) = 0;
-    // The root of a new question: the root list's, lowered by the octave
-    // rule when the window has it.
-    virtual int questionRoot();
-    // The root of a practice playback.
-    virtual int practiceRoot();
-
     // The name Reveal shows for the current question; asked only once a
     // question exists (before, Reveal shows nothing).
     virtual QString questionName() const = 0;
@@ -59,19 +53,23 @@ protected:
     // A click on the answer button of index.
     void pressAnswer(int index) override;
 
-    // Builds the root list Combo1 ("Random", "Fixed C" .. "Fixed B") under a
-    // label of the given name captioned "Root", and returns the panel that
-    // holds both, for the layout.
-    QWidget *buildRootList(const char *labelName);
+    // Where the roots of questions and practice playbacks come from, from
+    // now on; roots outlives the window's questions (the window owns it).
+    void takeRootsFrom(const RootSource &roots) { roots_ = &roots; }
     // The octave rule for the roots of questions (roots 66 and up sound an
     // octave lower).
     void setOctaveRule(bool on) { octaveRule_ = on; }
 
     CatalogueState &catalogueState;
     CatalogueFrame *catalogue;
-    QLabel *rootLabel = nullptr;
-    QComboBox *Combo1 = nullptr;
 
 private:
+    // The root of a new question: the source's, lowered by the octave rule
+    // when the window has it.
+    int questionRoot();
+    // The root of a practice playback.
+    int practiceRoot();
+
+    const RootSource *roots_ = nullptr;
     bool octaveRule_ = false;
 };

@@ -1,15 +1,10 @@
 #pragma once
 
-// What tells the five exercise windows' common frames apart: their names,
+// What tells the exercise windows' common frames apart: their names,
 // captions, the playback-timing slider, and the few rules in which the
-// windows differ. One row per exercise, numbered as the launcher numbers
-// them: 0 notes, 1 intervals, 2 chords, 3 scales, 4 harmony.
+// windows differ. Each exercise declares its own beside its window, by name.
 struct ExerciseVocabulary {
-    static constexpr int count = 5;
-    static const ExerciseVocabulary &of(int index);
-
-    int index;
-    const char *windowName;  // objectName of the window
+    const char *windowName; // objectName of the window
     const char *windowTitle;
 
     const char *controlsFrame;    // objectName of the "Controls" frame

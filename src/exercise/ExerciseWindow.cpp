@@ -139,11 +139,10 @@ bool ExerciseWindow::Guard::sameQuestion() const
     return alive() && window_->state_.serial == question_;
 }
 
-ExerciseWindow::ExerciseWindow(int index, ExerciseState &state, const ExerciseContext &context,
-                               QWidget *parent)
-    : QWidget(parent), midi(context.midi), random(context.random), answered(state.answered),
-      index_(index), vocabulary_(ExerciseVocabulary::of(index)), host_(context.host), state_(state),
-      clock_(context.clock)
+ExerciseWindow::ExerciseWindow(
+    const ExerciseVocabulary &vocabulary, ExerciseState &state, const ExerciseContext &context, QWidget *parent)
+    : QWidget(parent), midi(context.midi), random(context.random), answered(state.answered), vocabulary_(vocabulary),
+      host_(context.host), state_(state), clock_(context.clock)
 {
     setObjectName(QString::fromLatin1(vocabulary_.windowName));
     setWindowTitle(QString::fromLatin1(vocabulary_.windowTitle));
@@ -329,10 +328,7 @@ void ExerciseWindow::arrangeBeside(QWidget *column, const std::vector<Row> &rows
 
 void ExerciseWindow::Form_Load()
 {
-    host_.placeExercise(index_, this);
-    for (int other = 0; other < ExerciseVocabulary::count; ++other)
-        if (other != index_)
-            host_.closeExercise(other);
+    host_.placeExercise(vocabulary_, this);
     InitWindow();
 }
 

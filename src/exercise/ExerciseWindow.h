@@ -57,16 +57,15 @@ class ExerciseWindow : public QWidget {
     Q_OBJECT
 
 public:
-    ExerciseWindow(int index, ExerciseState &state, const ExerciseContext &context,
-                   QWidget *parent = nullptr);
+    // vocabulary: the exercise's own, which outlives the window.
+    ExerciseWindow(const ExerciseVocabulary &vocabulary, ExerciseState &state, const ExerciseContext &context,
+        QWidget *parent = nullptr);
     ~ExerciseWindow() override;
 
-    int exerciseIndex() const { return index_; }
     const ExerciseVocabulary &vocabulary() const { return vocabulary_; }
 
-    // Opening: places the window with the host, closes the other exercise
-    // windows (notes, intervals, chords, scales, harmony, skipping itself)
-    // and runs InitWindow().
+    // Opening: places the window with the host, which closes the windows of
+    // the other exercises, and runs InitWindow().
     void Form_Load();
 
     // Tells whether a window is still open, and its program still running,
@@ -312,7 +311,6 @@ private:
     void answerPlayed(const NoteGrouper::Group &notes);
     void armPlayedTimer();
 
-    int index_;
     const ExerciseVocabulary &vocabulary_;
     ExerciseHost &host_;
     ExerciseState &state_;

@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSlider>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -238,6 +239,42 @@ private slots:
             QTRY_COMPARE(app.pressed(), QList<int>{index});
             QCOMPARE(app.openWindows(), QStringList{Launcher::window(index)});
         }
+    }
+
+    // The exercises in launcher order: each button's caption, and the window
+    // it opens, built with its exercise's names and playback-timing slider.
+    void launcherListsTheExercisesInOrder_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("timingSlider");
+        QTest::addColumn<int>("timingStart");
+        QTest::newRow("notes") << 0 << "Melody" << "formmelody" << "slidermultinotes" << 1250;
+        QTest::newRow("intervals") << 1 << "Intervals" << "formintervalli" << "slidermultinotes" << 1250;
+        QTest::newRow("chords") << 2 << "Chords" << "Formchords" << "slidermultinotes" << 1250;
+        QTest::newRow("scales") << 3 << "Scale" << "Formscales" << "sliderintervals" << 250;
+        QTest::newRow("harmony") << 4 << "Armony" << "formarmonia" << "sliderintervals" << 250;
+    }
+    void launcherListsTheExercisesInOrder()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QString, window);
+        QFETCH(QString, timingSlider);
+        QFETCH(int, timingStart);
+        App app;
+        app.start();
+        QCOMPARE(app.window.botton1[index]->text(), caption);
+        QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+        QWidget *opened = app.window.exerciseWindow(index);
+        QVERIFY(opened);
+        QCOMPARE(opened->objectName(), window);
+        QCOMPARE(opened->windowTitle(), caption);
+        QCOMPARE(app.window.mdiArea->currentSubWindow()->windowTitle(), caption);
+        auto *slider = opened->findChild<QSlider *>(timingSlider);
+        QVERIFY(slider);
+        QCOMPARE(slider->value(), timingStart);
     }
 
     void ctrlQAsksTheExitQuestion()

@@ -5,6 +5,7 @@
 #include "RecordingMidiService.h"
 #include "ScriptedRandom.h"
 #include "TestExerciseHost.h"
+#include "app/ExerciseFactory.h"
 #include "exercise/ExerciseContext.h"
 #include "exercise/ExerciseState.h"
 #include "midi/Midi_interface.h"
@@ -47,15 +48,18 @@ public:
 template <typename Window, typename State>
 class WindowApp : public OneWindowApp {
 public:
-    QWidget *open(int, ExerciseHost &exerciseHost) override
+    QWidget *open(int, ExerciseHost &exerciseHost) override { return open(exerciseHost); }
+    Window *open() { return open(host); }
+    ExerciseWindow *openWindow() override { return open(); }
+    const ExerciseState &windowState() const override { return state; }
+
+    State state;
+
+private:
+    Window *open(ExerciseHost &exerciseHost)
     {
         auto *window = new Window(state, context(exerciseHost));
         window->Form_Load();
         return window;
     }
-    Window *open() { return static_cast<Window *>(open(Window::exercise, host)); }
-    ExerciseWindow *openWindow() override { return open(); }
-    const ExerciseState &windowState() const override { return state; }
-
-    State state;
 };

@@ -6,8 +6,9 @@ FixtureApp::FixtureApp(FixtureExercise::Wait wait) : playbackWait(wait)
 
 QWidget *FixtureApp::open(int index, ExerciseHost &exerciseHost)
 {
-    auto *window = new FixtureExercise(index, states.at(static_cast<std::size_t>(index)), context(exerciseHost),
-                                       playbackWait);
+    const auto slot = static_cast<std::size_t>(index);
+    auto *window = new FixtureExercise(
+        Launcher::exercises.at(slot).vocabulary, states.at(slot), context(exerciseHost), playbackWait);
     window->Form_Load();
     return window;
 }

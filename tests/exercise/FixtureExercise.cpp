@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-FixtureExercise::FixtureExercise(int index, FixtureState &state, const ExerciseContext &context,
-                                 Wait playbackWait)
-    : ExerciseWindow(index, state, context), state_(state), playbackWait_(playbackWait)
+FixtureExercise::FixtureExercise(
+    const ExerciseVocabulary &vocabulary, FixtureState &state, const ExerciseContext &context, Wait playbackWait)
+    : ExerciseWindow(vocabulary, state, context), state_(state), playbackWait_(playbackWait)
 {
     auto *answers = new QWidget(this);
     answers->setObjectName(QStringLiteral("answers"));

@@ -26,7 +26,8 @@ public:
     enum class Wait { None, WithEvents, Blocking };
     static constexpr int answerCount = 4;
 
-    FixtureExercise(int index, FixtureState &state, const ExerciseContext &context, Wait playbackWait);
+    FixtureExercise(
+        const ExerciseVocabulary &vocabulary, FixtureState &state, const ExerciseContext &context, Wait playbackWait);
 
     static int firstNote(int question) { return 60 + 2 * question; }
     static int secondNote(int question) { return 72 + 2 * question; }

@@ -6,14 +6,18 @@ TestExerciseHost::TestExerciseHost()
     area.show();
 }
 
-void TestExerciseHost::placeExercise(int index, QWidget *window)
+void TestExerciseHost::placeExercise(const ExerciseVocabulary &exercise, QWidget *window)
 {
+    const int index = Launcher::indexOf(exercise);
     QPointer<QMdiSubWindow> &slot = subWindows_.at(static_cast<std::size_t>(index));
     if (slot)
         slot->close();
     slot = area.addSubWindow(window);
     slot->setAttribute(Qt::WA_DeleteOnClose);
     slot->showMaximized();
+    for (int other = 0; other < Launcher::count; ++other)
+        if (other != index)
+            closeExercise(other);
 }
 
 void TestExerciseHost::closeExercise(int index)

@@ -652,9 +652,9 @@ private slots:
         tickOnly(window, c.boxes, c.count, {entry});
         chooseRoot(window, root);
         click(window, "New");
-        const int index = window->exerciseIndex();
-        app->host.closeExercise(index);
-        QTRY_VERIFY(!app->host.window(index));
+        const ExerciseVocabulary &exercise = window->vocabulary();
+        app->host.closeExercise(exercise);
+        QTRY_VERIFY(!app->host.window(exercise));
         window = app->openWindow();
         QVERIFY(app->windowState().answered);
         QVERIFY(!find(window, "Repeat")->isEnabled());

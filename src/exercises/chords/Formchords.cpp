@@ -2,6 +2,7 @@
 
 #include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
+#include "exercise/RootListPanel.h"
 #include "exercises/chords/ChordCatalogue.h"
 #include "exercises/chords/ChordRecogniser.h"
 #include "exercises/chords/ChordsState.h"
@@ -48,8 +49,10 @@ Formchords::Formchords(ChordsState &state, const ExerciseContext &context, QWidg
     connect(catalogue, &CatalogueFrame::answerPressed, this, &Formchords::playchord_Click);
     setOctaveRule(true);
     setPlayedRule(NoteGrouper::Rule::Chord);
-    QWidget *root = buildRootList("Label9");
-    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {root}});
+    rootList = new RootListPanel("Label9", this);
+    Combo1 = rootList->Combo1;
+    takeRootsFrom(*rootList);
+    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {rootList}});
 }
 
 QGroupBox *Formchords::buildSequenceFrame()

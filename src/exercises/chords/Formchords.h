@@ -1,11 +1,14 @@
 #pragma once
 
 #include "exercise/CatalogueWindow.h"
+#include "exercise/ExerciseVocabulary.h"
 #include "exercises/chords/ChordTables.h"
 
 #include <array>
 
+class QComboBox;
 class QRadioButton;
+class RootListPanel;
 struct ChordsState;
 
 // The chords exercise: a chord of one of the ticked types, on a fixed or
@@ -16,8 +19,32 @@ class Formchords : public CatalogueWindow {
     Q_OBJECT
 
 public:
-    // The launcher's number of the chords exercise.
-    static constexpr int exercise = 2;
+    // What the common frames of this window are called and how they
+    // differ from the other exercises'.
+    static constexpr ExerciseVocabulary exercise {
+        .windowName = "Formchords",
+        .windowTitle = "Chords",
+        .controlsFrame = "Frame6",
+        .testOptionsFrame = "Frame4",
+        .timingFrame = "Frame3",
+        .timingCaption = "Interval time [ms]",
+        .timingSlider = "slidermultinotes",
+        .timingLabel = "slidermultinoteslabel",
+        .timingMinimum = 0,
+        .timingMaximum = 2000,
+        .timingSmallStep = 1,
+        .timingLargeStep = 5,
+        .timingTickInterval = 100,
+        .timingStart = 1250,
+        .timingLabelText = "1000",
+        .timingFrameEnabled = false,
+        .timingLabelEnabled = true,
+        .rightAnswersCaption = "Label2",
+        .showlabelPointSize = 16.5,
+        .keepsVerdictUnderAutoNew = true,
+        .clearsOnNoAnswers = true,
+        .revealsAfterScore = false,
+    };
     static constexpr int typeCount = 20;
 
     Formchords(ChordsState &state, const ExerciseContext &context, QWidget *parent = nullptr);
@@ -53,6 +80,9 @@ protected:
     QRadioButton *Chordoption;
     QRadioButton *Arpeggiooption;
     QGroupBox *Frame3;
+    // The root list and its Combo1.
+    RootListPanel *rootList;
+    QComboBox *Combo1;
 
 private:
     QGroupBox *buildSequenceFrame();

@@ -49,6 +49,7 @@ formarmonia::formarmonia(HarmonyState &state, const ExerciseContext &context, QW
         playchord[static_cast<std::size_t>(d)] = catalogue->answerButton(d);
     }
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formarmonia::playchord_Click);
+    takeRootsFrom(*this);
     setPlayedRule(NoteGrouper::Rule::Chord);
     arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7}});
 }
@@ -130,7 +131,7 @@ HarmonyKey formarmonia::chosenKey() const
     return HarmonyKey::chosen(Combo1->currentIndex(), optmajor->isChecked() ? KeyMode::Major : KeyMode::Minor);
 }
 
-int formarmonia::questionRoot() { return chosenKey().tonic; }
+int formarmonia::root(RandomSource &) const { return chosenKey().tonic; }
 
 std::vector<int> formarmonia::notesOf(int item, int root) const
 {

@@ -1,23 +1,51 @@
 #pragma once
 
 #include "exercise/CatalogueWindow.h"
+#include "exercise/ExerciseVocabulary.h"
+#include "exercise/RootSource.h"
 #include "exercises/harmony/HarmonyKey.h"
 #include "exercises/harmony/KeySteps.h"
 
 #include <array>
 
+class QComboBox;
 class QRadioButton;
 struct HarmonyState;
 
 // The harmony exercise: the triad of one of the ticked degrees I..VII of the
 // chosen major or minor key, played as a block chord (with "2 roots" its root
-// doubled an octave below) or as an arpeggio, and named by its degree.
-class formarmonia : public CatalogueWindow {
+// doubled an octave below) or as an arpeggio, and named by its degree. Its
+// roots are the tonic of the key chosen in its key list.
+class formarmonia : public CatalogueWindow, private RootSource {
     Q_OBJECT
 
 public:
-    // The launcher's number of the harmony exercise.
-    static constexpr int exercise = 4;
+    // What the common frames of this window are called and how they
+    // differ from the other exercises'.
+    static constexpr ExerciseVocabulary exercise {
+        .windowName = "formarmonia",
+        .windowTitle = "Armony",
+        .controlsFrame = "Frame6",
+        .testOptionsFrame = "Frame4",
+        .timingFrame = "Frame3",
+        .timingCaption = "Arpeggio time [ms]",
+        .timingSlider = "sliderintervals",
+        .timingLabel = "sliderintervalslabel",
+        .timingMinimum = 0,
+        .timingMaximum = 2000,
+        .timingSmallStep = 1,
+        .timingLargeStep = 5,
+        .timingTickInterval = 100,
+        .timingStart = 250,
+        .timingLabelText = "1000",
+        .timingFrameEnabled = false,
+        .timingLabelEnabled = true,
+        .rightAnswersCaption = "Label2",
+        .showlabelPointSize = 16.5,
+        .keepsVerdictUnderAutoNew = false,
+        .clearsOnNoAnswers = false,
+        .revealsAfterScore = false,
+    };
 
     formarmonia(HarmonyState &state, const ExerciseContext &context, QWidget *parent = nullptr);
 
@@ -30,8 +58,6 @@ public slots:
 
 protected:
     void InitWindow() override;
-    // The tonic of the key chosen now.
-    int questionRoot() override;
     // The triad of a degree in the mode chosen now, on the key's tonic.
     std::vector<int> notesOf(int item, int root) const override;
     bool drawQuestion() override;
@@ -52,6 +78,8 @@ protected:
     QRadioButton *optmajor;
     QRadioButton *optminor;
     QLabel *Label1;
+    // The key list: the twelve tonics, "Fixed C" .. "Fixed B".
+    QComboBox *Combo1;
     QGroupBox *Frame2;
     QRadioButton *Arpeggiooption;
     QRadioButton *Chordoption;
@@ -59,6 +87,8 @@ protected:
     QGroupBox *Frame3;
 
 private:
+    // The tonic of the key chosen now.
+    int root(RandomSource &random) const override;
     QGroupBox *buildKeyFrame();
     QGroupBox *buildSequenceFrame();
     void FillKeySteps();

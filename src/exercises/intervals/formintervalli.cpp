@@ -1,5 +1,6 @@
 #include "exercises/intervals/formintervalli.h"
 
+#include "exercise/RootListPanel.h"
 #include "exercises/intervals/IntervalCatalogue.h"
 #include "exercises/intervals/IntervalRecogniser.h"
 #include "exercises/intervals/IntervalsState.h"
@@ -34,8 +35,10 @@ formintervalli::formintervalli(IntervalsState &state, const ExerciseContext &con
 {
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formintervalli::playint_Click);
     setPlayedRule(NoteGrouper::Rule::Pair);
-    QWidget *root = buildRootList("Label9");
-    arrangeBeside(catalogue, {Row{Frame2, Frame3}, Row{root}});
+    rootList = new RootListPanel("Label9", this);
+    Combo1 = rootList->Combo1;
+    takeRootsFrom(*rootList);
+    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {rootList}});
 }
 
 QGroupBox *formintervalli::buildDirectionFrame()

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "exercise/CatalogueWindow.h"
+#include "exercise/ExerciseVocabulary.h"
 
+class QComboBox;
 class QRadioButton;
+class RootListPanel;
 struct IntervalsState;
 
 // The intervals exercise: an interval from the unison to the octave, drawn
@@ -13,8 +16,32 @@ class formintervalli : public CatalogueWindow {
     Q_OBJECT
 
 public:
-    // The launcher's number of the intervals exercise.
-    static constexpr int exercise = 1;
+    // What the common frames of this window are called and how they
+    // differ from the other exercises'.
+    static constexpr ExerciseVocabulary exercise {
+        .windowName = "formintervalli",
+        .windowTitle = "Intervals",
+        .controlsFrame = "Frame6",
+        .testOptionsFrame = "Frame4",
+        .timingFrame = "Frame3",
+        .timingCaption = "Interval time [ms]",
+        .timingSlider = "slidermultinotes",
+        .timingLabel = "slidermultinoteslabel",
+        .timingMinimum = 0,
+        .timingMaximum = 2000,
+        .timingSmallStep = 10,
+        .timingLargeStep = 5,
+        .timingTickInterval = 100,
+        .timingStart = 1250,
+        .timingLabelText = "1000",
+        .timingFrameEnabled = false,
+        .timingLabelEnabled = true,
+        .rightAnswersCaption = "Label2",
+        .showlabelPointSize = 16.5,
+        .keepsVerdictUnderAutoNew = true,
+        .clearsOnNoAnswers = true,
+        .revealsAfterScore = false,
+    };
 
     formintervalli(IntervalsState &state, const ExerciseContext &context, QWidget *parent = nullptr);
 
@@ -44,6 +71,9 @@ protected:
     QRadioButton *discending;
     QRadioButton *together;
     QGroupBox *Frame3;
+    // The root list and its Combo1.
+    RootListPanel *rootList;
+    QComboBox *Combo1;
 
 private:
     QGroupBox *buildDirectionFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/ExerciseVocabulary.h"
 #include "exercise/ExerciseWindow.h"
 #include "exercises/notes/NotePool.h"
 
@@ -18,8 +19,32 @@ class formmelody : public ExerciseWindow {
     Q_OBJECT
 
 public:
-    // The launcher's number of the notes exercise.
-    static constexpr int exercise = 0;
+    // What the common frames of this window are called and how they
+    // differ from the other exercises'.
+    static constexpr ExerciseVocabulary exercise {
+        .windowName = "formmelody",
+        .windowTitle = "Melody",
+        .controlsFrame = "Frame3",
+        .testOptionsFrame = "Frame6",
+        .timingFrame = "delayframe",
+        .timingCaption = "Multiple notes delay [ms]",
+        .timingSlider = "slidermultinotes",
+        .timingLabel = "slidermultinoteslabel",
+        .timingMinimum = 0,
+        .timingMaximum = 3000,
+        .timingSmallStep = 100,
+        .timingLargeStep = 100,
+        .timingTickInterval = 250,
+        .timingStart = 1250,
+        .timingLabelText = "0",
+        .timingFrameEnabled = true,
+        .timingLabelEnabled = false,
+        .rightAnswersCaption = "Label2",
+        .showlabelPointSize = 16.5,
+        .keepsVerdictUnderAutoNew = false,
+        .clearsOnNoAnswers = true,
+        .revealsAfterScore = true,
+    };
 
     formmelody(NotesState &state, const ExerciseContext &context, QWidget *parent = nullptr);
 

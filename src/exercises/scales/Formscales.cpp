@@ -2,6 +2,7 @@
 
 #include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
+#include "exercise/RootListPanel.h"
 #include "exercise/StepNotes.h"
 #include "exercises/scales/ScaleCatalogue.h"
 #include "exercises/scales/ScaleRecogniser.h"
@@ -38,8 +39,10 @@ Formscales::Formscales(ScalesState &state, const ExerciseContext &context, QWidg
     setOctaveRule(true);
     connect(catalogue, &CatalogueFrame::answerPressed, this, &Formscales::playscale_Click);
     setPlayedRule(NoteGrouper::Rule::Sequence);
-    QWidget *root = buildRootList("Label2");
-    arrangeBeside(catalogue, {Row {Frame3}, Row {root}}, ScoreFrames::OnTheRight);
+    rootList = new RootListPanel("Label2", this);
+    Combo1 = rootList->Combo1;
+    takeRootsFrom(*rootList);
+    arrangeBeside(catalogue, {Row {Frame3}, Row {rootList}}, ScoreFrames::OnTheRight);
 }
 
 void Formscales::InitWindow()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "exercise/CatalogueWindow.h"
+#include "exercise/ExerciseVocabulary.h"
 #include "exercises/scales/ScaleTable.h"
 
 #include <array>
 
+class QComboBox;
+class RootListPanel;
 struct ScalesState;
 
 // The scales and modes exercise: a scale or mode drawn from the ticked rows,
@@ -16,8 +19,32 @@ class Formscales : public CatalogueWindow {
     Q_OBJECT
 
 public:
-    // The launcher's number of the scales exercise.
-    static constexpr int exercise = 3;
+    // What the common frames of this window are called and how they
+    // differ from the other exercises'.
+    static constexpr ExerciseVocabulary exercise {
+        .windowName = "Formscales",
+        .windowTitle = "Scale",
+        .controlsFrame = "Frame6",
+        .testOptionsFrame = "Frame4",
+        .timingFrame = "Frame3",
+        .timingCaption = "Intervals [ms]",
+        .timingSlider = "sliderintervals",
+        .timingLabel = "sliderintervalslabel",
+        .timingMinimum = 0,
+        .timingMaximum = 2000,
+        .timingSmallStep = 1,
+        .timingLargeStep = 5,
+        .timingTickInterval = 100,
+        .timingStart = 250,
+        .timingLabelText = "500",
+        .timingFrameEnabled = true,
+        .timingLabelEnabled = true,
+        .rightAnswersCaption = "Label1",
+        .showlabelPointSize = 9.75,
+        .keepsVerdictUnderAutoNew = false,
+        .clearsOnNoAnswers = false,
+        .revealsAfterScore = false,
+    };
 
     Formscales(ScalesState &state, const ExerciseContext &context, QWidget *parent = nullptr);
 
@@ -48,6 +75,9 @@ protected:
     QPushButton *Nonescales;
     QPushButton *Main;
     QPushButton *Allmodes;
+    // The root list and its Combo1.
+    RootListPanel *rootList;
+    QComboBox *Combo1;
 
 private:
     ScaleTable table_;

@@ -1,0 +1,24 @@
+#include "exercise/RootListPanel.h"
+
+#include "exercise/RootList.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+RootListPanel::RootListPanel(const char *labelName, QWidget *parent)
+    : QWidget(parent), label(new QLabel(tr("Root"), this)), Combo1(new QComboBox(this))
+{
+    label->setObjectName(QString::fromLatin1(labelName));
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    for (int entry = 0; entry < RootList::entryCount; ++entry)
+        Combo1->addItem(QString::fromLatin1(RootList::caption(entry)));
+    label->setBuddy(Combo1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(Combo1);
+    layout->addStretch(1);
+}
+
+int RootListPanel::root(RandomSource &random) const { return RootList::root(Combo1->currentIndex(), random); }

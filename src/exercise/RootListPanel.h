@@ -1,0 +1,25 @@
+#pragma once
+
+#include "exercise/RootSource.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+
+// The root list of a catalogue window: the list Combo1 ("Random", "Fixed C"
+// .. "Fixed B", see RootList) under a label captioned "Root", which names
+// it to the keyboard and to screen readers.
+class RootListPanel : public QWidget, public RootSource {
+    Q_OBJECT
+
+public:
+    // labelName: the label's objectName, which differs between the windows.
+    RootListPanel(const char *labelName, QWidget *parent);
+
+    // The root of the entry selected now; "Random" draws one.
+    int root(RandomSource &random) const override;
+
+    QLabel *label;
+    QComboBox *Combo1;
+};
