@@ -251,9 +251,7 @@ void sendSpacing(int questions)
                 continue;
             const double gap = std::chrono::duration<double, std::milli>(events[1].time - events[0].time).count();
             errors.push_back(std::abs(gap - pause));
-            // As a user would: not within the 2 ms in which a pause counts
-            // from the last one's deadline.
-            std::this_thread::sleep_for(std::chrono::microseconds(3000 + 137 * (q % 11)));
+            std::this_thread::sleep_for(std::chrono::microseconds(137 * (q % 11)));
         }
         char name[64];
         std::snprintf(name, sizeof name, "%4d ms", pause);
@@ -289,10 +287,8 @@ void jackSpacing(int questions)
             byFrame.push_back(std::abs(rig.spacingMs().at(0) - pause));
             byArrival.push_back(
                 std::abs(std::chrono::duration<double, std::milli>(m[1].arrival - m[0].arrival).count() - pause));
-            // A question starts some way into a cycle, as a user's would, and
-            // not within the 2 ms in which its pause would count from the
-            // last one's deadline.
-            std::this_thread::sleep_for(std::chrono::microseconds(3000 + 137 * (q % 11)));
+            // A question starts some way into a cycle, as a user's would.
+            std::this_thread::sleep_for(std::chrono::microseconds(137 * (q % 11)));
         }
         char name[64];
         std::snprintf(name, sizeof name, "%4d ms, placed on JACK's frame clock", pause);

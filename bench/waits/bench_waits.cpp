@@ -1,6 +1,8 @@
-// Timed note sequences through the recording MIDI service, paced by the two
+// Timed note sequences through the recording MIDI service, paced by the
 // waits of the exercise windows, as a 13-note scale or arpeggio is played:
-// note-on, wait, note-on, ... For each wait and pause length it prints the
+// note-on, wait, note-on, ... A playback's waits keep to its beat (each
+// sequence has a beat of its own, as each playback has); the two plain waits
+// count each from its own start. For each wait and pause length it prints the
 // error of every onset against its nominal time (first onset + k x pause),
 // the drift (the error of the 13th onset) and the CPU time the process
 // spent per second of waiting.
@@ -9,6 +11,7 @@
 
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
+#include "exercise/Beat.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
 
@@ -30,7 +33,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Wait = std::function<void(double)>;
+using Wait = std::function<void(double seconds, Beat &beat)>;
 
 constexpr int notesPerSequence = 13;
 
@@ -65,16 +68,14 @@ Figures run(const Wait &wait, int pauseMs, int sequences)
     Figures figures;
     const double pause = pauseMs / 1000.0;
     for (int s = 0; s < sequences; ++s) {
-        // Sequences start apart, as separate playbacks do; a wait that
-        // follows another directly would count from its deadline.
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Beat beat;
         service.clear();
         const double cpuStart = processCpuSeconds();
         const auto wallStart = Clock::now();
         for (int k = 0; k < notesPerSequence; ++k) {
             midi.NoteOn(midi.MidiChannel, 60 + k, midi.NoteVelocity);
             if (k + 1 < notesPerSequence)
-                wait(pause);
+                wait(pause, beat);
         }
         figures.cpuSeconds += processCpuSeconds() - cpuStart;
         figures.waitedSeconds += std::chrono::duration<double>(Clock::now() - wallStart).count();
@@ -91,9 +92,16 @@ Figures run(const Wait &wait, int pauseMs, int sequences)
     return figures;
 }
 
+// The wait of a playback, which keeps to the sequence's beat.
+void playbackWait(double seconds, Beat &beat)
+{
+    PauseStop stop;
+    pauseUntil(seconds, stop, beat);
+}
+
 // The waits without their final sleep: a single-shot precise Qt timer
 // ending a nested event loop, for comparison.
-void timerOnly(double seconds)
+void timerOnly(double seconds, Beat &)
 {
     if (!(seconds > 0))
         return;
@@ -152,8 +160,9 @@ int main(int argc, char **argv)
         const char *name;
         Wait wait;
     };
-    const std::vector<Case> cases{{"PauseWithEvents", [](double s) { PauseWithEvents(s); }},
-                                  {"PauseBlocking", [](double s) { PauseBlocking(s); }}};
+    const std::vector<Case> cases{{"playback, on its beat", playbackWait},
+                                  {"PauseWithEvents", [](double s, Beat &) { PauseWithEvents(s); }},
+                                  {"PauseBlocking", [](double s, Beat &) { PauseBlocking(s); }}};
     struct Length {
         int pauseMs;
         int sequences;

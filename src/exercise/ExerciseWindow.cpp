@@ -1,5 +1,6 @@
 #include "exercise/ExerciseWindow.h"
 
+#include "exercise/Beat.h"
 #include "exercise/ExerciseHost.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
@@ -421,9 +422,9 @@ bool ExerciseWindow::pauseBlocking(double seconds)
     return guard.alive();
 }
 
-bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKind kind)
+bool ExerciseWindow::playNotes(
+    int count, const NextNote &next, Spacing spacing, PauseKind kind, const NotePlayed &played)
 {
-    const Guard guard(*this);
     const QPointer<ExerciseWindow> self(this);
     // Only a blocking playback holds input back and can be stopped.
     std::optional<PlaybackInput> input;
@@ -438,23 +439,37 @@ bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKin
         });
         playbackStop_ = &stop;
     }
+    Beat beat;
+    // A pause must leave current the question that was current once the
+    // note before it had sounded (the notes window starts its question as it
+    // draws the first note).
+    std::optional<Guard> guard(std::in_place, *this);
     bool alive = true;
-    for (std::size_t i = 0; i < notes.size() && !stop.stopped(); ++i) {
-        playNote(notes[i]);
-        const bool last = i + 1 == notes.size();
+    for (int i = 0; i < count && !stop.stopped(); ++i) {
+        const std::optional<int> note = next(i);
+        if (!note)
+            break;
+        playNote(*note);
+        if (played)
+            played();
+        guard.emplace(*this);
+        const bool last = i + 1 == count;
         if (spacing == Spacing::Together || (last && spacing == Spacing::Between))
             continue;
-        if (kind == PauseKind::WithEvents)
-            PauseWithEvents(timingPause());
-        else
-            pauseUntil(timingPause(), stop);
-        alive = guard.sameQuestion();
+        pauseUntil(timingPause(), stop, beat);
+        alive = guard->sameQuestion();
         if (!alive)
             break;
     }
     if (self) // the window may have been deleted meanwhile
         playbackStop_ = outer;
     return alive;
+}
+
+bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKind kind)
+{
+    const auto next = [&notes](int place) { return std::optional<int>(notes[static_cast<std::size_t>(place)]); };
+    return playNotes(static_cast<int>(notes.size()), next, spacing, kind);
 }
 
 PlaybackInput::Treatment ExerciseWindow::duringPlayback(QObject *receiver, QEvent *event) const

@@ -197,22 +197,30 @@ protected:
     bool pauseWithEvents(double seconds);
     bool pauseBlocking(double seconds);
 
-    // How playNotes() sounds a list of notes: all at once (note-ons one
-    // right after the other), one by one with a pause between two notes, or
-    // one by one with a pause after every note, the last one included. The
-    // pause is the playback-timing slider, read again for every pause.
+    // How playNotes() sounds its notes: all at once (note-ons one right
+    // after the other), one by one with a pause between two notes, or one by
+    // one with a pause after every note, the last one included. The pause is
+    // the playback-timing slider, read again for every pause; the pauses of
+    // one playback keep to its beat (see Beat).
     enum class Spacing { Together, Between, AfterEach };
     enum class PauseKind { WithEvents, Blocking };
-    // The one playback routine of the exercises. It plays its own copy of
-    // the notes, whatever happens to the question meanwhile. False when,
-    // after one of its pauses, the window is gone or a New has replaced the question that
-    // was current when it began: it has then stopped, and the caller must
-    // return without touching any member.
+    // The one playback routine of the exercises: plays up to count notes,
+    // asking next for each one (by its place, 0 for the first) just before
+    // it sounds; no note ends the playback there. played, if given, runs
+    // right after each note-on. False when, after one of its pauses, the
+    // window is gone or a New has replaced the question that was current as
+    // the note before the pause sounded: it has then stopped, and the caller
+    // must return without touching any member.
     //
     // A blocking playback holds the window's input back until it has ended
     // (see PlaybackInput and duringPlayback()), except that "Stop noise!"
     // ends it at once (it then returns true, the question unchanged) and
     // closing the window or the program ends it at once.
+    using NextNote = std::function<std::optional<int>(int place)>;
+    using NotePlayed = std::function<void()>;
+    bool playNotes(int count, const NextNote &next, Spacing spacing, PauseKind pause, const NotePlayed &played = {});
+    // The same for a list of notes known beforehand. It plays its own copy
+    // of the notes, whatever happens to the question meanwhile.
     bool playNotes(std::vector<int> notes, Spacing spacing, PauseKind pause);
 
     // A new question replaces the current one: playbacks of the one before

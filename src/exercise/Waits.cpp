@@ -1,5 +1,7 @@
 #include "exercise/Waits.h"
 
+#include "exercise/Beat.h"
+
 #include <QEventLoop>
 #include <QTimer>
 
@@ -9,7 +11,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = Beat::Clock;
 
 // Qt's timers count whole milliseconds and the event dispatcher rounds a
 // wake-up up to the next one, so a wait ended by the timer alone lands up to
@@ -68,41 +70,21 @@ bool waitUntil(Clock::time_point deadline, QEventLoop::ProcessEventsFlags flags,
     return true;
 }
 
-// Even a sleep wakes some tens of microseconds late (and a busy machine can
-// add milliseconds), and in a sequence of notes (note-on, wait, note-on,
-// wait...) each wait would start that much after the deadline of the one
-// before, so a 13-note scale would end behind its time. A wait that follows
-// the end of the last one directly, with only a note-on between, therefore
-// counts from that wait's deadline: the notes keep to the beat, and one
-// late note does not delay the rest. A wait that ended far too late (the
-// machine stalled) is not caught up with, which would crowd the next notes.
-struct LastWait {
-    Clock::time_point deadline;
-    Clock::time_point ended;
-    bool valid = false;
-};
-LastWait lastWait;
-constexpr auto followsDirectly = std::chrono::milliseconds(2);
-constexpr auto catchUpAtMost = std::chrono::milliseconds(10);
-
-Clock::time_point startOfWait()
-{
-    const auto now = Clock::now();
-    if (lastWait.valid && now - lastWait.ended < followsDirectly && lastWait.ended - lastWait.deadline < catchUpAtMost)
-        return lastWait.deadline;
-    return now;
-}
-
-void pause(double seconds, QEventLoop::ProcessEventsFlags flags, QEventLoop **running = nullptr)
+void pause(double seconds, QEventLoop::ProcessEventsFlags flags, QEventLoop **running = nullptr, Beat *beat = nullptr)
 {
     if (!(seconds > 0.0))
         return;
     const std::chrono::duration<double> length(seconds < longestWait ? seconds : longestWait);
-    const auto deadline = startOfWait() + std::chrono::duration_cast<Clock::duration>(length);
-    if (waitUntil(deadline, flags, running))
-        lastWait = {deadline, Clock::now(), true};
+    const auto span = std::chrono::duration_cast<Clock::duration>(length);
+    const auto now = Clock::now();
+    const auto deadline = beat ? beat->deadline(now, span) : now + span;
+    const bool reached = waitUntil(deadline, flags, running);
+    if (!beat)
+        return;
+    if (reached)
+        beat->reached(deadline, Clock::now());
     else
-        lastWait.valid = false;
+        beat->broken();
 }
 
 } // namespace
@@ -122,10 +104,10 @@ void PauseStop::stop()
         loop_->quit();
 }
 
-bool pauseUntil(double seconds, PauseStop &stop)
+bool pauseUntil(double seconds, PauseStop &stop, Beat &beat)
 {
     if (!stop.stopped())
-        pause(seconds, QEventLoop::AllEvents, &stop.loop_);
+        pause(seconds, QEventLoop::AllEvents, &stop.loop_, &beat);
     return !stop.stopped();
 }
 

@@ -11,10 +11,8 @@
 // going but holds back mouse and keyboard input, which is handled, in order,
 // once the program is back in its main event loop.
 //
-// A wait that starts right after another has ended, with no more than a
-// note-on between them, counts from that one's deadline, so that the notes
-// of a sequence keep to their beat instead of falling behind by each wait's
-// wake-up time.
+// Each counts from its own start: only the waits of a playback keep to its
+// beat (pauseUntil()).
 //
 // Both return early when the application is told to quit. A caller that
 // touches its window after either wait must first check that the window
@@ -22,6 +20,7 @@
 void PauseWithEvents(double seconds);
 void PauseBlocking(double seconds);
 
+class Beat;
 class QEventLoop;
 
 // Ends a pause at once from a handler that runs during it ("Stop noise!"
@@ -33,13 +32,14 @@ public:
     bool stopped() const { return stopped_; }
 
 private:
-    friend bool pauseUntil(double seconds, PauseStop &stop);
+    friend bool pauseUntil(double seconds, PauseStop &stop, Beat &beat);
     QEventLoop *loop_ = nullptr;
     bool stopped_ = false;
 };
 
-// PauseWithEvents, ended early by stop. False when it was stopped.
-bool pauseUntil(double seconds, PauseStop &stop);
+// PauseWithEvents as a wait of a playback: kept to the playback's beat and
+// ended early by stop. False when it was stopped.
+bool pauseUntil(double seconds, PauseStop &stop, Beat &beat);
 
 // True while a PauseBlocking runs or a blocking playback holds the user's
 // input back (in any window): what stands for user input, such as notes

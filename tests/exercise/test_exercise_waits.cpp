@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "FixtureApp.h"
 #include "QueuedInput.h"
+#include "exercise/Beat.h"
 #include "exercise/Waits.h"
 
 #include <QCheckBox>
@@ -15,13 +16,18 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <functional>
 
 using Pause = std::function<void(double)>;
 using Action = std::function<void(FixtureApp &, int index)>;
+// What the beat knew before a wait: nothing, a wait that reached its
+// deadline, or one that was cut short.
+enum class Before { Nothing, Reached, Broken };
 Q_DECLARE_METATYPE(Pause)
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(FixtureExercise::Wait)
+Q_DECLARE_METATYPE(Before)
 
 namespace {
 
@@ -94,6 +100,66 @@ class TestExerciseWaits : public QObject {
     Q_OBJECT
 
 private slots:
+    // The last wait had its deadline at 100 ms and ended late by lateUs; the
+    // next starts gapUs after that end, for 50 ms.
+    void beatCountsFromTheLastDeadlineOnlyRightAfterIt_data()
+    {
+        QTest::addColumn<Before>("before");
+        QTest::addColumn<int>("lateUs");
+        QTest::addColumn<int>("gapUs");
+        QTest::addColumn<bool>("fromLastDeadline"); // else from its own start
+        QTest::newRow("the first wait") << Before::Nothing << 0 << 0 << false;
+        QTest::newRow("right after a wait") << Before::Reached << 60 << 300 << true;
+        QTest::newRow("just within 2 ms") << Before::Reached << 60 << 1999 << true;
+        QTest::newRow("2 ms after") << Before::Reached << 60 << 2000 << false;
+        QTest::newRow("after a wait that ended 9.9 ms late") << Before::Reached << 9900 << 300 << true;
+        QTest::newRow("after a wait that ended 10 ms late") << Before::Reached << 10000 << 300 << false;
+        QTest::newRow("after a wait cut short") << Before::Broken << 60 << 300 << false;
+    }
+    void beatCountsFromTheLastDeadlineOnlyRightAfterIt()
+    {
+        QFETCH(Before, before);
+        QFETCH(int, lateUs);
+        QFETCH(int, gapUs);
+        QFETCH(bool, fromLastDeadline);
+        using namespace std::chrono;
+        const Beat::Clock::time_point origin {seconds(1000)};
+        const auto lastDeadline = origin + milliseconds(100);
+        const auto ended = lastDeadline + microseconds(lateUs);
+        const auto now = ended + microseconds(gapUs);
+        Beat beat;
+        if (before != Before::Nothing)
+            beat.reached(lastDeadline, ended);
+        if (before == Before::Broken)
+            beat.broken();
+        const auto sinceOrigin
+            = [&](Beat::Clock::time_point t) { return duration_cast<microseconds>(t - origin).count(); };
+        const auto expected = (fromLastDeadline ? lastDeadline : now) + milliseconds(50);
+        QCOMPARE(sinceOrigin(beat.deadline(now, milliseconds(50))), sinceOrigin(expected));
+    }
+
+    // Only the waits of one playback keep to its beat: a wait of no
+    // playback, or of another one, right after it counts from its own start.
+    void waitsOffTheBeatCountFromTheirStart()
+    {
+        using Clock = Beat::Clock;
+        Beat playback;
+        PauseStop stop;
+        pauseUntil(0.03, stop, playback);
+        auto start = Clock::now();
+        PauseWithEvents(0.03);
+        QVERIFY(Clock::now() - start >= std::chrono::milliseconds(30));
+        pauseUntil(0.03, stop, playback);
+        start = Clock::now();
+        PauseBlocking(0.03);
+        QVERIFY(Clock::now() - start >= std::chrono::milliseconds(30));
+        pauseUntil(0.03, stop, playback);
+        Beat another;
+        start = Clock::now();
+        pauseUntil(0.03, stop, another);
+        QVERIFY(Clock::now() - start >= std::chrono::milliseconds(30));
+    }
+
     void zeroPauseHandlesNothing_data()
     {
         QTest::addColumn<Pause>("pause");

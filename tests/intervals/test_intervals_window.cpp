@@ -300,9 +300,6 @@ private slots:
         click(window, "New");
         app->service.clear();
         QString verdictWhilePlaying;
-        // An answer comes some time after the question, never within the
-        // 2 ms in which a wait would count from the one before.
-        QTest::qWait(10);
         QTimer::singleShot(170, window, [&] { verdictWhilePlaying = text(window, "rightwronglabel"); });
         const auto answered = Clock::now();
         click(window, answer(9));

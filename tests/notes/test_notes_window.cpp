@@ -797,9 +797,6 @@ void TestNotesWindow::pausesFollowTheirSliders()
     click(window, "New");
     QCOMPARE(toList(app->notesSent()), (IntList{60, 62, 64}));
     QVERIFY(controls::msSinceLastMessage(app->service) < 100);
-    // An answer comes some time after the question, never within the 2 ms
-    // in which a wait would count from the one before.
-    QTest::qWait(10);
     app->service.clear();
     const auto answered = std::chrono::steady_clock::now();
     pressKeys(window, {0, 2, 4});

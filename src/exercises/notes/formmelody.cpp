@@ -8,7 +8,6 @@
 #include "exercises/notes/PianoKeyboard.h"
 #include "exercise/CatalogueFrame.h"
 #include "exercise/PitchNames.h"
-#include "exercise/Waits.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -148,55 +147,60 @@ NotePool formmelody::pool() const
     return NotePool(Frame1->ticks(), frame2->ticks());
 }
 
-bool formmelody::drawQuestion()
+std::optional<int> formmelody::drawNote() const
 {
     const NotePool notes = pool();
     if (notes.isEmpty())
+        return std::nullopt;
+    return favourMistakes() ? notes.draw(random, mistakeWeights()) : notes.draw(random);
+}
+
+int formmelody::notesPerQuestion() const { return nnotescombo->currentIndex() + 1; }
+
+bool formmelody::drawQuestion()
+{
+    // A question starts with its first note; New_Click() draws the others
+    // as it plays them.
+    const std::optional<int> note = drawNote();
+    if (!note)
         return false;
-    drawnNote_ = favourMistakes() ? notes.draw(random, mistakeWeights()) : notes.draw(random);
+    startNewQuestion();
+    state_.questnotes = {*note};
+    state_.notecount = notesPerQuestion();
+    // Keys entered for an unfinished group belong to the question before.
+    state_.answer.clear();
     return true;
 }
 
-void formmelody::startQuestion(int notecount)
+std::optional<int> formmelody::nextNote(int place)
 {
-    startNewQuestion();
-    state_.questnotes.clear();
-    state_.notecount = notecount;
-    // Keys entered for an unfinished group belong to the question before.
-    state_.answer.clear();
+    clearVerdictAndAnswer();
+    // The boxes are read afresh for every note: changes made during the
+    // pauses apply to the notes still to come.
+    if (place == 0)
+        return drawQuestion() ? std::optional<int>(state_.questnotes.back()) : std::nullopt;
+    const std::optional<int> note = drawNote();
+    if (note)
+        state_.questnotes.push_back(*note);
+    return note;
 }
 
 void formmelody::New_Click()
 {
-    const int count = nnotescombo->currentIndex() + 1;
-    bool asking = false;
-    std::optional<Guard> guard;
-    for (int i = 1; i <= count; ++i) {
-        clearVerdictAndAnswer();
-        // The boxes are read afresh for every note: changes made during the
-        // pauses apply to the notes still to come.
-        if (!drawQuestion())
-            break;
-        if (!asking) {
-            startQuestion(count);
-            guard.emplace(*this);
-            asking = true;
-        }
-        state_.questnotes.push_back(drawnNote_);
-        playNote(drawnNote_);
+    const auto next = [this](int place) { return nextNote(place); };
+    bool asked = false;
+    const auto played = [this, &asked] {
+        asked = true;
         Repeat->setEnabled(true);
         Reveal->setEnabled(true);
         BeginQuestionClosing();
-        if (i < count) {
-            PauseWithEvents(timingPause());
-            // A New run during the pause has asked a question of its own,
-            // which the rest of this group must not run into.
-            if (!guard->sameQuestion())
-                return;
-        }
-    }
+    };
+    // A New run during a pause asks a question of its own, which the rest
+    // of this group must not run into.
+    if (!playNotes(notesPerQuestion(), next, Spacing::Between, PauseKind::WithEvents, played))
+        return;
     // A group cut short by a pool emptied meanwhile asks the notes it played.
-    if (asking)
+    if (asked)
         state_.notecount = static_cast<int>(state_.questnotes.size());
 }
 

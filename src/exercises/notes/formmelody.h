@@ -66,6 +66,7 @@ public slots:
 
 protected:
     void InitWindow() override;
+    // Draws the first note of a new question and starts it.
     bool drawQuestion() override;
     // Plays the notes of the current question with the delay between them.
     void PlayQuestion() override;
@@ -101,9 +102,14 @@ private:
     void buildDelayRow();
     void arrange();
     NotePool pool() const;
-    void startQuestion(int notecount);
+    // A note drawn from the boxes as they are now; none when they leave
+    // nothing to draw.
+    std::optional<int> drawNote() const;
+    // The choice of nnotescombo.
+    int notesPerQuestion() const;
+    // The note to play at place of a New's group, added to the question (the
+    // first one starts it); none when the boxes leave nothing to draw.
+    std::optional<int> nextNote(int place);
 
     NotesState &state_;
-    // The note the last drawQuestion() drew.
-    int drawnNote_ = 0;
 };
