@@ -48,6 +48,15 @@ int Launcher::indexOf(const ExerciseVocabulary &vocabulary)
     throw std::out_of_range(std::string("no exercise in the launcher with the window ") + vocabulary.windowName);
 }
 
+std::vector<int> Launcher::othersThan(int index)
+{
+    std::vector<int> others;
+    for (int other = 0; other < count; ++other)
+        if (other != index)
+            others.push_back(other);
+    return others;
+}
+
 const char *Launcher::caption(int index)
 {
     return exercises.at(static_cast<std::size_t>(index)).vocabulary.windowTitle;

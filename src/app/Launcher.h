@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class ExerciseWindow;
 struct ExerciseContext;
@@ -37,6 +38,10 @@ extern const std::array<Exercise, count> exercises;
 
 // The launcher index of the exercise whose vocabulary that is.
 int indexOf(const ExerciseVocabulary &vocabulary);
+
+// What opening the exercise of index closes: the other exercises, in
+// launcher order.
+std::vector<int> othersThan(int index);
 
 // Under the button's picture.
 const char *caption(int index);

@@ -220,9 +220,8 @@ void MDIForm1::placeExercise(const ExerciseVocabulary &exercise, QWidget *window
     sub->setWindowTitle(window->windowTitle());
     open_[index] = sub;
     sub->showMaximized();
-    for (int other = 0; other < Launcher::count; ++other)
-        if (other != index)
-            closeExercise(other);
+    for (const int other : Launcher::othersThan(index))
+        closeExercise(other);
 }
 
 void MDIForm1::closeExercise(int index)

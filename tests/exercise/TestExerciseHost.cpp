@@ -15,9 +15,8 @@ void TestExerciseHost::placeExercise(const ExerciseVocabulary &exercise, QWidget
     slot = area.addSubWindow(window);
     slot->setAttribute(Qt::WA_DeleteOnClose);
     slot->showMaximized();
-    for (int other = 0; other < Launcher::count; ++other)
-        if (other != index)
-            closeExercise(other);
+    for (const int other : Launcher::othersThan(index))
+        closeExercise(other);
 }
 
 void TestExerciseHost::closeExercise(int index)
