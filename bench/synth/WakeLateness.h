@@ -9,7 +9,7 @@
 // How long chosen threads waited for a CPU once woken, from the kernel's
 // scheduler statistics (the run-queue wait it adds up per thread), sampled
 // every half millisecond on a thread of its own: an audio thread that waits
-// longer than its buffer lasts runs dry. Watches this process's PulseAudio
+// longer than its buffer lasts runs dry. Watches the synthesizer's PulseAudio
 // client thread and the private PulseAudio server's main thread (which
 // passes the sink's requests for data on to the clients, and their data
 // back) and its sink thread, as found when it starts.
