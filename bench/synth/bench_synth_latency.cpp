@@ -32,21 +32,21 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sched.h>
 #include <sstream>
 #include <string>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -398,8 +398,8 @@ int main(int argc, char **argv)
     }
 
     std::printf("Pulse sink while playing: %s\n", sinkLatency.c_str());
-    std::printf("Underruns while playing: %d; waits for a CPU once woken, worst (over 2 / over 4 ms):",
-        underrunsPlaying);
+    std::printf(
+        "Underruns while playing: %d; waits for a CPU once woken, worst (over 2 / over 4 ms):", underrunsPlaying);
     for (const WakeLateness::Thread &thread : waits)
         std::printf(" %s %.2f ms (%d / %d);", thread.name.c_str(), thread.worstMs, thread.over2ms, thread.over4ms);
     std::printf("%s\n", options.serverRealtime ? " the server's main thread real-time" : "");
