@@ -7,11 +7,15 @@
 //     [--pulse-request F] [--pulse-max F] [--alsa-device NAME] [--alsa-period F] [--alsa-periods N]
 //     [--idle-seconds S] [--notes N] [--after-idle N] [--idle-measure S]
 //     [--stress PROCESSES] [--soundfont FILE] [--realtime yes|no] [--verbose]
-//     [--dump RAW_FLOAT_STEREO_FILE] [--server-alone]
+//     [--dump RAW_FLOAT_STEREO_FILE] [--server-alone] [--server-realtime]
 //
 // --server-alone: the other client and the recording leave before the
 // silence, so that the server's own idle CPU shows what our stream costs it,
 // corked and let go; no notes are played after the silence.
+// --server-realtime: the server's main thread, too, runs with real-time
+// priority (as root), so that underruns it causes under load are told apart
+// from ours. The wake-up lateness of our audio thread and of the server's
+// threads is printed either way.
 
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
@@ -19,6 +23,7 @@
 #include "SilentStream.h"
 #include "Stress.h"
 #include "ThreadCpu.h"
+#include "WakeLateness.h"
 
 #include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
@@ -27,20 +32,21 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sched.h>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -64,6 +70,7 @@ struct Options {
     bool verbose = false;
     std::string dump;
     bool serverAlone = false;
+    bool serverRealtime = false;
 };
 
 struct Note {
@@ -112,8 +119,8 @@ bool parse(int argc, char **argv, Options &o)
 {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--verbose" || arg == "--server-alone") {
-            (arg == "--verbose" ? o.verbose : o.serverAlone) = true;
+        if (arg == "--verbose" || arg == "--server-alone" || arg == "--server-realtime") {
+            (arg == "--verbose" ? o.verbose : arg == "--server-alone" ? o.serverAlone : o.serverRealtime) = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -229,6 +236,13 @@ int main(int argc, char **argv)
                 c.pulseRequestFrames, c.alsaDevice.c_str(), c.alsaPeriodFrames, c.alsaPeriods,
                 c.idleSeconds, c.realtime ? "asked for" : "not asked for", options.stress);
 
+    if (options.serverRealtime) {
+        const sched_param fifo {5};
+        if (sched_setscheduler(static_cast<pid_t>(WakeLateness::serverPid()), SCHED_FIFO, &fifo) != 0)
+            std::printf("The server's main thread could not be given real-time priority\n");
+    }
+    std::optional<WakeLateness> lateness(std::in_place);
+
     std::vector<Note> notes;
     const auto play = [&](int channel, int program, int key, auto held, bool afterIdle) {
         Note note{channel, program, key, Clock::now(), {}, afterIdle};
@@ -269,6 +283,8 @@ int main(int argc, char **argv)
                 threadClasses += " " + thread.first + " " + schedulingOf(id) + ";";
         playingTime = Clock::now() - t0;
     }
+    const std::vector<WakeLateness::Thread> waits = lateness->stop();
+    const int underrunsPlaying = engine.timing().underruns;
 
     // Idle: nothing sounds, the synthesizer stays open. First the stream is
     // corked, then let go.
@@ -382,6 +398,11 @@ int main(int argc, char **argv)
     }
 
     std::printf("Pulse sink while playing: %s\n", sinkLatency.c_str());
+    std::printf(
+        "Underruns while playing: %d; waits for a CPU once woken, worst (over 2 / over 4 ms):", underrunsPlaying);
+    for (const WakeLateness::Thread &thread : waits)
+        std::printf(" %s %.2f ms (%d / %d);", thread.name.c_str(), thread.worstMs, thread.over2ms, thread.over4ms);
+    std::printf("%s\n", options.serverRealtime ? " the server's main thread real-time" : "");
     std::printf("Engine threads:%s\n", threadClasses.c_str());
     std::printf("Note-on to sound reaching the sink's monitor, %zu piano notes 0.8 s apart: median %.1f ms, best %.1f ms, "
                 "worst %.1f ms\n",

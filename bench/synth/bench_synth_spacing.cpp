@@ -5,10 +5,14 @@
 // from its monitor; each note is located by matching its attack against an
 // offline rendering of the same note, which is exact to a frame, and the gaps
 // between notes as heard are set against the gaps between their sends.
+// The first group plays right after the output opened, and every
+// --let-go-every'th group after a silence long enough for the output to let
+// go of its stream: their first gaps are shown apart.
 //
 // bench_synth_spacing [--output pulse|alsa|jack] [--groups N] [--notes N]
-//     [--pace MS] (repeatable; default 250 and 1250) [--pause S] [--stress PROCESSES]
-//     [--pulse-buffer F] [--pulse-request F] [--pulse-max F] [--soundfont FILE] [--verbose]
+//     [--pace MS] (repeatable; default 250 and 1250) [--pause S] [--let-go-every N]
+//     [--stress PROCESSES] [--pulse-buffer F] [--pulse-request F] [--pulse-max F]
+//     [--soundfont FILE] [--verbose]
 
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
@@ -18,6 +22,7 @@
 
 #include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
+#include "midi/synth/PulseOutput.h"
 #include "midi/synth/SynthEngine.h"
 
 #include <algorithm>
@@ -44,16 +49,21 @@ struct Options {
     int notes = 4;
     std::vector<int> paces;
     double pause = 2.5;
+    int letGoEvery = 4; // 0: never
     int stress = 0;
     std::string soundFont;
     bool verbose = false;
 };
+
+// What came before a group of notes.
+enum class Before { Start, Pause, LetGo };
 
 struct Sent {
     int pace;
     int group;
     int index;
     int key;
+    Before before;
     Clock::time_point at;
 };
 
@@ -80,6 +90,8 @@ bool parse(int argc, char **argv, Options &o)
             o.paces.push_back(std::stoi(value));
         else if (arg == "--pause")
             o.pause = std::stod(value);
+        else if (arg == "--let-go-every")
+            o.letGoEvery = std::stoi(value);
         else if (arg == "--stress")
             o.stress = std::stoi(value);
         else if (arg == "--pulse-buffer")
@@ -151,10 +163,12 @@ int main(int argc, char **argv)
     std::printf("Conditions: %u cores, %d busy processes, private PulseAudio server with a null sink at %.0f Hz "
                 "recorded from its monitor, another client playing silence at 40 ms\n",
         std::thread::hardware_concurrency(), options.stress, rate);
+    const double letGoPause = PulseOutput::releaseSeconds + 1.5;
     std::printf("SoundFont %s; output %s; PulseAudio buffer %d (request %d) growing up to %d frames; "
-                "%d groups of %d piano notes per pace, each after %.1f s of silence\n",
+                "%d groups of %d piano notes per pace, each after %.1f s of silence, every %d%s after %.1f s\n",
         engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames, c.pulseRequestFrames,
-        c.pulseMaxBufferFrames, options.groups, options.notes, options.pause);
+        c.pulseMaxBufferFrames, options.groups, options.notes, options.pause, options.letGoEvery,
+        options.letGoEvery == 1 ? "st" : "th", letGoPause);
 
     engine.send(ShortMessage::programChange(0, piano).packed());
     std::vector<Sent> sent;
@@ -162,7 +176,11 @@ int main(int argc, char **argv)
         const Stress stress(options.stress);
         for (int pace : options.paces) {
             for (int g = 0; g < options.groups; ++g) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(options.pause));
+                Before before = sent.empty() ? Before::Start : Before::Pause;
+                if (options.letGoEvery > 0 && g % options.letGoEvery == options.letGoEvery - 1)
+                    before = Before::LetGo;
+                std::this_thread::sleep_for(
+                    std::chrono::duration<double>(before == Before::LetGo ? letGoPause : options.pause));
                 const Clock::time_point start = Clock::now();
                 for (int i = 0; i < options.notes; ++i) {
                     std::this_thread::sleep_until(start + std::chrono::milliseconds(pace * i));
@@ -171,7 +189,7 @@ int main(int argc, char **argv)
                     if (i > 0)
                         engine.send(ShortMessage::noteOff(0, sent.back().key, 64).packed(), now);
                     engine.send(ShortMessage::noteOn(0, key, 100).packed(), now);
-                    sent.push_back({pace, g, i, key, now});
+                    sent.push_back({pace, g, i, key, before, now});
                 }
                 std::this_thread::sleep_until(start + std::chrono::milliseconds(pace * options.notes));
                 engine.send(ShortMessage::noteOff(0, sent.back().key, 64).packed());
@@ -208,22 +226,32 @@ int main(int argc, char **argv)
                 "%d notes not found\n",
         latency.median(), latency.worst(), missed);
     for (int pace : options.paces) {
-        NoteOnsets::Summary first, others, all, signedFirst;
+        NoteOnsets::Summary first, start, letGo, others, all, signedFirst;
         for (std::size_t n = 1; n < sent.size(); ++n) {
             if (sent[n].pace != pace || sent[n].index == 0 || onsets[n] < 0 || onsets[n - 1] < 0)
                 continue;
             const double heard = (onsets[n] - onsets[n - 1]) * 1000.0 / rate;
             const double error = heard - ms(sent[n].at - sent[n - 1].at);
-            (sent[n].index == 1 ? first : others).add(std::fabs(error));
+            if (sent[n].index > 1)
+                others.add(std::fabs(error));
+            else if (sent[n].before == Before::Pause)
+                first.add(std::fabs(error));
+            else
+                (sent[n].before == Before::Start ? start : letGo).add(std::fabs(error));
             all.add(std::fabs(error));
             if (sent[n].index == 1)
                 signedFirst.add(error);
             if (options.verbose)
-                std::printf("    pace %d group %d gap %d: heard %.2f ms, error %+.2f ms\n", pace, sent[n].group,
+                std::printf("    pace %d group %d%s gap %d: heard %.2f ms, error %+.2f ms\n", pace, sent[n].group,
+                    sent[n].before == Before::Start       ? " (start)"
+                        : sent[n].before == Before::LetGo ? " (let go)"
+                                                          : "",
                     sent[n].index, heard, error);
         }
         std::printf("Spacing error at a %d ms pace, |heard gap - sent gap|:\n", pace);
+        print("first gap after start", start);
         print("first gap after a silence", first);
+        print("first gap after the stream was let go", letGo);
         print("later gaps", others);
         print("all gaps", all);
         std::printf("  first gap signed: median %+.2f ms (a stretched first gap shows here)\n", signedFirst.median());

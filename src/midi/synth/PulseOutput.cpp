@@ -174,6 +174,7 @@ bool PulseOutput::connectStream(bool corked, std::string &error)
     pa_stream_set_state_callback(stream_, &PulseOutput::streamChanged, this);
     pa_stream_set_write_callback(stream_, &PulseOutput::audioWanted, this);
     pa_stream_set_underflow_callback(stream_, &PulseOutput::underflow, this);
+    freshFrames_ = 0;
     const pa_buffer_attr attr = attributesOf(applied_);
     // The server sets the sound card's own buffer from ours, so that tlength
     // is the whole latency. The client follows the server's clock between its
@@ -306,11 +307,19 @@ bool PulseOutput::detach()
     // The engine drops the messages not played yet; the client thread is
     // held off by the lock until then, and finds no renderer afterwards.
     if (stream_) {
-        release(pa_stream_cork(stream_, 1, nullptr, nullptr));
-        release(pa_stream_flush(stream_, nullptr, nullptr));
+        flush();
         releaseLater(0.0);
     }
     return true;
+}
+
+// Corked first, so that the server does not run dry meanwhile and report an
+// underrun; the stream then starts empty.
+void PulseOutput::flush()
+{
+    release(pa_stream_cork(stream_, 1, nullptr, nullptr));
+    release(pa_stream_flush(stream_, nullptr, nullptr));
+    freshFrames_ = 0;
 }
 
 void PulseOutput::attach() { start(*detached_, idleSeconds_); }
@@ -370,10 +379,8 @@ void PulseOutput::render(std::size_t bytes)
         std::atomic_thread_fence(std::memory_order_seq_cst);
         if (renderer_->silent()) {
             // The silence still queued is dropped, so that the next note
-            // is not played behind it; corked first, so that the server
-            // does not run dry meanwhile and report an underrun.
-            release(pa_stream_cork(stream_, 1, nullptr, nullptr));
-            release(pa_stream_flush(stream_, nullptr, nullptr));
+            // is not played behind it.
+            flush();
             releaseLater(idleSeconds_);
             // Empty and silent: the stream starts afresh at any size.
             if (adaptive_.size() != applied_) {
@@ -386,9 +393,12 @@ void PulseOutput::render(std::size_t bytes)
     }
     const int frames = static_cast<int>(bytes / bytesPerFrame);
     block_.resize(2 * static_cast<std::size_t>(frames));
-    renderer_->render(SynthRenderer::Buffer::interleaved(block_.data()), frames, nextFrameHeardNs(bytes));
+    renderer_->render(SynthRenderer::Buffer::interleaved(block_.data()), frames, nextFrameHeardNs());
     pa_stream_write(
         stream_, block_.data(), static_cast<std::size_t>(frames) * bytesPerFrame, nullptr, 0, PA_SEEK_RELATIVE);
+    if (freshFrames_ == 0)
+        freshSinceNs_ = SynthRenderer::nowNs();
+    freshFrames_ += frames;
     // A smaller buffer, too, waits for a quiet block. What the server still
     // holds beyond it plays out within the step (5-8 ms): a note sent in
     // that time is heard up to the step late, and none other.
@@ -400,10 +410,14 @@ void PulseOutput::render(std::size_t bytes)
         applyBuffer();
 }
 
-// The server's own latency (what it holds and the sound card's), as the
-// client interpolates it; before its first timing update, the buffer less
-// the room asked for.
-std::int64_t PulseOutput::nextFrameHeardNs(std::size_t bytes)
+// The server's own latency (what it holds and the sink's), as the client
+// interpolates it. A stream that starts empty (new, or flushed) has no timing
+// until the server's first update, a round trip later: meanwhile it holds
+// what was written less what has played since, and the sink adds its own.
+// The first notes after a silence are placed on the same time line as the
+// rest that way; the server's first request, which looks like a full
+// buffer, is only its share of it.
+std::int64_t PulseOutput::nextFrameHeardNs()
 {
     const std::int64_t now = SynthRenderer::nowNs();
     pa_usec_t latency = 0;
@@ -414,8 +428,24 @@ std::int64_t PulseOutput::nextFrameHeardNs(std::size_t bytes)
         return negative ? now - static_cast<std::int64_t>(latency) * 1000
                         : now + static_cast<std::int64_t>(latency) * 1000;
     }
-    const double queued = applied_.frames - static_cast<double>(bytes / bytesPerFrame);
-    return now + std::llround(std::max(queued, 0.0) / sampleRate_ * 1e9) + sinkLatencyNs_;
+    double queued = 0.0;
+    if (freshFrames_ > 0)
+        queued = std::max(static_cast<double>(freshFrames_) - (now - freshSinceNs_) * sampleRate_ / 1e9, 0.0);
+    return now + std::llround(queued / sampleRate_ * 1e9) + sinkLatencyNs();
+}
+
+// As last told; before the first timing of all, what the server set the sink
+// to for us: the part of the latency asked for that it does not hold in the
+// stream's own queue.
+std::int64_t PulseOutput::sinkLatencyNs() const
+{
+    if (sinkLatencyNs_ >= 0)
+        return sinkLatencyNs_;
+    const pa_buffer_attr *attr = pa_stream_get_buffer_attr(stream_);
+    if (!attr)
+        return 0;
+    const double queue = static_cast<double>(attr->tlength) / bytesPerFrame;
+    return std::llround(std::max(applied_.frames - queue, 0.0) / sampleRate_ * 1e9);
 }
 
 void PulseOutput::underflow(pa_stream *, void *self)

@@ -90,7 +90,9 @@ private:
     void stopTimeLimit();
     static void timeUp(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
     void render(std::size_t bytes);
-    std::int64_t nextFrameHeardNs(std::size_t bytes);
+    std::int64_t nextFrameHeardNs();
+    std::int64_t sinkLatencyNs() const;
+    void flush();
     std::int64_t offsetNs(const AdaptiveBuffer::Size &size) const;
     void applyBuffer();
     static void contextChanged(pa_context *, void *self);
@@ -106,7 +108,12 @@ private:
     pa_time_event *releaseTimer_ = nullptr;
     int wakeFd_ = -1; // a message came while corked
     pa_io_event *wake_ = nullptr;
-    std::int64_t sinkLatencyNs_ = 0; // as last told, for a stream that has no timing yet
+    std::int64_t sinkLatencyNs_ = -1; // as last told, for a stream that has no timing yet
+    // Frames written since the stream started empty (connected, or flushed),
+    // and when the first of them was: what the server still holds, until
+    // it has told its own timing.
+    std::int64_t freshFrames_ = 0;
+    std::int64_t freshSinceNs_ = 0;
     double sampleRate_;
     // The client thread changes them, with the lock held.
     AdaptiveBuffer adaptive_;
