@@ -99,9 +99,7 @@ void TestChordsJack::arpeggioArrivesWithTheSlidersSpacing()
     // arrival by tens of milliseconds, and its frame clock then loses time,
     // so the bounds leave room (the benchmark measures how exactly the notes
     // are spaced).
-    const std::vector<MidiReceiver::Message> messages = rig->receiver->messages();
-    const double span
-        = std::chrono::duration<double, std::milli>(messages.back().arrival - messages.front().arrival).count();
+    const double span = rig->arrivalSpanMs();
     QVERIFY2(span > 3 * pauseMs && span < 10 * pauseMs, qPrintable(QStringLiteral("%1 ms").arg(span)));
 }
 

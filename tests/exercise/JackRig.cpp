@@ -80,6 +80,14 @@ std::vector<int> JackRig::notesReceived() const
     return notes;
 }
 
+double JackRig::arrivalSpanMs() const
+{
+    const std::vector<MidiReceiver::Message> messages = receiver->messages();
+    if (messages.size() < 2)
+        return 0.0;
+    return std::chrono::duration<double, std::milli>(messages.back().arrival - messages.front().arrival).count();
+}
+
 std::vector<double> JackRig::spacingMs() const
 {
     std::vector<double> gaps;

@@ -52,8 +52,14 @@ public:
     // else.
     std::vector<int> notesReceived() const;
     // The spacing of the messages received, in milliseconds, by the frames
-    // at which the sender placed them on JACK's clock.
+    // at which the sender placed them on JACK's clock. A loaded dummy
+    // server runs cycles late and its frame clock then loses time, so these
+    // can only shrink: good for bounds from above.
     std::vector<double> spacingMs() const;
+    // From the first message's arrival to the last's, in milliseconds, by
+    // the receiver's clock: a late cycle shifts one arrival, but no time is
+    // lost, so this is the one to bound from below.
+    double arrivalSpanMs() const;
 
     std::unique_ptr<JackServer> server;
     std::unique_ptr<MidiReceiver> receiver;

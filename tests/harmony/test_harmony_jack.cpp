@@ -59,15 +59,17 @@ private slots:
         controls::click(window, "Arpeggiooption");
         window->findChild<QComboBox *>("Combo1")->setCurrentIndex(9);
         controls::click(window, "optminor");
-        window->findChild<QSlider *>("sliderintervals")->setValue(120);
+        constexpr int pauseMs = 300;
+        window->findChild<QSlider *>("sliderintervals")->setValue(pauseMs);
         controls::click(window, "playchord_6");
         QVERIFY(rig->receiver->waitForMessages(3, arrivalTimeoutMs));
         QCOMPARE(toList(rig->notesReceived()), (IntList {67, 71, 74}));
-        // The arpeggio time lies between them (the benchmark measures how
-        // exactly). A dummy server on a busy machine runs cycles late and
-        // its frame clock then loses time: the bounds leave it room.
-        for (double gap : rig->spacingMs())
-            QVERIFY2(gap > 60 && gap < 1000, qPrintable(QString::number(gap)));
+        // The arpeggio time lies between them, twice (the benchmark measures
+        // how exactly). A late cycle of a loaded dummy server shifts one
+        // arrival by tens of milliseconds: the bounds leave it room, and
+        // notes sounded together would span nothing.
+        const double span = rig->arrivalSpanMs();
+        QVERIFY2(span > pauseMs && span < 10 * pauseMs, qPrintable(QStringLiteral("%1 ms").arg(span)));
     }
 
 private:
