@@ -12,10 +12,8 @@
 // Usage: bench_notes_heard [--presses N] [--after-idle N] [--longest-pause S] [--verbose]
 // (presses 0.6 s apart, or at random 0.6 to S s apart)
 
-#include "MonitorRecorder.h"
 #include "NoteOnsets.h"
-#include "PrivatePulseServer.h"
-#include "SilentStream.h"
+#include "PulseRig.h"
 #include "StampingService.h"
 
 #include "QueuedInput.h"
@@ -51,7 +49,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double rate = 48000.0;
+constexpr double rate = PulseRig::sampleRate;
 constexpr int gapFrames = 24;        // 0.5 ms of silence inside a sounding note
 constexpr double examined = 0.3;     // seconds of each note searched for glitches
 
@@ -132,21 +130,19 @@ int main(int argc, char **argv)
             verbose = true;
     }
 
-    PrivatePulseServer server(static_cast<int>(rate));
-    if (!server.running()) {
-        std::fprintf(stderr, "no private PulseAudio server: %s\n", server.error().c_str());
+    PulseRig rig;
+    if (const std::string why = rig.unavailable(); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
     // Another program's stream and the recording start first: a null sink
     // with nothing attached renders ahead and would delay a new stream's
     // start by seconds (see SilentStream).
-    const SilentStream other(rate);
-    server.catchUp();
-    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
-    if (!recorder.running()) {
-        std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
+    if (const std::string why = rig.listen(); !why.empty()) {
+        std::fprintf(stderr, "cannot record the monitor: %s\n", why.c_str());
         return 1;
     }
+    MonitorRecorder &recorder = rig.recorder();
 
     SynthEngine synth(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Audio);
     synth.preload();

@@ -11,11 +11,9 @@
 
 #include "JackServer.h"
 #include "MidiSender.h"
-#include "MonitorRecorder.h"
 #include "NoteOnsets.h"
-#include "PrivatePulseServer.h"
+#include "PulseRig.h"
 #include "RecordingMessageBoxes.h"
-#include "SilentStream.h"
 #include "StampingService.h"
 #include "exercise/Waits.h"
 #include "midi/MidiInput.h"
@@ -38,7 +36,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double rate = 48000.0;
+constexpr double rate = PulseRig::sampleRate;
 constexpr double examined = 0.3; // seconds of each note the reference covers
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -73,18 +71,16 @@ int main(int argc, char **argv)
             verbose = true;
     }
 
-    PrivatePulseServer pulse(static_cast<int>(rate));
-    if (!pulse.running()) {
-        std::fprintf(stderr, "no private PulseAudio server: %s\n", pulse.error().c_str());
+    PulseRig rig;
+    if (const std::string why = rig.unavailable(); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
-    const SilentStream other(rate);
-    pulse.catchUp();
-    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
-    if (!recorder.running()) {
-        std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
+    if (const std::string why = rig.listen(); !why.empty()) {
+        std::fprintf(stderr, "cannot record the monitor: %s\n", why.c_str());
         return 1;
     }
+    MonitorRecorder &recorder = rig.recorder();
     JackServer jack;
     if (!jack.start()) {
         std::fprintf(stderr, "no private JACK server: %s\n", jack.failure().c_str());

@@ -14,10 +14,8 @@
 //     [--stress PROCESSES] [--pulse-buffer F] [--pulse-request F] [--pulse-max F]
 //     [--soundfont FILE] [--verbose]
 
-#include "MonitorRecorder.h"
 #include "NoteOnsets.h"
-#include "PrivatePulseServer.h"
-#include "SilentStream.h"
+#include "PulseRig.h"
 #include "Stress.h"
 
 #include "midi/message/MidiErrors.h"
@@ -38,7 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr double rate = 48000.0;
+constexpr double rate = PulseRig::sampleRate;
 constexpr int piano = 0;
 constexpr int keys[] = {60, 67, 64, 72, 62, 69};
 
@@ -134,22 +132,20 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: see the comment at the top of bench_synth_spacing.cpp\n");
         return 2;
     }
-    PrivatePulseServer server(static_cast<int>(rate));
-    if (!server.running()) {
-        std::fprintf(stderr, "no private PulseAudio server: %s\n", server.error().c_str());
+    PulseRig rig;
+    if (const std::string why = rig.unavailable(); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
     std::map<int, NoteOnsets::Reference> references;
     for (int key : keys)
         references[key] = NoteOnsets::referenceOf(options.soundFont, piano, key, 0.1);
 
-    const SilentStream other(rate);
-    server.catchUp();
-    MonitorRecorder recorder(std::string(PrivatePulseServer::sinkName) + ".monitor", rate, 96);
-    if (!recorder.running()) {
-        std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
+    if (const std::string why = rig.listen(); !why.empty()) {
+        std::fprintf(stderr, "cannot record the monitor: %s\n", why.c_str());
         return 1;
     }
+    MonitorRecorder &recorder = rig.recorder();
     SynthEngine engine(
         options.soundFont.empty() ? SynthEngine::defaultSoundFonts() : std::vector<std::string> {options.soundFont},
         SynthEngine::Output::Audio);
