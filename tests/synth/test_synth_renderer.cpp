@@ -1,4 +1,5 @@
 #include "midi/synth/AdaptiveBuffer.h"
+#include "midi/synth/BufferPlan.h"
 #include "midi/synth/SynthRenderer.h"
 
 #include <QFile>
@@ -121,6 +122,8 @@ private slots:
     void offsetChangesOnlyInSilence();
     void bufferSize_data();
     void bufferSize();
+    void bufferChangeOrder_data();
+    void bufferChangeOrder();
 };
 
 void TestSynthRenderer::offsetChangesOnlyInSilence_data()
@@ -209,6 +212,73 @@ void TestSynthRenderer::bufferSize()
             buffer.played(events[i] == 'c' ? calm : calm / 3 + 1);
         QCOMPARE(buffer.size().frames, frames[i]);
         QCOMPARE(buffer.size().requestFrames, frames[i] == 512 ? 128 : frames[i] / 3 / 128 * 128);
+    }
+}
+
+// One event of an output's stream and what the output is then told to do.
+struct PlanEvent {
+    char kind; // u: underrun, p: a block played, e: emptied while silent
+    long frames; // played
+    double latencyMs; // of the block's first frame
+    int inForce; // the renderer's offset in force, as the buffer it is for
+    QString expected; // "ask N", "offset N", "offset N urgent", or both
+};
+using PlanEvents = QList<PlanEvent>;
+Q_DECLARE_METATYPE(PlanEvent)
+
+void TestSynthRenderer::bufferChangeOrder_data()
+{
+    QTest::addColumn<PlanEvents>("events");
+
+    constexpr long block = 128;
+    constexpr long calm = 48000;
+    QTest::newRow("larger: the offset first, the server once it is in force")
+        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', block, 9, 512, ""}, {'p', block, 9, 768, "ask 768"},
+               {'p', block, 15, 768, ""}};
+    // What the server held beyond the smaller buffer plays out first: a note
+    // sent meanwhile keeps the longer offset, which covers the latency.
+    QTest::newRow("smaller: the server first, the offset once it has drained")
+        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', block, 9, 768, "ask 768"}, {'p', calm, 15, 768, "ask 512"},
+               {'p', block, 14, 768, ""}, {'p', block, 10.6, 768, "offset 512"}, {'p', block, 10, 512, ""}};
+    QTest::newRow("an underrun while it drains: back to the larger one")
+        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', block, 9, 768, "ask 768"}, {'p', calm, 15, 768, "ask 512"},
+               {'u', 0, 0, 768, "offset 768"}, {'p', block, 10, 768, "ask 768"}, {'p', block, 10, 768, ""}};
+    QTest::newRow("underruns go on while a larger one waits")
+        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', block, 9, 512, ""}, {'u', 0, 0, 512, ""},
+               {'u', 0, 0, 512, "offset 768 urgent"}, {'p', block, 9, 768, "ask 768"}, {'u', 0, 0, 768, "offset 1152"}};
+    QTest::newRow("a calm stretch while a larger one waits: it is not needed")
+        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', calm, 9, 512, "offset 512"}, {'p', block, 9, 512, ""}};
+    QTest::newRow("emptied: any size at once")
+        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'e', 0, 0, 512, "ask 768 offset 768"},
+               {'p', calm, 15, 768, "ask 512"}, {'e', 0, 0, 768, "offset 512"}, {'e', 0, 0, 512, "offset 512"}};
+}
+
+// The order in which the server's buffer and the renderer's offset change:
+// a note is never placed before the output can play it.
+void TestSynthRenderer::bufferChangeOrder()
+{
+    QFETCH(PlanEvents, events);
+
+    BufferPlan plan(AdaptiveBuffer({512, 128}, 1152, 48000), rate, 0.002, 2);
+    const auto offsetOf = [&plan](int frames) { return plan.offsetNs({frames, 0}); };
+    for (int i = 0; i < events.size(); ++i) {
+        const PlanEvent &event = events[i];
+        BufferPlan::Step step;
+        if (event.kind == 'u')
+            step = plan.underrun();
+        else if (event.kind == 'e')
+            step = plan.emptied();
+        else
+            step = plan.played(event.frames, std::llround(event.latencyMs * ms), offsetOf(event.inForce));
+        QStringList told;
+        if (step.ask)
+            told << QString("ask %1").arg(step.ask->frames);
+        if (step.offsetNs)
+            for (int frames : {512, 768, 1152})
+                if (*step.offsetNs == offsetOf(frames))
+                    told << QString("offset %1%2").arg(frames).arg(step.urgent ? " urgent" : "");
+        QVERIFY2(told.join(' ') == event.expected,
+            qPrintable(QString("event %1: %2, expected %3").arg(i + 1).arg(told.join(' '), event.expected)));
     }
 }
 

@@ -109,9 +109,10 @@ void PulseOutput::timeUp(pa_mainloop_api *api, pa_time_event *event, const struc
 }
 
 PulseOutput::PulseOutput(double sampleRate, const Buffer &buffer)
-    : sampleRate_(sampleRate),
-      adaptive_({buffer.frames, buffer.requestFrames}, buffer.maxFrames, std::lround(calmSeconds * sampleRate)),
-      applied_(adaptive_.size()), bufferFrames_(buffer.frames)
+    : sampleRate_(sampleRate), plan_(AdaptiveBuffer({buffer.frames, buffer.requestFrames}, buffer.maxFrames,
+                                         std::lround(calmSeconds * sampleRate)),
+                                   sampleRate, marginSeconds, patience),
+      bufferFrames_(buffer.frames)
 {
 }
 
@@ -175,7 +176,7 @@ bool PulseOutput::connectStream(bool corked, std::string &error)
     pa_stream_set_write_callback(stream_, &PulseOutput::audioWanted, this);
     pa_stream_set_underflow_callback(stream_, &PulseOutput::underflow, this);
     freshFrames_ = 0;
-    const pa_buffer_attr attr = attributesOf(applied_);
+    const pa_buffer_attr attr = attributesOf(plan_.applied());
     // The server sets the sound card's own buffer from ours, so that tlength
     // is the whole latency. The client follows the server's clock between its
     // timing updates, so that each block knows when it will be heard.
@@ -290,12 +291,7 @@ void PulseOutput::start(SynthRenderer &renderer, double idleSeconds)
     const Locked locked(loop_);
     renderer_ = &renderer;
     idleSeconds_ = idleSeconds;
-    renderer.start(sampleRate_, idleSeconds, offsetNs(applied_));
-}
-
-std::int64_t PulseOutput::offsetNs(const AdaptiveBuffer::Size &size) const
-{
-    return std::llround((size.frames / sampleRate_ + marginSeconds) * 1e9);
+    renderer.start(sampleRate_, idleSeconds, plan_.offsetNs(plan_.applied()));
 }
 
 bool PulseOutput::detach()
@@ -383,31 +379,32 @@ void PulseOutput::render(std::size_t bytes)
             flush();
             releaseLater(idleSeconds_);
             // Empty and silent: the stream starts afresh at any size.
-            if (adaptive_.size() != applied_) {
-                applyBuffer();
-                renderer_->setOffset(offsetNs(applied_));
-            }
+            const BufferPlan::Step step = plan_.emptied();
+            if (step.ask)
+                applyBuffer(*step.ask);
+            renderer_->setOffset(*step.offsetNs);
             return;
         }
         corked_.store(false);
     }
     const int frames = static_cast<int>(bytes / bytesPerFrame);
     block_.resize(2 * static_cast<std::size_t>(frames));
-    renderer_->render(SynthRenderer::Buffer::interleaved(block_.data()), frames, nextFrameHeardNs());
+    const std::int64_t heardNs = nextFrameHeardNs();
+    renderer_->render(SynthRenderer::Buffer::interleaved(block_.data()), frames, heardNs);
     pa_stream_write(
         stream_, block_.data(), static_cast<std::size_t>(frames) * bytesPerFrame, nullptr, 0, PA_SEEK_RELATIVE);
     if (freshFrames_ == 0)
         freshSinceNs_ = SynthRenderer::nowNs();
     freshFrames_ += frames;
-    // A smaller buffer, too, waits for a quiet block. What the server still
-    // holds beyond it plays out within the step (5-8 ms): a note sent in
-    // that time is heard up to the step late, and none other.
-    if (adaptive_.played(frames))
-        renderer_->requestOffset(offsetNs(adaptive_.size()));
-    // The renderer took the new offset at a quiet block: the server may be
-    // asked for the new size now.
-    if (adaptive_.size() != applied_ && renderer_->offsetNs() == offsetNs(adaptive_.size()))
-        applyBuffer();
+    follow(plan_.played(frames, heardNs - SynthRenderer::nowNs(), renderer_->offsetNs()));
+}
+
+void PulseOutput::follow(const BufferPlan::Step &step)
+{
+    if (step.ask)
+        applyBuffer(*step.ask);
+    if (step.offsetNs)
+        renderer_->requestOffset(*step.offsetNs, step.urgent);
 }
 
 // The server's own latency (what it holds and the sink's), as the client
@@ -445,7 +442,7 @@ std::int64_t PulseOutput::sinkLatencyNs() const
     if (!attr)
         return 0;
     const double queue = static_cast<double>(attr->tlength) / bytesPerFrame;
-    return std::llround(std::max(applied_.frames - queue, 0.0) / sampleRate_ * 1e9);
+    return std::llround(std::max(plan_.applied().frames - queue, 0.0) / sampleRate_ * 1e9);
 }
 
 void PulseOutput::underflow(pa_stream *, void *self)
@@ -454,29 +451,14 @@ void PulseOutput::underflow(pa_stream *, void *self)
     if (output->corked_.load())
         return;
     output->underruns_.fetch_add(1);
-    if (!output->renderer_)
-        return;
-    // One step at a time: the next underrun grows it only once the larger
-    // buffer is in place. Underruns that go on while the change waits for a
-    // silence cost more than the one gap the change moves.
-    if (output->adaptive_.size().frames < output->applied_.frames) {
-        // A smaller buffer was waiting for a quiet block: stay.
-        output->adaptive_.underrun();
-        output->renderer_->requestOffset(output->offsetNs(output->applied_));
-    } else if (output->adaptive_.size() == output->applied_) {
-        output->waiting_ = 0;
-        if (output->adaptive_.underrun())
-            output->renderer_->requestOffset(output->offsetNs(output->adaptive_.size()));
-    } else if (++output->waiting_ == patience) {
-        output->renderer_->requestOffset(output->offsetNs(output->adaptive_.size()), true);
-    }
+    if (output->renderer_)
+        output->follow(output->plan_.underrun());
 }
 
-void PulseOutput::applyBuffer()
+void PulseOutput::applyBuffer(const AdaptiveBuffer::Size &size)
 {
-    applied_ = adaptive_.size();
-    bufferFrames_.store(applied_.frames);
-    const pa_buffer_attr attr = attributesOf(applied_);
+    bufferFrames_.store(size.frames);
+    const pa_buffer_attr attr = attributesOf(size);
     if (stream_)
         release(pa_stream_set_buffer_attr(stream_, &attr, nullptr, nullptr));
 }

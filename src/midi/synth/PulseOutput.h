@@ -2,6 +2,7 @@
 
 #include "midi/synth/AdaptiveBuffer.h"
 #include "midi/synth/AudioOutput.h"
+#include "midi/synth/BufferPlan.h"
 #include "midi/synth/RealtimePriority.h"
 #include "midi/synth/SynthRenderer.h"
 
@@ -28,7 +29,7 @@ struct pa_threaded_mainloop;
 // underrun the server reports, up to the largest one asked for, and shrinks
 // it back after a calm stretch (AdaptiveBuffer). A change moves the time
 // line of the notes, so it is made only while nothing sounds and nothing is
-// due (the first quiet block), or when the stream corks, empty.
+// due, or when the stream corks, empty; BufferPlan says in which order.
 //
 // After a longer silence the stream itself is let go, because a corked
 // low-latency stream still keeps the server's sink waking up at its pace;
@@ -90,11 +91,11 @@ private:
     void stopTimeLimit();
     static void timeUp(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
     void render(std::size_t bytes);
+    void follow(const BufferPlan::Step &step);
     std::int64_t nextFrameHeardNs();
     std::int64_t sinkLatencyNs() const;
     void flush();
-    std::int64_t offsetNs(const AdaptiveBuffer::Size &size) const;
-    void applyBuffer();
+    void applyBuffer(const AdaptiveBuffer::Size &size);
     static void contextChanged(pa_context *, void *self);
     static void underflow(pa_stream *, void *self);
     static void streamChanged(pa_stream *stream, void *self);
@@ -116,9 +117,7 @@ private:
     std::int64_t freshSinceNs_ = 0;
     double sampleRate_;
     // The client thread changes them, with the lock held.
-    AdaptiveBuffer adaptive_;
-    AdaptiveBuffer::Size applied_; // what the server was asked for
-    int waiting_ = 0; // underruns since a larger one was asked for
+    BufferPlan plan_;
     std::atomic<int> bufferFrames_;
     std::atomic<int> underruns_ {0};
     std::atomic<RealtimePriority::Grant> priority_ {};
