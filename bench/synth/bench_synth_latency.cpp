@@ -6,12 +6,15 @@
 // bench_synth_latency [--output pulse|alsa|jack|default] [--pulse-buffer F]
 //     [--pulse-request F] [--pulse-max F] [--alsa-device NAME] [--alsa-period F] [--alsa-periods N]
 //     [--idle-seconds S] [--notes N] [--after-idle N] [--idle-measure S]
-//     [--stress PROCESSES] [--soundfont FILE] [--realtime yes|no] [--verbose]
+//     [--stress PROCESSES] [--stress-nice N] [--soundfont FILE] [--realtime yes|no] [--verbose]
 //     [--dump RAW_FLOAT_STEREO_FILE] [--server-alone] [--server-realtime]
 //
 // --server-alone: the other client and the recording leave before the
 // silence, so that the server's own idle CPU shows what our stream costs it,
 // corked and let go; no notes are played after the silence.
+// --stress-nice 19: the busy processes at the lowest priority, which keeps
+// every CPU awake and takes almost nothing from the audio threads (on a
+// virtual machine, a thread woken on an idle CPU waits for the host).
 // --server-realtime: the server's main thread, too, runs with real-time
 // priority (as root), so that underruns it causes under load are told apart
 // from ours. The wake-up lateness of our audio thread and of the server's
@@ -57,7 +60,7 @@ using namespace std::chrono_literals;
 constexpr double rate = 48000.0;
 constexpr int piano = 0;
 constexpr int organ = 19;
-constexpr int gapSamples = 24;       // 0.5 ms of digital silence inside a note
+constexpr int gapSamples = 24; // 0.5 ms of digital silence inside a note
 
 struct Options {
     std::string output = "default";
@@ -66,6 +69,7 @@ struct Options {
     int afterIdle = 5;
     double idleMeasure = 10.0;
     int stress = 0;
+    int stressNice = 0;
     std::string soundFont;
     bool verbose = false;
     std::string dump;
@@ -110,10 +114,7 @@ std::string schedulingOf(long thread)
     return "?";
 }
 
-double milliseconds(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 bool parse(int argc, char **argv, Options &o)
 {
@@ -151,6 +152,8 @@ bool parse(int argc, char **argv, Options &o)
             o.idleMeasure = std::stod(value);
         else if (arg == "--stress")
             o.stress = std::stoi(value);
+        else if (arg == "--stress-nice")
+            o.stressNice = std::stoi(value);
         else if (arg == "--soundfont")
             o.soundFont = value;
         else if (arg == "--dump")
@@ -216,9 +219,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
         return 1;
     }
-    SynthEngine engine(options.soundFont.empty() ? SynthEngine::defaultSoundFonts()
-                                                 : std::vector<std::string>{options.soundFont},
-                       SynthEngine::Output::Audio);
+    SynthEngine engine(
+        options.soundFont.empty() ? SynthEngine::defaultSoundFonts() : std::vector<std::string> {options.soundFont},
+        SynthEngine::Output::Audio);
     engine.setAudioConfig(options.config);
     engine.preload();
     const int opened = engine.open();
@@ -229,12 +232,12 @@ int main(int argc, char **argv)
     const auto &c = options.config;
     std::printf("Conditions: %u cores, private PulseAudio 16 server with a null sink at %.0f Hz, "
                 "recorded from its monitor in 2 ms fragments, another client playing silence at 40 ms\n",
-                std::thread::hardware_concurrency(), rate);
+        std::thread::hardware_concurrency(), rate);
     std::printf("SoundFont %s; output %s; PulseAudio buffer %d / request %d frames; ALSA %s %d x %d; "
-                "pause after %.1f s of silence; real-time threads %s; %d busy processes\n",
-                engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames,
-                c.pulseRequestFrames, c.alsaDevice.c_str(), c.alsaPeriodFrames, c.alsaPeriods,
-                c.idleSeconds, c.realtime ? "asked for" : "not asked for", options.stress);
+                "pause after %.1f s of silence; real-time threads %s; %d busy processes at niceness %d\n",
+        engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames, c.pulseRequestFrames,
+        c.alsaDevice.c_str(), c.alsaPeriodFrames, c.alsaPeriods, c.idleSeconds,
+        c.realtime ? "asked for" : "not asked for", options.stress, options.stressNice);
 
     if (options.serverRealtime) {
         const sched_param fifo {5};
@@ -245,7 +248,7 @@ int main(int argc, char **argv)
 
     std::vector<Note> notes;
     const auto play = [&](int channel, int program, int key, auto held, bool afterIdle) {
-        Note note{channel, program, key, Clock::now(), {}, afterIdle};
+        Note note {channel, program, key, Clock::now(), {}, afterIdle};
         engine.send(noteOn(channel, key, 100));
         std::this_thread::sleep_until(note.on + held);
         note.off = Clock::now();
@@ -259,9 +262,9 @@ int main(int argc, char **argv)
     std::string sinkLatency;
     std::string threadClasses;
     std::uint64_t playingCpu = 0;
-    Clock::duration playingTime{};
+    Clock::duration playingTime {};
     {
-        const Stress stress(options.stress);
+        const Stress stress(options.stress, options.stressNice);
         const std::uint64_t cpu0 = engineCpu();
         const Clock::time_point t0 = Clock::now();
         for (int i = 0; i < options.notes; ++i) {
@@ -298,7 +301,7 @@ int main(int argc, char **argv)
     std::this_thread::sleep_for(3s);
     const double serverCorked = (server.cpuSeconds() - serverCorked0) / 3.0;
     std::this_thread::sleep_for(std::chrono::duration<double>(PulseOutput::releaseSeconds - 1.5));
-    rusage before{};
+    rusage before {};
     getrusage(RUSAGE_SELF, &before);
     const ThreadCpu::Sample idleBefore = ThreadCpu::sample();
     const double serverBefore = server.cpuSeconds();
@@ -318,11 +321,12 @@ int main(int argc, char **argv)
         if (share >= 0.0005)
             idleThreads += " " + thread.first + " " + std::to_string(share * 100).substr(0, 4) + " %;";
     }
-    rusage after{};
+    rusage after {};
     getrusage(RUSAGE_SELF, &after);
     const auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
-    const double processCpu = (seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime)
-                               - seconds(before.ru_stime)) / idleSeconds;
+    const double processCpu
+        = (seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime))
+        / idleSeconds;
 
     for (int i = 0; i < options.afterIdle; ++i) {
         const auto start = Clock::now();
@@ -363,12 +367,12 @@ int main(int argc, char **argv)
         if (onset >= last) {
             ++missed;
             if (options.verbose)
-                std::printf("  note %d/%d%s from frame %ld: NOT FOUND (threshold %.4f)\n", note.program,
-                            note.key, note.afterIdle ? " after idle" : "", from, threshold);
+                std::printf("  note %d/%d%s from frame %ld: NOT FOUND (threshold %.4f)\n", note.program, note.key,
+                    note.afterIdle ? " after idle" : "", from, threshold);
             continue;
         }
-        const double latency = milliseconds(recorder.timeOfFrame(onset) - note.on)
-            - reference.attackFrames * 1000.0 / rate;
+        const double latency
+            = milliseconds(recorder.timeOfFrame(onset) - note.on) - reference.attackFrames * 1000.0 / rate;
         const int noteGaps = gaps, noteClicks = clicks;
         // The first 20 ms of the note against its offline rendering's: a
         // stream that restarts late or drops the attack shows here.
@@ -379,7 +383,8 @@ int main(int argc, char **argv)
             (note.afterIdle ? idle : steady).add(latency);
         (note.afterIdle ? idleAttack : steadyAttack).add(std::sqrt(energy / (0.02 * rate)));
 
-        const long end = onset + static_cast<long>((note.off - note.on) / 1ms * rate / 1000) - static_cast<long>(0.005 * rate);
+        const long end
+            = onset + static_cast<long>((note.off - note.on) / 1ms * rate / 1000) - static_cast<long>(0.005 * rate);
         int quiet = 0;
         long lastClick = -1000;
         for (long f = onset + static_cast<long>(0.02 * rate); f < std::min(end, frames); ++f) {
@@ -392,9 +397,9 @@ int main(int argc, char **argv)
             }
         }
         if (options.verbose)
-            std::printf("  note %d/%d%s at frame %ld: %.1f ms, baseline %.4f, %d gaps, %d clicks\n",
-                        note.program, note.key, note.afterIdle ? " after idle" : "", onset, latency,
-                        baseline, gaps - noteGaps, clicks - noteClicks);
+            std::printf("  note %d/%d%s at frame %ld: %.1f ms, baseline %.4f, %d gaps, %d clicks\n", note.program,
+                note.key, note.afterIdle ? " after idle" : "", onset, latency, baseline, gaps - noteGaps,
+                clicks - noteClicks);
     }
 
     std::printf("Pulse sink while playing: %s\n", sinkLatency.c_str());
@@ -404,25 +409,26 @@ int main(int argc, char **argv)
         std::printf(" %s %.2f ms (%d / %d);", thread.name.c_str(), thread.worstMs, thread.over2ms, thread.over4ms);
     std::printf("%s\n", options.serverRealtime ? " the server's main thread real-time" : "");
     std::printf("Engine threads:%s\n", threadClasses.c_str());
-    std::printf("Note-on to sound reaching the sink's monitor, %zu piano notes 0.8 s apart: median %.1f ms, best %.1f ms, "
-                "worst %.1f ms\n",
-                steady.values.size(), steady.median(), steady.best(), steady.worst());
+    std::printf(
+        "Note-on to sound reaching the sink's monitor, %zu piano notes 0.8 s apart: median %.1f ms, best %.1f ms, "
+        "worst %.1f ms\n",
+        steady.values.size(), steady.median(), steady.best(), steady.worst());
     std::printf("First note after at least %.1f s of silence, %zu notes: median %.1f ms, best %.1f ms, worst %.1f ms\n",
-                std::min(1.5, c.idleSeconds + 2.0), idle.values.size(), idle.median(), idle.best(), idle.worst());
+        std::min(1.5, c.idleSeconds + 2.0), idle.values.size(), idle.median(), idle.best(), idle.worst());
     std::printf("  (a sound card adds the sink's own latency above; the recording's delivery, under 2 ms, "
                 "is included)\n");
-    std::printf("Attack level, first 20 ms RMS: after idle %.4f, steady %.4f\n", idleAttack.median(),
-                steadyAttack.median());
+    std::printf(
+        "Attack level, first 20 ms RMS: after idle %.4f, steady %.4f\n", idleAttack.median(), steadyAttack.median());
     std::printf("Glitches inside sounding notes: %d gaps (>= %d samples of digital silence), "
                 "%d clicks; %d notes not found, %d onsets over a noisy baseline\n",
-                gaps, gapSamples, clicks, missed, unclear);
+        gaps, gapSamples, clicks, missed, unclear);
     std::printf("CPU of the synthesizer's threads: %.2f %% of a core while playing, "
                 "%.2f %% idle over %.1f s (whole process with the recorder: %.2f %%)\n",
-                100.0 * playingCpu / 1e9 / std::chrono::duration<double>(playingTime).count(),
-                100.0 * idleCpu, idleSeconds, 100.0 * processCpu);
+        100.0 * playingCpu / 1e9 / std::chrono::duration<double>(playingTime).count(), 100.0 * idleCpu, idleSeconds,
+        100.0 * processCpu);
     std::printf("  idle threads over 0.05 %%:%s; the PulseAudio server meanwhile: %.1f %% (while our stream "
                 "was corked: %.1f %%)%s\n",
-                idleThreads.c_str(), 100.0 * serverIdle, 100.0 * serverCorked,
-                options.serverAlone ? ", no other client" : ", another client playing");
+        idleThreads.c_str(), 100.0 * serverIdle, 100.0 * serverCorked,
+        options.serverAlone ? ", no other client" : ", another client playing");
     return 0;
 }
