@@ -219,7 +219,7 @@ void TestSynthRenderer::bufferSize()
 struct PlanEvent {
     char kind; // u: underrun, p: a block played, e: emptied while silent
     long frames; // played
-    double latencyMs; // of the block's first frame
+    double latencyMs; // of the frame after the block
     int inForce; // the renderer's offset in force, as the buffer it is for
     QString expected; // "ask N", "offset N", "offset N urgent", or both
 };

@@ -39,8 +39,9 @@ public:
 
     // The server reported an underrun.
     Step underrun();
-    // A block of frames was rendered, the first of which is heard latencyNs
-    // from now, with inForceNs the renderer's offset.
+    // A block of frames was rendered with inForceNs the renderer's offset;
+    // the frame after it, the earliest a message sent now can start at, is
+    // heard latencyNs from now.
     Step played(long frames, std::int64_t latencyNs, std::int64_t inForceNs);
     // The stream was emptied while silent: the offset is to be set at once.
     Step emptied();

@@ -396,7 +396,8 @@ void PulseOutput::render(std::size_t bytes)
     if (freshFrames_ == 0)
         freshSinceNs_ = SynthRenderer::nowNs();
     freshFrames_ += frames;
-    follow(plan_.played(frames, heardNs - SynthRenderer::nowNs(), renderer_->offsetNs()));
+    const std::int64_t afterNs = heardNs + std::llround(frames / sampleRate_ * 1e9);
+    follow(plan_.played(frames, afterNs - SynthRenderer::nowNs(), renderer_->offsetNs()));
 }
 
 void PulseOutput::follow(const BufferPlan::Step &step)
