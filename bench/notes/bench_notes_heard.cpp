@@ -13,20 +13,15 @@
 // (presses 0.6 s apart, or at random 0.6 to S s apart)
 
 #include "NoteOnsets.h"
+#include "ProgramSynth.h"
 #include "PulseRig.h"
-#include "StampingService.h"
 
 #include "QueuedInput.h"
-#include "RecordingMessageBoxes.h"
 #include "TestExerciseHost.h"
 #include "exercise/SystemRandom.h"
 #include "exercise/Waits.h"
 #include "exercises/notes/NotesState.h"
 #include "exercises/notes/formmelody.h"
-#include "midi/Midi_interface.h"
-#include "midi/SystemMidiService.h"
-#include "midi/ports/SystemPorts.h"
-#include "midi/synth/SynthEngine.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,8 +45,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double rate = PulseRig::sampleRate;
-constexpr int gapFrames = 24;        // 0.5 ms of silence inside a sounding note
-constexpr double examined = 0.3;     // seconds of each note searched for glitches
+constexpr int gapFrames = 24; // 0.5 ms of silence inside a sounding note
+constexpr double examined = 0.3; // seconds of each note searched for glitches
 
 // Stamps each key press that reaches the window.
 class ArrivalStamp : public QObject {
@@ -83,7 +78,7 @@ using NoteOnsets::Summary;
 void print(const Summary &summary, const char *name, const char *unit, double scale = 1.0)
 {
     std::printf("  %-34s n %2zu  median %7.2f  worst %7.2f  best %7.2f %s\n", name, summary.values.size(),
-                summary.median() * scale, summary.worst() * scale, summary.best() * scale, unit);
+        summary.median() * scale, summary.worst() * scale, summary.best() * scale, unit);
 }
 
 struct Press {
@@ -93,10 +88,7 @@ struct Press {
     bool afterIdle;
 };
 
-double ms(Clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Keystroke {
     Qt::Key key;
@@ -106,8 +98,13 @@ struct Keystroke {
 
 // The letters of the white keys, sounding 60 to 71 in practice mode.
 constexpr Keystroke letters[] = {
-    {Qt::Key_C, "c", 60}, {Qt::Key_D, "d", 62}, {Qt::Key_E, "e", 64}, {Qt::Key_F, "f", 65},
-    {Qt::Key_G, "g", 67}, {Qt::Key_A, "a", 69}, {Qt::Key_B, "b", 71},
+    {Qt::Key_C, "c", 60},
+    {Qt::Key_D, "d", 62},
+    {Qt::Key_E, "e", 64},
+    {Qt::Key_F, "f", 65},
+    {Qt::Key_G, "g", 67},
+    {Qt::Key_A, "a", 69},
+    {Qt::Key_B, "b", 71},
 };
 
 } // namespace
@@ -144,27 +141,20 @@ int main(int argc, char **argv)
     }
     MonitorRecorder &recorder = rig.recorder();
 
-    SynthEngine synth(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Audio);
-    synth.preload();
-    SystemPorts ports;
-    SystemMidiService system(synth, ports);
-    StampingService service(system);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
     // As the program starts: device 0, the built-in synthesizer, and its
     // instrument.
-    midi.ToggleMidiOut();
-    midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
-    if (!midi.MidiIsOpen) {
-        std::fprintf(stderr, "the built-in synthesizer did not open: %s\n",
-                     boxes.boxes.empty() ? "?" : boxes.boxes.back().text.c_str());
+    ProgramSynth program;
+    if (const std::string why = program.open(); !why.empty()) {
+        std::fprintf(stderr, "the built-in synthesizer did not open: %s\n", why.c_str());
         return 1;
     }
+    StampingService &service = program.service;
+    Midi_interface &midi = program.midi;
 
     SystemRandom random;
     TestExerciseHost host;
     NotesState state;
-    auto *window = new formmelody(state, ExerciseContext{midi, random, host});
+    auto *window = new formmelody(state, ExerciseContext {midi, random, host});
     window->Form_Load();
     window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
     window->findChild<QRadioButton *>("Notest")->setChecked(true);
@@ -177,15 +167,12 @@ int main(int argc, char **argv)
     for (const Keystroke &k : letters)
         references[k.note] = referenceOf({}, midi.InstrumentProgram, k.note, examined);
 
-    const SynthEngine::AudioConfig config = synth.audioConfig();
+    const SynthEngine::AudioConfig config = program.synth.audioConfig();
     std::printf("Notes window, key press to note heard\n");
     std::printf("Conditions: Qt %s, platform '%s', %u cores, private PulseAudio server, null sink at %.0f Hz "
                 "recorded from its monitor in 2 ms fragments\n",
-                qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), rate);
-    std::printf("SoundFont %s; output %s; PulseAudio buffer %d / request %d frames; output pauses after %.1f s "
-                "of silence; instrument program %d\n",
-                synth.soundFontPath().c_str(), synth.audioOutputName().c_str(), config.pulseBufferFrames,
-                config.pulseRequestFrames, config.idleSeconds, midi.InstrumentProgram);
+        qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), rate);
+    std::printf("%s\n", program.conditions().c_str());
 
     PauseWithEvents(1.0);
     std::vector<Press> presses;
@@ -220,7 +207,7 @@ int main(int argc, char **argv)
     }
     PauseWithEvents(examined + 0.3);
     recorder.stop();
-    const SynthEngine::Timing timing = synth.timing();
+    const SynthEngine::Timing timing = program.synth.timing();
     qApp->removeEventFilter(&stamp);
 
     const std::vector<float> &audio = recorder.samples();
@@ -237,16 +224,12 @@ int main(int argc, char **argv)
             ++missed;
             if (verbose)
                 std::printf("  note %d%s: outside the recording (frame %ld of %ld)\n", p.note,
-                            p.afterIdle ? " after idle" : "", from, frames);
+                    p.afterIdle ? " after idle" : "", from, frames);
             continue;
         }
         // Earlier notes still ring (nothing ends a note): the attack is found
-        // by its shape, matched against the offline rendering, up to well
-        // past the time every message waits (where a louder ringing note
-        // could otherwise fit better than the note itself).
-        const auto latest = p.noteOn
-            + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(timing.offsetMs + 60.0));
-        const long onset = NoteOnsets::locate(audio, reference, from, recorder.firstFrameAfter(latest));
+        // by its shape, matched against the offline rendering.
+        const long onset = NoteOnsets::locateSent(recorder, reference, p.noteOn, timing.offsetMs);
         if (onset < 0) {
             ++missed;
             if (verbose)
@@ -277,13 +260,12 @@ int main(int argc, char **argv)
         gaps += noteGaps;
         clicks += noteClicks;
         if (verbose)
-            std::printf("  note %d%s: key to note-on %.3f ms, note-on to sound %.2f ms, %d gaps, %d clicks\n",
-                        p.note, p.afterIdle ? " after idle" : "", ms(p.noteOn - p.arrival), heard, noteGaps,
-                        noteClicks);
+            std::printf("  note %d%s: key to note-on %.3f ms, note-on to sound %.2f ms, %d gaps, %d clicks\n", p.note,
+                p.afterIdle ? " after idle" : "", ms(p.noteOn - p.arrival), heard, noteGaps, noteClicks);
     }
 
     std::printf("Presses %zu (%d while the output runs, 0.6-%.1f s apart; %d after the output paused)\n",
-                presses.size(), pressCount, longestPause, afterIdle);
+        presses.size(), pressCount, longestPause, afterIdle);
     print(toNoteOn, "key reaching the window to note-on", "us", 1000.0);
     print(toSound, "note-on to sound", "ms");
     print(steady, "key to sound, output running", "ms");
@@ -294,10 +276,9 @@ int main(int argc, char **argv)
         std::printf("  key to sound, output running, p99 %.2f ms\n", steady.percentile(99));
     std::printf("Glitches in the first %.0f ms of each note: %d runs of silence, %d clicks; %d notes not found; "
                 "%zu message boxes\n",
-                examined * 1000, gaps, clicks, missed, boxes.boxes.size());
+        examined * 1000, gaps, clicks, missed, program.boxes.boxes.size());
     std::printf("Synthesizer timing: send to sound %.1f ms for every message, buffer settled at %d frames after "
                 "%d underruns, %ld late messages\n",
-                timing.offsetMs, timing.bufferFrames, timing.underruns, timing.lateMessages);
-    midi.ToggleMidiOut();
+        timing.offsetMs, timing.bufferFrames, timing.underruns, timing.lateMessages);
     return 0;
 }

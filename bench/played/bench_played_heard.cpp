@@ -12,15 +12,10 @@
 #include "JackServer.h"
 #include "MidiSender.h"
 #include "NoteOnsets.h"
+#include "ProgramSynth.h"
 #include "PulseRig.h"
-#include "RecordingMessageBoxes.h"
-#include "StampingService.h"
 #include "exercise/Waits.h"
 #include "midi/MidiInput.h"
-#include "midi/Midi_interface.h"
-#include "midi/SystemMidiService.h"
-#include "midi/ports/SystemPorts.h"
-#include "midi/synth/SynthEngine.h"
 
 #include <QApplication>
 
@@ -87,19 +82,13 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    SynthEngine synth(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Audio);
-    synth.preload();
-    SystemPorts ports;
-    SystemMidiService system(synth, ports);
-    StampingService service(system);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
-    midi.ToggleMidiOut();
-    midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
-    if (!midi.MidiIsOpen) {
-        std::fprintf(stderr, "the built-in synthesizer did not open\n");
+    ProgramSynth program;
+    if (const std::string why = program.open(); !why.empty()) {
+        std::fprintf(stderr, "the built-in synthesizer did not open: %s\n", why.c_str());
         return 1;
     }
+    StampingService &service = program.service;
+    Midi_interface &midi = program.midi;
     auto input = std::make_unique<MidiInput>(midi);
     input->start();
     auto keyboard = std::make_unique<MidiSender>("bench-heard-keyboard");
@@ -113,16 +102,13 @@ int main(int argc, char **argv)
     for (int note : notes)
         references[note] = NoteOnsets::referenceOf({}, midi.InstrumentProgram, note, examined);
 
-    const SynthEngine::AudioConfig config = synth.audioConfig();
+    const SynthEngine::AudioConfig config = program.synth.audioConfig();
     std::printf("MIDI keyboard key to note heard through the built-in synthesizer\n");
     std::printf("Conditions: %u cores; keyboard: a JACK client on a private server (dummy driver, 48 kHz, 64-frame "
                 "periods) into Tonvera:midi_in; private PulseAudio server, null sink at %.0f Hz recorded from its "
                 "monitor\n",
         std::thread::hardware_concurrency(), rate);
-    std::printf("SoundFont %s; output %s; PulseAudio buffer %d / request %d frames; output pauses after %.1f s of "
-                "silence; instrument program %d\n",
-        synth.soundFontPath().c_str(), synth.audioOutputName().c_str(), config.pulseBufferFrames,
-        config.pulseRequestFrames, config.idleSeconds, midi.InstrumentProgram);
+    std::printf("%s\n", program.conditions().c_str());
 
     PauseWithEvents(1.0);
     std::vector<Key> keys;
@@ -156,7 +142,7 @@ int main(int argc, char **argv)
     }
     PauseWithEvents(examined + 0.3);
     recorder.stop();
-    const SynthEngine::Timing timing = synth.timing();
+    const SynthEngine::Timing timing = program.synth.timing();
 
     const std::vector<float> &audio = recorder.samples();
     const long frames = static_cast<long>(audio.size() / 2);
@@ -168,10 +154,7 @@ int main(int argc, char **argv)
             ++missed;
             continue;
         }
-        const auto latest = k.noteOn
-            + std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double, std::milli>(timing.offsetMs + 60.0));
-        const long onset = NoteOnsets::locate(audio, references[k.note], from, recorder.firstFrameAfter(latest));
+        const long onset = NoteOnsets::locateSent(recorder, references[k.note], k.noteOn, timing.offsetMs);
         if (onset < 0) {
             ++missed;
             continue;
@@ -187,7 +170,7 @@ int main(int argc, char **argv)
     }
     std::printf("Keys %zu (%d while the output runs, 0.6 s apart; %d after the output paused); %d not found; %zu "
                 "message boxes\n",
-        keys.size(), keyCount, afterIdle, missed, boxes.boxes.size());
+        keys.size(), keyCount, afterIdle, missed, program.boxes.boxes.size());
     print(toNoteOn, "keyboard's cycle to note-on sent");
     print(toSound, "note-on to sound");
     print(steady, "key to sound, output running");
@@ -196,6 +179,5 @@ int main(int argc, char **argv)
     // Every JACK client goes before its server.
     keyboard.reset();
     input.reset();
-    midi.ToggleMidiOut();
     return 0;
 }

@@ -16,6 +16,7 @@
 
 #include "NoteOnsets.h"
 #include "PulseRig.h"
+#include "SpacingTally.h"
 #include "Stress.h"
 
 #include "midi/message/MidiErrors.h"
@@ -24,7 +25,6 @@
 #include "midi/synth/SynthEngine.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -53,8 +53,7 @@ struct Options {
     bool verbose = false;
 };
 
-// What came before a group of notes.
-enum class Before { Start, Pause, LetGo };
+using Before = SpacingTally::Before;
 
 struct Sent {
     int pace;
@@ -115,12 +114,6 @@ bool parse(int argc, char **argv, Options &o)
     else
         return false;
     return true;
-}
-
-void print(const char *name, const NoteOnsets::Summary &s)
-{
-    std::printf("  %-40s n %3zu  median %6.2f  p99 %6.2f  worst %6.2f ms\n", name, s.values.size(), s.median(),
-        s.percentile(99), s.worst());
 }
 
 } // namespace
@@ -197,16 +190,11 @@ int main(int argc, char **argv)
     const SynthEngine::Timing timing = engine.timing();
     engine.close();
 
-    const std::vector<float> &audio = recorder.samples();
     std::vector<long> onsets;
     NoteOnsets::Summary latency;
     int missed = 0;
     for (const Sent &note : sent) {
-        const long from = recorder.firstFrameAfter(note.at);
-        const long to = recorder.firstFrameAfter(note.at
-            + std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double, std::milli>(timing.offsetMs + 60.0)));
-        const long onset = NoteOnsets::locate(audio, references[note.key], from, to);
+        const long onset = NoteOnsets::locateSent(recorder, references[note.key], note.at, timing.offsetMs);
         onsets.push_back(onset);
         if (onset < 0) {
             ++missed;
@@ -222,21 +210,13 @@ int main(int argc, char **argv)
                 "%d notes not found\n",
         latency.median(), latency.worst(), missed);
     for (int pace : options.paces) {
-        NoteOnsets::Summary first, start, letGo, others, all, signedFirst;
+        SpacingTally tally;
         for (std::size_t n = 1; n < sent.size(); ++n) {
             if (sent[n].pace != pace || sent[n].index == 0 || onsets[n] < 0 || onsets[n - 1] < 0)
                 continue;
             const double heard = (onsets[n] - onsets[n - 1]) * 1000.0 / rate;
             const double error = heard - ms(sent[n].at - sent[n - 1].at);
-            if (sent[n].index > 1)
-                others.add(std::fabs(error));
-            else if (sent[n].before == Before::Pause)
-                first.add(std::fabs(error));
-            else
-                (sent[n].before == Before::Start ? start : letGo).add(std::fabs(error));
-            all.add(std::fabs(error));
-            if (sent[n].index == 1)
-                signedFirst.add(error);
+            tally.add(sent[n].before, sent[n].index, error);
             if (options.verbose)
                 std::printf("    pace %d group %d%s gap %d: heard %.2f ms, error %+.2f ms\n", pace, sent[n].group,
                     sent[n].before == Before::Start       ? " (start)"
@@ -244,13 +224,8 @@ int main(int argc, char **argv)
                                                           : "",
                     sent[n].index, heard, error);
         }
-        std::printf("Spacing error at a %d ms pace, |heard gap - sent gap|:\n", pace);
-        print("first gap after start", start);
-        print("first gap after a silence", first);
-        print("first gap after the stream was let go", letGo);
-        print("later gaps", others);
-        print("all gaps", all);
-        std::printf("  first gap signed: median %+.2f ms (a stretched first gap shows here)\n", signedFirst.median());
+        const std::string title = "Spacing error at a " + std::to_string(pace) + " ms pace, |heard gap - sent gap|:";
+        tally.print(title.c_str());
     }
     return 0;
 }

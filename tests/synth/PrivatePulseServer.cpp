@@ -22,8 +22,8 @@ PrivatePulseServer::PrivatePulseServer(int sampleRate)
     }
     folder_ = pattern;
     const std::string script = folder_ + "/bench.pa";
-    std::ofstream(script) << "load-module module-null-sink sink_name=" << sinkName
-                          << " rate=" << sampleRate << " channels=2\n"
+    std::ofstream(script) << "load-module module-null-sink sink_name=" << sinkName << " rate=" << sampleRate
+                          << " channels=2\n"
                           << "load-module module-native-protocol-unix socket=" << folder_
                           << "/native auth-anonymous=1\n"
                           << "set-default-sink " << sinkName << "\n";
@@ -38,9 +38,9 @@ PrivatePulseServer::PrivatePulseServer(int sampleRate)
         const char *level = std::getenv("TONVERA_PRIVATE_PULSE_LOG");
         const std::string logLevel = std::string("--log-level=") + (level ? level : "notice");
         const char *logTime = level ? "--log-time=1" : "--log-time=0";
-        execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-               "--system=false", "--use-pid-file=no", "--disallow-exit", log.c_str(),
-               logLevel.c_str(), logTime, file.c_str(), static_cast<char *>(nullptr));
+        execlp("pulseaudio", "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--system=false",
+            "--use-pid-file=no", "--disallow-exit", log.c_str(), logLevel.c_str(), logTime, file.c_str(),
+            static_cast<char *>(nullptr));
         _exit(127);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -72,8 +72,8 @@ PrivatePulseServer::~PrivatePulseServer()
     unsetenv("PULSE_SERVER");
     if (const char *keep = std::getenv("TONVERA_PRIVATE_PULSE_LOG_COPY")) {
         std::error_code ignored;
-        std::filesystem::copy_file(folder_ + "/server.log", keep,
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        std::filesystem::copy_file(
+            folder_ + "/server.log", keep, std::filesystem::copy_options::overwrite_existing, ignored);
     }
     if (!folder_.empty()) {
         std::error_code ignored;
@@ -87,7 +87,7 @@ std::string PrivatePulseServer::sinkLatency() const
     if (!pipe)
         return {};
     std::string result;
-    std::array<char, 512> line{};
+    std::array<char, 512> line {};
     while (fgets(line.data(), line.size(), pipe)) {
         const std::string text(line.data());
         const auto at = text.find("Latency:");
@@ -96,6 +96,23 @@ std::string PrivatePulseServer::sinkLatency() const
     }
     pclose(pipe);
     return result;
+}
+
+PrivatePulseServer::Streams PrivatePulseServer::playbackStreams() const
+{
+    FILE *pipe = popen("pactl list sink-inputs 2>/dev/null", "r");
+    if (!pipe)
+        return {};
+    Streams streams {0, 0};
+    std::array<char, 512> line {};
+    while (fgets(line.data(), line.size(), pipe)) {
+        const std::string text(line.data());
+        if (text.rfind("Sink Input #", 0) == 0)
+            ++streams.connected;
+        else if (text.find("Corked: yes") != std::string::npos)
+            ++streams.corked;
+    }
+    return pclose(pipe) == 0 ? streams : Streams {};
 }
 
 void PrivatePulseServer::catchUp() const

@@ -20,6 +20,13 @@ public:
 
     // The null sink's latency as the server reports it, e.g. "Latency: 5012 usec, configured 5000 usec".
     std::string sinkLatency() const;
+    // The playback streams connected now, and how many of them are corked;
+    // both -1 when the server cannot be asked.
+    struct Streams {
+        int connected = -1;
+        int corked = -1;
+    };
+    Streams playbackStreams() const;
     // A new null sink renders its first two seconds at once, ahead of time,
     // and plays a stream that starts meanwhile seconds late (a sound card's
     // sink rewinds instead). Suspending and resuming it, once a stream with
