@@ -152,8 +152,9 @@ int main(int argc, char **argv)
     Midi_interface &midi = program.midi;
 
     SystemRandom random;
-    TestExerciseHost host;
+    // The state outlives the host, which closes the window that writes to it.
     NotesState state;
+    TestExerciseHost host;
     auto *window = new formmelody(state, ExerciseContext {midi, random, host});
     window->Form_Load();
     window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
