@@ -12,9 +12,9 @@
 // --server-alone: the other client and the recording leave before the
 // silence, so that the server's own idle CPU shows what our stream costs it,
 // corked and let go; no notes are played after the silence.
-// --stress-nice 19: the busy processes at the lowest priority, which keeps
-// every CPU awake and takes almost nothing from the audio threads (on a
-// virtual machine, a thread woken on an idle CPU waits for the host).
+// --stress-nice 19: the busy processes at the lowest priority, which keep
+// every CPU busy and take almost nothing from the audio threads, to tell
+// the cost of waking an idle CPU apart from load.
 // --server-realtime: the server's main thread, too, runs with real-time
 // priority (as root), so that underruns it causes under load are told apart
 // from ours. The wake-up lateness of our audio thread and of the server's
