@@ -467,7 +467,7 @@ int main(int argc, char **argv)
                 "recorded from its monitor, another client playing silence\n",
         qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), rate);
     std::printf("%d questions per window, in Test mode, each window on a new synthesizer; pauses at random 0.6-%.1f "
-                "s, every %dth question after a pause until the output paused, every %dth until it let go of its "
+                "s; one question in %d after a pause until the output paused, one in %d until it let go of its "
                 "stream (after %.1f s of silence); a note rings %.1f s\n",
         options.questions, options.longestPause, options.silenceEvery, options.letGoEvery, PulseOutput::releaseSeconds,
         ring);
