@@ -46,11 +46,12 @@ pa_buffer_attr attributesOf(const AdaptiveBuffer::Size &buffer)
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = static_cast<std::uint32_t>(static_cast<std::size_t>(buffer.frames) * bytesPerFrame);
     attr.minreq = static_cast<std::uint32_t>(static_cast<std::size_t>(buffer.requestFrames) * bytesPerFrame);
-    // Playback starts with the first block written. The server may ask for
-    // less than its whole buffer at first; with the default (start once it
-    // is full) a block that holds only silence before a message due later
-    // would never start the stream.
-    attr.prebuf = attr.minreq;
+    // We start the stream ourselves, once its first block is written, and
+    // it never stops on its own: when it runs dry the server plays silence
+    // and keeps its clock, and what arrives late is cut where it was due.
+    // A dropout then loses sound instead of moving every later note by its
+    // length.
+    attr.prebuf = 0;
     attr.fragsize = static_cast<std::uint32_t>(-1);
     return attr;
 }
@@ -205,11 +206,13 @@ void PulseOutput::dropStream()
 }
 
 // With the lock held. The server asks for the first block once the stream is
-// ready; a failure shows as a failed output at the next send.
+// ready, and the stream starts once it is written; a failure shows as a
+// failed output at the next send.
 void PulseOutput::reconnect()
 {
     std::string error;
-    if (!connectStream(false, error) && !failed_.load()) {
+    starting_ = true;
+    if (!connectStream(true, error) && !failed_.load()) {
         failure_ = "the sound server refused a new stream (" + error + ")";
         failed_.store(true, std::memory_order_release);
     }
@@ -354,8 +357,9 @@ void PulseOutput::woken(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_fl
         output->reconnect();
         return;
     }
-    release(pa_stream_cork(output->stream_, 0, nullptr, nullptr));
-    // The server asked for its buffer while we were corked: fill it now.
+    // The server asked for its buffer while we were corked: fill it, then
+    // start.
+    output->starting_ = true;
     output->render(pa_stream_writable_size(output->stream_));
 }
 
@@ -376,6 +380,7 @@ void PulseOutput::render(std::size_t bytes)
         if (renderer_->silent()) {
             // The silence still queued is dropped, so that the next note
             // is not played behind it.
+            starting_ = false;
             flush();
             releaseLater(idleSeconds_);
             // Empty and silent: the stream starts afresh at any size.
@@ -396,6 +401,10 @@ void PulseOutput::render(std::size_t bytes)
     if (freshFrames_ == 0)
         freshSinceNs_ = SynthRenderer::nowNs();
     freshFrames_ += frames;
+    if (starting_) {
+        starting_ = false;
+        release(pa_stream_cork(stream_, 0, nullptr, nullptr));
+    }
     const std::int64_t afterNs = heardNs + std::llround(frames / sampleRate_ * 1e9);
     follow(plan_.played(frames, afterNs - SynthRenderer::nowNs(), renderer_->offsetNs()));
 }

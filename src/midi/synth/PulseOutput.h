@@ -131,6 +131,7 @@ private:
     pa_time_event *timeLimit_ = nullptr;
     bool timedOut_ = false;
     std::atomic<bool> corked_ {true};
+    bool starting_ = false; // the stream is corked until the next block is written
     std::atomic<bool> failed_ {false};
     std::string failure_; // written once before failed_
 };
