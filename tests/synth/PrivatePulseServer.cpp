@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -64,6 +65,7 @@ PrivatePulseServer::PrivatePulseServer(int sampleRate)
 
 PrivatePulseServer::~PrivatePulseServer()
 {
+    releaseMainThread();
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         kill(pid_, SIGCONT); // a stopped server must run to end
@@ -143,4 +145,38 @@ void PrivatePulseServer::setStopped(bool stopped) const
 {
     if (pid_ > 0)
         kill(pid_, stopped ? SIGSTOP : SIGCONT);
+}
+
+// The main thread's id is the process id. Traced, it alone stops at the
+// interrupt; the sink's own thread runs on.
+bool PrivatePulseServer::holdMainThread()
+{
+    if (pid_ <= 0 || held_)
+        return held_;
+    if (ptrace(PTRACE_SEIZE, pid_, nullptr, nullptr) != 0)
+        return false;
+    held_ = true;
+    if (ptrace(PTRACE_INTERRUPT, pid_, nullptr, nullptr) != 0) {
+        releaseMainThread();
+        return false;
+    }
+    int status = 0;
+    if (waitpid(pid_, &status, __WALL) != pid_ || !WIFSTOPPED(status)) {
+        releaseMainThread();
+        return false;
+    }
+    // Stopped for a signal that reached it first, rather than for our
+    // interrupt: it is held all the same, and gets the signal back later.
+    if (status >> 16 != PTRACE_EVENT_STOP)
+        heldSignal_ = WSTOPSIG(status);
+    return true;
+}
+
+void PrivatePulseServer::releaseMainThread()
+{
+    if (!held_)
+        return;
+    ptrace(PTRACE_DETACH, pid_, nullptr, reinterpret_cast<void *>(static_cast<long>(heldSignal_)));
+    held_ = false;
+    heldSignal_ = 0;
 }

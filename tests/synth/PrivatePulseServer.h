@@ -35,6 +35,13 @@ public:
     // Stops the server process (SIGSTOP), or lets it run on (SIGCONT): a
     // stopped server still accepts connections but never answers.
     void setStopped(bool stopped) const;
+    // Holds up the server's main thread alone (it passes the clients' audio
+    // to the sinks and their requests back), while its sinks play on and run
+    // dry: a dropout as a busy machine makes one. False when this process may
+    // not trace its child here. The thread runs on at release(), or when the
+    // server ends.
+    bool holdMainThread();
+    void releaseMainThread();
     // CPU seconds the server has used so far.
     double cpuSeconds() const;
 
@@ -42,5 +49,7 @@ private:
     std::string folder_;
     pid_t pid_ = -1;
     bool running_ = false;
+    bool held_ = false;
+    int heldSignal_ = 0; // a signal that came while held, passed on at release
     std::string error_;
 };

@@ -26,6 +26,7 @@ public:
     // Why the server does not run, as a reason to skip; empty when it runs.
     std::string unavailable() const;
     const PrivatePulseServer &server() const { return *server_; }
+    PrivatePulseServer &server() { return *server_; }
 
     // Starts the other program's stream, brings the sink to the present
     // (see PrivatePulseServer::catchUp()) and records its monitor from now

@@ -12,10 +12,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <fcntl.h>
@@ -128,6 +130,7 @@ private slots:
     void playsThroughPulseAudio();
     void sequenceThroughPulseAudio_data();
     void sequenceThroughPulseAudio();
+    void dropoutMovesNoNote();
     void stoppedSoundServer();
 
 private:
@@ -1009,6 +1012,86 @@ void TestSynth::stoppedSoundServer()
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
+}
+
+// A dropout made the way a busy machine makes one: the sound server's main
+// thread, which passes our audio on to its sink, is held up for 150 ms while
+// the sink plays on and runs dry. The hold begins a moment after a note was
+// sent, while its sound is on its way to the server. The sound is lost
+// meanwhile, but no note is heard late: neither that one (it is cut where it
+// was due, or comes on time) nor any after it. A stream that waited for its
+// data instead would play the note about the hold's length late.
+void TestSynth::dropoutMovesNoNote()
+{
+    const std::unique_ptr<PulseRig> rig = listeningRig();
+    if (!rig)
+        return;
+    constexpr double rate = PulseRig::sampleRate;
+    MonitorRecorder &recorder = rig->recorder();
+
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    PulseRig::playThroughPulseAudioOnly(engine);
+    const int result = engine.open();
+    QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Claves: a sharp attack that has died away before the next one.
+    constexpr int drums = 9;
+    constexpr int claves = 75;
+    constexpr int hits = 8;
+    constexpr int brokenHit = 3;
+    constexpr int slotMs = 250;
+    const double offsetBeforeMs = engine.timing().offsetMs;
+    using Clock = SynthEngine::Clock;
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < hits; ++i) {
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(slotMs * i));
+        QCOMPARE(engine.send(noteOn(drums, claves, 120)), int(midierr::Ok));
+        if (i == brokenHit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!rig->server().holdMainThread())
+                QSKIP("cannot hold up the sound server's main thread here (no ptrace)");
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            rig->server().releaseMainThread();
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    recorder.stop();
+    const SynthEngine::Timing timing = engine.timing();
+    engine.close();
+    QVERIFY2(timing.underruns > 0, "the stream did not run dry");
+
+    // Each hit's attack: the first frame of its slot at 30 % of the first
+    // hit's peak, well above what rings of the hit before.
+    const std::vector<float> &audio = recorder.samples();
+    const long frames = static_cast<long>(audio.size() / 2);
+    const long first = rig->onsetFrom(recorder.firstFrameAfter(start));
+    const long ms = std::lround(rate / 1000);
+    QVERIFY2(first + hits * slotMs * ms < frames, "the hits never came out");
+    float peak = 0.0f;
+    for (long f = first; f < first + 60 * ms; ++f)
+        peak = std::max(peak, std::fabs(audio[static_cast<std::size_t>(2 * f)]));
+    const auto attack = [&](long from, long to) -> std::optional<long> {
+        for (long f = from; f < std::min(to, frames); ++f)
+            if (std::fabs(audio[static_cast<std::size_t>(2 * f)]) >= 0.3f * peak)
+                return f;
+        return std::nullopt;
+    };
+    // Within the error of this coarse reading, and later by what the
+    // offset grew after the underruns, taken at a silence between hits.
+    const double earliestMs = -15.0;
+    const double latestMs = 15.0 + std::max(timing.offsetMs - offsetBeforeMs, 0.0);
+    for (int i = 1; i < hits; ++i) {
+        const long due = first + i * slotMs * ms;
+        const std::optional<long> at = attack(due - 30 * ms, due + 200 * ms);
+        const QString where = QString("hit %1 (%2 underruns)").arg(i + 1).arg(timing.underruns);
+        if (!at) {
+            QVERIFY2(i == brokenHit, qPrintable(where + " is missing"));
+            continue;
+        }
+        const double offMs = static_cast<double>(*at - due) / static_cast<double>(ms);
+        QVERIFY2(offMs >= earliestMs && offMs <= latestMs,
+            qPrintable(QString("%1 heard %2 ms from its place").arg(where).arg(offMs, 0, 'f', 1)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSynth)
