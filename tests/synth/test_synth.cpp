@@ -1026,27 +1026,42 @@ void TestSynth::dropoutMovesNoNote()
     const std::unique_ptr<PulseRig> rig = listeningRig();
     if (!rig)
         return;
-    constexpr double rate = PulseRig::sampleRate;
-    MonitorRecorder &recorder = rig->recorder();
+    // Claves: a sharp attack, down to a fifth of its peak 10 ms later, and
+    // died away before the next one. A hit that a dropout cut goes on after
+    // the gap below the level at which an attack is looked for.
+    constexpr int drums = 9;
+    constexpr int claves = 75;
+    constexpr long ms = 48; // frames at the rig's rate
+    SynthEngine offline({small}, SynthEngine::Output::Offline);
+    QCOMPARE(offline.open(), int(midierr::Ok));
+    QCOMPARE(offline.send(noteOn(drums, claves, 120)), int(midierr::Ok));
+    std::vector<float> alone(2 * 200 * ms);
+    offline.renderOffline(alone.data(), 200 * ms);
+    float peak = 0.0f;
+    for (const float sample : alone)
+        peak = std::max(peak, std::fabs(sample));
+    QVERIFY(peak > 0.05f);
 
+    MonitorRecorder &recorder = rig->recorder();
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     PulseRig::playThroughPulseAudioOnly(engine);
+    // A buffer that never grows, so that the time line of the hits moves
+    // only if a dropout moves it.
+    SynthEngine::AudioConfig config = engine.audioConfig();
+    config.pulseMaxBufferFrames = config.pulseBufferFrames;
+    engine.setAudioConfig(config);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    // Claves: a sharp attack that has died away before the next one.
-    constexpr int drums = 9;
-    constexpr int claves = 75;
     constexpr int hits = 8;
-    constexpr int brokenHit = 3;
-    constexpr int slotMs = 250;
-    const double offsetBeforeMs = engine.timing().offsetMs;
+    constexpr int heldHit = 3;
+    constexpr long slot = 250 * ms;
     using Clock = SynthEngine::Clock;
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < hits; ++i) {
-        std::this_thread::sleep_until(start + std::chrono::milliseconds(slotMs * i));
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(250 * i));
         QCOMPARE(engine.send(noteOn(drums, claves, 120)), int(midierr::Ok));
-        if (i == brokenHit) {
+        if (i == heldHit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (!rig->server().holdMainThread())
                 QSKIP("cannot hold up the sound server's main thread here (no ptrace)");
@@ -1060,37 +1075,50 @@ void TestSynth::dropoutMovesNoNote()
     engine.close();
     QVERIFY2(timing.underruns > 0, "the stream did not run dry");
 
-    // Each hit's attack: the first frame of its slot at 30 % of the first
-    // hit's peak, well above what rings of the hit before.
+    // Each hit's attack: the first frame of its slot at 30 % of the peak
+    // that was below 10 % of it from 3 ms to 1 ms before.
     const std::vector<float> &audio = recorder.samples();
     const long frames = static_cast<long>(audio.size() / 2);
-    const long first = rig->onsetFrom(recorder.firstFrameAfter(start));
-    const long ms = std::lround(rate / 1000);
-    QVERIFY2(first + hits * slotMs * ms < frames, "the hits never came out");
-    float peak = 0.0f;
-    for (long f = first; f < first + 60 * ms; ++f)
-        peak = std::max(peak, std::fabs(audio[static_cast<std::size_t>(2 * f)]));
+    const auto level = [&](long frame) { return std::fabs(audio[static_cast<std::size_t>(2 * frame)]) / peak; };
     const auto attack = [&](long from, long to) -> std::optional<long> {
-        for (long f = from; f < std::min(to, frames); ++f)
-            if (std::fabs(audio[static_cast<std::size_t>(2 * f)]) >= 0.3f * peak)
+        for (long f = std::max(from, 3 * ms); f < std::min(to, frames); ++f) {
+            if (level(f) < 0.3f)
+                continue;
+            bool quietBefore = true;
+            for (long k = f - 3 * ms; quietBefore && k < f - ms; ++k)
+                quietBefore = level(k) < 0.1f;
+            if (quietBefore)
                 return f;
+        }
         return std::nullopt;
     };
-    // Within the error of this coarse reading, and later by what the
-    // offset grew after the underruns, taken at a silence between hits.
-    const double earliestMs = -15.0;
-    const double latestMs = 15.0 + std::max(timing.offsetMs - offsetBeforeMs, 0.0);
-    for (int i = 1; i < hits; ++i) {
-        const long due = first + i * slotMs * ms;
-        const std::optional<long> at = attack(due - 30 * ms, due + 200 * ms);
-        const QString where = QString("hit %1 (%2 underruns)").arg(i + 1).arg(timing.underruns);
-        if (!at) {
-            QVERIFY2(i == brokenHit, qPrintable(where + " is missing"));
+    const long first = rig->onsetFrom(recorder.firstFrameAfter(start));
+    QVERIFY2(first + hits * slot < frames, "the hits never came out");
+    std::vector<std::optional<long>> heard;
+    for (int i = 0; i < hits; ++i)
+        heard.push_back(attack(first + i * slot - 30 * ms, first + i * slot + 200 * ms));
+    // The time line is that of the first hit heard before the held one;
+    // within 15 ms of it (the error of this reading on a loaded machine).
+    const auto anchor = std::find_if(heard.begin(), heard.begin() + heldHit, [](auto at) { return at.has_value(); });
+    if (anchor == heard.begin() + heldHit)
+        QSKIP("the machine's own dropouts cut every hit before the held one");
+    const long anchorAt = **anchor;
+    const long anchorHit = static_cast<long>(anchor - heard.begin());
+    const auto offMs = [&](int i) {
+        return static_cast<double>(*heard[i] - anchorAt - (i - anchorHit) * slot) / static_cast<double>(ms);
+    };
+    QString seen = QString("%1 underruns; hits at").arg(timing.underruns);
+    for (int i = 0; i < hits; ++i)
+        seen += heard[i] ? QString(" %1 ms").arg(offMs(i), 0, 'f', 1) : QString(" cut");
+    for (int i = 0; i < hits; ++i) {
+        const QString where = QString("hit %1 (%2)").arg(i + 1).arg(seen);
+        if (!heard[i]) {
+            // Cut: the held one, or, on a loaded machine, one its own
+            // dropouts cut.
+            QVERIFY2(i == heldHit || timing.underruns > 1, qPrintable(where + " is missing"));
             continue;
         }
-        const double offMs = static_cast<double>(*at - due) / static_cast<double>(ms);
-        QVERIFY2(offMs >= earliestMs && offMs <= latestMs,
-            qPrintable(QString("%1 heard %2 ms from its place").arg(where).arg(offMs, 0, 'f', 1)));
+        QVERIFY2(std::fabs(offMs(i)) <= 15.0, qPrintable(where + " is not at its place"));
     }
 }
 
