@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 PrivatePulseServer::PrivatePulseServer(int sampleRate)
 {
@@ -83,38 +84,53 @@ PrivatePulseServer::~PrivatePulseServer()
     }
 }
 
+namespace {
+
+// What a command prints, line by line, and whether it ended well.
+struct Printed {
+    std::vector<std::string> lines;
+    bool succeeded = false;
+};
+
+Printed run(const char *command)
+{
+    Printed printed;
+    FILE *pipe = popen(command, "r");
+    if (!pipe)
+        return printed;
+    std::array<char, 512> line {};
+    while (fgets(line.data(), line.size(), pipe))
+        printed.lines.emplace_back(line.data());
+    printed.succeeded = pclose(pipe) == 0;
+    return printed;
+}
+
+} // namespace
+
 std::string PrivatePulseServer::sinkLatency() const
 {
-    FILE *pipe = popen("pactl list sinks 2>/dev/null", "r");
-    if (!pipe)
-        return {};
     std::string result;
-    std::array<char, 512> line {};
-    while (fgets(line.data(), line.size(), pipe)) {
-        const std::string text(line.data());
+    for (const std::string &text : run("pactl list sinks 2>/dev/null").lines) {
         const auto at = text.find("Latency:");
         if (at != std::string::npos)
             result = text.substr(at, text.find_last_not_of("\n") - at + 1);
     }
-    pclose(pipe);
     return result;
 }
 
 PrivatePulseServer::Streams PrivatePulseServer::playbackStreams() const
 {
-    FILE *pipe = popen("pactl list sink-inputs 2>/dev/null", "r");
-    if (!pipe)
+    const Printed printed = run("pactl list sink-inputs 2>/dev/null");
+    if (!printed.succeeded)
         return {};
     Streams streams {0, 0};
-    std::array<char, 512> line {};
-    while (fgets(line.data(), line.size(), pipe)) {
-        const std::string text(line.data());
+    for (const std::string &text : printed.lines) {
         if (text.rfind("Sink Input #", 0) == 0)
             ++streams.connected;
         else if (text.find("Corked: yes") != std::string::npos)
             ++streams.corked;
     }
-    return pclose(pipe) == 0 ? streams : Streams {};
+    return streams;
 }
 
 void PrivatePulseServer::catchUp() const

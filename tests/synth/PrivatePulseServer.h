@@ -38,8 +38,8 @@ public:
     // Holds up the server's main thread alone (it passes the clients' audio
     // to the sinks and their requests back), while its sinks play on and run
     // dry: a dropout as a busy machine makes one. False when this process may
-    // not trace its child here. The thread runs on at release(), or when the
-    // server ends.
+    // not trace its child here. The thread runs on at releaseMainThread(),
+    // or when the server ends.
     bool holdMainThread();
     void releaseMainThread();
     // CPU seconds the server has used so far.

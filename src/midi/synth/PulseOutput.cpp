@@ -49,8 +49,8 @@ pa_buffer_attr attributesOf(const AdaptiveBuffer::Size &buffer)
     // We start the stream ourselves, once its first block is written, and
     // it never stops on its own: when it runs dry the server plays silence
     // and keeps its clock, and what arrives late is cut where it was due.
-    // A dropout then loses sound instead of moving every later note by its
-    // length.
+    // A dropout then loses sound instead of moving the notes on their way
+    // by its length.
     attr.prebuf = 0;
     attr.fragsize = static_cast<std::uint32_t>(-1);
     return attr;
@@ -177,6 +177,7 @@ bool PulseOutput::connectStream(bool corked, std::string &error)
     pa_stream_set_write_callback(stream_, &PulseOutput::audioWanted, this);
     pa_stream_set_underflow_callback(stream_, &PulseOutput::underflow, this);
     freshFrames_ = 0;
+    played_ = false;
     const pa_buffer_attr attr = attributesOf(plan_.applied());
     // The server sets the sound card's own buffer from ours, so that tlength
     // is the whole latency. The client follows the server's clock between its
@@ -358,11 +359,13 @@ void PulseOutput::woken(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_fl
         return;
     }
     // The server asked for its buffer while we were corked: fill it, then
-    // start. Emptied first, as after a silence: a stream corked since it was
-    // connected has the client's interpolation of the server's clock run on
-    // meanwhile, and its first notes were placed some 6 ms late until the
-    // server's next timing, up to a second and a half later.
-    output->flush();
+    // start. A stream corked since it was connected, that never played, is
+    // emptied first: the client's interpolation of the server's clock has
+    // run on meanwhile, and its first notes were placed some 6 ms late until
+    // the server's next timing, up to a second and a half later. Emptied, it
+    // is placed by what was written until the server tells its timing.
+    if (!output->played_)
+        output->flush();
     output->starting_ = true;
     output->render(pa_stream_writable_size(output->stream_));
 }
@@ -408,10 +411,7 @@ void PulseOutput::render(std::size_t bytes)
     if (starting_) {
         starting_ = false;
         release(pa_stream_cork(stream_, 0, nullptr, nullptr));
-        // Asked after the start, the server's answer tells where it started
-        // the stream.
-        awaitingStart_ = true;
-        release(pa_stream_update_timing_info(stream_, &PulseOutput::timingAfterStart, this));
+        played_ = true;
     }
     const std::int64_t afterNs = heardNs + std::llround(frames / sampleRate_ * 1e9);
     follow(plan_.played(frames, afterNs - SynthRenderer::nowNs(), renderer_->offsetNs()));
@@ -426,21 +426,19 @@ void PulseOutput::follow(const BufferPlan::Step &step)
 }
 
 // The server's own latency (what it holds and the sink's), as the client
-// interpolates it. A stream that starts (new, or after a silence) has no
-// timing of its start until the server answers a round trip later; what it
-// told before, while the stream was corked, holds neither where it starts
-// nor the sink's latency once it plays (the server sets the sink's latency
-// from the streams that play). Meanwhile it holds what was written less what
-// has played since, and the sink adds its own. The first notes after a
-// silence are placed on the same time line as the rest that way; the
-// server's first request, which looks like a full buffer, is only its share
-// of it.
+// interpolates it. A stream that starts empty (new, or flushed) has no timing
+// until the server's first update, a round trip later: meanwhile it holds
+// what was written less what has played since, and the sink adds its own,
+// as last told while our stream played (a corked stream does not count for
+// the sink's latency). The first notes after a silence are placed on the
+// same time line as the rest that way; the server's first request, which
+// looks like a full buffer, is only its share of it.
 std::int64_t PulseOutput::nextFrameHeardNs()
 {
     const std::int64_t now = SynthRenderer::nowNs();
     pa_usec_t latency = 0;
     int negative = 0;
-    if (!awaitingStart_ && pa_stream_get_latency(stream_, &latency, &negative) == 0) {
+    if (pa_stream_get_latency(stream_, &latency, &negative) == 0) {
         const pa_timing_info *timing = pa_stream_get_timing_info(stream_);
         if (timing && timing->playing)
             sinkLatencyNs_ = static_cast<std::int64_t>(timing->sink_usec) * 1000;
@@ -465,13 +463,6 @@ std::int64_t PulseOutput::sinkLatencyNs() const
         return 0;
     const double queue = static_cast<double>(attr->tlength) / bytesPerFrame;
     return std::llround(std::max(plan_.applied().frames - queue, 0.0) / sampleRate_ * 1e9);
-}
-
-void PulseOutput::timingAfterStart(pa_stream *stream, int, void *self)
-{
-    auto *output = static_cast<PulseOutput *>(self);
-    if (stream == output->stream_)
-        output->awaitingStart_ = false;
 }
 
 void PulseOutput::underflow(pa_stream *, void *self)

@@ -97,7 +97,6 @@ private:
     void flush();
     void applyBuffer(const AdaptiveBuffer::Size &size);
     static void contextChanged(pa_context *, void *self);
-    static void timingAfterStart(pa_stream *stream, int success, void *self);
     static void underflow(pa_stream *, void *self);
     static void streamChanged(pa_stream *stream, void *self);
     static void audioWanted(pa_stream *stream, std::size_t bytes, void *self);
@@ -133,7 +132,7 @@ private:
     bool timedOut_ = false;
     std::atomic<bool> corked_ {true};
     bool starting_ = false; // the stream is corked until the next block is written
-    bool awaitingStart_ = false; // started; the server has not yet told its timing since
+    bool played_ = false; // the stream has been started since it was connected
     std::atomic<bool> failed_ {false};
     std::string failure_; // written once before failed_
 };

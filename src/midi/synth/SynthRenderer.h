@@ -53,8 +53,9 @@ public:
     // buffer grows). The new offset takes effect at the first block that
     // starts while nothing sounds and nothing waits to be played, so that no
     // gap between the notes of a sequence moves; offsetNs() tells when.
-    // evenWhileSounding: the output keeps running dry, and each dropout moves
-    // the time line anyway: the first block with nothing waiting will do.
+    // evenWhileSounding: the output keeps running dry, and each dropout cuts
+    // sound, which is heard far more than one gap stretched by the change:
+    // the first block with nothing waiting will do.
     void requestOffset(std::int64_t offsetNs, bool evenWhileSounding = false)
     {
         requested_ = offsetNs;
