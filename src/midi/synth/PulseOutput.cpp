@@ -428,19 +428,17 @@ void PulseOutput::follow(const BufferPlan::Step &step)
 // The server's own latency (what it holds and the sink's), as the client
 // interpolates it. A stream that starts empty (new, or flushed) has no timing
 // until the server's first update, a round trip later: meanwhile it holds
-// what was written less what has played since, and the sink adds its own,
-// as last told while our stream played (a corked stream does not count for
-// the sink's latency). The first notes after a silence are placed on the
-// same time line as the rest that way; the server's first request, which
-// looks like a full buffer, is only its share of it.
+// what was written less what has played since, and the sink adds its own.
+// The first notes after a silence are placed on the same time line as the
+// rest that way; the server's first request, which looks like a full
+// buffer, is only its share of it.
 std::int64_t PulseOutput::nextFrameHeardNs()
 {
     const std::int64_t now = SynthRenderer::nowNs();
     pa_usec_t latency = 0;
     int negative = 0;
     if (pa_stream_get_latency(stream_, &latency, &negative) == 0) {
-        const pa_timing_info *timing = pa_stream_get_timing_info(stream_);
-        if (timing && timing->playing)
+        if (const pa_timing_info *timing = pa_stream_get_timing_info(stream_))
             sinkLatencyNs_ = static_cast<std::int64_t>(timing->sink_usec) * 1000;
         return negative ? now - static_cast<std::int64_t>(latency) * 1000
                         : now + static_cast<std::int64_t>(latency) * 1000;
