@@ -1031,7 +1031,7 @@ void TestSynth::dropoutMovesNoNote()
     // the gap below the level at which an attack is looked for.
     constexpr int drums = 9;
     constexpr int claves = 75;
-    constexpr long ms = 48; // frames at the rig's rate
+    constexpr long ms = static_cast<long>(PulseRig::sampleRate / 1000); // frames
     SynthEngine offline({small}, SynthEngine::Output::Offline);
     QCOMPARE(offline.open(), int(midierr::Ok));
     QCOMPARE(offline.send(noteOn(drums, claves, 120)), int(midierr::Ok));
@@ -1055,11 +1055,12 @@ void TestSynth::dropoutMovesNoNote()
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     constexpr int hits = 8;
     constexpr int heldHit = 3;
-    constexpr long slot = 250 * ms;
+    constexpr int slotMs = 250;
+    constexpr long slot = slotMs * ms;
     using Clock = SynthEngine::Clock;
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < hits; ++i) {
-        std::this_thread::sleep_until(start + std::chrono::milliseconds(250 * i));
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(slotMs * i));
         QCOMPARE(engine.send(noteOn(drums, claves, 120)), int(midierr::Ok));
         if (i == heldHit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
