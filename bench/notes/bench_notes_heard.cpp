@@ -86,6 +86,7 @@ struct Press {
     Clock::time_point arrival;
     Clock::time_point noteOn;
     bool afterIdle;
+    SynthEngine::Timing timing; // the output's state as the key was pressed
 };
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -188,7 +189,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "key %s sent no note\n", k.text);
             return;
         }
-        presses.push_back({k.note, *stamp.time, service.sent[before].second, idle});
+        presses.push_back({k.note, *stamp.time, service.sent[before].second, idle, program.synth.timing()});
     };
     // One press that is not counted: while the output has been idle since
     // start-up the sink's monitor delivers nothing, so the first note would
@@ -214,6 +215,12 @@ int main(int argc, char **argv)
     const std::vector<float> &audio = recorder.samples();
     const long frames = static_cast<long>(audio.size() / 2);
     Summary toNoteOn, toSound, steady, idle, firstMinute, lastMinute;
+    // Minute by minute: how the latency follows the output's buffer.
+    struct Minute {
+        Summary heard;
+        SynthEngine::Timing last;
+    };
+    std::vector<Minute> minutes;
     const Clock::time_point firstPress = presses.empty() ? Clock::time_point() : presses.front().noteOn;
     const Clock::time_point lastPress = presses.empty() ? Clock::time_point() : presses.back().noteOn;
     int missed = 0, gaps = 0, clicks = 0;
@@ -245,6 +252,14 @@ int main(int argc, char **argv)
             firstMinute.add(ms(p.noteOn - p.arrival) + heard);
         if (!p.afterIdle && lastPress - p.noteOn < std::chrono::minutes(1))
             lastMinute.add(ms(p.noteOn - p.arrival) + heard);
+        if (!p.afterIdle) {
+            const auto minute = static_cast<std::size_t>(
+                std::chrono::duration_cast<std::chrono::minutes>(p.noteOn - firstPress).count());
+            if (minutes.size() <= minute)
+                minutes.resize(minute + 1);
+            minutes[minute].heard.add(ms(p.noteOn - p.arrival) + heard);
+            minutes[minute].last = p.timing;
+        }
 
         int quiet = 0, noteGaps = 0, noteClicks = 0;
         long lastClick = -1000;
@@ -275,6 +290,15 @@ int main(int argc, char **argv)
     print(lastMinute, "key to sound, last minute", "ms");
     if (!steady.values.empty())
         std::printf("  key to sound, output running, p99 %.2f ms\n", steady.percentile(99));
+    std::printf("Minute by minute (key to sound median; at its last press: underruns so far, buffer, send to sound):\n");
+    for (std::size_t m = 0; m < minutes.size(); ++m) {
+        const Minute &minute = minutes[m];
+        if (minute.heard.values.empty())
+            continue;
+        std::printf("  minute %2zu  n %2zu  median %6.2f ms  underruns %3d  buffer %4d  send to sound %5.1f ms\n",
+            m + 1, minute.heard.values.size(), minute.heard.median(), minute.last.underruns, minute.last.bufferFrames,
+            minute.last.offsetMs);
+    }
     std::printf("Glitches in the first %.0f ms of each note: %d runs of silence, %d clicks; %d notes not found; "
                 "%zu message boxes\n",
         examined * 1000, gaps, clicks, missed, program.boxes.boxes.size());
