@@ -27,6 +27,8 @@ public:
         return inner_.sendShortMessage(handle, packed);
     }
     std::string errorText(int code) override { return inner_.errorText(code); }
+    void sequenceStarts() override { inner_.sequenceStarts(); }
+    void sequenceEnds() override { inner_.sequenceEnds(); }
 
 private:
     MidiService &inner_;

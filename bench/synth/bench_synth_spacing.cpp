@@ -171,6 +171,8 @@ int main(int argc, char **argv)
                 std::this_thread::sleep_for(
                     std::chrono::duration<double>(before == Before::LetGo ? letGoPause : options.pause));
                 const Clock::time_point start = Clock::now();
+                // As an exercise window plays its questions.
+                engine.sequenceStarts();
                 for (int i = 0; i < options.notes; ++i) {
                     std::this_thread::sleep_until(start + std::chrono::milliseconds(pace * i));
                     const int key = keys[(g + i) % std::size(keys)];
@@ -180,6 +182,7 @@ int main(int argc, char **argv)
                     engine.send(ShortMessage::noteOn(0, key, 100).packed(), now);
                     sent.push_back({pace, g, i, key, before, now});
                 }
+                engine.sequenceEnds();
                 std::this_thread::sleep_until(start + std::chrono::milliseconds(pace * options.notes));
                 engine.send(ShortMessage::noteOff(0, sent.back().key, 64).packed());
             }

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
@@ -440,6 +441,12 @@ bool ExerciseWindow::playNotes(
         playbackStop_ = &stop;
     }
     Beat beat;
+    // The synthesizer keeps its latency while the sequence plays, so that
+    // none of its gaps moves. The service outlives the window, which a pause
+    // may delete.
+    MidiService &service = midi.service();
+    service.sequenceStarts();
+    const auto ends = qScopeGuard([&service] { service.sequenceEnds(); });
     // A pause must leave current the question that was current once the
     // note before it had sounded (the notes window starts its question as it
     // draws the first note).

@@ -38,4 +38,9 @@ public:
         (void)channel;
         (void)program;
     }
+    // Before the first message of a sequence whose gaps are heard (a
+    // question, a candidate) and after its last; sequences may nest. A
+    // synthesizer changes its latency only between them, or in silence.
+    virtual void sequenceStarts() {}
+    virtual void sequenceEnds() {}
 };

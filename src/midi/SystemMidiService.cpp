@@ -99,3 +99,8 @@ void SystemMidiService::prepareInstrument(int deviceId, int channel, int program
     if (deviceId == 0)
         synth_.prepareInstrument(channel, program);
 }
+
+// Whichever device plays it: only the synthesizer has a latency that moves.
+void SystemMidiService::sequenceStarts() { synth_.sequenceStarts(); }
+
+void SystemMidiService::sequenceEnds() { synth_.sequenceEnds(); }

@@ -22,6 +22,8 @@ public:
     std::string synthesizerDetail() override;
     std::string takeNotice() override;
     void prepareInstrument(int deviceId, int channel, int program) override;
+    void sequenceStarts() override;
+    void sequenceEnds() override;
 
 private:
     static constexpr Handle synthHandle = 1;

@@ -135,6 +135,27 @@ inline std::vector<int> notesOf(const RecordingMidiService &service)
     return notes;
 }
 
+// The note-ons of each sequence the service was told of, in order; a
+// sequence that does not end before the next starts shows as {-1}.
+inline std::vector<std::vector<int>> sequencesOf(const RecordingMidiService &service)
+{
+    const std::vector<std::uint32_t> sent = service.sent();
+    const auto &marks = service.sequenceMarks;
+    std::vector<std::vector<int>> sequences;
+    for (std::size_t i = 0; i < marks.size(); i += 2) {
+        if (!marks[i].starts || i + 1 >= marks.size() || marks[i + 1].starts) {
+            sequences.push_back({-1});
+            break;
+        }
+        std::vector<int> notes;
+        for (std::size_t m = marks[i].sentBefore; m < marks[i + 1].sentBefore; ++m)
+            if (const ShortMessage message(sent[m]); message.kind() == ShortMessage::NoteOn)
+                notes.push_back(message.note());
+        sequences.push_back(notes);
+    }
+    return sequences;
+}
+
 // When each note-on was sent, in order, by the service's stamps.
 inline std::vector<std::chrono::steady_clock::time_point> noteOnTimes(const RecordingMidiService &service)
 {

@@ -108,6 +108,8 @@ private slots:
         click(window, "New");
         QCOMPARE(toList(app->notesSent()), notes);
         QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
+        // One sequence, so that the synthesizer moves no gap inside it.
+        QCOMPARE(controls::sequencesOf(app->service), (std::vector<std::vector<int>> {app->notesSent()}));
         // The pause between the notes is the interval time, not the Auto
         // NEW pause; nothing waits after the second note.
         const double gap = controls::noteGapsMs(app->service).value(0);
@@ -210,6 +212,7 @@ private slots:
         app->service.clear();
         click(window, answer(button));
         QCOMPARE(toList(app->notesSent()), notes);
+        QCOMPARE(controls::sequencesOf(app->service), (std::vector<std::vector<int>> {app->notesSent()}));
         QCOMPARE(score(window), question ? QStringLiteral("1/0/0/0") : QStringLiteral("0/0/0/0"));
 
         // Practice presses leave the question as it was: its notes were

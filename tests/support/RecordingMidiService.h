@@ -48,9 +48,24 @@ public:
         prepared.push_back({deviceId, channel, program});
     }
 
+    // Each sequence mark, in order: whether it starts one, and how many
+    // messages had been sent by then.
+    struct SequenceMark {
+        bool starts;
+        std::size_t sentBefore;
+        bool operator==(const SequenceMark &) const = default;
+    };
+    std::vector<SequenceMark> sequenceMarks;
+    void sequenceStarts() override { sequenceMarks.push_back({true, sent().size()}); }
+    void sequenceEnds() override { sequenceMarks.push_back({false, sent().size()}); }
+
     // The packed messages sent, in order.
     std::vector<std::uint32_t> sent() const;
     // Compact log: "open 0", "close", "send 0x9f3c64".
     std::vector<std::string> log() const;
-    void clear() { events.clear(); }
+    void clear()
+    {
+        events.clear();
+        sequenceMarks.clear();
+    }
 };

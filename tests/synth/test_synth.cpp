@@ -936,12 +936,14 @@ void TestSynth::sequenceThroughPulseAudio()
     const QList<int> keys {60, 64, 67, 72, 69, 62};
     using Clock = SynthEngine::Clock;
     const Clock::time_point start = Clock::now();
+    engine.sequenceStarts(); // as the windows play their questions
     for (int i = 0; i < keys.size(); ++i) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(250 * i));
         if (i > 0)
             QCOMPARE(engine.send(noteOff(0, keys[i - 1])), int(midierr::Ok));
         QCOMPARE(engine.send(noteOn(0, keys[i], 100)), int(midierr::Ok));
     }
+    engine.sequenceEnds();
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
     recorder.stop();
     const int underruns = engine.timing().underruns;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -59,24 +60,41 @@ private:
 // block, it posts each message once its send time has come, the block's end
 // being heard 2 ms less than the offset in force later,
 // and at the block first heard at or after growAtMs it asks for the offset
-// of a larger buffer (urgently: after underruns that went on). skip: a note
-// left out (its key is not pressed).
-std::vector<float> play(const QList<int> &blocks, const QList<Note> &notes, double growAtMs, bool urgent, int skip)
+// of a larger buffer (urgently: after underruns that went on). marked: notes
+// less than a second apart are played as a sequence, as the exercise windows
+// play their questions; otherwise one by one, as keys are pressed. skip: a
+// note left out (its key is not pressed).
+std::vector<float> play(const QList<int> &blocks, const QList<Note> &notes, double growAtMs, bool urgent, bool marked,
+                        int skip)
 {
     const Synth synth;
     SynthRenderer renderer(synth.get());
     renderer.start(rate, 1.0, smallOffset);
-    std::vector<std::pair<std::int64_t, std::uint32_t>> messages; // sent, message
+    // A sequence's start goes before the messages sent with it, its end
+    // after, and a release before a press.
+    enum Rank { starts, message, ends };
+    struct Sent {
+        std::int64_t ns;
+        Rank rank;
+        std::uint32_t packed;
+        bool operator<(const Sent &other) const
+        {
+            return std::tie(ns, rank, packed) < std::tie(other.ns, other.rank, other.packed);
+        }
+    };
+    std::vector<Sent> messages;
     for (int i = 0; i < notes.size(); ++i) {
         const auto key = static_cast<std::uint32_t>(notes[i].key) << 8;
         const auto sent = std::llround(notes[i].sentMs * ms);
         if (i != skip)
-            messages.push_back({sent, 0x90u | key | 100u << 16});
-        messages.push_back({sent + 250 * ms, 0x80u | key});
+            messages.push_back({sent, message, 0x90u | key | 100u << 16});
+        messages.push_back({sent + 250 * ms, message, 0x80u | key});
+        if (marked && (i == 0 || notes[i].sentMs - notes[i - 1].sentMs > 1000))
+            messages.push_back({sent, starts, 0});
+        if (marked && (i + 1 == notes.size() || notes[i + 1].sentMs - notes[i].sentMs > 1000))
+            messages.push_back({sent, ends, 0});
     }
-    // In order of sending, a release before a press sent with it.
-    std::stable_sort(messages.begin(), messages.end(),
-        [](const auto &a, const auto &b) { return a.first < b.first || (a.first == b.first && a.second < b.second); });
+    std::sort(messages.begin(), messages.end());
     const double lastMs = notes.back().sentMs + 1000;
     std::vector<float> audio(2 * static_cast<std::size_t>(lastMs / 1000 * rate));
     std::size_t next = 0;
@@ -90,9 +108,14 @@ std::vector<float> play(const QList<int> &blocks, const QList<Note> &notes, doub
             grown = true;
         }
         const std::int64_t now = heard + std::llround(frames / rate * 1e9) - (renderer.offsetNs() - 2 * ms);
-        while (next < messages.size() && messages[next].first <= now) {
-            renderer.post(messages[next].second, messages[next].first);
-            ++next;
+        for (; next < messages.size() && messages[next].ns <= now; ++next) {
+            const Sent &sent = messages[next];
+            if (sent.rank == starts)
+                renderer.sequenceStarts();
+            else if (sent.rank == ends)
+                renderer.sequenceEnds();
+            else
+                renderer.post(sent.packed, sent.ns);
         }
         renderer.render(SynthRenderer::Buffer::interleaved(audio.data() + 2 * done), static_cast<int>(frames), heard);
         done += frames;
@@ -118,46 +141,53 @@ class TestSynthRenderer : public QObject {
     Q_OBJECT
 
 private slots:
-    void offsetChangesOnlyInSilence_data();
-    void offsetChangesOnlyInSilence();
+    void offsetChangesOnlyBetweenSequences_data();
+    void offsetChangesOnlyBetweenSequences();
     void bufferSize_data();
     void bufferSize();
     void bufferChangeOrder_data();
     void bufferChangeOrder();
 };
 
-void TestSynthRenderer::offsetChangesOnlyInSilence_data()
+void TestSynthRenderer::offsetChangesOnlyBetweenSequences_data()
 {
     QTest::addColumn<QList<int>>("blocks"); // frames of the blocks, repeated
     QTest::addColumn<Notes>("notes");
     QTest::addColumn<double>("growAtMs");
     QTest::addColumn<bool>("urgent");
+    QTest::addColumn<bool>("marked"); // played as sequences
     QTest::addColumn<int>("firstGrown"); // the first note heard at the larger offset
 
     // A scale, then after a silence an interval.
     const Notes notes {{60, 500}, {62, 750}, {64, 1000}, {65, 1250}, {67, 1500}, {60, 5500}, {67, 5750}};
-    QTest::newRow("no underrun") << QList<int> {256} << notes << 1e9 << false << int(notes.size());
+    QTest::newRow("no underrun") << QList<int> {256} << notes << 1e9 << false << true << int(notes.size());
     QTest::newRow("underrun inside a sequence, uneven blocks")
-        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << false << 5;
-    QTest::newRow("underrun on its first note") << QList<int> {384} << notes << 530.0 << false << 5;
-    QTest::newRow("underrun just before it is sent") << QList<int> {384} << notes << 480.0 << false << 0;
-    QTest::newRow("underrun in silence, uneven blocks") << QList<int> {61, 1024, 200} << notes << 100.0 << false << 0;
-    QTest::newRow("underrun in the silence between") << QList<int> {512, 130} << notes << 5000.0 << false << 5;
-    // The change waits for nothing to be due, never for a silence.
+        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << false << true << 5;
+    QTest::newRow("underrun on its first note") << QList<int> {384} << notes << 530.0 << false << true << 5;
+    QTest::newRow("underrun just before it is sent") << QList<int> {384} << notes << 480.0 << false << true << 0;
+    QTest::newRow("underrun in silence, uneven blocks")
+        << QList<int> {61, 1024, 200} << notes << 100.0 << false << true << 0;
+    QTest::newRow("underrun in the silence between") << QList<int> {512, 130} << notes << 5000.0 << false << true << 5;
+    // The change waits for nothing to be due, not for the sequence's end.
     QTest::newRow("underruns that go on inside a sequence")
-        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << true << 2;
+        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << true << true << 2;
+    // Keys pressed one by one: the next one is heard later after its press,
+    // although the last ones still ring.
+    QTest::newRow("underrun between key presses")
+        << QList<int> {97, 333, 1024, 61} << notes << 800.0 << false << false << 2;
 }
 
 // A larger buffer moves the time line later: the renderer takes its offset
-// only at a block that starts with nothing sounding and nothing waiting, so
-// that every gap inside a sequence keeps its length, however the output cuts
-// its blocks; the next sequence plays at the new offset.
-void TestSynthRenderer::offsetChangesOnlyInSilence()
+// only at a block that starts with nothing waiting and no sequence playing,
+// so that every gap inside a sequence keeps its length, however the output
+// cuts its blocks; the next sequence plays at the new offset.
+void TestSynthRenderer::offsetChangesOnlyBetweenSequences()
 {
     QFETCH(QList<int>, blocks);
     QFETCH(Notes, notes);
     QFETCH(double, growAtMs);
     QFETCH(bool, urgent);
+    QFETCH(bool, marked);
     QFETCH(int, firstGrown);
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
@@ -165,15 +195,15 @@ void TestSynthRenderer::offsetChangesOnlyInSilence()
 
     // Where a note starts sounding after its frame, from a note on its own
     // due at frame 1280, a block boundary.
-    const std::vector<float> alone = play({512}, {{67, 14.0}}, 1e9, false, -1);
+    const std::vector<float> alone = play({512}, {{67, 14.0}}, 1e9, false, false, -1);
     long attack = 0;
     while (std::fabs(alone[2 * attack]) <= 1e-4f)
         ++attack;
     attack -= 1280;
 
-    const std::vector<float> all = play(blocks, notes, growAtMs, urgent, -1);
+    const std::vector<float> all = play(blocks, notes, growAtMs, urgent, marked, -1);
     for (int i = 0; i < notes.size(); ++i) {
-        const long onset = firstDifference(all, play(blocks, notes, growAtMs, urgent, i)) - attack;
+        const long onset = firstDifference(all, play(blocks, notes, growAtMs, urgent, marked, i)) - attack;
         const std::int64_t offset = i >= firstGrown ? grownOffset : smallOffset;
         const double due = (notes[i].sentMs * ms + static_cast<double>(offset)) / 1e9 * rate;
         // FluidSynth starts it at the 64-frame block nearest its frame; an

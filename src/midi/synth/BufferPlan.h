@@ -9,8 +9,9 @@
 // renderer's offset (the time from a message's send to its sound), so that
 // no note is placed before the output can play it and no gap inside a
 // sequence moves:
-// - larger: the longer offset first, which the renderer takes at a quiet
-//   block; the server is asked for the larger buffer once it is in force
+// - larger: the longer offset first, which the renderer takes at a block
+//   between sequences with nothing waiting (a quiet block); the server is
+//   asked for the larger buffer once it is in force
 //   (meanwhile notes only wait longer than the output needs);
 // - smaller: the server first, which then asks for nothing until what it held
 //   beyond the smaller buffer has played out; the shorter offset once the
@@ -24,7 +25,7 @@ public:
     struct Step {
         std::optional<AdaptiveBuffer::Size> ask; // the size to ask the server for
         std::optional<std::int64_t> offsetNs; // the offset to ask the renderer for
-        bool urgent = false; // taken at the first block with nothing waiting, sounding or not
+        bool urgent = false; // taken at the first block with nothing waiting, inside a sequence or not
     };
 
     // patience: underruns while a larger buffer waits for a quiet block,

@@ -28,8 +28,8 @@ struct pa_threaded_mainloop;
 // It starts with a small buffer, for a short latency, grows it after an
 // underrun the server reports, up to the largest one asked for, and shrinks
 // it back after a calm stretch (AdaptiveBuffer). A change moves the time
-// line of the notes, so it is made only while nothing sounds and nothing is
-// due, or when the stream corks, empty; BufferPlan says in which order.
+// line of the notes, so it is made only between sequences with nothing due,
+// or when the stream corks, empty; BufferPlan says in which order.
 //
 // After a longer silence the stream itself is let go, because a corked
 // low-latency stream still keeps the server's sink waking up at its pace;

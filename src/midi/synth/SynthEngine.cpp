@@ -731,6 +731,18 @@ void SynthEngine::prepareInstrument(int channel, int program)
     d->instruments->prepare(channel, program);
 }
 
+void SynthEngine::sequenceStarts()
+{
+    if (d->renderer)
+        d->renderer->sequenceStarts();
+}
+
+void SynthEngine::sequenceEnds()
+{
+    if (d->renderer)
+        d->renderer->sequenceEnds();
+}
+
 std::string SynthEngine::errorText(int code) const
 {
     switch (code) {

@@ -96,6 +96,11 @@ public:
     // the last one prepared until the next program change; sends nothing.
     void prepareInstrument(int channel, int program);
 
+    // Around a sequence whose gaps are to be kept (see
+    // SynthRenderer::sequenceStarts()).
+    void sequenceStarts();
+    void sequenceEnds();
+
     // How the open audio output keeps time.
     struct Timing {
         // From a message's send to its sound, for every message.

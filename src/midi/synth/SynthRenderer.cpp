@@ -91,15 +91,29 @@ void SynthRenderer::noteMargin(std::int64_t marginNs)
         tightest_.store(marginNs, std::memory_order_relaxed);
 }
 
-// No message waits, and what still rings stays below -60 dBFS, far under
-// the notes about to play: a note sent later starts a new time line. (The
-// notes of a sequence ring on into the next one; a key that is never let go,
-// on an instrument that dies away, does not hold the change off.)
-bool SynthRenderer::quiet() const { return !pending_ && queue_.empty() && (urgent_ || lastPeak_ < audibleFloor); }
+// Never below none: a sequence that started before the synthesizer opened
+// ends after it did.
+void SynthRenderer::sequenceEnds()
+{
+    int playing = sequences_.load();
+    while (playing > 0 && !sequences_.compare_exchange_weak(playing, playing - 1))
+        continue;
+}
+
+// No message waits, and no sequence plays (or the change cannot wait for
+// its end): a note sent later starts a new time line, whatever still rings
+// (a key that is never let go, on an instrument that dies away, does not
+// hold the change off). The sequences are read first: once the last one has
+// ended, its last message is in the queue or already applied.
+bool SynthRenderer::mayChangeOffset() const
+{
+    const bool between = sequences_.load() == 0;
+    return (between || urgent_) && !pending_ && queue_.empty();
+}
 
 void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardNs)
 {
-    if (requested_ && quiet()) {
+    if (requested_ && mayChangeOffset()) {
         setOffset(*requested_);
         requested_.reset();
     }
@@ -128,10 +142,10 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
         applyPending();
     }
     write(out, done, frames);
-    lastPeak_
+    const float peak
         = std::max(SilenceGate::peakOf(out.left, frames, out.step), SilenceGate::peakOf(out.right, frames, out.step));
     if (gate_)
-        gate_->update(fluid_synth_get_active_voice_count(synth_), lastPeak_, frames);
+        gate_->update(fluid_synth_get_active_voice_count(synth_), peak, frames);
 }
 
 void SynthRenderer::renderNow(Buffer out, int frames)

@@ -50,18 +50,27 @@ public:
         requested_.reset();
     }
     // From the thread that renders: the output's latency is to change (its
-    // buffer grows). The new offset takes effect at the first block that
-    // starts while nothing sounds and nothing waits to be played, so that no
-    // gap between the notes of a sequence moves; offsetNs() tells when.
-    // evenWhileSounding: the output keeps running dry, and each dropout cuts
+    // buffer grows or shrinks). The new offset takes effect at the first
+    // block that starts while nothing waits to be played and no sequence
+    // plays (see sequenceStarts()), so that no gap between the notes of a
+    // sequence moves; offsetNs() tells when.
+    // insideSequence: the output keeps running dry, and each dropout cuts
     // sound, which is heard far more than one gap stretched by the change:
     // the first block with nothing waiting will do.
-    void requestOffset(std::int64_t offsetNs, bool evenWhileSounding = false)
+    void requestOffset(std::int64_t offsetNs, bool insideSequence = false)
     {
         requested_ = offsetNs;
-        urgent_ = evenWhileSounding;
+        urgent_ = insideSequence;
     }
     std::int64_t offsetNs() const { return offsetNs_.load(std::memory_order_relaxed); }
+
+    // From the sending thread, around a sequence whose notes keep their gaps
+    // (a question, a candidate): before its first message and after its last.
+    // Sequences may nest. Between them a change of offset moves only the time
+    // from a message's send to its sound, which no one hears as long as
+    // nothing waits, even while notes ring on.
+    void sequenceStarts() { sequences_.fetch_add(1); }
+    void sequenceEnds();
 
     // Nothing sounds and nothing waits to be played: the output may pause.
     bool silent() const;
@@ -93,14 +102,11 @@ public:
 
     // FluidSynth's own block.
     static constexpr int blockFrames = 64;
-    // -60 dBFS: what still rings below it does not count as sounding when
-    // the offset may change.
-    static constexpr float audibleFloor = 1e-3f;
 
 private:
     void write(Buffer out, int from, int to);
     void noteMargin(std::int64_t marginNs);
-    bool quiet() const;
+    bool mayChangeOffset() const;
     bool nextMessage();
     void applyPending();
 
@@ -112,11 +118,11 @@ private:
     std::atomic<std::int64_t> offsetNs_ {0};
     std::optional<std::int64_t> requested_;
     bool urgent_ = false;
-    float lastPeak_ = 0.0f; // of the last block rendered
     std::uint64_t rendered_ = 0; // frames FluidSynth has handed out
     std::uint64_t posted_ = 0;
     std::atomic<std::uint64_t> handled_ {0};
     mutable std::atomic<bool> idle_ {true};
     std::atomic<long> late_ {0};
     std::atomic<std::int64_t> tightest_ {INT64_MAX};
+    std::atomic<int> sequences_ {0}; // playing now
 };
