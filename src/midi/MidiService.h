@@ -40,7 +40,7 @@ public:
     }
     // Before the first message of a sequence whose gaps are heard (a
     // question, a candidate) and after its last; sequences may nest. A
-    // synthesizer changes its latency only between them, or in silence.
+    // synthesizer changes its latency only between them.
     virtual void sequenceStarts() {}
     virtual void sequenceEnds() {}
 };

@@ -91,8 +91,8 @@ void SynthRenderer::noteMargin(std::int64_t marginNs)
         tightest_.store(marginNs, std::memory_order_relaxed);
 }
 
-// Never below none: a sequence that started before the synthesizer opened
-// ends after it did.
+// Never below none: a sequence that started before the synthesizer first
+// opened (and so was not counted) may end after it did.
 void SynthRenderer::sequenceEnds()
 {
     int playing = sequences_.load();
