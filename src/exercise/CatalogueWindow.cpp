@@ -3,6 +3,7 @@
 #include "exercise/CatalogueState.h"
 #include "exercise/MistakeWeights.h"
 #include "exercise/RootList.h"
+#include "exercise/RootListPanel.h"
 #include "exercise/RootSource.h"
 
 #include <QPushButton>
@@ -75,3 +76,9 @@ QStringList CatalogueWindow::entryNames() const
 }
 
 void CatalogueWindow::pressAnswer(int index) { catalogue->answerButton(index)->click(); }
+
+void CatalogueWindow::useRootList(const char *labelName)
+{
+    rootList = new RootListPanel(labelName, this);
+    takeRootsFrom(*rootList);
+}

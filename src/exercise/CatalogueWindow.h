@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class RootListPanel;
 class RootSource;
 struct CatalogueState;
 
@@ -20,8 +21,8 @@ struct CatalogueState;
 // on a root from the source (without the octave rule), which is drawn on
 // every press. Repeat before any question plays nothing.
 //
-// A window adds its catalogue (notesOf()), its root source (a root list,
-// RootListPanel, or its own), how it sounds a list of notes (play()), its
+// A window adds its catalogue (notesOf()), its root source (the root list,
+// useRootList(), or its own), how it sounds a list of notes (play()), its
 // reveal text, its own controls and its layout, and overrides what else it
 // does differently.
 class CatalogueWindow : public ExerciseWindow {
@@ -56,12 +57,17 @@ protected:
     // Where the roots of questions and practice playbacks come from, from
     // now on; roots outlives the window's questions (the window owns it).
     void takeRootsFrom(const RootSource &roots) { roots_ = &roots; }
+    // Takes the roots from a root list of the window's own, whose label is
+    // called labelName, made here (rootList) for the window to lay out.
+    void useRootList(const char *labelName);
     // The octave rule for the roots of questions (roots 66 and up sound an
     // octave lower).
     void setOctaveRule(bool on) { octaveRule_ = on; }
 
     CatalogueState &catalogueState;
     CatalogueFrame *catalogue;
+    // The root list and its Combo1, where the window has one.
+    RootListPanel *rootList = nullptr;
 
 private:
     // The root of a new question: the source's, lowered by the octave rule

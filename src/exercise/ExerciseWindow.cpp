@@ -1,12 +1,10 @@
 #include "exercise/ExerciseWindow.h"
 
-#include "exercise/Beat.h"
 #include "exercise/ExerciseHost.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
+#include "exercise/PlayedNoteSource.h"
 #include "exercise/StatisticsWindow.h"
-#include "exercise/PitchNames.h"
-#include "exercise/Waits.h"
 #include "exercise/WindowShortcuts.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
@@ -22,14 +20,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSlider>
-#include <QTimer>
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -70,21 +64,6 @@ void setTextColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-double counterValue(const QLabel *label)
-{
-    return label->text().toDouble();
-}
-
-void setCounter(QLabel *label, double value)
-{
-    label->setText(QString::number(value, 'f', 0));
-}
-
-void addToCounter(QLabel *label, double amount)
-{
-    setCounter(label, counterValue(label) + amount);
-}
-
 // The slider-label rule: the label always shows the slider's value.
 void followSlider(QSlider *slider, QLabel *label)
 {
@@ -103,48 +82,16 @@ QSlider *makeSlider(QWidget *parent, int minimum, int maximum, int smallStep, in
     return slider;
 }
 
-// How often a group played during a blocking pause looks whether the pause
-// is over.
-constexpr int heldBackPollMs = 5;
-
-NoteGrouper::Time monotonicNow()
-{
-    return std::chrono::duration_cast<NoteGrouper::Time>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
-QString noteNames(const std::vector<int> &notes)
-{
-    QStringList names;
-    for (int note : notes)
-        names << PitchNames::name(note);
-    return names.join(QLatin1Char(' '));
-}
-
 } // namespace
-
-ExerciseWindow::Guard::Guard(ExerciseWindow &window)
-    : window_(&window), host_(window.host_), question_(window.state_.serial)
-{
-}
-
-bool ExerciseWindow::Guard::alive() const
-{
-    // A closed window is deleted only when the event loop comes round to
-    // it, which may be after the wait has returned: it counts as gone from
-    // the close on. The host is asked only while the window exists: a
-    // program that is going away takes its windows with it.
-    return window_ && !window_->closed_ && !host_.isQuitting();
-}
-
-bool ExerciseWindow::Guard::sameQuestion() const
-{
-    return alive() && window_->state_.serial == question_;
-}
 
 ExerciseWindow::ExerciseWindow(
     const ExerciseVocabulary &vocabulary, ExerciseState &state, const ExerciseContext &context, QWidget *parent)
-    : QWidget(parent), midi(context.midi), random(context.random), answered(state.answered), vocabulary_(vocabulary),
-      host_(context.host), state_(state), clock_(context.clock)
+    : QWidget(parent), midi(context.midi), random(context.random), vocabulary_(vocabulary), host_(context.host),
+      session_(*this, state, context.midi, context.host, context.clock,
+          {.keepsVerdictUnderAutoNew = vocabulary.keepsVerdictUnderAutoNew,
+              .revealsAfterScore = vocabulary.revealsAfterScore,
+              .answerPointSize = vocabulary.showlabelPointSize}),
+      played_(new PlayedNoteSource(session_, this))
 {
     setObjectName(QString::fromLatin1(vocabulary_.windowName));
     setWindowTitle(QString::fromLatin1(vocabulary_.windowTitle));
@@ -152,16 +99,10 @@ ExerciseWindow::ExerciseWindow(
     buildTestFrame();
     buildTestOptionsFrame();
     buildTimingFrame();
+    followSession();
     qApp->installEventFilter(this);
-    playedTimer_ = new QTimer(this);
-    playedTimer_->setSingleShot(true);
-    playedTimer_->setTimerType(Qt::PreciseTimer);
-    connect(playedTimer_, &QTimer::timeout, this, &ExerciseWindow::closePlayedGroup);
-    heldBackTimer_ = new QTimer(this);
-    heldBackTimer_->setInterval(heldBackPollMs);
-    connect(heldBackTimer_, &QTimer::timeout, this, &ExerciseWindow::answerHeldBack);
     if (context.input)
-        connect(context.input, &MidiInput::played, this, &ExerciseWindow::keyPlayed);
+        connect(context.input, &MidiInput::played, played_, &PlayedNoteSource::take);
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -328,157 +269,6 @@ void ExerciseWindow::arrangeBeside(QWidget *column, const std::vector<Row> &rows
     layout->setRowStretch(0, 1);
 }
 
-void ExerciseWindow::Form_Load()
-{
-    host_.placeExercise(vocabulary_, this);
-    InitWindow();
-}
-
-void ExerciseWindow::InitWindow()
-{
-    setStartingSliders();
-    setNotestOff();
-    disableRevealAndRepeat();
-    enableAutoNew();
-    answered = true;
-}
-
-void ExerciseWindow::setStartingSliders()
-{
-    sliderautonew->setValue(1250);
-    timingSlider->setValue(vocabulary_.timingStart);
-    sliderautonewlabel->setText(QString::number(sliderautonew->value()));
-    timingLabel->setText(QString::number(timingSlider->value()));
-}
-
-void ExerciseWindow::setNotestOff()
-{
-    Notest->setChecked(false);
-}
-
-void ExerciseWindow::disableRevealAndRepeat()
-{
-    Reveal->setEnabled(false);
-    Repeat->setEnabled(false);
-}
-
-void ExerciseWindow::enableAutoNew()
-{
-    autonewcheck->setEnabled(true);
-}
-
-void ExerciseWindow::zeroCounters()
-{
-    questlabel->setText(QStringLiteral("0"));
-    anslabel->setText(QStringLiteral("0"));
-    rightanslabel->setText(QStringLiteral("0"));
-}
-
-bool ExerciseWindow::testMode() const
-{
-    return Test->isChecked();
-}
-
-bool ExerciseWindow::autoNewTicked() const
-{
-    return autonewcheck->checkState() == Qt::Checked;
-}
-
-bool ExerciseWindow::answersHidden() const
-{
-    return noanswers->checkState() == Qt::Checked;
-}
-
-bool ExerciseWindow::favourMistakes() const
-{
-    return favourmistakes->isChecked();
-}
-
-const MistakeWeights &ExerciseWindow::mistakeWeights() const
-{
-    return state_.weights;
-}
-
-double ExerciseWindow::timingPause() const
-{
-    return timingSlider->value() / 1000.0;
-}
-
-void ExerciseWindow::playNote(int note)
-{
-    midi.NoteOn(midi.MidiChannel, note, midi.NoteVelocity);
-}
-
-bool ExerciseWindow::pauseWithEvents(double seconds)
-{
-    const Guard guard(*this);
-    PauseWithEvents(seconds);
-    return guard.alive();
-}
-
-bool ExerciseWindow::pauseBlocking(double seconds)
-{
-    const Guard guard(*this);
-    PauseBlocking(seconds);
-    return guard.alive();
-}
-
-bool ExerciseWindow::playNotes(
-    int count, const NextNote &next, Spacing spacing, PauseKind kind, const NotePlayed &played)
-{
-    const QPointer<ExerciseWindow> self(this);
-    // Only a blocking playback holds input back and can be stopped.
-    std::optional<PlaybackInput> input;
-    PauseStop stop;
-    PauseStop *const outer = playbackStop_;
-    if (kind == PauseKind::Blocking) {
-        // The window can be deleted inside a pause (closed, and its deferred
-        // deletion run by the pause's own loop) while this filter still sees
-        // input: from then on nothing of it is held.
-        input.emplace(window(), [self](QObject *receiver, QEvent *event) {
-            return self ? self->duringPlayback(receiver, event) : PlaybackInput::Treatment::Now;
-        });
-        playbackStop_ = &stop;
-    }
-    Beat beat;
-    // The synthesizer keeps its latency while the sequence plays, so that
-    // none of its gaps moves. The service outlives the window, which a pause
-    // may delete.
-    MidiService &service = midi.service();
-    service.sequenceStarts();
-    const auto ends = qScopeGuard([&service] { service.sequenceEnds(); });
-    // A pause must leave current the question that was current once the
-    // note before it had sounded (the notes window starts its question as it
-    // draws the first note).
-    std::optional<Guard> guard(std::in_place, *this);
-    bool alive = true;
-    for (int i = 0; i < count && !stop.stopped(); ++i) {
-        const std::optional<int> note = next(i);
-        if (!note)
-            break;
-        playNote(*note);
-        if (played)
-            played();
-        guard.emplace(*this);
-        const bool last = i + 1 == count;
-        if (spacing == Spacing::Together || (last && spacing == Spacing::Between))
-            continue;
-        pauseUntil(timingPause(), stop, beat);
-        alive = guard->sameQuestion();
-        if (!alive)
-            break;
-    }
-    if (self) // the window may have been deleted meanwhile
-        playbackStop_ = outer;
-    return alive;
-}
-
-bool ExerciseWindow::playNotes(std::vector<int> notes, Spacing spacing, PauseKind kind)
-{
-    const auto next = [&notes](int place) { return std::optional<int>(notes[static_cast<std::size_t>(place)]); };
-    return playNotes(static_cast<int>(notes.size()), next, spacing, kind);
-}
-
 PlaybackInput::Treatment ExerciseWindow::duringPlayback(QObject *receiver, QEvent *event) const
 {
     using Treatment = PlaybackInput::Treatment;
@@ -512,194 +302,126 @@ bool ExerciseWindow::asksQuestion(QObject *receiver, QEvent *event) const
         && handlesKey(key->key(), WindowShortcuts::modifierMask(key->modifiers())) && isMyKeyEvent(receiver);
 }
 
-void ExerciseWindow::startNewQuestion()
+void ExerciseWindow::followSession()
 {
-    ++state_.serial;
+    connect(&session_, &ExerciseSession::changed, this, &ExerciseWindow::showSession);
+    connect(&session_, &ExerciseSession::statisticsChanged, this, [this] {
+        if (statisticsWindow_)
+            statisticsWindow_->refreshSoon();
+    });
+    connect(autonewcheck, &QCheckBox::toggled, &session_, &ExerciseSession::setAutoNew);
+    connect(noanswers, &QCheckBox::toggled, &session_, &ExerciseSession::setAnswersHidden);
+    connect(favourmistakes, &QCheckBox::toggled, &session_, &ExerciseSession::setFavourMistakes);
+    connect(sliderautonew, &QSlider::valueChanged, &session_, &ExerciseSession::setAutoNewPause);
+    connect(timingSlider, &QSlider::valueChanged, &session_, &ExerciseSession::setTimingPause);
+    session_.setAutoNew(autonewcheck->isChecked());
+    session_.setAnswersHidden(noanswers->isChecked());
+    session_.setFavourMistakes(favourmistakes->isChecked());
+    session_.setAutoNewPause(sliderautonew->value());
+    session_.setTimingPause(timingSlider->value());
+
+    // Input made during a blocking playback waits for its end; the window
+    // can be deleted inside a pause (closed, and its deferred deletion run
+    // by the pause's own loop) while the filter still sees input: from then
+    // on nothing of it is held.
+    session_.setInputHolder([this]() -> std::unique_ptr<QObject> {
+        const QPointer<ExerciseWindow> self(this);
+        return std::make_unique<PlaybackInput>(window(), [self](QObject *receiver, QEvent *event) {
+            return self ? self->duringPlayback(receiver, event) : PlaybackInput::Treatment::Now;
+        });
+    });
 }
 
-void ExerciseWindow::clearVerdictAndAnswer()
+void ExerciseWindow::showSession()
 {
-    showlabel->clear();
-    rightwronglabel->clear();
-}
+    const Score &score = session_.score();
+    questlabel->setText(QString::number(score.questions));
+    anslabel->setText(QString::number(score.answers));
+    rightanslabel->setText(QString::number(score.right));
+    perclabel->setText(QString::number(score.percentage));
 
-void ExerciseWindow::BeginQuestionOpening()
-{
-    if (!(vocabulary_.keepsVerdictUnderAutoNew && autoNewTicked()))
-        clearVerdictAndAnswer();
-    if (Notest->isChecked())
-        Reveal->setEnabled(true);
-    Repeat->setEnabled(true);
-}
-
-void ExerciseWindow::BeginQuestionClosing()
-{
-    if (!testMode())
-        return;
-    addToCounter(questlabel, 1);
-    answered = false;
-    state_.playedAt = clock_.seconds();
-    Reveal->setEnabled(false);
-}
-
-void ExerciseWindow::New_Click()
-{
-    BeginQuestionOpening();
-    if (!drawQuestion())
-        return;
-    // A New run during the playback's pauses asks, plays and counts its own
-    // question; this one then ends without counting the question it lost.
-    const Guard guard(*this);
-    PlayQuestion();
-    if (!guard.sameQuestion())
-        return;
-    BeginQuestionClosing();
-}
-
-void ExerciseWindow::Repeat_Click()
-{
-    PlayQuestion();
-}
-
-double ExerciseWindow::revealPointSize() const
-{
-    return vocabulary_.showlabelPointSize;
-}
-
-void ExerciseWindow::Reveal_Click()
-{
-    if (answersHidden())
-        return;
-    setPointSize(showlabel, revealPointSize());
-    showlabel->setText(revealText());
-}
-
-void ExerciseWindow::playCandidate(int)
-{
-}
-
-bool ExerciseWindow::isRightAnswer(int) const
-{
-    return false;
-}
-
-std::vector<RunStatistics::Answer> ExerciseWindow::judgedAnswers(int) const
-{
-    return {};
-}
-
-QStringList ExerciseWindow::entryNames() const
-{
-    return {};
-}
-
-void ExerciseWindow::answerClicked(int index)
-{
-    if (!testMode()) {
-        playCandidate(index);
-        return;
-    }
-    if (answered)
-        return;
-    ApplyVerdict(isRightAnswer(index), 1, judgedAnswers(index));
-}
-
-void ExerciseWindow::ApplyVerdict(bool right, int rightIncrement, const std::vector<RunStatistics::Answer> &answers)
-{
-    recordAnswers(answers);
-    if (right) {
-        addToCounter(rightanslabel, rightIncrement);
+    switch (session_.verdict()) {
+    case ExerciseSession::Shown::Nothing: rightwronglabel->clear(); break;
+    case ExerciseSession::Shown::Right:
         setTextColour(rightwronglabel, verdictRight);
         rightwronglabel->setText(tr("Right!"));
-    } else {
+        break;
+    case ExerciseSession::Shown::Wrong:
         setTextColour(rightwronglabel, verdictWrong);
         rightwronglabel->setText(tr("Wrong!"));
+        break;
     }
-    if (!vocabulary_.revealsAfterScore)
-        Reveal_Click();
-    addToCounter(anslabel, 1);
-    answered = true;
-    UpdatePercentage();
-    if (vocabulary_.revealsAfterScore)
-        Reveal_Click();
+    if (showlabel->font().pointSizeF() != session_.shownAnswerPointSize())
+        setPointSize(showlabel, session_.shownAnswerPointSize());
+    // Cleared, the label repaints even where it was empty already, as a new
+    // question's opening always had it.
+    if (session_.shownAnswer().isEmpty())
+        showlabel->clear();
+    else
+        showlabel->setText(session_.shownAnswer());
+    playedlabel->setText(session_.playedText());
 
-    if (!autoNewTicked())
-        return;
-    if (!pauseWithEvents(sliderautonew->value() / 1000.0))
-        return;
-    New_Click();
-}
-
-void ExerciseWindow::UpdatePercentage()
-{
-    const double questions = counterValue(questlabel);
-    if (questions == 0 || !answered)
-        return;
-    const double right = counterValue(rightanslabel);
-    setCounter(perclabel, std::floor(right * 100 / questions));
-}
-
-void ExerciseWindow::setScorePanelEnabled(bool enabled)
-{
-    Frame5->setEnabled(enabled);
+    Repeat->setEnabled(session_.canRepeat());
+    Reveal->setEnabled(session_.canReveal());
+    const bool test = session_.testMode();
+    Frame5->setEnabled(test);
     for (QLabel *label : {rightAnswersCaption, Label3, questlabel, anslabel, Label8, rightanslabel, Label6, perclabel})
-        label->setEnabled(enabled);
-    Reset->setEnabled(enabled);
+        label->setEnabled(test);
+    Reset->setEnabled(test);
+    autonewcheck->setEnabled(test);
+    sliderautonew->setEnabled(test);
+    sliderautonewlabel->setEnabled(test);
 }
 
-void ExerciseWindow::setAutoNewEnabled(bool enabled)
+void ExerciseWindow::Form_Load()
 {
-    autonewcheck->setEnabled(enabled);
-    sliderautonew->setEnabled(enabled);
-    sliderautonewlabel->setEnabled(enabled);
+    host_.placeExercise(vocabulary_, this);
+    InitWindow();
 }
 
-void ExerciseWindow::Test_Click()
+void ExerciseWindow::InitWindow()
 {
-    setScorePanelEnabled(true);
-    Reveal->setEnabled(false);
-    setAutoNewEnabled(true);
+    sliderautonew->setValue(1250);
+    timingSlider->setValue(vocabulary_.timingStart);
+    sliderautonewlabel->setText(QString::number(sliderautonew->value()));
+    timingLabel->setText(QString::number(timingSlider->value()));
+    setStartingState();
+    session_.closeQuestion();
 }
 
-void ExerciseWindow::Notest_Click()
+void ExerciseWindow::New_Click() { session_.askQuestion(); }
+
+void ExerciseWindow::Repeat_Click() { session_.repeat(); }
+
+double ExerciseWindow::revealPointSize() const { return vocabulary_.showlabelPointSize; }
+
+void ExerciseWindow::Reveal_Click() { session_.reveal(); }
+
+void ExerciseWindow::playCandidate(int) {}
+
+std::optional<ExerciseSession::Verdict> ExerciseWindow::judge(int index)
 {
-    setScorePanelEnabled(false);
-    Reveal->setEnabled(true);
-    rightwronglabel->clear();
-    showlabel->clear();
-    setAutoNewEnabled(false);
+    return ExerciseSession::Verdict {isRightAnswer(index), 1, judgedAnswers(index)};
 }
 
-void ExerciseWindow::Reset_Click()
-{
-    for (QLabel *counter : {questlabel, anslabel, rightanslabel, perclabel})
-        counter->setText(QStringLiteral("0"));
-    showlabel->clear();
-    rightwronglabel->clear();
-    answered = true;
-    state_.statistics.clear();
-    state_.weights.clear();
-    refreshStatistics();
-}
+bool ExerciseWindow::isRightAnswer(int) const { return false; }
 
-void ExerciseWindow::recordAnswers(const std::vector<RunStatistics::Answer> &answers)
-{
-    state_.statistics.record(answers, clock_.seconds() - state_.playedAt);
-    for (const RunStatistics::Answer &answer : answers)
-        state_.weights.record(answer.asked, answer.answered);
-    refreshStatistics();
-}
+std::vector<RunStatistics::Answer> ExerciseWindow::judgedAnswers(int) const { return {}; }
 
-void ExerciseWindow::refreshStatistics()
-{
-    if (statisticsWindow_)
-        statisticsWindow_->refreshSoon();
-}
+QStringList ExerciseWindow::entryNames() const { return {}; }
+
+void ExerciseWindow::answerClicked(int index) { session_.answer(ExerciseSession::Press {index}); }
+
+void ExerciseWindow::Test_Click() { session_.setTestMode(true); }
+
+void ExerciseWindow::Notest_Click() { session_.setTestMode(false); }
+
+void ExerciseWindow::Reset_Click() { session_.reset(); }
 
 void ExerciseWindow::Statistics_Click()
 {
     if (!statisticsWindow_) {
-        statisticsWindow_ = new StatisticsWindow(state_.statistics, entryNames(), windowTitle(), this);
+        statisticsWindow_ = new StatisticsWindow(session_.statistics(), entryNames(), windowTitle(), this);
         placeBeside(statisticsWindow_, window()->frameGeometry());
     }
     statisticsWindow_->refresh();
@@ -712,8 +434,7 @@ void ExerciseWindow::stopnoise_Click()
 {
     // Exercises send note-ons only; closing and reopening the device is what
     // silences the notes still sounding. A playback under way plays no more.
-    if (playbackStop_)
-        playbackStop_->stop();
+    session_.stopPlayback();
     midi.ToggleMidiOut();
     midi.ToggleMidiOut();
     midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
@@ -758,17 +479,14 @@ QPushButton *ExerciseWindow::shortcutButton(WindowShortcuts::Command command) co
 void ExerciseWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);
-    if (!event->isAccepted())
-        return;
-    closed_ = true;
-    if (playbackStop_)
-        playbackStop_->stop();
+    if (event->isAccepted())
+        session_.close();
 }
 
 bool ExerciseWindow::isMyKeyEvent(QObject *watched) const
 {
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || closed_)
+    if (!widget || session_.isClosed())
         return false;
     if (widget == this || isAncestorOf(widget))
         return true;
@@ -794,13 +512,9 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void ExerciseWindow::noanswers_Click()
-{
-    showlabel->clear();
-    rightwronglabel->clear();
-}
+void ExerciseWindow::noanswers_Click() { session_.clearVerdictAndAnswer(); }
 
-void ExerciseWindow::setPlayedRule(NoteGrouper::Rule rule) { grouper_ = NoteGrouper(rule); }
+void ExerciseWindow::setPlayedRule(NoteGrouper::Rule rule) { played_->setRule(rule); }
 
 std::optional<ExerciseWindow::PlayedAnswer> ExerciseWindow::recognisePlayed(const std::vector<int> &) const
 {
@@ -809,67 +523,3 @@ std::optional<ExerciseWindow::PlayedAnswer> ExerciseWindow::recognisePlayed(cons
 
 void ExerciseWindow::pressAnswer(int) {}
 
-void ExerciseWindow::keyPlayed(ShortMessage message, qint64 arrivalNs)
-{
-    if (closed_)
-        return;
-    const auto arrival = std::chrono::duration_cast<NoteGrouper::Time>(std::chrono::nanoseconds(arrivalNs));
-    if (message.isNoteOn())
-        groupClosed(grouper_.noteOn(message.note(), arrival));
-    else if (message.isNoteOff())
-        groupClosed(grouper_.noteOff(message.note(), arrival));
-}
-
-void ExerciseWindow::closePlayedGroup() { groupClosed(grouper_.expire(monotonicNow())); }
-
-void ExerciseWindow::groupClosed(std::optional<NoteGrouper::Group> group)
-{
-    armPlayedTimer();
-    if (!group || group->empty())
-        return;
-    heldBack_.push_back(std::move(*group));
-    answerHeldBack();
-}
-
-void ExerciseWindow::armPlayedTimer()
-{
-    const std::optional<NoteGrouper::Time> deadline = grouper_.deadline();
-    if (!deadline) {
-        playedTimer_->stop();
-        return;
-    }
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - monotonicNow());
-    playedTimer_->start(std::max<int>(0, static_cast<int>(left.count())));
-}
-
-void ExerciseWindow::answerHeldBack()
-{
-    if (InputHeldBack()) {
-        heldBackTimer_->start();
-        return;
-    }
-    heldBackTimer_->stop();
-    // An answer may wait (a verdict with Auto NEW): each group is taken off
-    // the list before it is answered.
-    const Guard guard(*this);
-    while (guard.alive() && !heldBack_.empty() && !InputHeldBack()) {
-        const NoteGrouper::Group notes = std::move(heldBack_.front());
-        heldBack_.pop_front();
-        answerPlayed(notes);
-    }
-    if (guard.alive() && !heldBack_.empty())
-        heldBackTimer_->start();
-}
-
-void ExerciseWindow::answerPlayed(const NoteGrouper::Group &notes)
-{
-    const std::optional<PlayedAnswer> answer = recognisePlayed(notes);
-    QString text = tr("You played %1").arg(noteNames(notes));
-    if (!answer)
-        text += tr(": not one of the answers");
-    else if (!answer->name.isEmpty())
-        text += QStringLiteral(": ") + answer->name;
-    playedlabel->setText(text);
-    if (answer && testMode())
-        pressAnswer(answer->index);
-}

@@ -6,6 +6,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+
+// "Fixed C".
+constexpr int startingEntry = 1;
+
+} // namespace
+
 RootListPanel::RootListPanel(const char *labelName, QWidget *parent)
     : QWidget(parent), label(new QLabel(tr("Root"), this)), Combo1(new QComboBox(this))
 {
@@ -13,6 +20,8 @@ RootListPanel::RootListPanel(const char *labelName, QWidget *parent)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (int entry = 0; entry < RootList::entryCount; ++entry)
         Combo1->addItem(QString::fromLatin1(RootList::caption(entry)));
+    // Built with its window, the list starts where the window does.
+    Combo1->setCurrentIndex(startingEntry);
     label->setBuddy(Combo1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

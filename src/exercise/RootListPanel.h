@@ -9,7 +9,7 @@ class QLabel;
 
 // The root list of a catalogue window: the list Combo1 ("Random", "Fixed C"
 // .. "Fixed B", see RootList) under a label captioned "Root", which names
-// it to the keyboard and to screen readers.
+// it to the keyboard and to screen readers. It starts at "Fixed C".
 class RootListPanel : public QWidget, public RootSource {
     Q_OBJECT
 

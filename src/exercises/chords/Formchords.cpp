@@ -1,13 +1,12 @@
 #include "exercises/chords/Formchords.h"
 
+#include "exercise/RootListPanel.h"
 #include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
-#include "exercise/RootListPanel.h"
 #include "exercises/chords/ChordCatalogue.h"
 #include "exercises/chords/ChordRecogniser.h"
 #include "exercises/chords/ChordsState.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,9 +15,6 @@ namespace {
 
 // The presets in the order of ChordCatalogue::presets().
 enum Preset { AllTypes, NoTypes, TriadTypes, MainTypes };
-
-// "Fixed C".
-constexpr int startingRootEntry = 1;
 
 CatalogueFrame::Description catalogueDescription()
 {
@@ -49,9 +45,7 @@ Formchords::Formchords(ChordsState &state, const ExerciseContext &context, QWidg
     connect(catalogue, &CatalogueFrame::answerPressed, this, &Formchords::playchord_Click);
     setOctaveRule(true);
     setPlayedRule(NoteGrouper::Rule::Chord);
-    rootList = new RootListPanel("Label9", this);
-    Combo1 = rootList->Combo1;
-    takeRootsFrom(*rootList);
+    useRootList("Label9");
     arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {rootList}});
 }
 
@@ -72,17 +66,11 @@ QGroupBox *Formchords::buildSequenceFrame()
     return frame;
 }
 
-void Formchords::InitWindow()
+void Formchords::setStartingState()
 {
-    Combo1->setCurrentIndex(startingRootEntry);
-    setStartingSliders();
-    setNotestOff();
-    disableRevealAndRepeat();
-    enableAutoNew();
     Chordoption->setChecked(true);
     mainbutton_Click();
     FillChordTables();
-    answered = true;
 }
 
 void Formchords::FillChordTables() { tables_ = ChordTables::filled(); }

@@ -24,26 +24,8 @@ public:
     static constexpr ExerciseVocabulary exercise {
         .windowName = "Formchords",
         .windowTitle = "Chords",
-        .controlsFrame = "Frame6",
-        .testOptionsFrame = "Frame4",
-        .timingFrame = "Frame3",
         .timingCaption = "Interval time [ms]",
-        .timingSlider = "slidermultinotes",
-        .timingLabel = "slidermultinoteslabel",
-        .timingMinimum = 0,
-        .timingMaximum = 2000,
-        .timingSmallStep = 1,
-        .timingLargeStep = 5,
-        .timingTickInterval = 100,
-        .timingStart = 1250,
-        .timingLabelText = "1000",
-        .timingFrameEnabled = false,
-        .timingLabelEnabled = true,
-        .rightAnswersCaption = "Label2",
-        .showlabelPointSize = 16.5,
         .keepsVerdictUnderAutoNew = true,
-        .clearsOnNoAnswers = true,
-        .revealsAfterScore = false,
     };
     static constexpr int typeCount = 20;
 
@@ -59,7 +41,7 @@ public slots:
     void playchord_Click(int Index);
 
 protected:
-    void InitWindow() override;
+    void setStartingState() override;
     void FillChordTables();
     std::vector<int> notesOf(int item, int root) const override;
     // All notes at once with Chord; with Arpeggio one by one, each followed
@@ -80,9 +62,6 @@ protected:
     QRadioButton *Chordoption;
     QRadioButton *Arpeggiooption;
     QGroupBox *Frame3;
-    // The root list and its Combo1.
-    RootListPanel *rootList;
-    QComboBox *Combo1;
 
 private:
     QGroupBox *buildSequenceFrame();

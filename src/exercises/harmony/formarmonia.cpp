@@ -98,15 +98,10 @@ QGroupBox *formarmonia::buildSequenceFrame()
     return frame;
 }
 
-void formarmonia::InitWindow()
+void formarmonia::setStartingState()
 {
     Combo1->setCurrentIndex(0);
-    setStartingSliders();
-    setNotestOff();
-    disableRevealAndRepeat();
-    enableAutoNew();
     FillKeySteps();
-    answered = true;
 }
 
 void formarmonia::FillKeySteps() { keysteps.FillKeySteps(); }

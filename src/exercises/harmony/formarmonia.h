@@ -25,26 +25,11 @@ public:
     static constexpr ExerciseVocabulary exercise {
         .windowName = "formarmonia",
         .windowTitle = "Armony",
-        .controlsFrame = "Frame6",
-        .testOptionsFrame = "Frame4",
-        .timingFrame = "Frame3",
         .timingCaption = "Arpeggio time [ms]",
         .timingSlider = "sliderintervals",
         .timingLabel = "sliderintervalslabel",
-        .timingMinimum = 0,
-        .timingMaximum = 2000,
-        .timingSmallStep = 1,
-        .timingLargeStep = 5,
-        .timingTickInterval = 100,
         .timingStart = 250,
-        .timingLabelText = "1000",
-        .timingFrameEnabled = false,
-        .timingLabelEnabled = true,
-        .rightAnswersCaption = "Label2",
-        .showlabelPointSize = 16.5,
-        .keepsVerdictUnderAutoNew = false,
         .clearsOnNoAnswers = false,
-        .revealsAfterScore = false,
     };
 
     formarmonia(HarmonyState &state, const ExerciseContext &context, QWidget *parent = nullptr);
@@ -57,7 +42,7 @@ public slots:
     void playchord_Click(int Index);
 
 protected:
-    void InitWindow() override;
+    void setStartingState() override;
     // The triad of a degree in the mode chosen now, on the key's tonic.
     std::vector<int> notesOf(int item, int root) const override;
     bool drawQuestion() override;

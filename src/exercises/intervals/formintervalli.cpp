@@ -5,7 +5,6 @@
 #include "exercises/intervals/IntervalRecogniser.h"
 #include "exercises/intervals/IntervalsState.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -35,9 +34,7 @@ formintervalli::formintervalli(IntervalsState &state, const ExerciseContext &con
 {
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formintervalli::playint_Click);
     setPlayedRule(NoteGrouper::Rule::Pair);
-    rootList = new RootListPanel("Label9", this);
-    Combo1 = rootList->Combo1;
-    takeRootsFrom(*rootList);
+    useRootList("Label9");
     arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {rootList}});
 }
 
@@ -61,16 +58,10 @@ QGroupBox *formintervalli::buildDirectionFrame()
     return frame;
 }
 
-void formintervalli::InitWindow()
+void formintervalli::setStartingState()
 {
-    Combo1->setCurrentIndex(1);
     ascending->setChecked(true);
-    setStartingSliders();
-    setNotestOff();
-    disableRevealAndRepeat();
     mainintervals_Click();
-    enableAutoNew();
-    answered = true;
 }
 
 void formintervalli::All_Click() { catalogue->applyPreset(allPreset); }

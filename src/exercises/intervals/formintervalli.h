@@ -3,9 +3,7 @@
 #include "exercise/CatalogueWindow.h"
 #include "exercise/ExerciseVocabulary.h"
 
-class QComboBox;
 class QRadioButton;
-class RootListPanel;
 struct IntervalsState;
 
 // The intervals exercise: an interval from the unison to the octave, drawn
@@ -21,26 +19,9 @@ public:
     static constexpr ExerciseVocabulary exercise {
         .windowName = "formintervalli",
         .windowTitle = "Intervals",
-        .controlsFrame = "Frame6",
-        .testOptionsFrame = "Frame4",
-        .timingFrame = "Frame3",
         .timingCaption = "Interval time [ms]",
-        .timingSlider = "slidermultinotes",
-        .timingLabel = "slidermultinoteslabel",
-        .timingMinimum = 0,
-        .timingMaximum = 2000,
         .timingSmallStep = 10,
-        .timingLargeStep = 5,
-        .timingTickInterval = 100,
-        .timingStart = 1250,
-        .timingLabelText = "1000",
-        .timingFrameEnabled = false,
-        .timingLabelEnabled = true,
-        .rightAnswersCaption = "Label2",
-        .showlabelPointSize = 16.5,
         .keepsVerdictUnderAutoNew = true,
-        .clearsOnNoAnswers = true,
-        .revealsAfterScore = false,
     };
 
     formintervalli(IntervalsState &state, const ExerciseContext &context, QWidget *parent = nullptr);
@@ -55,7 +36,7 @@ public slots:
     void playint_Click(int Index);
 
 protected:
-    void InitWindow() override;
+    void setStartingState() override;
     std::vector<int> notesOf(int item, int root) const override;
     // Both notes at once with Together; else one after the other with the
     // interval time between them, which lets events through for a question
@@ -71,9 +52,6 @@ protected:
     QRadioButton *discending;
     QRadioButton *together;
     QGroupBox *Frame3;
-    // The root list and its Combo1.
-    RootListPanel *rootList;
-    QComboBox *Combo1;
 
 private:
     QGroupBox *buildDirectionFrame();

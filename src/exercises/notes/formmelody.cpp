@@ -114,17 +114,12 @@ void formmelody::arrange()
     layout->setRowStretch(0, 1);
 }
 
-void formmelody::InitWindow()
+void formmelody::setStartingState()
 {
-    setStartingSliders();
-    disableRevealAndRepeat();
-    zeroCounters();
     nnotescombo->setCurrentIndex(0);
     nnotescombo_Click();
     Command14_Click();
     Command18_Click();
-    setNotestOff();
-    answered = true;
 }
 
 void formmelody::nnotescombo_Click()
@@ -174,7 +169,7 @@ bool formmelody::drawQuestion()
 
 std::optional<int> formmelody::nextNote(int place)
 {
-    clearVerdictAndAnswer();
+    session().clearVerdictAndAnswer();
     // The boxes are read afresh for every note: changes made during the
     // pauses apply to the notes still to come.
     if (place == 0)
@@ -191,9 +186,8 @@ void formmelody::New_Click()
     bool asked = false;
     const auto played = [this, &asked] {
         asked = true;
-        Repeat->setEnabled(true);
-        Reveal->setEnabled(true);
-        BeginQuestionClosing();
+        session().enableRepeatAndReveal();
+        session().beginQuestionClosing();
     };
     // A New run during a pause asks a question of its own, which the rest
     // of this group must not run into.
@@ -209,18 +203,16 @@ void formmelody::PlayQuestion()
     playNotes(state_.questnotes, Spacing::Between, PauseKind::WithEvents);
 }
 
-void formmelody::tasto_Click(int Index)
+void formmelody::tasto_Click(int Index) { answerClicked(Index); }
+
+void formmelody::playCandidate(int index) { playNote(practiceC + index); }
+
+std::optional<ExerciseSession::Verdict> formmelody::judge(int index)
 {
-    if (Notest->isChecked()) {
-        playNote(practiceC + Index);
-        return;
-    }
-    if (!state_.answer.enter(Index, state_.notecount))
-        return;
-    if (!testMode() || answered)
-        return;
-    ApplyVerdict(state_.answer.matches(state_.questnotes, state_.notecount), state_.notecount,
-                 state_.answer.positions(state_.questnotes, state_.notecount));
+    if (!state_.answer.enter(index, state_.notecount))
+        return std::nullopt;
+    return ExerciseSession::Verdict {state_.answer.matches(state_.questnotes, state_.notecount), state_.notecount,
+        state_.answer.positions(state_.questnotes, state_.notecount)};
 }
 
 QStringList formmelody::entryNames() const

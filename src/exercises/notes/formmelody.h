@@ -28,21 +28,13 @@ public:
         .testOptionsFrame = "Frame6",
         .timingFrame = "delayframe",
         .timingCaption = "Multiple notes delay [ms]",
-        .timingSlider = "slidermultinotes",
-        .timingLabel = "slidermultinoteslabel",
-        .timingMinimum = 0,
         .timingMaximum = 3000,
         .timingSmallStep = 100,
         .timingLargeStep = 100,
         .timingTickInterval = 250,
-        .timingStart = 1250,
         .timingLabelText = "0",
         .timingFrameEnabled = true,
         .timingLabelEnabled = false,
-        .rightAnswersCaption = "Label2",
-        .showlabelPointSize = 16.5,
-        .keepsVerdictUnderAutoNew = false,
-        .clearsOnNoAnswers = true,
         .revealsAfterScore = true,
     };
 
@@ -65,7 +57,7 @@ public slots:
     void Form_KeyDown(int KeyCode, int Shift) override;
 
 protected:
-    void InitWindow() override;
+    void setStartingState() override;
     // Draws the first note of a new question and starts it.
     bool drawQuestion() override;
     // Plays the notes of the current question with the delay between them.
@@ -78,6 +70,10 @@ protected:
     bool handlesKey(int keyCode, int Shift) const override;
     // Every note-on is a press of the piano key of its pitch class.
     std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
+    void playCandidate(int index) override;
+    // A key adds its note to the answer; the answer is judged once it holds
+    // as many notes as the question.
+    std::optional<ExerciseSession::Verdict> judge(int index) override;
     void pressAnswer(int index) override;
 
     std::array<QCheckBox *, NotePool::pitchClassCount> Nota{};

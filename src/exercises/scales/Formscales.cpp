@@ -1,14 +1,13 @@
 #include "exercises/scales/Formscales.h"
 
+#include "exercise/RootListPanel.h"
 #include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
-#include "exercise/RootListPanel.h"
 #include "exercise/StepNotes.h"
 #include "exercises/scales/ScaleCatalogue.h"
 #include "exercises/scales/ScaleRecogniser.h"
 #include "exercises/scales/ScalesState.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 
 namespace {
@@ -39,22 +38,14 @@ Formscales::Formscales(ScalesState &state, const ExerciseContext &context, QWidg
     setOctaveRule(true);
     connect(catalogue, &CatalogueFrame::answerPressed, this, &Formscales::playscale_Click);
     setPlayedRule(NoteGrouper::Rule::Sequence);
-    rootList = new RootListPanel("Label2", this);
-    Combo1 = rootList->Combo1;
-    takeRootsFrom(*rootList);
+    useRootList("Label2");
     arrangeBeside(catalogue, {Row {Frame3}, Row {rootList}}, ScoreFrames::OnTheRight);
 }
 
-void Formscales::InitWindow()
+void Formscales::setStartingState()
 {
-    Combo1->setCurrentIndex(1);
-    setStartingSliders();
-    setNotestOff();
-    disableRevealAndRepeat();
-    enableAutoNew();
     Main_Click();
     FillScaleTable();
-    answered = true;
 }
 
 void Formscales::FillScaleTable() { table_.FillScaleTable(); }

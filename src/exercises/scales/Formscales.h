@@ -24,26 +24,15 @@ public:
     static constexpr ExerciseVocabulary exercise {
         .windowName = "Formscales",
         .windowTitle = "Scale",
-        .controlsFrame = "Frame6",
-        .testOptionsFrame = "Frame4",
-        .timingFrame = "Frame3",
         .timingCaption = "Intervals [ms]",
         .timingSlider = "sliderintervals",
         .timingLabel = "sliderintervalslabel",
-        .timingMinimum = 0,
-        .timingMaximum = 2000,
-        .timingSmallStep = 1,
-        .timingLargeStep = 5,
-        .timingTickInterval = 100,
         .timingStart = 250,
         .timingLabelText = "500",
         .timingFrameEnabled = true,
-        .timingLabelEnabled = true,
         .rightAnswersCaption = "Label1",
         .showlabelPointSize = 9.75,
-        .keepsVerdictUnderAutoNew = false,
         .clearsOnNoAnswers = false,
-        .revealsAfterScore = false,
     };
 
     Formscales(ScalesState &state, const ExerciseContext &context, QWidget *parent = nullptr);
@@ -56,7 +45,7 @@ public slots:
     void Allmodes_Click();
 
 protected:
-    void InitWindow() override;
+    void setStartingState() override;
     // Writes the catalogue into the scale table, from which the notes of
     // questions and practice playbacks are built.
     void FillScaleTable();
@@ -75,9 +64,6 @@ protected:
     QPushButton *Nonescales;
     QPushButton *Main;
     QPushButton *Allmodes;
-    // The root list and its Combo1.
-    RootListPanel *rootList;
-    QComboBox *Combo1;
 
 private:
     ScaleTable table_;

@@ -1,0 +1,327 @@
+#include "exercise/ExerciseSession.h"
+
+#include "exercise/Beat.h"
+#include "exercise/ExerciseClock.h"
+#include "exercise/ExerciseHost.h"
+#include "exercise/ExerciseState.h"
+#include "exercise/PitchNames.h"
+#include "exercise/Waits.h"
+#include "midi/Midi_interface.h"
+
+#include <QScopeGuard>
+#include <QStringList>
+#include <QTimer>
+
+namespace {
+
+// How often notes played during a blocking pause look whether it is over.
+constexpr int heldBackPollMs = 5;
+
+QString noteNames(const std::vector<int> &notes)
+{
+    QStringList names;
+    for (int note : notes)
+        names << PitchNames::name(note);
+    return names.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+ExerciseSession::Guard::Guard(const ExerciseSession &session)
+    : session_(&session), host_(session.host_), question_(session.state_.serial)
+{
+}
+
+bool ExerciseSession::Guard::alive() const
+{
+    // A closed window is deleted only when the event loop comes round to
+    // it, which may be after the wait has returned: its session counts as
+    // gone from the close on. The host is asked only while the session
+    // exists: a program that is going away takes its windows with it.
+    return session_ && !session_->closed_ && !host_.isQuitting();
+}
+
+bool ExerciseSession::Guard::sameQuestion() const { return alive() && session_->state_.serial == question_; }
+
+ExerciseSession::ExerciseSession(Exercise &exercise, ExerciseState &state, Midi_interface &midi, ExerciseHost &host,
+    ExerciseClock &clock, const Rules &rules, QObject *parent)
+    : QObject(parent), exercise_(exercise), state_(state), midi_(midi), host_(host), clock_(clock), rules_(rules),
+      shownPointSize_(rules.answerPointSize), heldBackTimer_(new QTimer(this))
+{
+    heldBackTimer_->setInterval(heldBackPollMs);
+    connect(heldBackTimer_, &QTimer::timeout, this, &ExerciseSession::takeHeldBack);
+}
+
+ExerciseSession::~ExerciseSession() = default;
+
+void ExerciseSession::show() { emit changed(); }
+
+void ExerciseSession::setTestMode(bool test)
+{
+    testMode_ = test;
+    canReveal_ = !test;
+    if (!test) {
+        verdict_ = Shown::Nothing;
+        shownAnswer_.clear();
+    }
+    show();
+}
+
+void ExerciseSession::setAutoNew(bool ticked) { autoNew_ = ticked; }
+void ExerciseSession::setAutoNewPause(int milliseconds) { autoNewPauseMs_ = milliseconds; }
+void ExerciseSession::setAnswersHidden(bool hidden) { answersHidden_ = hidden; }
+void ExerciseSession::setFavourMistakes(bool favour) { favourMistakes_ = favour; }
+void ExerciseSession::setTimingPause(int milliseconds) { timingPauseMs_ = milliseconds; }
+
+bool ExerciseSession::answered() const { return state_.answered; }
+const RunStatistics &ExerciseSession::statistics() const { return state_.statistics; }
+const MistakeWeights &ExerciseSession::weights() const { return state_.weights; }
+
+void ExerciseSession::newQuestion() { exercise_.askNew(); }
+
+void ExerciseSession::askQuestion()
+{
+    beginQuestionOpening();
+    if (!exercise_.drawQuestion())
+        return;
+    // A New run during the playback's pauses asks, plays and counts its own
+    // question; this one then ends without counting the question it lost.
+    const Guard guard(*this);
+    exercise_.playQuestion();
+    if (!guard.sameQuestion())
+        return;
+    beginQuestionClosing();
+}
+
+void ExerciseSession::repeat() { exercise_.playQuestion(); }
+
+void ExerciseSession::reveal()
+{
+    if (answersHidden_)
+        return;
+    shownPointSize_ = exercise_.revealPointSize();
+    shownAnswer_ = exercise_.revealText();
+    show();
+}
+
+void ExerciseSession::reset()
+{
+    score_ = {};
+    verdict_ = Shown::Nothing;
+    shownAnswer_.clear();
+    state_.answered = true;
+    state_.statistics.clear();
+    state_.weights.clear();
+    show();
+    emit statisticsChanged();
+}
+
+void ExerciseSession::beginQuestionOpening()
+{
+    if (!(rules_.keepsVerdictUnderAutoNew && autoNew_))
+        clearVerdictAndAnswer();
+    if (!testMode_)
+        canReveal_ = true;
+    canRepeat_ = true;
+    show();
+}
+
+void ExerciseSession::beginQuestionClosing()
+{
+    if (!testMode_)
+        return;
+    ++score_.questions;
+    state_.answered = false;
+    state_.playedAt = clock_.seconds();
+    canReveal_ = false;
+    show();
+}
+
+void ExerciseSession::clearVerdictAndAnswer()
+{
+    verdict_ = Shown::Nothing;
+    shownAnswer_.clear();
+    show();
+}
+
+void ExerciseSession::startNewQuestion()
+{
+    ++state_.serial;
+    emit questionStarted();
+}
+
+void ExerciseSession::enableRepeatAndReveal()
+{
+    canRepeat_ = true;
+    canReveal_ = true;
+    show();
+}
+
+void ExerciseSession::closeQuestion() { state_.answered = true; }
+
+void ExerciseSession::answer(const Answer &answer)
+{
+    if (const Press *press = std::get_if<Press>(&answer)) {
+        answerPress(press->index);
+        return;
+    }
+    if (closed_)
+        return;
+    heldBack_.push_back(std::get<Played>(answer).notes);
+    takeHeldBack();
+}
+
+void ExerciseSession::answerPress(int index)
+{
+    if (!testMode_) {
+        exercise_.playCandidate(index);
+        return;
+    }
+    const std::optional<Verdict> verdict = exercise_.judge(index);
+    if (!verdict || state_.answered)
+        return;
+    applyVerdict(*verdict);
+}
+
+void ExerciseSession::takeHeldBack()
+{
+    if (InputHeldBack()) {
+        heldBackTimer_->start();
+        return;
+    }
+    heldBackTimer_->stop();
+    // An answer may wait (a verdict with Auto NEW): each group is taken off
+    // the list before it is answered.
+    const Guard guard(*this);
+    while (guard.alive() && !heldBack_.empty() && !InputHeldBack()) {
+        const std::vector<int> notes = std::move(heldBack_.front());
+        heldBack_.pop_front();
+        answerPlayed(notes);
+    }
+    if (guard.alive() && !heldBack_.empty())
+        heldBackTimer_->start();
+}
+
+void ExerciseSession::answerPlayed(const std::vector<int> &notes)
+{
+    const std::optional<Recognised> answer = exercise_.recognise(notes);
+    playedText_ = tr("You played %1").arg(noteNames(notes));
+    if (!answer)
+        playedText_ += tr(": not one of the answers");
+    else if (!answer->name.isEmpty())
+        playedText_ += QStringLiteral(": ") + answer->name;
+    show();
+    if (answer && testMode_)
+        exercise_.pressAnswer(answer->index);
+}
+
+void ExerciseSession::applyVerdict(const Verdict &verdict)
+{
+    recordAnswers(verdict.answers);
+    if (verdict.right)
+        score_.right += verdict.rightAnswers;
+    verdict_ = verdict.right ? Shown::Right : Shown::Wrong;
+    show();
+    if (!rules_.revealsAfterScore)
+        reveal();
+    ++score_.answers;
+    state_.answered = true;
+    if (score_.questions != 0)
+        score_.percentage = Score::percentageOf(score_.right, score_.questions);
+    show();
+    if (rules_.revealsAfterScore)
+        reveal();
+
+    if (!autoNew_)
+        return;
+    if (!pauseWithEvents(autoNewPauseMs_ / 1000.0))
+        return;
+    newQuestion();
+}
+
+void ExerciseSession::recordAnswers(const std::vector<RunStatistics::Answer> &answers)
+{
+    state_.statistics.record(answers, clock_.seconds() - state_.playedAt);
+    for (const RunStatistics::Answer &answer : answers)
+        state_.weights.record(answer.asked, answer.answered);
+    emit statisticsChanged();
+}
+
+void ExerciseSession::stopPlayback()
+{
+    if (playbackStop_)
+        playbackStop_->stop();
+}
+
+void ExerciseSession::close()
+{
+    closed_ = true;
+    stopPlayback();
+}
+
+bool ExerciseSession::pauseWithEvents(double seconds)
+{
+    const Guard guard(*this);
+    PauseWithEvents(seconds);
+    return guard.alive();
+}
+
+bool ExerciseSession::pauseBlocking(double seconds)
+{
+    const Guard guard(*this);
+    PauseBlocking(seconds);
+    return guard.alive();
+}
+
+void ExerciseSession::playNote(int note) { midi_.NoteOn(midi_.MidiChannel, note, midi_.NoteVelocity); }
+
+bool ExerciseSession::play(int count, const NextNote &next, Spacing spacing, PauseKind kind, const NotePlayed &played)
+{
+    const QPointer<ExerciseSession> self(this);
+    // Only a blocking playback holds input back and can be stopped.
+    std::unique_ptr<QObject> input;
+    PauseStop stop;
+    PauseStop *const outer = playbackStop_;
+    if (kind == PauseKind::Blocking) {
+        if (inputHolder_)
+            input = inputHolder_();
+        playbackStop_ = &stop;
+    }
+    Beat beat;
+    // The synthesizer keeps its latency while the sequence plays, so that
+    // none of its gaps moves. The service outlives the session, which a
+    // pause may delete.
+    MidiService &service = midi_.service();
+    service.sequenceStarts();
+    const auto ends = qScopeGuard([&service] { service.sequenceEnds(); });
+    // A pause must leave current the question that was current once the
+    // note before it had sounded (the notes window starts its question as it
+    // draws the first note).
+    std::optional<Guard> guard(std::in_place, *this);
+    bool alive = true;
+    for (int i = 0; i < count && !stop.stopped(); ++i) {
+        const std::optional<int> note = next(i);
+        if (!note)
+            break;
+        playNote(*note);
+        if (played)
+            played();
+        guard.emplace(*this);
+        const bool last = i + 1 == count;
+        if (spacing == Spacing::Together || (last && spacing == Spacing::Between))
+            continue;
+        pauseUntil(timingPause(), stop, beat);
+        alive = guard->sameQuestion();
+        if (!alive)
+            break;
+    }
+    if (self) // the session may have been deleted meanwhile
+        playbackStop_ = outer;
+    return alive;
+}
+
+bool ExerciseSession::play(std::vector<int> notes, Spacing spacing, PauseKind kind)
+{
+    const auto next = [&notes](int place) { return std::optional<int>(notes[static_cast<std::size_t>(place)]); };
+    return play(static_cast<int>(notes.size()), next, spacing, kind);
+}

@@ -1,0 +1,56 @@
+#include "exercise/PlayedNoteSource.h"
+
+#include "exercise/ExerciseSession.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+NoteGrouper::Time monotonicNow()
+{
+    return std::chrono::duration_cast<NoteGrouper::Time>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+} // namespace
+
+PlayedNoteSource::PlayedNoteSource(ExerciseSession &session, QObject *parent)
+    : QObject(parent), session_(session), timer_(new QTimer(this))
+{
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &PlayedNoteSource::expire);
+}
+
+void PlayedNoteSource::setRule(NoteGrouper::Rule rule) { grouper_ = NoteGrouper(rule); }
+
+void PlayedNoteSource::noteOn(int note, NoteGrouper::Time at) { closed(grouper_.noteOn(note, at)); }
+
+void PlayedNoteSource::noteOff(int note, NoteGrouper::Time at) { closed(grouper_.noteOff(note, at)); }
+
+void PlayedNoteSource::take(ShortMessage message, qint64 arrivalNs)
+{
+    if (session_.isClosed())
+        return;
+    const auto arrival = std::chrono::duration_cast<NoteGrouper::Time>(std::chrono::nanoseconds(arrivalNs));
+    if (message.isNoteOn())
+        noteOn(message.note(), arrival);
+    else if (message.isNoteOff())
+        noteOff(message.note(), arrival);
+}
+
+void PlayedNoteSource::expire() { closed(grouper_.expire(monotonicNow())); }
+
+void PlayedNoteSource::closed(std::optional<NoteGrouper::Group> group)
+{
+    if (const std::optional<NoteGrouper::Time> deadline = grouper_.deadline()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - monotonicNow());
+        timer_->start(std::max<int>(0, static_cast<int>(left.count())));
+    } else {
+        timer_->stop();
+    }
+    if (group && !group->empty())
+        session_.answer(ExerciseSession::Played {std::move(*group)});
+}
