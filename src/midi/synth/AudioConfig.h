@@ -9,14 +9,14 @@
 struct AudioConfig {
     enum class Backend {
         PulseAudio, // the desktop's sound server (PulseAudio, or PipeWire's pulse server)
-        Alsa,       // an ALSA device ("default" is the sound server's plugin or the card)
-        Jack,       // a JACK server that is already running
+        Alsa, // an ALSA device ("default" is the sound server's plugin or the card)
+        Jack, // a JACK server that is already running
     };
 
     // What sound servers and cards run at today; the server converts otherwise.
     static constexpr double preferredRate = 48000.0;
 
-    std::vector<Backend> order{Backend::PulseAudio, Backend::Alsa, Backend::Jack};
+    std::vector<Backend> order {Backend::PulseAudio, Backend::Alsa, Backend::Jack};
     // PulseAudio: the buffer the server keeps filled at first, and the
     // step in which it asks for more, in frames at 48 kHz; after an
     // underrun the buffer grows, up to the largest one (which measured

@@ -56,8 +56,8 @@ bool connectAlsa(
     };
     auto opened = AudioWait::callUntil(deadline(), [c = config] {
         Opened result;
-        result.sink = AlsaSink::open(
-            c.alsaDevice, AudioConfig::preferredRate, c.alsaPeriodFrames, c.alsaPeriods, result.error);
+        result.sink
+            = AlsaSink::open(c.alsaDevice, AudioConfig::preferredRate, c.alsaPeriodFrames, c.alsaPeriods, result.error);
         return result;
     });
     if (opened && opened->sink) {
@@ -94,8 +94,8 @@ struct Route {
     Backend backend;
     // As the report of what was tried names it.
     std::string (*name)(const AudioConfig &config);
-    bool (*connect)(
-        const AudioConfig &config, const AudioRoutes::Deadline &deadline, AudioConnection &connection, std::string &why);
+    bool (*connect)(const AudioConfig &config, const AudioRoutes::Deadline &deadline, AudioConnection &connection,
+        std::string &why);
     // What the user can do when the server an output played through stops.
     const char *restartAdvice;
 };

@@ -32,7 +32,7 @@ struct AudioConnection {
     AudioConnection &operator=(AudioConnection &&) noexcept;
 
     bool connected() const { return pulse || alsa || jack; }
-    // Of the output connected.
+    // Of the output connected (the preferred rate while none is).
     double sampleRate() const;
     // Starts the output connected, which renders through renderer from then
     // on; null when none is connected or it did not start (failureText()

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <utility>
 
-LoadedSoundFont::LoadedSoundFont(std::vector<std::string> paths, int channels, int checkedProgram,
-                                 std::chrono::milliseconds timeLimit)
+LoadedSoundFont::LoadedSoundFont(
+    std::vector<std::string> paths, int channels, int checkedProgram, std::chrono::milliseconds timeLimit)
     : candidates_(std::move(paths)), channels_(channels), checkedProgram_(checkedProgram), timeLimit_(timeLimit),
       result_(midierr::SynthFailed)
 {
@@ -32,10 +32,7 @@ int LoadedSoundFont::load()
     return result_;
 }
 
-std::string LoadedSoundFont::path() const
-{
-    return loaded_.load(std::memory_order_acquire) ? path_ : std::string();
-}
+std::string LoadedSoundFont::path() const { return loaded_.load(std::memory_order_acquire) ? path_ : std::string(); }
 
 void LoadedSoundFont::startSearch()
 {

@@ -20,8 +20,8 @@ public:
     // paths: the files to try, in order; channels: the FluidSynth channels
     // the synthesizer gets; checkedProgram: an instrument (bank 0) that must
     // sound; timeLimit: how long one file may take to load.
-    LoadedSoundFont(std::vector<std::string> paths, int channels, int checkedProgram,
-                    std::chrono::milliseconds timeLimit);
+    LoadedSoundFont(
+        std::vector<std::string> paths, int channels, int checkedProgram, std::chrono::milliseconds timeLimit);
 
     // Starts the search in the background and returns at once; false when a
     // search was started (or the SoundFont loaded) before.
