@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// How the built-in synthesizer plays through the desktop's audio. The
+// defaults are the measured best for a desktop; benchmarks change them to
+// compare.
+struct AudioConfig {
+    enum class Backend {
+        PulseAudio, // the desktop's sound server (PulseAudio, or PipeWire's pulse server)
+        Alsa, // an ALSA device ("default" is the sound server's plugin or the card)
+        Jack, // a JACK server that is already running
+    };
+
+    // What sound servers and cards run at today; the server converts otherwise.
+    static constexpr double preferredRate = 48000.0;
+
+    std::vector<Backend> order {Backend::PulseAudio, Backend::Alsa, Backend::Jack};
+    // PulseAudio: the buffer the server keeps filled at first, and the
+    // step in which it asks for more, in frames at 48 kHz; after an
+    // underrun the buffer grows, up to the largest one (which measured
+    // no clicks under a busy CPU, bench/synth).
+    int pulseBufferFrames = 512;
+    int pulseRequestFrames = 128;
+    int pulseMaxBufferFrames = 1536;
+    // ALSA: device name and hardware periods.
+    std::string alsaDevice = "default";
+    int alsaPeriodFrames = 256;
+    int alsaPeriods = 3;
+    // The output pauses after this much silence and costs no CPU until
+    // the next note.
+    double idleSeconds = 1.0;
+    // Feed the output from real-time threads where the system allows
+    // it, so that a busy desktop cannot starve them.
+    bool realtime = true;
+};

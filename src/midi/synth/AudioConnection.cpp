@@ -1,0 +1,199 @@
+#include "midi/synth/AudioConnection.h"
+
+#include "midi/audio/AlsaConfiguration.h"
+#include "midi/audio/AudioWait.h"
+#include "midi/synth/AlsaSink.h"
+#include "midi/synth/AudioRoutes.h"
+#include "midi/synth/JackOutput.h"
+#include "midi/synth/PlaybackThread.h"
+#include "midi/synth/PulseOutput.h"
+#include "midi/synth/ReportText.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+using Backend = AudioConfig::Backend;
+
+// What a route says of a server or device that let its time pass.
+std::string noReply() { return "does not answer (no reply within " + ReportText::seconds(AudioWait::answerTime) + ")"; }
+
+bool connectPulse(
+    const AudioConfig &config, const AudioRoutes::Deadline &deadline, AudioConnection &connection, std::string &why)
+{
+    const PulseOutput::Buffer buffer {config.pulseBufferFrames, config.pulseRequestFrames,
+        std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames)};
+    bool noAnswer = false;
+    connection.pulse
+        = PulseOutput::open(AudioConfig::preferredRate, buffer, config.realtime, deadline(), why, noAnswer);
+    if (connection.pulse)
+        return true;
+    connection.serverSilent = connection.serverSilent || noAnswer;
+    if (noAnswer)
+        why = "the sound server " + noReply();
+    return false;
+}
+
+bool connectAlsa(
+    const AudioConfig &config, const AudioRoutes::Deadline &deadline, AudioConnection &connection, std::string &why)
+{
+    // After the sound server failed to answer, ALSA (which asks it while
+    // reading its configuration) gets no further wait.
+    if (!AlsaConfiguration::ready(connection.serverSilent ? AudioWait::Clock::now() : deadline())) {
+        why = "not tried: ALSA is waiting for the sound server, which does not answer";
+        connection.serverSilent = true;
+        return false;
+    }
+    if (connection.serverSilent && AlsaConfiguration::goesThroughSoundServer(config.alsaDevice)) {
+        why = "not tried: it plays through the same sound server";
+        return false;
+    }
+    struct Opened {
+        std::unique_ptr<AlsaSink> sink;
+        std::string error;
+    };
+    auto opened = AudioWait::callUntil(deadline(), [c = config] {
+        Opened result;
+        result.sink
+            = AlsaSink::open(c.alsaDevice, AudioConfig::preferredRate, c.alsaPeriodFrames, c.alsaPeriods, result.error);
+        return result;
+    });
+    if (opened && opened->sink) {
+        connection.alsa = std::move(opened->sink);
+        return true;
+    }
+    why = opened ? opened->error : "the device " + noReply();
+    return false;
+}
+
+bool connectJack(
+    const AudioConfig &, const AudioRoutes::Deadline &deadline, AudioConnection &connection, std::string &why)
+{
+    struct Opened {
+        std::unique_ptr<JackOutput> jack;
+        std::string error;
+    };
+    auto opened = AudioWait::callUntil(deadline(), [] {
+        Opened result;
+        result.jack = JackOutput::open(result.error);
+        return result;
+    });
+    if (opened && opened->jack) {
+        connection.jack = std::move(opened->jack);
+        return true;
+    }
+    why = opened ? opened->error : "the JACK server " + noReply();
+    return false;
+}
+
+// The routes to an audio output; AudioConfig::order says which are tried,
+// in which order.
+struct Route {
+    Backend backend;
+    // As the report of what was tried names it.
+    std::string (*name)(const AudioConfig &config);
+    bool (*connect)(const AudioConfig &config, const AudioRoutes::Deadline &deadline, AudioConnection &connection,
+        std::string &why);
+    // What the user can do when the server an output played through stops.
+    const char *restartAdvice;
+};
+
+const Route routes[] = {
+    {Backend::PulseAudio, [](const AudioConfig &) -> std::string { return "PulseAudio (or PipeWire)"; }, connectPulse,
+        "Check that the desktop's sound server (PulseAudio or PipeWire) is running"},
+    {Backend::Alsa, [](const AudioConfig &config) { return "ALSA device \"" + config.alsaDevice + "\""; }, connectAlsa,
+        "Check that the sound card (or the sound server behind the ALSA device) is still there "
+        "and not held by another program"},
+    {Backend::Jack, [](const AudioConfig &) -> std::string { return "JACK"; }, connectJack,
+        "Check that the JACK server is running (start it again, for example with QjackCtl or "
+        "\"jack_control start\")"},
+};
+
+const Route &routeOf(Backend backend)
+{
+    return *std::find_if(
+        std::begin(routes), std::end(routes), [backend](const Route &route) { return route.backend == backend; });
+}
+
+} // namespace
+
+AudioConnection::AudioConnection() = default;
+AudioConnection::~AudioConnection() = default;
+AudioConnection::AudioConnection(AudioConnection &&) noexcept = default;
+AudioConnection &AudioConnection::operator=(AudioConnection &&) noexcept = default;
+
+AudioConnection AudioConnection::connect(const AudioConfig &config)
+{
+    AudioConnection connection;
+    std::vector<AudioRoutes::Route> tries;
+    for (const Backend backend : config.order) {
+        const Route &route = routeOf(backend);
+        tries.push_back({route.name(config),
+            [&config, &connection, &route](const AudioRoutes::Deadline &deadline, std::string &why) {
+                return route.connect(config, deadline, connection, why);
+            }});
+    }
+    AudioRoutes::Result result = AudioRoutes::connect(tries);
+    if (result.connected)
+        connection.route = config.order[*result.connected];
+    connection.tried = std::move(result.tried);
+    return connection;
+}
+
+void AudioConnection::preload(const AudioConfig &config)
+{
+    if (std::find(config.order.begin(), config.order.end(), Backend::Alsa) != config.order.end())
+        AlsaConfiguration::preload();
+}
+
+const char *AudioConnection::restartAdvice(Backend backend) { return routeOf(backend).restartAdvice; }
+
+double AudioConnection::sampleRate() const
+{
+    if (pulse)
+        return pulse->sampleRate();
+    if (alsa)
+        return alsa->sampleRate();
+    return jack ? jack->sampleRate() : AudioConfig::preferredRate;
+}
+
+std::unique_ptr<AudioOutput> AudioConnection::start(SynthRenderer &renderer, const AudioConfig &config)
+{
+    if (pulse) {
+        pulse->start(renderer, config.idleSeconds);
+        return std::move(pulse);
+    }
+    if (alsa)
+        return std::make_unique<PlaybackThread>(renderer, std::move(alsa), config.idleSeconds, config.realtime);
+    if (jack) {
+        std::string error;
+        if (jack->start(renderer, config.idleSeconds, error))
+            return std::move(jack);
+        tried.push_back("JACK: " + error);
+    }
+    return nullptr;
+}
+
+std::string AudioConnection::failureText() const
+{
+    const std::string byItself = "\nThe built-in synthesizer stays open and connects to the audio output by "
+                                 "itself as soon as one answers (it tries every second); the notes played "
+                                 "meanwhile are not heard. To play through a MIDI port instead, choose it in "
+                                 "Options.";
+    if (serverSilent) {
+        return "The built-in synthesizer could not open an audio output: the sound server does not "
+               "answer. Tried:"
+            + ReportText::lines(tried)
+            + "\nThe sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may "
+              "be stopped or hanging. Restart it (for example with \"systemctl --user restart "
+              "pipewire-pulse\" or \"pulseaudio -k\")."
+            + byItself;
+    }
+    return "The built-in synthesizer could not open an audio output. Tried:" + ReportText::lines(tried)
+        + "\nStart your desktop's sound server (PulseAudio or PipeWire, for example with "
+          "\"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\"), or check that a "
+          "sound card is present and not held by another program."
+        + byItself;
+}
