@@ -5,8 +5,8 @@
 
 class QTextBrowser;
 
-// The user guide (the README, installed with the program), shown inside
-// the program with its Markdown rendered. Help → "User guide" and F1 open
+// The user guide (doc/guide.md of the sources, installed with the program),
+// shown inside the program with its Markdown rendered. Help → "User guide" and F1 open
 // it, and so does the About window's link.
 class UserGuide : public QDialog {
     Q_OBJECT

@@ -86,6 +86,40 @@ frmSplash *findSplash()
     return nullptr;
 }
 
+// The guide as F1 shows it in a running program: its window's title, and
+// the text of its browser as the user reads it, whole and line by line.
+struct ShownGuide {
+    QString title;
+    QString text;
+    QStringList lines;
+};
+
+ShownGuide showGuide()
+{
+    ShownGuide guide;
+    App app;
+    app.start();
+    if (!QTest::qWaitForWindowActive(&app.window))
+        return guide;
+    QTimer::singleShot(0, [&guide] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            guide.title = modal->windowTitle();
+            guide.text = modal->findChild<QTextBrowser *>("guidetext")->toPlainText();
+            modal->close();
+        }
+    });
+    pressInFocusWindow(Qt::Key_F1);
+    guide.lines = guide.text.split('\n');
+    return guide;
+}
+
+// Shown once for every test that reads it.
+const ShownGuide &shownGuide()
+{
+    static const ShownGuide guide = showGuide();
+    return guide;
+}
+
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -438,24 +472,38 @@ private slots:
     void f1ShowsTheUserGuide()
     {
         QVERIFY(QFileInfo(UserGuide::pathFrom(TONVERA_PROGRAM_DIR)).isFile());
-        QCOMPARE(UserGuide::pathFrom("/usr/bin"), QString("/usr/share/doc/tonvera/README.md"));
-        App app;
-        app.start();
-        QVERIFY(QTest::qWaitForWindowActive(&app.window));
-        QString title;
-        QString shown;
-        QTimer::singleShot(0, this, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            QVERIFY(modal);
-            title = modal->windowTitle();
-            shown = modal->findChild<QTextBrowser *>("guidetext")->toPlainText();
-            modal->close();
-        });
-        pressInFocusWindow(Qt::Key_F1);
-        QCOMPARE(title, QString("Tonvera user guide"));
-        QVERIFY2(shown.contains("Quick start"), qPrintable(shown.left(200)));
-        QVERIFY(!shown.contains("## Quick start"));
-        QVERIFY(!shown.contains("**Melody**"));
+        QCOMPARE(UserGuide::pathFrom("/usr/bin"), QString("/usr/share/doc/tonvera/guide.md"));
+        const ShownGuide &guide = shownGuide();
+        QCOMPARE(guide.title, QString("Tonvera user guide"));
+        QVERIFY2(guide.lines.contains("Tonvera user guide"), qPrintable(guide.text.left(200)));
+        QVERIFY(!guide.text.contains("# Tonvera user guide"));
+        QVERIFY(!guide.text.contains("**Melody**"));
+    }
+
+    // F1 shows the musicians' guide: its sections, as headings, and nothing
+    // of building, testing or measuring the program.
+    void guideIsTheMusiciansOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        for (const char *heading : {"The main window", "What every exercise window has", "The exercises", "Keys",
+                 "Statistics and \"Favour my mistakes\"", "Answering on a MIDI keyboard", "Sound",
+                 "The built-in synthesizer", "Which SoundFont is played", "When there is no sound"})
+            QTest::newRow(heading) << heading << true;
+        for (const char *engineering : {"ctest", "cmake", "Sanitizer", "bench_", "test_", "tools/dev.sh", "./build",
+                 "lintian", "p99", "frames", "README", "HACKING", "src/"})
+            QTest::newRow(engineering) << engineering << false;
+    }
+    void guideIsTheMusiciansOnly()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        const ShownGuide &guide = shownGuide();
+        QVERIFY(!guide.text.isEmpty());
+        if (shown)
+            QVERIFY2(guide.lines.contains(text), qPrintable(text));
+        else
+            QVERIFY2(!guide.text.contains(text, Qt::CaseInsensitive), qPrintable(text));
     }
 
     void splashHasOurTexts()

@@ -55,7 +55,8 @@ private slots:
         QTest::newRow("man page") << "usr/share/man/man1/tonvera.1.gz";
         QTest::newRow("copyright") << "usr/share/doc/tonvera/copyright";
         QTest::newRow("changelog") << "usr/share/doc/tonvera/changelog.gz";
-        QTest::newRow("user guide") << "usr/share/doc/tonvera/README.md";
+        QTest::newRow("user guide") << "usr/share/doc/tonvera/guide.md";
+        QTest::newRow("README") << "usr/share/doc/tonvera/README.md";
     }
     void holdsItsFiles()
     {
@@ -63,11 +64,16 @@ private slots:
         QVERIFY2(QFileInfo(QDir(root).filePath(path)).isFile(), qPrintable(path));
     }
 
-    // The program finds the guide where the package puts it.
+    // The program finds the guide where the package puts it, and that is
+    // the musicians' guide of the sources.
     void programFindsItsGuide()
     {
-        QCOMPARE(UserGuide::pathFrom(QDir(root).filePath("usr/bin")),
-            QDir(root).filePath("usr/share/doc/tonvera/README.md"));
+        const QString installed = UserGuide::pathFrom(QDir(root).filePath("usr/bin"));
+        QCOMPARE(installed, QDir(root).filePath("usr/share/doc/tonvera/guide.md"));
+        QFile shown(installed);
+        QFile source(QDir(TONVERA_SOURCE_DIR).filePath("doc/guide.md"));
+        QVERIFY(shown.open(QIODevice::ReadOnly) && source.open(QIODevice::ReadOnly));
+        QVERIFY(shown.readAll() == source.readAll());
     }
 
     void statesItsLicence()
