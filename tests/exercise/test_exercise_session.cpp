@@ -175,6 +175,8 @@ private slots:
 
 void TestExerciseSession::cycle_data()
 {
+    // A row of the table a line.
+    // clang-format off
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("score"); // questions/answers/right/percentage
     QTest::addColumn<QString>("shown"); // verdict and answer
@@ -220,6 +222,7 @@ void TestExerciseSession::cycle_data()
         << "You played A#: not one of the answers";
     QTest::newRow("played in practice: only named")
         << "practice play61" << "0/0/0/0" << "- -" << false << true << true << "" << "You played C#";
+    // clang-format on
 }
 
 void TestExerciseSession::cycle()
@@ -240,6 +243,8 @@ void TestExerciseSession::cycle()
 
 void TestExerciseSession::autoNew_data()
 {
+    // A row of the table a line.
+    // clang-format off
     QTest::addColumn<bool>("keepsVerdict");
     QTest::addColumn<bool>("revealsAfterScore");
     QTest::addColumn<QString>("script");
@@ -255,6 +260,7 @@ void TestExerciseSession::autoNew_data()
         << true << true << "autonew new answer0" << "2/1/1/100" << QStringList {"- -", "Right! Answer 0"};
     QTest::newRow("until nothing is left to ask")
         << false << false << "autonew new answer0 answer1" << "2/2/2/100" << QStringList {"- -", "- -"};
+    // clang-format on
 }
 
 void TestExerciseSession::autoNew()
@@ -271,6 +277,8 @@ void TestExerciseSession::autoNew()
 
 void TestExerciseSession::statisticsAndWeights_data()
 {
+    // A row of the table a line.
+    // clang-format off
     QTest::addColumn<QString>("script");
     // Entry by entry 0 to 3: asked, answered, right, weight.
     QTest::addColumn<QString>("entries");
@@ -284,6 +292,7 @@ void TestExerciseSession::statisticsAndWeights_data()
                                              << -1.0;
     QTest::newRow("reset forgets statistics and weights")
         << "new answer2 reset" << "0 0 0 1, 0 0 0 1, 0 0 0 1, 0 0 0 1" << -1.0;
+    // clang-format on
 }
 
 void TestExerciseSession::statisticsAndWeights()
