@@ -17,7 +17,7 @@
 #include "PrivatePulseServer.h"
 
 #include "app/TonveraApp.h"
-#include "midi/optionsform.h"
+#include "options/optionsform.h"
 
 #include <QApplication>
 #include <QComboBox>

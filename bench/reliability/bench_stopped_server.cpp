@@ -8,7 +8,7 @@
 #include "PrivatePulseServer.h"
 #include "app/TonveraApp.h"
 #include "midi/audio/AudioWait.h"
-#include "midi/optionsform.h"
+#include "options/optionsform.h"
 
 #include <QApplication>
 #include <QMessageBox>

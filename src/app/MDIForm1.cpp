@@ -8,7 +8,7 @@
 #include "ui/MessageBoxes.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
-#include "midi/optionsform.h"
+#include "options/optionsform.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -15,8 +15,8 @@
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/input/JackMidiIn.h"
-#include "midi/optionsform.h"
 #include "midi/ports/SystemPorts.h"
+#include "options/optionsform.h"
 
 #include <QCheckBox>
 #include <QComboBox>

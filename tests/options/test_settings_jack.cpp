@@ -3,9 +3,9 @@
 #include "RecordingMessageBoxes.h"
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
-#include "midi/optionsform.h"
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
+#include "options/optionsform.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "midi/optionsform.h"
+#include "options/optionsform.h"
 
 #include "midi/InstrumentNames.h"
 #include "midi/MidiInput.h"

@@ -2,7 +2,7 @@
 #include "RecordingMidiService.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
-#include "midi/optionsform.h"
+#include "options/optionsform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
