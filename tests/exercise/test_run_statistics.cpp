@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 // One verdict of a scripted run: its answers (one, or one per note of a
@@ -19,6 +20,9 @@ struct Verdict {
 };
 using Run = QList<Verdict>;
 Q_DECLARE_METATYPE(Run)
+// Answers in order: the entry asked, the entry answered.
+using Answers = QList<std::pair<int, int>>;
+Q_DECLARE_METATYPE(Answers)
 
 namespace {
 
@@ -209,6 +213,56 @@ private slots:
         for (int i = 0; i < 120; ++i)
             sixths += weights.draw(twelve, random) == sixthMajor;
         QCOMPARE(sixths, 10);
+    }
+
+    // The weights of four entries after a run of answers, and the share of
+    // the draws each then gets: the entry asked gains 2 per wrong answer,
+    // the entry it was taken for 1, and five right answers running to the
+    // entry asked take back both.
+    void weightsOfAskedAndTakenFor_data()
+    {
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QList<double>>("weights");
+        QTest::newRow("nothing wrong yet") << Answers {{1, 1}} << QList<double> {1, 1, 1, 1};
+        QTest::newRow("one wrong: 2 to the asked, 1 to the taken for")
+            << Answers {{1, 2}} << QList<double> {1, 3, 2, 1};
+        QTest::newRow("the same mistake twice") << Answers {{1, 2}, {1, 2}} << QList<double> {1, 5, 3, 1};
+        QTest::newRow("two entries taken for the same one")
+            << Answers {{1, 2}, {3, 2}} << QList<double> {1, 3, 3, 3};
+        QTest::newRow("taken for each other") << Answers {{1, 2}, {2, 1}} << QList<double> {1, 4, 4, 1};
+        QTest::newRow("four right answers forgive nothing")
+            << Answers {{1, 2}, {1, 1}, {1, 1}, {1, 1}, {1, 1}} << QList<double> {1, 3, 2, 1};
+        QTest::newRow("five right answers take back the asked and the taken for")
+            << Answers {{1, 2}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}} << QList<double> {1, 1, 1, 1};
+        QTest::newRow("forgiven, the taken for keeps what another entry's mistake added")
+            << Answers {{1, 2}, {3, 2}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}} << QList<double> {1, 1, 2, 3};
+        QTest::newRow("the taken for's own right answers forgive only its own mistakes")
+            << Answers {{1, 2}, {2, 3}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}} << QList<double> {1, 3, 2, 1};
+        QTest::newRow("a mistake after forgiveness counts again")
+            << Answers {{1, 2}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 3}} << QList<double> {1, 3, 1, 2};
+    }
+    void weightsOfAskedAndTakenFor()
+    {
+        QFETCH(Answers, answers);
+        QFETCH(QList<double>, weights);
+        MistakeWeights mistakes;
+        for (const auto &[asked, answered] : answers)
+            mistakes.record(asked, answered);
+        double total = 0;
+        for (int entry = 0; entry < weights.size(); ++entry) {
+            QCOMPARE(mistakes.weight(entry), weights[entry]);
+            total += weights[entry];
+        }
+        // r evenly spread, twelve draws for each unit of weight: each entry
+        // is drawn twelve times its weight.
+        const Selection four(std::vector<bool>(4, true));
+        const int draws = static_cast<int>(12 * total);
+        ScriptedRandom random(evenly(draws));
+        QList<int> drawn(4, 0);
+        for (int i = 0; i < draws; ++i)
+            ++drawn[mistakes.draw(four, random)];
+        for (int entry = 0; entry < weights.size(); ++entry)
+            QCOMPARE(drawn[entry], static_cast<int>(12 * weights[entry]));
     }
 
     // With nothing to favour, a weighted draw picks what the even draw does
