@@ -13,13 +13,6 @@
 #include <chrono>
 #include <memory>
 
-namespace {
-
-// Generous: a message crosses the dummy server in about one period.
-constexpr int arrivalTimeoutMs = 3000;
-
-} // namespace
-
 // The chords window with the program's own MIDI output, its device set to a
 // JACK receiver on a server of the test's own: chords cross the server as
 // note-ons placed on JACK's frame clock as they were sent.
@@ -74,10 +67,10 @@ void TestChordsJack::askThirteenOnF()
 void TestChordsJack::blockChordArrivesTogetherInOrder()
 {
     askThirteenOnF();
-    QVERIFY(rig->receiver->waitForMessages(6, arrivalTimeoutMs));
-    QCOMPARE(toList(rig->notesReceived()), (IntList {65, 69, 72, 75, 79, 86}));
+    QVERIFY(rig->receiver->waitForMessages(6, MidiReceiver::arrivalTimeoutMs));
+    QCOMPARE(toList(rig->receiver->notesReceived()), (IntList {65, 69, 72, 75, 79, 86}));
     double span = 0;
-    for (double gap : rig->spacingMs())
+    for (double gap : rig->receiver->spacingMs())
         span += gap;
     // Sent one right after the other, where an arpeggio at the slider's
     // 100 ms would span 500 ms; a busy machine may take the program off the
@@ -91,15 +84,15 @@ void TestChordsJack::arpeggioArrivesWithTheSlidersSpacing()
     window->findChild<QRadioButton *>("Arpeggiooption")->setChecked(true);
     window->findChild<QSlider *>("slidermultinotes")->setValue(pauseMs);
     askThirteenOnF();
-    QVERIFY(rig->receiver->waitForMessages(6, arrivalTimeoutMs));
-    QCOMPARE(toList(rig->notesReceived()), (IntList {65, 69, 72, 75, 79, 86}));
+    QVERIFY(rig->receiver->waitForMessages(6, MidiReceiver::arrivalTimeoutMs));
+    QCOMPARE(toList(rig->receiver->notesReceived()), (IntList {65, 69, 72, 75, 79, 86}));
     // The interval time lies between the notes, neither nothing nor the
     // Auto NEW pause of 1250 ms. The pauses keep to a beat, so the arpeggio
     // spans five of them; a late cycle of a loaded dummy server shifts an
     // arrival by tens of milliseconds, and its frame clock then loses time,
     // so the bounds leave room (the benchmark measures how exactly the notes
     // are spaced).
-    const double span = rig->arrivalSpanMs();
+    const double span = rig->receiver->arrivalSpanMs();
     QVERIFY2(span > 3 * pauseMs && span < 10 * pauseMs, qPrintable(QStringLiteral("%1 ms").arg(span)));
 }
 

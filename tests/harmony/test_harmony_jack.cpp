@@ -10,13 +10,6 @@
 
 #include <memory>
 
-namespace {
-
-// Generous: a message crosses the dummy server in about one period.
-constexpr int arrivalTimeoutMs = 3000;
-
-} // namespace
-
 // The harmony window with the program's own MIDI output on a JACK receiver:
 // its chords cross a real server, note by note in the order built.
 class TestHarmonyJack : public QObject {
@@ -44,12 +37,12 @@ private slots:
         for (int d = 0; d < 7; ++d)
             controls::setTicked(window, QStringLiteral("chord_%1").arg(d), d == 4);
         controls::click(window, "New");
-        QVERIFY(rig->receiver->waitForMessages(4, arrivalTimeoutMs));
-        QCOMPARE(toList(rig->notesReceived()), (IntList {67, 71, 74, 55}));
+        QVERIFY(rig->receiver->waitForMessages(4, MidiReceiver::arrivalTimeoutMs));
+        QCOMPARE(toList(rig->receiver->notesReceived()), (IntList {67, 71, 74, 55}));
         // Sent one right after the other, not an arpeggio time (250 ms)
         // apart; a busy machine may take the program off the processor
         // between two sends, so the bound leaves it room.
-        for (double gap : rig->spacingMs())
+        for (double gap : rig->receiver->spacingMs())
             QVERIFY2(gap < 50, qPrintable(QString::number(gap)));
     }
 
@@ -62,13 +55,13 @@ private slots:
         constexpr int pauseMs = 300;
         window->findChild<QSlider *>("sliderintervals")->setValue(pauseMs);
         controls::click(window, "playchord_6");
-        QVERIFY(rig->receiver->waitForMessages(3, arrivalTimeoutMs));
-        QCOMPARE(toList(rig->notesReceived()), (IntList {67, 71, 74}));
+        QVERIFY(rig->receiver->waitForMessages(3, MidiReceiver::arrivalTimeoutMs));
+        QCOMPARE(toList(rig->receiver->notesReceived()), (IntList {67, 71, 74}));
         // The arpeggio time lies between them, twice (the benchmark measures
         // how exactly). A late cycle of a loaded dummy server shifts one
         // arrival by tens of milliseconds: the bounds leave it room, and
         // notes sounded together would span nothing.
-        const double span = rig->arrivalSpanMs();
+        const double span = rig->receiver->arrivalSpanMs();
         QVERIFY2(span > pauseMs && span < 10 * pauseMs, qPrintable(QStringLiteral("%1 ms").arg(span)));
     }
 

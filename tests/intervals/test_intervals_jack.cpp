@@ -10,13 +10,6 @@
 
 #include <memory>
 
-namespace {
-
-// Generous: a message crosses the dummy server in about one period.
-constexpr int arrivalTimeoutMs = 3000;
-
-} // namespace
-
 // The intervals window with the program's own MIDI output on a JACK
 // receiver: its notes cross a real server, spaced as the slider says.
 class TestIntervalsJack : public QObject {
@@ -46,14 +39,13 @@ private slots:
         window->findChild<QComboBox *>("Combo1")->setCurrentIndex(3);
         window->findChild<QSlider *>("slidermultinotes")->setValue(120);
         controls::click(window, "New");
-        QVERIFY(rig->receiver->waitForMessages(2, arrivalTimeoutMs));
-        QCOMPARE(toList(rig->notesReceived()), (IntList{62, 69}));
+        QVERIFY(rig->receiver->waitForMessages(2, MidiReceiver::arrivalTimeoutMs));
+        QCOMPARE(toList(rig->receiver->notesReceived()), (IntList{62, 69}));
         // The interval time lies between them, not the Auto NEW pause of
         // 1250 ms nor none; a late cycle of a loaded dummy server shifts an
         // arrival by tens of milliseconds (the benchmark measures how
         // exactly they are spaced).
-        const std::vector<MidiReceiver::Message> messages = rig->receiver->messages();
-        const double gap = std::chrono::duration<double, std::milli>(messages[1].arrival - messages[0].arrival).count();
+        const double gap = rig->receiver->arrivalGapsMs().at(0);
         QVERIFY2(gap > 40 && gap < 1000, qPrintable(QString::number(gap)));
     }
 
@@ -62,9 +54,9 @@ private slots:
         controls::click(window, "Notest");
         controls::click(window, "together");
         controls::click(window, "playint_4");
-        QVERIFY(rig->receiver->waitForMessages(2, arrivalTimeoutMs));
-        QCOMPARE(toList(rig->notesReceived()).mid(0, 1), IntList{state.hasQuestion() ? state.root() : 60});
-        QCOMPARE(rig->notesReceived().at(1) - rig->notesReceived().at(0), 4);
+        QVERIFY(rig->receiver->waitForMessages(2, MidiReceiver::arrivalTimeoutMs));
+        QCOMPARE(toList(rig->receiver->notesReceived()).mid(0, 1), IntList{state.hasQuestion() ? state.root() : 60});
+        QCOMPARE(rig->receiver->notesReceived().at(1) - rig->receiver->notesReceived().at(0), 4);
     }
 
 private:

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "midi/message/ShortMessage.h"
+#include "ReceivedMessage.h"
 
-#include <chrono>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+class FixtureClient;
 
 // A real receiving JACK MIDI client: one MIDI input port that records every
 // message it gets, with its arrival time. Needs a running JACK server (see
@@ -17,24 +17,10 @@
 // the calls below move them from there into the list they read.
 class MidiReceiver {
 public:
-    struct Message {
-        std::vector<unsigned char> bytes;
-        // When our process callback saw the cycle that carried it.
-        std::chrono::steady_clock::time_point arrival;
-        // Where the sender put it on JACK's frame clock: the cycle's first
-        // frame plus offset, its place in the cycle.
-        std::uint32_t frame = 0;
-        std::uint32_t offset = 0;
+    using Message = ReceivedMessage;
 
-        // The bytes as a short message; an empty one (no status) when they
-        // are not one.
-        ShortMessage shortMessage() const
-        {
-            if (bytes.empty() || bytes.size() > 3 || ShortMessage::length(bytes[0]) != int(bytes.size()))
-                return {};
-            return ShortMessage::fromBytes(bytes[0], bytes.size() > 1 ? bytes[1] : 0, bytes.size() > 2 ? bytes[2] : 0);
-        }
-    };
+    // Generous: a message crosses the dummy server in about one period.
+    static constexpr int arrivalTimeoutMs = 3000;
 
     explicit MidiReceiver(const std::string &clientName, const std::string &portName = "in");
     ~MidiReceiver();
@@ -43,7 +29,7 @@ public:
 
     // False when the port could not be made; failure() says why.
     bool isOpen() const;
-    const std::string &failure() const;
+    const std::string &failure() const { return failure_; }
     // "client:port", as JACK lists it.
     const std::string &portName() const;
     // The server's, 0 when the port could not be made.
@@ -60,12 +46,29 @@ public:
     std::vector<unsigned char> bytes() const;
     void clear();
 
+    // The note numbers of the note-ons received, in order; -1 for anything
+    // else, and for a note-on on another channel (0 to 15) or of another
+    // velocity than the ones given (any, where negative).
+    std::vector<int> notesReceived(int channel = -1, int velocity = -1) const;
+    // The spacing of the messages received, in milliseconds, by the frames
+    // at which the sender placed them on JACK's clock. A loaded dummy
+    // server runs cycles late and its frame clock then loses time, so these
+    // can only shrink: good for bounds from above.
+    std::vector<double> spacingMs() const;
+    // The same by the receiver's clock, from each message's arrival to the
+    // next's: a late cycle shifts one arrival, lengthening one gap and
+    // shortening the next, but no time is lost.
+    std::vector<double> arrivalGapsMs() const;
+    // From the first message's arrival to the last's, in milliseconds, by
+    // the receiver's clock: the one to bound from below.
+    double arrivalSpanMs() const;
+
     // Removes the port from the server, as when a program quits. What
     // arrived so far stays readable. A receiver whose server has stopped
     // leaves its client to libjack, which frees it.
     void close();
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> d;
+    std::unique_ptr<FixtureClient> client_;
+    std::string failure_;
 };

@@ -1,7 +1,7 @@
 #include "JackRig.h"
+#include "Lists.h"
 #include "exercises/notes/NotesState.h"
 #include "exercises/notes/formmelody.h"
-#include "midi/message/ShortMessage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,12 +11,7 @@
 
 #include <memory>
 
-using IntList = QList<int>;
-
 namespace {
-
-// Generous: a message crosses the dummy server in about one period.
-constexpr int arrivalTimeoutMs = 3000;
 
 const IntList startingPool{48, 50, 52, 53, 55, 57, 59, 60, 62, 64, 65, 67, 69, 71,
                            72, 74, 76, 77, 79, 81, 83, 84, 86, 88, 89, 91, 93, 95};
@@ -40,7 +35,8 @@ private slots:
     void practiceKeySoundsItsNote();
 
 private:
-    // The note numbers of the note-ons the receiver got, in order.
+    // The note numbers of the note-ons the receiver got, in order: each on
+    // the output's channel at the output's velocity, else -1.
     IntList notesReceived() const;
     void press(Qt::Key key);
 
@@ -76,17 +72,7 @@ void TestNotesJack::cleanup()
 
 IntList TestNotesJack::notesReceived() const
 {
-    IntList notes;
-    for (const MidiReceiver::Message &message : receiver->messages()) {
-        const ShortMessage received = message.shortMessage();
-        if (received.status() != ShortMessage::NoteOn || received.velocity() != 100) {
-            qWarning("unexpected message of %zu bytes", message.bytes.size());
-            notes << -1;
-            continue;
-        }
-        notes << received.note();
-    }
-    return notes;
+    return toList(receiver->notesReceived(0, 100));
 }
 
 void TestNotesJack::press(Qt::Key key)
@@ -105,7 +91,7 @@ void TestNotesJack::newSendsNotesOfThePool()
         QCOMPARE(state.questnotes.size(), std::size_t(1));
         asked << state.questnotes.front();
     }
-    QVERIFY(receiver->waitForMessages(presses, arrivalTimeoutMs));
+    QVERIFY(receiver->waitForMessages(presses, MidiReceiver::arrivalTimeoutMs));
     const IntList received = notesReceived();
     QCOMPARE(received, asked);
     for (int note : received)
@@ -117,10 +103,10 @@ void TestNotesJack::groupArrivesInOrder()
     window->findChild<QComboBox *>("nnotescombo")->setCurrentIndex(4);
     window->findChild<QSlider *>("slidermultinotes")->setValue(0);
     press(Qt::Key_N);
-    QVERIFY(receiver->waitForMessages(5, arrivalTimeoutMs));
+    QVERIFY(receiver->waitForMessages(5, MidiReceiver::arrivalTimeoutMs));
     QCOMPARE(notesReceived(), IntList(state.questnotes.begin(), state.questnotes.end()));
     press(Qt::Key_R);
-    QVERIFY(receiver->waitForMessages(10, arrivalTimeoutMs));
+    QVERIFY(receiver->waitForMessages(10, MidiReceiver::arrivalTimeoutMs));
     const IntList received = notesReceived();
     QCOMPARE(received.mid(5), received.mid(0, 5));
 }
@@ -130,7 +116,7 @@ void TestNotesJack::practiceKeySoundsItsNote()
     window->findChild<QRadioButton *>("Notest")->click();
     press(Qt::Key_C);
     QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
-    QVERIFY(receiver->waitForMessages(2, arrivalTimeoutMs));
+    QVERIFY(receiver->waitForMessages(2, MidiReceiver::arrivalTimeoutMs));
     QCOMPARE(notesReceived(), (IntList{60, 68}));
 }
 

@@ -109,10 +109,7 @@ void TestPlayedJack::init()
     QVERIFY2(keyboard->isOpen(), keyboard->failure().c_str());
     // Connected by hand, as with jack_connect: not a physical port, so the
     // program does not connect it itself.
-    QVERIFY(keyboard->connectTo(rig->input->jackPortName()));
-    // A new connection carries MIDI from the server's next graph on: what
-    // the keyboard sent before that would be lost.
-    QVERIFY(keyboard->waitForCycles(3, arrivalTimeoutMs));
+    QVERIFY(keyboard->connectTo(rig->input->jackPortName(), arrivalTimeoutMs));
     rig->receiver->clear();
 }
 
@@ -369,8 +366,7 @@ void TestPlayedJack::optionsChooseTheKeyboardAndTheSound()
     // connected by hand again.
     rig->input->setChoice({});
     rig->input->setThru(true);
-    QVERIFY(keyboard->connectTo(rig->input->jackPortName()));
-    QVERIFY(keyboard->waitForCycles(3, arrivalTimeoutMs));
+    QVERIFY(keyboard->connectTo(rig->input->jackPortName(), arrivalTimeoutMs));
     play({71});
     QTRY_COMPARE_WITH_TIMEOUT(label(window, "playedlabel"), QStringLiteral("You played B"), arrivalTimeoutMs);
     // Nothing of D (no sound) nor of A (not listened to) reached the output.

@@ -13,13 +13,6 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-// Generous: a message crosses the dummy server in about one period.
-constexpr int arrivalTimeoutMs = 3000;
-
-} // namespace
-
 // The scales window with the program's own MIDI output on a JACK receiver:
 // a scale crosses a real server note by note at the window's pace.
 class TestScalesJack : public QObject {
@@ -48,25 +41,10 @@ private slots:
     void practicePressSendsItsScale();
 
 private:
-    // When each message arrived, in milliseconds after the first: the
-    // cycle that carried it, on the system clock. (The dummy driver's frame
-    // clock runs some tenths of a percent off the system clock, which over a
-    // scale adds up to more than the spacing's error.)
-    QList<double> arrivalsMs() const;
-
     std::unique_ptr<JackRig> rig;
     ScalesState state;
     Formscales *window = nullptr;
 };
-
-QList<double> TestScalesJack::arrivalsMs() const
-{
-    const std::vector<MidiReceiver::Message> got = rig->receiver->messages();
-    QList<double> arrivals;
-    for (const MidiReceiver::Message &message : got)
-        arrivals << std::chrono::duration<double, std::milli>(message.arrival - got.front().arrival).count();
-    return arrivals;
-}
 
 void TestScalesJack::scaleArrivesInOrderAtThePace_data()
 {
@@ -87,18 +65,18 @@ void TestScalesJack::scaleArrivesInOrderAtThePace()
     controls::click(window, QStringLiteral("scales_%1").arg(row));
     window->findChild<QSlider *>("sliderintervals")->setValue(pauseMs);
     controls::click(window, "New");
-    QVERIFY(rig->receiver->waitForMessages(static_cast<std::size_t>(notes.size()), arrivalTimeoutMs));
-    QCOMPARE(toList(rig->notesReceived()), notes);
+    QVERIFY(rig->receiver->waitForMessages(static_cast<std::size_t>(notes.size()), MidiReceiver::arrivalTimeoutMs));
+    QCOMPARE(toList(rig->receiver->notesReceived()), notes);
 
     // The notes cross the server one by one at the window's pace, not in a
     // burst. A busy machine can hold one note back by many milliseconds (it
     // then lengthens one gap and shortens the next), so the pace is read
     // off the median gap; how exactly the notes keep it is the benchmark's
-    // to measure.
-    const QList<double> arrivals = arrivalsMs();
-    QList<double> gaps;
-    for (qsizetype k = 1; k < arrivals.size(); ++k)
-        gaps << arrivals[k] - arrivals[k - 1];
+    // to measure. The gaps are read by the cycles that carried the notes,
+    // on the system clock: the dummy driver's frame clock runs some tenths
+    // of a percent off it, which over a scale adds up to more than the
+    // spacing's error.
+    std::vector<double> gaps = rig->receiver->arrivalGapsMs();
     std::sort(gaps.begin(), gaps.end());
     const double medianGap = gaps[gaps.size() / 2];
     QVERIFY2(std::abs(medianGap - pauseMs) < pauseMs / 4.0,
@@ -113,8 +91,8 @@ void TestScalesJack::practicePressSendsItsScale()
     window->findChild<QComboBox *>("Combo1")->setCurrentIndex(12);
     controls::click(window, "Notest");
     controls::click(window, "playscale_0");
-    QVERIFY(rig->receiver->waitForMessages(8, arrivalTimeoutMs));
-    QCOMPARE(toList(rig->notesReceived()), (IntList {71, 73, 75, 76, 78, 80, 82, 83}));
+    QVERIFY(rig->receiver->waitForMessages(8, MidiReceiver::arrivalTimeoutMs));
+    QCOMPARE(toList(rig->receiver->notesReceived()), (IntList {71, 73, 75, 76, 78, 80, 82, 83}));
 }
 
 QTEST_MAIN(TestScalesJack)
