@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -71,6 +72,7 @@ private slots:
     void scaleDownward();
     void degreeInTheKey();
     void thruSoundsNotesAndPedalOnTheOutputsChannel();
+    void thruNeverSendsTheKeysBackToTheirKeyboard();
     void systemMessagesIgnoredAllChannelsRead();
     void floodLosesNoNote();
     void keyboardThatGoesAwayEndsItsNotes();
@@ -274,6 +276,55 @@ void TestPlayedJack::thruSoundsNotesAndPedalOnTheOutputsChannel()
     rig->midi->MidiChannel = Midi_interface::startChannel;
     const std::vector<unsigned char> expected {0xB2, 64, 127, 0x92, 62, 77, 0x82, 62, 0, 0xB2, 64, 0};
     QCOMPARE(rig->receiver->bytes(), expected);
+}
+
+// A keyboard with a sound of its own: its client has an input port too,
+// chosen as the program's output. What it plays is not sent back to it,
+// which would sound every key twice (or, with its own thru on, loop), while
+// on another output the same keys sound.
+void TestPlayedJack::thruNeverSendsTheKeysBackToTheirKeyboard()
+{
+    // The program learns who is connected from JACK's notices, which come
+    // apart from the MIDI. Once it has ended the note of a keyboard that
+    // went away, it has read the connections as they are, the synthesizer
+    // keyboard's among them.
+    play({60}, 0, false);
+    waitForThruMessages(1);
+    MidiSender synthKeyboard("tonvera-played-synth-keyboard", "out", "in");
+    QVERIFY2(synthKeyboard.isOpen(), synthKeyboard.failure().c_str());
+    QVERIFY(synthKeyboard.connectTo(rig->input->jackPortName(), arrivalTimeoutMs));
+    keyboard->close();
+    waitForThruMessages(2);
+    QCOMPARE(rig->receiver->bytes(), (Bytes {0x90, 60, 100, 0x80, 60, 0}));
+
+    // A failed check returns at once; the next test finds the receiver as
+    // the output again.
+    const struct Restore {
+        JackRig &rig;
+        ~Restore() { rig.openReceiver(); }
+    } restore {*rig};
+    QVERIFY2(rig->openPort(synthKeyboard.inputPortName()), rig->failure().c_str());
+    QSignalSpy played(rig->input.get(), &MidiInput::played);
+    QVERIFY(synthKeyboard.send({0x90, 62, 100}));
+    QVERIFY(synthKeyboard.send({0x80, 62, 0}));
+    QTRY_COMPARE_WITH_TIMEOUT(played.count(), 2, arrivalTimeoutMs);
+    // What the program sends after the keys reaches the port after
+    // anything the keys sent on: here, nothing else.
+    const Bytes allNotesOff {0xB0, 123, 0};
+    rig->midi->SendShortMessage(allNotesOff[0], allNotesOff[1], allNotesOff[2]);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !synthKeyboard.received().empty() && synthKeyboard.received().back().bytes == allNotesOff, arrivalTimeoutMs);
+    Bytes back;
+    for (const MidiReceiver::Message &message : synthKeyboard.received())
+        back.insert(back.end(), message.bytes.begin(), message.bytes.end());
+    QCOMPARE(back, allNotesOff);
+
+    QVERIFY2(rig->openReceiver(), rig->failure().c_str());
+    rig->receiver->clear();
+    QVERIFY(synthKeyboard.send({0x90, 64, 100}));
+    QVERIFY(synthKeyboard.send({0x80, 64, 0}));
+    waitForThruMessages(2);
+    QCOMPARE(rig->receiver->bytes(), (Bytes {0x90, 64, 100, 0x80, 64, 0}));
 }
 
 void TestPlayedJack::systemMessagesIgnoredAllChannelsRead()
