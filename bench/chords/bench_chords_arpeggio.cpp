@@ -15,8 +15,9 @@
 //
 // Usage: bench_chords_arpeggio [--quick]
 
-#include "ArrivalStamp.h"
+#include "Durations.h"
 #include "JackRig.h"
+#include "Series.h"
 #include "exercises/chords/ChordsState.h"
 #include "exercises/chords/Formchords.h"
 
@@ -29,7 +30,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -52,17 +52,10 @@ std::string firstLine(const char *path)
     return line;
 }
 
-double cpuSeconds(clockid_t clock)
-{
-    timespec t {};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 struct Figures {
-    std::vector<double> errors; // ms, gap - slider, by JACK's frames
-    std::vector<double> arrivalErrors; // ms, gap - slider, by arrival times
-    std::vector<double> overruns; // ms, Repeat's duration - 6 x slider
+    Errors errors; // ms, gap - slider, by JACK's frames
+    Errors arrivalErrors; // ms, gap - slider, by arrival times
+    Series overruns; // ms, Repeat's duration - 6 x slider
     double guiCpuSeconds = 0;
     double processCpuSeconds = 0;
     double wallSeconds = 0;
@@ -95,36 +88,17 @@ Figures run(JackRig &rig, Formchords *window, int pauseMs, int chords)
             f.processCpuSeconds += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart;
             f.wallSeconds += std::chrono::duration<double>(end - pausesStart).count();
         }
-        f.overruns.push_back(took * 1000 - notesPerChord * pauseMs);
+        f.overruns.add(took * 1000 - notesPerChord * pauseMs);
         if (!rig.receiver->waitForMessages(notesPerChord, 3000)) {
             ++f.lost;
             continue;
         }
-        for (double gap : rig.spacingMs())
-            f.errors.push_back(gap - pauseMs);
-        const std::vector<MidiReceiver::Message> messages = rig.receiver->messages();
-        for (std::size_t i = 1; i < messages.size(); ++i)
-            f.arrivalErrors.push_back(
-                std::chrono::duration<double, std::milli>(messages[i].arrival - messages[i - 1].arrival).count()
-                - pauseMs);
+        for (double gap : rig.receiver->spacingMs())
+            f.errors.add(gap - pauseMs);
+        for (double gap : rig.receiver->arrivalGapsMs())
+            f.arrivalErrors.add(gap - pauseMs);
     }
     return f;
-}
-
-struct Summary {
-    double median;
-    double absMedian;
-    double absP99;
-    double absWorst;
-};
-
-Summary summarize(const std::vector<double> &errors)
-{
-    std::vector<double> absolute;
-    for (double e : errors)
-        absolute.push_back(std::fabs(e));
-    return {percentile(errors, 0.5), percentile(absolute, 0.5), percentile(absolute, 0.99),
-        *std::max_element(absolute.begin(), absolute.end())};
 }
 
 void print(int pauseMs, const Figures &f, int xruns)
@@ -133,12 +107,12 @@ void print(int pauseMs, const Figures &f, int xruns)
         std::printf("%6d ms  no arpeggio arrived (%d lost)\n", pauseMs, f.lost);
         return;
     }
-    const Summary frames = summarize(f.errors);
-    const Summary arrivals = summarize(f.arrivalErrors);
+    const Errors &frames = f.errors;
+    const Errors &arrivals = f.arrivalErrors;
     std::printf("%6d ms %5zu | %7.3f %7.3f %7.3f %7.3f | %7.3f %7.3f %7.3f %7.3f | %7.3f %7.3f | ", pauseMs,
-        f.errors.size(), frames.median, frames.absMedian, frames.absP99, frames.absWorst, arrivals.median,
-        arrivals.absMedian, arrivals.absP99, arrivals.absWorst, percentile(f.overruns, 0.5),
-        *std::max_element(f.overruns.begin(), f.overruns.end()));
+        frames.size(), frames.withSign.rankAt(0.5), frames.sizes.rankAt(0.5), frames.sizes.rankAt(0.99),
+        frames.sizes.worst(), arrivals.withSign.rankAt(0.5), arrivals.sizes.rankAt(0.5), arrivals.sizes.rankAt(0.99),
+        arrivals.sizes.worst(), f.overruns.rankAt(0.5), f.overruns.worst());
     // Pauses shorter than the timer's grain leave no moment to start counting.
     if (f.wallSeconds > 0)
         std::printf("%7.3f %% %7.3f %% | ", 100.0 * f.guiCpuSeconds / f.wallSeconds,
@@ -166,9 +140,7 @@ int main(int argc, char **argv)
         return 1;
     }
     ChordsState state;
-    auto *window = new Formchords(state, rig.context());
-    window->Form_Load();
-    window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+    auto *window = rig.open<Formchords>(state);
     window->findChild<QPushButton *>("None")->click();
     window->findChild<QCheckBox *>("chord_19")->setChecked(true);
     window->findChild<QPushButton *>("New")->click();

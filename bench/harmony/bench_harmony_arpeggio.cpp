@@ -13,13 +13,14 @@
 //
 // Usage: bench_harmony_arpeggio [--trials N] [--pause MS]
 
+#include "Durations.h"
 #include "JackRig.h"
+#include "Series.h"
+#include "StampingService.h"
 #include "exercises/harmony/HarmonyState.h"
 #include "exercises/harmony/formarmonia.h"
-#include "midi/MidiService.h"
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
-#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -40,53 +40,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The MIDI service the window talks to, stamping each note-on on its way to
-// the real one.
-class StampingService : public MidiService {
-public:
-    explicit StampingService(MidiService &inner) : inner_(inner) {}
-
-    std::vector<Clock::time_point> noteOns;
-
-    int deviceCount() override { return inner_.deviceCount(); }
-    std::string deviceName(int index) override { return inner_.deviceName(index); }
-    int open(int deviceId, Handle &handle) override { return inner_.open(deviceId, handle); }
-    int close(Handle handle) override { return inner_.close(handle); }
-    int sendShortMessage(Handle handle, std::uint32_t packed) override
-    {
-        if (ShortMessage(packed).kind() == ShortMessage::NoteOn)
-            noteOns.push_back(Clock::now());
-        return inner_.sendShortMessage(handle, packed);
-    }
-    std::string errorText(int code) override { return inner_.errorText(code); }
-    void sequenceStarts() override { inner_.sequenceStarts(); }
-    void sequenceEnds() override { inner_.sequenceEnds(); }
-
-private:
-    MidiService &inner_;
-};
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-struct Summary {
-    std::vector<double> values;
-
-    double quantile(double q) const
-    {
-        if (values.empty())
-            return NAN;
-        std::vector<double> sorted = values;
-        std::sort(sorted.begin(), sorted.end());
-        const auto at = static_cast<std::size_t>(std::ceil(q * static_cast<double>(sorted.size()))) - 1;
-        return sorted[std::min(at, sorted.size() - 1)];
-    }
-    double worst() const { return values.empty() ? NAN : *std::max_element(values.begin(), values.end()); }
-};
-
-void print(const char *name, const Summary &errors, const Summary &signedErrors)
+void print(const char *name, const Errors &errors)
 {
     std::printf("  %-30s n %3zu  |error| median %6.3f  p99 %6.3f  worst %6.3f ms;  signed median %+6.3f ms\n", name,
-        errors.values.size(), errors.quantile(0.5), errors.quantile(0.99), errors.worst(), signedErrors.quantile(0.5));
+        errors.size(), errors.sizes.percentile(50), errors.sizes.percentile(99), errors.sizes.worst(),
+        errors.withSign.percentile(50));
 }
 
 } // namespace
@@ -137,48 +95,40 @@ int main(int argc, char **argv)
         qVersion(), QThread::idealThreadCount(), rig.receiver->sampleRate(), 64000.0 / rig.receiver->sampleRate(),
         pauseMs, trials);
 
-    Summary bySend, bySendSigned, byFrame, byFrameSigned, byArrival, byArrivalSigned;
+    Errors bySend, byFrame, byArrival;
     // Where the server ran late the dummy driver skips frames, and its
     // clock no longer keeps time: the frame spacing of the arpeggios that
     // met no late cycle, apart.
-    Summary byCleanFrame, byCleanFrameSigned;
+    Errors byCleanFrame;
     int lost = 0;
     for (int t = 0; t < trials; ++t) {
         rig.receiver->clear();
-        stamping.noteOns.clear();
+        stamping.sent.clear();
         const int xrunsBefore = rig.receiver->xruns();
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("playchord_%1").arg(t % 7)), Qt::LeftButton);
         if (!rig.receiver->waitForMessages(3, 3000)) {
             ++lost;
             continue;
         }
-        const std::vector<MidiReceiver::Message> messages = rig.receiver->messages();
-        const std::vector<double> frames = rig.spacingMs();
+        const std::vector<double> frames = rig.receiver->spacingMs();
+        const std::vector<double> arrivals = rig.receiver->arrivalGapsMs();
+        const std::vector<StampingService::NoteOn> sent = stamping.noteOnsFrom(0);
         const bool clean = rig.receiver->xruns() == xrunsBefore;
-        for (std::size_t i = 1; i < messages.size() && i < 3; ++i) {
-            const double frameError = frames[i - 1] - pauseMs;
-            byFrame.values.push_back(std::abs(frameError));
-            byFrameSigned.values.push_back(frameError);
-            if (clean) {
-                byCleanFrame.values.push_back(std::abs(frameError));
-                byCleanFrameSigned.values.push_back(frameError);
-            }
-            const double arrival
-                = std::chrono::duration<double, std::milli>(messages[i].arrival - messages[i - 1].arrival).count();
-            byArrival.values.push_back(std::abs(arrival - pauseMs));
-            byArrivalSigned.values.push_back(arrival - pauseMs);
-            const double sent = ms(stamping.noteOns[i] - stamping.noteOns[i - 1]);
-            bySend.values.push_back(std::abs(sent - pauseMs));
-            bySendSigned.values.push_back(sent - pauseMs);
+        for (std::size_t i = 1; i <= frames.size() && i < 3; ++i) {
+            byFrame.add(frames[i - 1] - pauseMs);
+            if (clean)
+                byCleanFrame.add(frames[i - 1] - pauseMs);
+            byArrival.add(arrivals[i - 1] - pauseMs);
+            bySend.add(ms(sent[i].sent - sent[i - 1].sent) - pauseMs);
         }
         // A user's next press comes well after the last pause.
         QTest::qWait(30);
     }
 
-    print("leaving the program", bySend, bySendSigned);
-    print("placed on JACK's frame clock", byFrame, byFrameSigned);
-    print("  the same, no late cycle", byCleanFrame, byCleanFrameSigned);
-    print("seen by the receiver's cycle", byArrival, byArrivalSigned);
+    print("leaving the program", bySend);
+    print("placed on JACK's frame clock", byFrame);
+    print("  the same, no late cycle", byCleanFrame);
+    print("seen by the receiver's cycle", byArrival);
     std::printf("  arpeggios lost: %d, server xruns: %d\n", lost, rig.receiver->xruns());
     std::printf("Goal: spacing within 1 ms of the arpeggio time (median and p99).\n");
     midi.ToggleMidiOut();

@@ -16,11 +16,14 @@
 // Usage: bench_intervals [--trials N] [--questions N]
 
 #include "ArrivalStamp.h"
+#include "Controls.h"
+#include "Durations.h"
 #include "IntervalsApp.h"
 #include "JackRig.h"
 #include "QueuedInput.h"
+#include "RunEvents.h"
+#include "Series.h"
 #include "exercise/StatisticsWindow.h"
-#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,33 +44,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void summary(const char *name, const std::vector<double> &values, const char *unit)
+void summary(const char *name, const Series &values, const char *unit)
 {
     if (values.empty()) {
         std::printf("  %-44s no data\n", name);
         return;
     }
-    std::printf("  %-44s n %4zu  median %8.3f  p99 %8.3f  worst %8.3f %s\n", name, values.size(),
-        percentile(values, 0.5), percentile(values, 0.99), *std::max_element(values.begin(), values.end()), unit);
-}
-
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (Clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-Clock::time_point firstNoteOn(const RecordingMidiService &service)
-{
-    for (const RecordingMidiService::Event &e : service.events)
-        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn)
-            return e.time;
-    return {};
+    std::printf("  %-44s n %4zu  median %8.3f  p99 %8.3f  worst %8.3f %s\n", name, values.size(), values.rankAt(0.5),
+        values.rankAt(0.99), values.worst(), unit);
 }
 
 void inputLatency(int trials)
@@ -96,15 +80,14 @@ void inputLatency(int trials)
         window->findChild<QComboBox *>("Combo1")->setFocus();
         ArrivalStamp stamp(window, c.arrival);
         qApp->installEventFilter(&stamp);
-        std::vector<double> latencies;
+        Series latencies;
         for (int i = 0; i < trials; ++i) {
             app.service.clear();
             stamp.arm();
             c.input(window);
-            if (!runUntil([&] { return !app.notesSent().empty() && stamp.stamped; }, 1000))
+            if (!runEventsUntil([&] { return !app.notesSent().empty() && stamp.stamped; }, 1000))
                 continue;
-            latencies.push_back(
-                std::chrono::duration<double, std::micro>(firstNoteOn(app.service) - stamp.time).count());
+            latencies.add(us(controls::noteOnTimes(app.service).front() - stamp.time));
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -139,13 +122,13 @@ void refreshCost(IntervalsApp &app, formintervalli *window, int trials)
 {
     window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
     auto *statistics = window->findChild<StatisticsWindow *>();
-    std::vector<double> costs;
+    Series costs;
     for (int i = 0; i < trials; ++i) {
         QMetaObject::invokeMethod(window, "New_Click");
         QMetaObject::invokeMethod(window, "playint_Click", Q_ARG(int, i % 3 ? app.state.drawn : 0));
         const auto start = Clock::now();
         statistics->refresh();
-        costs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        costs.add(us(Clock::now() - start));
         QCoreApplication::processEvents();
     }
     summary("its update after a verdict (13 x 13 grid)", costs, "us");
@@ -168,17 +151,16 @@ void answerToNextQuestion(int trials)
             QMetaObject::invokeMethod(window, "Statistics_Click");
         ArrivalStamp stamp(window, QEvent::MouseButtonRelease);
         qApp->installEventFilter(&stamp);
-        std::vector<double> latencies;
+        Series latencies;
         for (int i = 0; i < trials; ++i) {
             const int drawn = app.state.drawn;
             app.service.clear();
             stamp.arm();
             QueuedInput::click(
                 window->findChild<QWidget *>(QStringLiteral("playint_%1").arg(i % 4 ? drawn : (drawn + 2) % 13)));
-            if (!runUntil([&] { return !app.notesSent().empty() && stamp.stamped; }, 1000))
+            if (!runEventsUntil([&] { return !app.notesSent().empty() && stamp.stamped; }, 1000))
                 continue;
-            latencies.push_back(
-                std::chrono::duration<double, std::micro>(firstNoteOn(app.service) - stamp.time).count());
+            latencies.add(us(controls::noteOnTimes(app.service).front() - stamp.time));
             QCoreApplication::processEvents();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -209,18 +191,16 @@ void jackAnswerToNextQuestion(int trials)
             QMetaObject::invokeMethod(window, "Statistics_Click");
         ArrivalStamp stamp(window, QEvent::MouseButtonRelease);
         qApp->installEventFilter(&stamp);
-        std::vector<double> latencies;
+        Series latencies;
         for (int i = 0; i < trials; ++i) {
             const int drawn = state.drawn;
             rig.receiver->clear();
             stamp.arm();
             QueuedInput::click(
                 window->findChild<QWidget *>(QStringLiteral("playint_%1").arg(i % 4 ? drawn : (drawn + 2) % 13)));
-            if (!runUntil([&] { return stamp.stamped && !rig.receiver->messages().empty(); }, 1000))
+            if (!runEventsUntil([&] { return stamp.stamped && !rig.receiver->messages().empty(); }, 1000))
                 continue;
-            latencies.push_back(
-                std::chrono::duration<double, std::micro>(rig.receiver->messages().front().arrival - stamp.time)
-                    .count());
+            latencies.add(us(rig.receiver->messages().front().arrival - stamp.time));
             QCoreApplication::processEvents();
             // Presses fall anywhere in a cycle, as a user's would.
             std::this_thread::sleep_for(std::chrono::microseconds(3000 + 137 * (i % 11)));
@@ -242,15 +222,15 @@ void sendSpacing(int questions)
     for (int pause : {100, 250, 1000}) {
         window->findChild<QSlider *>("slidermultinotes")->setValue(pause);
         const int count = pause >= 1000 ? std::max(3, questions / 4) : questions;
-        std::vector<double> errors;
+        Series errors;
         for (int q = 0; q < count; ++q) {
             app.service.clear();
             QMetaObject::invokeMethod(window, "New_Click");
             const auto &events = app.service.events;
             if (events.size() < 2)
                 continue;
-            const double gap = std::chrono::duration<double, std::milli>(events[1].time - events[0].time).count();
-            errors.push_back(std::abs(gap - pause));
+            const double gap = ms(events[1].time - events[0].time);
+            errors.add(std::abs(gap - pause));
             std::this_thread::sleep_for(std::chrono::microseconds(137 * (q % 11)));
         }
         char name[64];
@@ -271,22 +251,18 @@ void jackSpacing(int questions)
         rig.receiver->sampleRate());
     IntervalsState state;
     for (int pause : {100, 250, 1000}) {
-        auto *window = new formintervalli(state, rig.context());
-        window->Form_Load();
-        window->findChild<QCheckBox *>("autonewcheck")->setChecked(false);
+        auto *window = rig.open<formintervalli>(state);
         window->findChild<QSlider *>("slidermultinotes")->setValue(pause);
         const int count = pause >= 1000 ? std::max(3, questions / 4) : questions;
-        std::vector<double> byFrame;
-        std::vector<double> byArrival;
+        Series byFrame;
+        Series byArrival;
         for (int q = 0; q < count; ++q) {
             rig.receiver->clear();
             QMetaObject::invokeMethod(window, "New_Click");
             if (!rig.receiver->waitForMessages(2, 3000))
                 continue;
-            const std::vector<MidiReceiver::Message> m = rig.receiver->messages();
-            byFrame.push_back(std::abs(rig.spacingMs().at(0) - pause));
-            byArrival.push_back(
-                std::abs(std::chrono::duration<double, std::milli>(m[1].arrival - m[0].arrival).count() - pause));
+            byFrame.add(std::abs(rig.receiver->spacingMs().at(0) - pause));
+            byArrival.add(std::abs(rig.receiver->arrivalGapsMs().at(0) - pause));
             // A question starts some way into a cycle, as a user's would.
             std::this_thread::sleep_for(std::chrono::microseconds(137 * (q % 11)));
         }

@@ -12,9 +12,11 @@
 // audio output: without PULSE_SERVER set, the benchmark starts a PulseAudio
 // server of its own with a null sink, whose monitor it records. The
 // SoundFont is the usual one, or the one named by TONVERA_SOUNDFONT.
+#include "Durations.h"
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
+#include "Series.h"
 
 #include "app/TonveraApp.h"
 #include "options/optionsform.h"
@@ -54,18 +56,7 @@ void waitWithEvents(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 using Clock = std::chrono::steady_clock;
-
-double msBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
 
 // A note sent at once after each closing of Options with a new instrument,
 // and after each "Stop noise!", found in the recording of the server's sink.
@@ -83,7 +74,7 @@ void measureHeard(TonveraApp &tonvera)
         Clock::time_point sent;
     };
     std::vector<Note> options, stops;
-    std::vector<double> pickMs;
+    Series pickMs;
     const int programs[] = {56, 0, 40, 73, 19, 32, 11, 48, 4, 24};
     constexpr int key = 60;
     for (const int program : programs) {
@@ -93,7 +84,7 @@ void measureHeard(TonveraApp &tonvera)
         waitWithEvents(2500);
         const Clock::time_point pick = Clock::now();
         form.comboinstr->setCurrentIndex(program);
-        pickMs.push_back(msBetween(pick, Clock::now()));
+        pickMs.add(ms(Clock::now() - pick));
         waitWithEvents(300);
         const Clock::time_point asked = Clock::now();
         form.done(0);
@@ -123,7 +114,7 @@ void measureHeard(TonveraApp &tonvera)
     const std::vector<float> &audio = recorder.samples();
     const std::string soundFont = tonvera.synth.soundFontPath();
     const auto report = [&](const char *what, const std::vector<Note> &notes) {
-        NoteOnsets::Summary heard, afterSend;
+        Series heard, afterSend;
         int missing = 0;
         for (const Note &note : notes) {
             const NoteOnsets::Reference reference = NoteOnsets::referenceOf(soundFont, note.program, note.key, 0.2);
@@ -133,15 +124,15 @@ void measureHeard(TonveraApp &tonvera)
                 ++missing;
                 continue;
             }
-            heard.add(msBetween(note.asked, recorder.timeOfFrame(at)));
-            afterSend.add(msBetween(note.sent, recorder.timeOfFrame(at)));
+            heard.add(ms(recorder.timeOfFrame(at) - note.asked));
+            afterSend.add(ms(recorder.timeOfFrame(at) - note.sent));
         }
         std::printf("%s to the next note heard at the server: median %.1f ms, worst %.1f ms "
                     "(from the note's send: median %.1f ms); %d of %zu notes not found\n",
                     what, heard.median(), heard.worst(), afterSend.median(), missing, notes.size());
     };
     std::printf("After a pause in Options, choosing an instrument (it is read then): median %.2f ms, worst %.2f ms\n",
-                median(pickMs), *std::max_element(pickMs.begin(), pickMs.end()));
+                pickMs.rankAt(0.5), pickMs.worst());
     report("Then closing Options", options);
     report("\"Stop noise!\"", stops);
 }
@@ -155,14 +146,14 @@ void measure(TonveraApp &tonvera, bool recordable)
 
     // Ten instruments of different families, each played once after Options closes.
     const int programs[] = {40, 19, 73, 56, 48, 11, 32, 4, 0, 24};
-    std::vector<double> closeMs;
+    Series closeMs;
     for (const int program : programs) {
         optionsform form(tonvera.midi, &tonvera.window);
         form.comboinstr->setCurrentIndex(program);
         QElapsedTimer timer;
         timer.start();
         form.done(0);
-        closeMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        closeMs.add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, 60, 100);
         waitWithEvents(400);
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, 60, 0);
@@ -170,10 +161,10 @@ void measure(TonveraApp &tonvera, bool recordable)
     }
     std::printf("closing Options with a new instrument chosen while a note rang (the instrument is read at the "
                 "close): median %.2f ms, worst %.2f ms\n",
-                median(closeMs),
-                *std::max_element(closeMs.begin(), closeMs.end()));
+                closeMs.rankAt(0.5),
+                closeMs.worst());
 
-    std::vector<double> stopMs;
+    Series stopMs;
     for (int i = 0; i < 10; ++i) {
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, 64, 100);
         waitWithEvents(200);
@@ -182,13 +173,13 @@ void measure(TonveraApp &tonvera, bool recordable)
         tonvera.midi.ToggleMidiOut();
         tonvera.midi.ToggleMidiOut();
         tonvera.midi.SelectInstrument(tonvera.midi.MidiChannel, tonvera.midi.InstrumentProgram, 0, 0);
-        stopMs.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        stopMs.add(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, 64, 100);
         waitWithEvents(200);
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, 64, 0);
     }
-    std::printf("\"Stop noise!\" close + open + instrument: median %.2f ms, worst %.2f ms\n", median(stopMs),
-                *std::max_element(stopMs.begin(), stopMs.end()));
+    std::printf("\"Stop noise!\" close + open + instrument: median %.2f ms, worst %.2f ms\n", stopMs.rankAt(0.5),
+                stopMs.worst());
     const SynthEngine::Timing timing = tonvera.synth.timing();
     std::printf("every note sounds %.1f ms after it is sent (late messages %ld, underruns %d)\n", timing.offsetMs,
                 timing.lateMessages, timing.underruns);

@@ -12,9 +12,13 @@
 // Usage: bench_notes_heard [--presses N] [--after-idle N] [--longest-pause S] [--verbose]
 // (presses 0.6 s apart, or at random 0.6 to S s apart)
 
+#include "ArrivalStamp.h"
+#include "Durations.h"
 #include "NoteOnsets.h"
 #include "ProgramSynth.h"
 #include "PulseRig.h"
+#include "RunEvents.h"
+#include "Series.h"
 
 #include "QueuedInput.h"
 #include "TestExerciseHost.h"
@@ -34,7 +38,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -48,34 +51,12 @@ constexpr double rate = PulseRig::sampleRate;
 constexpr int gapFrames = 24; // 0.5 ms of silence inside a sounding note
 constexpr double examined = 0.3; // seconds of each note searched for glitches
 
-// Stamps each key press that reaches the window.
-class ArrivalStamp : public QObject {
-public:
-    explicit ArrivalStamp(QWidget *window) : window_(window) {}
-    std::optional<Clock::time_point> time;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (!time && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-            auto *widget = static_cast<QWidget *>(watched);
-            if (widget == window_ || window_->isAncestorOf(widget))
-                time = Clock::now();
-        }
-        return false;
-    }
-
-private:
-    QWidget *window_;
-};
-
 using NoteOnsets::Reference;
 using NoteOnsets::referenceOf;
 using NoteOnsets::sampleAt;
 using NoteOnsets::step;
-using NoteOnsets::Summary;
 
-void print(const Summary &summary, const char *name, const char *unit, double scale = 1.0)
+void print(const Series &summary, const char *name, const char *unit, double scale = 1.0)
 {
     std::printf("  %-34s n %2zu  median %7.2f  worst %7.2f  best %7.2f %s\n", name, summary.values.size(),
         summary.median() * scale, summary.worst() * scale, summary.best() * scale, unit);
@@ -88,8 +69,6 @@ struct Press {
     bool afterIdle;
     SynthEngine::Timing timing; // the output's state as the key was pressed
 };
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 struct Keystroke {
     Qt::Key key;
@@ -129,15 +108,11 @@ int main(int argc, char **argv)
     }
 
     PulseRig rig;
-    if (const std::string why = rig.unavailable(); !why.empty()) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        return 1;
-    }
     // Another program's stream and the recording start first: a null sink
     // with nothing attached renders ahead and would delay a new stream's
     // start by seconds (see SilentStream).
-    if (const std::string why = rig.listen(); !why.empty()) {
-        std::fprintf(stderr, "cannot record the monitor: %s\n", why.c_str());
+    if (const std::string why = rig.startListening(); !why.empty()) {
+        std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
     MonitorRecorder &recorder = rig.recorder();
@@ -162,7 +137,7 @@ int main(int argc, char **argv)
     window->findChild<QRadioButton *>("Notest")->setChecked(true);
     QWidget *focus = window->findChild<QComboBox *>("nnotescombo");
     focus->setFocus();
-    ArrivalStamp stamp(window);
+    ArrivalStamp stamp(window, QEvent::KeyPress);
     qApp->installEventFilter(&stamp);
 
     std::map<int, Reference> references;
@@ -179,17 +154,14 @@ int main(int argc, char **argv)
     PauseWithEvents(1.0);
     std::vector<Press> presses;
     const auto press = [&](const Keystroke &k, bool idle) {
-        stamp.time.reset();
+        stamp.arm();
         const std::size_t before = service.sent.size();
         QueuedInput::key(focus, k.key, {}, QString::fromLatin1(k.text));
-        const auto deadline = Clock::now() + std::chrono::seconds(1);
-        while ((service.sent.size() == before || !stamp.time) && Clock::now() < deadline)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        if (service.sent.size() == before || !stamp.time) {
+        if (!runEventsUntil([&] { return service.sent.size() > before && stamp.stamped; }, 1000)) {
             std::fprintf(stderr, "key %s sent no note\n", k.text);
             return;
         }
-        presses.push_back({k.note, *stamp.time, service.sent[before].second, idle, program.synth.timing()});
+        presses.push_back({k.note, stamp.time, service.sent[before].second, idle, program.synth.timing()});
     };
     // One press that is not counted: while the output has been idle since
     // start-up the sink's monitor delivers nothing, so the first note would
@@ -214,10 +186,10 @@ int main(int argc, char **argv)
 
     const std::vector<float> &audio = recorder.samples();
     const long frames = static_cast<long>(audio.size() / 2);
-    Summary toNoteOn, toSound, steady, idle, firstMinute, lastMinute;
+    Series toNoteOn, toSound, steady, idle, firstMinute, lastMinute;
     // Minute by minute: how the latency follows the output's buffer.
     struct Minute {
-        Summary heard;
+        Series heard;
         SynthEngine::Timing last;
     };
     std::vector<Minute> minutes;

@@ -14,10 +14,13 @@
 // Usage: bench_notes_latency [--trials N]
 
 #include "ArrivalStamp.h"
+#include "Controls.h"
+#include "Durations.h"
 #include "NotesApp.h"
 #include "QueuedInput.h"
+#include "RunEvents.h"
+#include "Series.h"
 #include "exercises/notes/formmelody.h"
-#include "midi/message/ShortMessage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,35 +40,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct Case {
     const char *name;
     QEvent::Type arrival;
     std::function<void(NotesApp &, formmelody *)> prepare;
     std::function<void(formmelody *)> input;
 };
-
-// Runs the event loop until the service has sent a note-on or a second has
-// passed; false on the timeout.
-bool waitForNoteOn(NotesApp &app)
-{
-    const auto deadline = Clock::now() + std::chrono::seconds(1);
-    while (app.notesSent().empty()) {
-        if (Clock::now() > deadline)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-Clock::time_point firstNoteOnTime(const NotesApp &app)
-{
-    for (const RecordingMidiService::Event &e : app.service.events)
-        if (e.kind == RecordingMidiService::Kind::Send && ShortMessage(e.packed).kind() == ShortMessage::NoteOn)
-            return e.time;
-    return {};
-}
 
 void runCase(const Case &c, int trials)
 {
@@ -76,17 +56,17 @@ void runCase(const Case &c, int trials)
     ArrivalStamp stamp(window, c.arrival);
     qApp->installEventFilter(&stamp); // installed last, so it sees events first
 
-    std::vector<double> latencies;
+    Series latencies;
     int lost = 0;
     for (int i = 0; i < trials; ++i) {
         app.service.clear();
         stamp.arm();
         c.input(window);
-        if (!waitForNoteOn(app) || !stamp.stamped) {
+        if (!runEventsUntil([&] { return !app.notesSent().empty(); }, 1000) || !stamp.stamped) {
             ++lost;
             continue;
         }
-        latencies.push_back(std::chrono::duration<double, std::micro>(firstNoteOnTime(app) - stamp.time).count());
+        latencies.add(us(controls::noteOnTimes(app.service).front() - stamp.time));
         // Let the key's release and any repaint settle before the next one.
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -97,8 +77,7 @@ void runCase(const Case &c, int trials)
         return;
     }
     std::printf("%-34s %6zu  %8.1f  %8.1f  %8.1f  %8.1f   %d\n", c.name, latencies.size(),
-                percentile(latencies, 0.5), percentile(latencies, 0.99), *std::max_element(latencies.begin(), latencies.end()),
-                percentile(latencies, 0.0), lost);
+                latencies.rankAt(0.5), latencies.rankAt(0.99), latencies.worst(), latencies.best(), lost);
 }
 
 void choosePracticeMode(NotesApp &, formmelody *window)

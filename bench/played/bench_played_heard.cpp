@@ -9,11 +9,14 @@
 //
 // Usage: bench_played_heard [--keys N] [--after-idle N] [--verbose]
 
+#include "Durations.h"
 #include "JackServer.h"
 #include "MidiSender.h"
 #include "NoteOnsets.h"
 #include "ProgramSynth.h"
 #include "PulseRig.h"
+#include "RunEvents.h"
+#include "Series.h"
 #include "exercise/Waits.h"
 #include "midi/MidiInput.h"
 
@@ -34,9 +37,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double rate = PulseRig::sampleRate;
 constexpr double examined = 0.3; // seconds of each note the reference covers
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-void print(const NoteOnsets::Summary &summary, const char *name)
+void print(const Series &summary, const char *name)
 {
     std::printf("  %-40s n %2zu  median %7.2f  worst %7.2f  best %7.2f ms\n", name, summary.values.size(),
         summary.median(), summary.worst(), summary.best());
@@ -67,12 +68,8 @@ int main(int argc, char **argv)
     }
 
     PulseRig rig;
-    if (const std::string why = rig.unavailable(); !why.empty()) {
+    if (const std::string why = rig.startListening(); !why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
-        return 1;
-    }
-    if (const std::string why = rig.listen(); !why.empty()) {
-        std::fprintf(stderr, "cannot record the monitor: %s\n", why.c_str());
         return 1;
     }
     MonitorRecorder &recorder = rig.recorder();
@@ -116,9 +113,7 @@ int main(int argc, char **argv)
         const std::size_t before = service.sent.size();
         const Clock::time_point written = keyboard->lastWritten();
         keyboard->send({0x90, static_cast<unsigned char>(note), 100});
-        const auto deadline = Clock::now() + std::chrono::seconds(1);
-        while ((service.sent.size() == before || keyboard->lastWritten() == written) && Clock::now() < deadline)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        runEventsUntil([&] { return service.sent.size() > before && keyboard->lastWritten() != written; }, 1000);
         if (service.sent.size() == before) {
             std::fprintf(stderr, "key %d sounded nothing\n", note);
             return;
@@ -146,7 +141,7 @@ int main(int argc, char **argv)
 
     const std::vector<float> &audio = recorder.samples();
     const long frames = static_cast<long>(audio.size() / 2);
-    NoteOnsets::Summary toNoteOn, toSound, steady, idle;
+    Series toNoteOn, toSound, steady, idle;
     int missed = 0;
     for (const Key &k : keys) {
         const long from = recorder.firstFrameAfter(k.noteOn);

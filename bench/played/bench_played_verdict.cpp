@@ -7,8 +7,10 @@
 //
 // Usage: bench_played_verdict [--rounds N] [--flood-seconds S] [--flood-rate EVENTS_PER_S]
 
+#include "Durations.h"
 #include "JackRig.h"
 #include "MidiSender.h"
+#include "Series.h"
 #include "exercises/chords/ChordsState.h"
 #include "exercises/chords/Formchords.h"
 #include "exercises/notes/NotesState.h"
@@ -34,22 +36,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-struct Summary {
-    std::vector<double> values;
-    double median()
-    {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0 : values[values.size() / 2];
-    }
-    double worst() const { return values.empty() ? 0 : *std::max_element(values.begin(), values.end()); }
-};
-
-void print(const char *name, Summary summary)
+void print(const char *name, const Series &summary)
 {
-    std::printf("  %-44s n %3zu  median %7.2f  worst %7.2f ms\n", name, summary.values.size(), summary.median(),
-        summary.worst());
+    std::printf(
+        "  %-44s n %3zu  median %7.2f  worst %7.2f ms\n", name, summary.size(), summary.rankAt(0.5), summary.worst());
 }
 
 // Runs the event loop until label's text differs from before, or a second
@@ -125,7 +115,7 @@ int main(int argc, char **argv)
                 "periods), program output on a JACK receiver\n",
         qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency());
 
-    Summary single, chord;
+    Series single, chord;
     {
         NotesState state;
         auto *window = rig.open<formmelody>(state);
@@ -190,7 +180,7 @@ int main(int argc, char **argv)
         }
         done = true;
     });
-    Summary gaps;
+    Series gaps;
     Clock::time_point last = Clock::now();
     QTimer turn;
     turn.setTimerType(Qt::PreciseTimer);
@@ -220,7 +210,7 @@ int main(int argc, char **argv)
     std::printf("  note-ons read %d of %d; sounded on the output %zu of %d messages; window's last line \"%s\"\n",
         noteOnsRead, pairs, arrived, 2 * pairs, qPrintable(window->findChild<QLabel *>("playedlabel")->text()));
     std::printf("  event-loop turns (1 ms timer) %zu: median gap %.2f ms, longest %.2f ms\n", gaps.values.size(),
-        gaps.median(), gaps.worst());
+        gaps.rankAt(0.5), gaps.worst());
     rig.resetHost();
     return 0;
 }

@@ -12,8 +12,10 @@
 //
 // Usage: bench_ports [--quick]
 
+#include "Durations.h"
 #include "JackServer.h"
 #include "MidiReceiver.h"
+#include "Series.h"
 
 #include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
@@ -35,37 +37,25 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double microsecondsBetween(Clock::time_point from, Clock::time_point to)
+void printFigures(const char *what, const Series &times)
 {
-    return std::chrono::duration<double, std::micro>(to - from).count();
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(rank, values.size() - 1)];
-}
-
-void printFigures(const char *what, const std::vector<double> &us)
-{
-    if (us.empty()) {
+    if (times.empty()) {
         std::printf("  %-44s no samples\n", what);
         return;
     }
-    std::printf("  %-44s median %9.1f us   p99 %9.1f us   worst %9.1f us   (n = %zu)\n", what,
-                percentile(us, 0.5), percentile(us, 0.99), *std::max_element(us.begin(), us.end()), us.size());
+    std::printf("  %-44s median %9.1f us   p99 %9.1f us   worst %9.1f us   (n = %zu)\n", what, times.rankAt(0.5),
+        times.rankAt(0.99), times.worst(), times.size());
 }
 
-std::vector<double> timeEach(int count, const std::function<void()> &call)
+Series timeEach(int count, const std::function<void()> &call)
 {
-    std::vector<double> us;
+    Series times;
     for (int i = 0; i < count; ++i) {
         const auto start = Clock::now();
         call();
-        us.push_back(microsecondsBetween(start, Clock::now()));
+        times.add(us(Clock::now() - start));
     }
-    return us;
+    return times;
 }
 
 int indexOf(const std::vector<std::string> &names, const std::string &name)
@@ -123,11 +113,11 @@ void benchOpenClose(SystemPorts &ports, const MidiReceiver &receiver, int rounds
 {
     printFigures("refresh(), server with our receiver", timeEach(rounds, [&] { ports.refresh(); }));
     const int index = indexOf(ports.refresh(), receiver.portName() + SystemPorts::jackSuffix);
-    std::vector<double> opens, closes;
+    Series opens, closes;
     for (int i = 0; i < rounds; ++i) {
         int connection = -1;
-        opens.push_back(timeEach(1, [&] { ports.open(index, connection); }).front());
-        closes.push_back(timeEach(1, [&] { ports.close(connection); }).front());
+        opens.add(timeEach(1, [&] { ports.open(index, connection); }));
+        closes.add(timeEach(1, [&] { ports.close(connection); }));
     }
     printFigures("open()", opens);
     printFigures("close() (waits for the queue to reach JACK)", closes);
@@ -136,10 +126,10 @@ void benchOpenClose(SystemPorts &ports, const MidiReceiver &receiver, int rounds
 void benchSendCalls(SystemPorts &ports, MidiReceiver &receiver, int rounds)
 {
     const int connection = openTo(ports, receiver.portName());
-    std::vector<double> calls;
+    Series calls;
     for (int round = 0; round < rounds; ++round) {
         const auto one = timeEach(100, [&] { ports.send(connection, 0x643C90); });
-        calls.insert(calls.end(), one.begin(), one.end());
+        calls.add(one);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     printFigures("send(), each call timed", calls);
@@ -149,7 +139,7 @@ void benchSendCalls(SystemPorts &ports, MidiReceiver &receiver, int rounds)
     for (int i = 0; i < burst; ++i)
         failed += ports.send(connection, 0x643C90) != midierr::Ok;
     std::printf("  %-44s mean %9.3f us per call (%d of %d refused)\n", "send(), a burst of 2000",
-                microsecondsBetween(start, Clock::now()) / burst, failed, burst);
+                us(Clock::now() - start) / burst, failed, burst);
     ports.close(connection);
 }
 
@@ -165,11 +155,11 @@ void benchDelivery(SystemPorts &ports, MidiReceiver &receiver, int messages)
         std::this_thread::sleep_for(gaps.next());
     }
     receiver.waitForMessages(messages, 3000);
-    std::vector<double> latency;
+    Series latency;
     for (const MidiReceiver::Message &message : receiver.messages()) {
         const int i = indexOfMessage(message);
         if (message.bytes.size() == 3 && i >= 0 && i < messages)
-            latency.push_back(microsecondsBetween(sent[i], message.arrival));
+            latency.add(us(message.arrival - sent[i]));
     }
     printFigures("send() to arrival at the receiver", latency);
     std::printf("  %-44s %zu of %d\n", "messages that arrived", latency.size(), messages);
@@ -200,19 +190,19 @@ void benchPlacement(SystemPorts &ports, MidiReceiver &frames, int messages)
     // in frames. (Over a whole run the dummy driver's frame clock drifts from
     // the system clock; between neighbours that is far below a frame.)
     const double rate = frames.sampleRate();
-    std::vector<double> atFrame, atCycleStart;
+    Series atFrame, atCycleStart;
     for (std::size_t k = 1; k < got.size(); ++k) {
         const int i = indexOfMessage(got[k]);
         const int before = indexOfMessage(got[k - 1]);
         if (i < 0 || i >= messages || before != i - 1)
             continue;
-        const double sentGap = microsecondsBetween(sent[before], sent[i]);
+        const double sentGap = us(sent[i] - sent[before]);
         const auto frameGap = static_cast<std::int32_t>(got[k].frame - got[k - 1].frame);
         const auto cycleGap = static_cast<std::int32_t>(cycleStart(got[k]) - cycleStart(got[k - 1]));
-        atFrame.push_back(std::abs(frameGap * 1e6 / rate - sentGap));
-        atCycleStart.push_back(std::abs(cycleGap * 1e6 / rate - sentGap));
+        atFrame.add(std::abs(frameGap * 1e6 / rate - sentGap));
+        atCycleStart.add(std::abs(cycleGap * 1e6 / rate - sentGap));
     }
-    const double wholeSent = microsecondsBetween(sent[indexOfMessage(got.front())], sent[indexOfMessage(got.back())]);
+    const double wholeSent = us(sent[indexOfMessage(got.back())] - sent[indexOfMessage(got.front())]);
     const auto wholeFrames = static_cast<std::int32_t>(got.back().frame - got.front().frame);
     printFigures("gap error between neighbours, as written", atFrame);
     printFigures("gap error, had all been at offset 0", atCycleStart);
@@ -235,12 +225,12 @@ void benchStoppedServer(SystemPorts &ports, JackServer &server, int sends)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const auto stop = Clock::now();
     server.stop();
-    const double stopUs = microsecondsBetween(stop, Clock::now());
+    const double stopUs = us(Clock::now() - stop);
     const auto stopped = Clock::now();
     while (ports.send(connection, 0x643C90) != midierr::PortVanished
            && Clock::now() - stopped < std::chrono::seconds(3))
         std::this_thread::sleep_for(std::chrono::microseconds(100));
-    const double noticeUs = microsecondsBetween(stopped, Clock::now());
+    const double noticeUs = us(Clock::now() - stopped);
     int vanished = 0;
     const auto calls = timeEach(sends, [&] { vanished += ports.send(connection, 0x643C90) == midierr::PortVanished; });
     std::printf("  %-44s %.1f ms (jackd ended and reaped: %.1f ms)\n", "server stop noticed after", noticeUs / 1000,

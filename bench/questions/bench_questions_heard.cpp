@@ -40,10 +40,13 @@
 // window's timing slider (default: each window's own).
 
 #include "Controls.h"
+#include "Durations.h"
 #include "NoteOnsets.h"
 #include "ProgramSynth.h"
 #include "PulseRig.h"
 #include "QueuedInput.h"
+#include "RunEvents.h"
+#include "Series.h"
 #include "SpacingTally.h"
 #include "TestExerciseHost.h"
 #include "exercise/SystemRandom.h"
@@ -118,8 +121,6 @@ bool parse(int argc, char **argv, Options &o)
     return true;
 }
 
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
 // The pause taken before a question: none before the first, one at random,
 // one until the output has paused after a silence, one until it has let go
 // of its stream.
@@ -131,7 +132,7 @@ struct Question {
     Plan plan;
     Before before; // by the output's stream as the server saw it then
     double pauseSeconds; // before it; 0 for the first
-    std::vector<ProgramSynth::NoteOn> notes;
+    std::vector<StampingService::NoteOn> notes;
 };
 
 // One window's questions and what its synthesizer saw.
@@ -212,9 +213,7 @@ void pressNew(QWidget *window, bool byKey, const StampingService &service)
     }
     const std::size_t before = service.sent.size();
     QueuedInput::key(window, Qt::Key_N, Qt::NoModifier, QStringLiteral("n"));
-    const auto deadline = Clock::now() + std::chrono::seconds(2);
-    while (service.sent.size() == before && Clock::now() < deadline)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    runEventsUntil([&] { return service.sent.size() > before; }, 2000);
 }
 
 // Opens the window on a program of its own, as the program's factory does,
@@ -259,7 +258,7 @@ WindowRun playWindow(
             question.before = streamState(setup);
         const std::size_t first = program.service.sent.size();
         pressNew(window, q % 2 == 0, program.service);
-        question.notes = program.noteOnsFrom(first);
+        question.notes = program.service.noteOnsFrom(first);
         if (question.notes.empty()) {
             ++run.silentPresses;
             continue;
@@ -303,11 +302,11 @@ struct Figures {
     SpacingTally heardVsSent;
     SpacingTally sentVsSlider;
     // The first notes of the questions and the later ones.
-    NoteOnsets::Summary firstMismatch;
-    NoteOnsets::Summary laterMismatch;
+    Series firstMismatch;
+    Series laterMismatch;
     // By the pause taken: the silence heard before the question, and what
     // the server said of the stream then, counted by Before.
-    std::array<NoteOnsets::Summary, plans> silence;
+    std::array<Series, plans> silence;
     std::array<std::array<int, 4>, plans> streams {};
     int notes = 0;
     int notFound = 0;
@@ -318,22 +317,16 @@ struct Figures {
         heardVsSlider.add(other.heardVsSlider);
         heardVsSent.add(other.heardVsSent);
         sentVsSlider.add(other.sentVsSlider);
-        join(firstMismatch, other.firstMismatch);
-        join(laterMismatch, other.laterMismatch);
+        firstMismatch.add(other.firstMismatch);
+        laterMismatch.add(other.laterMismatch);
         for (std::size_t p = 0; p < plans; ++p) {
-            join(silence[p], other.silence[p]);
+            silence[p].add(other.silence[p]);
             for (std::size_t b = 0; b < streams[p].size(); ++b)
                 streams[p][b] += other.streams[p][b];
         }
         notes += other.notes;
         notFound += other.notFound;
         poorMatches += other.poorMatches;
-    }
-
-private:
-    static void join(NoteOnsets::Summary &to, const NoteOnsets::Summary &from)
-    {
-        to.values.insert(to.values.end(), from.values.begin(), from.values.end());
     }
 };
 
@@ -362,7 +355,7 @@ Figures analyse(const WindowRun &run, const MonitorRecorder &recorder, std::map<
         const Question &question = run.questions[q];
         std::vector<long> onsets;
         for (std::size_t n = 0; n < question.notes.size(); ++n) {
-            const ProgramSynth::NoteOn &note = question.notes[n];
+            const StampingService::NoteOn &note = question.notes[n];
             auto reference = references.find(note.note);
             if (reference == references.end())
                 reference

@@ -5,6 +5,7 @@
 // ports and message boxes) runs against a private PulseAudio server; a timer
 // every 5 ms stands for the window system's paint and ping requests, and the
 // longest gap between two of its turns is the time the window did not answer.
+#include "Durations.h"
 #include "PrivatePulseServer.h"
 #include "app/TonveraApp.h"
 #include "midi/audio/AudioWait.h"
@@ -24,8 +25,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 // The longest time between two turns of the event loop.
 class Responsiveness : public QObject {

@@ -22,7 +22,9 @@
 // Usage: bench_scales_spacing [--quick]
 
 #include "Controls.h"
+#include "Durations.h"
 #include "JackRig.h"
+#include "Series.h"
 #include "exercises/scales/Formscales.h"
 #include "exercises/scales/ScalesState.h"
 
@@ -46,38 +48,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int notesPerScale = 13;
 
-double cpuSeconds(clockid_t clock)
+void printRow(const char *clock, int pauseMs, const Errors &errors)
 {
-    timespec t {};
-    clock_gettime(clock, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double us(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-struct Summary {
-    double median = 0;
-    double p99 = 0;
-    double worst = 0;
-};
-
-Summary summarize(std::vector<double> errors)
-{
-    for (double &e : errors)
-        e = std::abs(e);
-    std::sort(errors.begin(), errors.end());
-    if (errors.empty())
-        return {};
-    const auto at = [&](double q) {
-        return errors[std::min(errors.size() - 1, static_cast<std::size_t>(q * static_cast<double>(errors.size())))];
-    };
-    return {at(0.5), at(0.99), errors.back()};
-}
-
-void printRow(const char *clock, int pauseMs, std::size_t gaps, const Summary &s)
-{
-    std::printf("  %5d ms  %-8s  %6zu gaps   median %8.1f us   p99 %8.1f us   worst %8.1f us\n", pauseMs, clock, gaps,
-        s.median, s.p99, s.worst);
+    const Series &s = errors.sizes;
+    std::printf("  %5d ms  %-8s  %6zu gaps   median %8.1f us   p99 %8.1f us   worst %8.1f us\n", pauseMs, clock,
+        s.size(), s.rankAt(0.5), s.percentile(99), s.worst());
 }
 
 } // namespace
@@ -98,9 +73,7 @@ int main(int argc, char *argv[])
     }
     MidiReceiver &receiver = *rig.receiver;
     ScalesState state;
-    auto *window = new Formscales(state, rig.context());
-    window->Form_Load();
-    controls::setTicked(window, "autonewcheck", false);
+    auto *window = rig.open<Formscales>(state);
     controls::click(window, "Nonescales");
     controls::click(window, "scales_8");
     auto *slider = window->findChild<QSlider *>("sliderintervals");
@@ -144,22 +117,22 @@ int main(int argc, char *argv[])
         // The frame clock against the steady clock over the whole run.
         const double rate = static_cast<std::int32_t>(got.back().frame - got.front().frame)
             / std::chrono::duration<double>(got.back().arrival - got.front().arrival).count();
-        const std::vector<double> placed = rig.spacingMs();
-        std::vector<double> arrivedErrors, inCycleErrors, placedErrors;
+        const std::vector<double> placed = rig.receiver->spacingMs();
+        Errors arrivedErrors, inCycleErrors, placedErrors;
         const double pauseUs = run.pauseMs * 1000.0;
         for (std::size_t i = 1; i < expected; ++i) {
             if (i % notesPerScale == 0)
                 continue; // the gap between two scales is New's, not the pace's
             const double arrived = us(got[i].arrival - got[i - 1].arrival);
-            arrivedErrors.push_back(arrived - pauseUs);
+            arrivedErrors.add(arrived - pauseUs);
             const double offsets = (static_cast<double>(got[i].offset) - static_cast<double>(got[i - 1].offset)) * 1e6
                 / receiver.sampleRate();
-            inCycleErrors.push_back(arrived + offsets - pauseUs);
-            placedErrors.push_back(placed[i - 1] * 1000.0 - pauseUs);
+            inCycleErrors.add(arrived + offsets - pauseUs);
+            placedErrors.add(placed[i - 1] * 1000.0 - pauseUs);
         }
-        printRow("arrived", run.pauseMs, arrivedErrors.size(), summarize(arrivedErrors));
-        printRow("in cycle", run.pauseMs, inCycleErrors.size(), summarize(inCycleErrors));
-        printRow("placed", run.pauseMs, placedErrors.size(), summarize(placedErrors));
+        printRow("arrived", run.pauseMs, arrivedErrors);
+        printRow("in cycle", run.pauseMs, inCycleErrors);
+        printRow("placed", run.pauseMs, placedErrors);
         std::printf("  %5d ms  frame clock %+.0f ppm from the steady clock, %d server cycles late (xruns)\n\n",
             run.pauseMs, (rate / receiver.sampleRate() - 1) * 1e6, receiver.xruns() - xrunsBefore);
         threadCpu.emplace_back(run.pauseMs, 100 * thread / wall);

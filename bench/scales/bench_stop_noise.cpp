@@ -8,6 +8,7 @@
 
 #include "ExerciseApp.h"
 #include "QueuedInput.h"
+#include "Series.h"
 #include "exercises/scales/Formscales.h"
 #include "exercises/scales/ScalesState.h"
 
@@ -76,17 +77,16 @@ int main(int argc, char *argv[])
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
     std::printf("\"Stop noise!\" during a chromatic scale at 2000 ms, %d runs, platform %s\n", runs,
         qPrintable(QGuiApplication::platformName()));
-    std::vector<double> times;
+    Series times;
     for (int i = 0; i < runs; ++i) {
         const int at = 2500 + 700 * i; // between notes, at various places in a pause
         const Run run = runOnce(at);
         std::printf("run %d: clicked %d ms into the scale, after %d notes: device closed %.2f ms after the click, "
                     "%d notes after it\n",
             i + 1, at, run.notesBefore, run.stopMs, run.notesAfter);
-        times.push_back(run.stopMs);
+        times.add(run.stopMs);
     }
-    std::sort(times.begin(), times.end());
     std::printf(
-        "click to silence at the MIDI layer: median %.2f ms, worst %.2f ms\n", times[times.size() / 2], times.back());
+        "click to silence at the MIDI layer: median %.2f ms, worst %.2f ms\n", times.rankAt(0.5), times.worst());
     return 0;
 }

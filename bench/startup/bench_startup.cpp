@@ -6,6 +6,7 @@
 // synthesizer needs an audio output: without PULSE_SERVER set, the benchmark
 // starts a PulseAudio server of its own with a null sink.
 #include "PrivatePulseServer.h"
+#include "Series.h"
 
 #include <spawn.h>
 #include <sys/stat.h>
@@ -79,12 +80,6 @@ Run runOnce()
     return run;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -110,7 +105,7 @@ int main(int argc, char *argv[])
         mkfifo(fifo.c_str(), 0600);
         setenv("TONVERA_SOUNDFONT", fifo.c_str(), 1);
     }
-    std::vector<double> shown, ready;
+    Series shown, ready;
     for (int i = 0; i < runs; ++i) {
         const Run run = runOnce();
         if (run.shownMs < 0 || run.readyMs < 0) {
@@ -119,13 +114,12 @@ int main(int argc, char *argv[])
         }
         std::printf("run %2d: main window shown %+7.1f ms, start-up done %+7.1f ms, device %s\n", i + 1, run.shownMs,
             run.readyMs, run.open ? "open" : "NOT open");
-        shown.push_back(run.shownMs);
-        ready.push_back(run.readyMs);
+        shown.add(run.shownMs);
+        ready.add(run.readyMs);
     }
     std::printf("beyond the 1.5 s splash: main window shown median %.1f ms (worst %.1f), "
                 "start-up done median %.1f ms (worst %.1f)\n",
-        median(shown), *std::max_element(shown.begin(), shown.end()), median(ready),
-        *std::max_element(ready.begin(), ready.end()));
+        shown.rankAt(0.5), shown.worst(), ready.rankAt(0.5), ready.worst());
     if (!fifo.empty())
         unlink(fifo.c_str());
     return 0;

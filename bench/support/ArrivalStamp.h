@@ -4,9 +4,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include <algorithm>
 #include <chrono>
-#include <vector>
 
 // Stamps the first input event of a given type that reaches a window (or
 // any of its controls). Install it on the application last, so that it sees
@@ -37,11 +35,3 @@ private:
     QWidget *window_;
     QEvent::Type type_;
 };
-
-// The value at rank p (0 to 1) of a series.
-inline double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(rank, values.size() - 1)];
-}

@@ -146,25 +146,4 @@ Match locateSentOver(const MonitorRecorder &recorder, const Reference &reference
     return {from + at, mismatchAt(left, reference, at)};
 }
 
-double Summary::median() const
-{
-    std::vector<double> v = values;
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
-double Summary::percentile(double p) const
-{
-    std::vector<double> v = values;
-    std::sort(v.begin(), v.end());
-    if (v.empty())
-        return 0.0;
-    const std::size_t at = static_cast<std::size_t>(std::ceil(p / 100.0 * static_cast<double>(v.size()))) - 1;
-    return v[std::min(at, v.size() - 1)];
-}
-
-double Summary::worst() const { return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end()); }
-
-double Summary::best() const { return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end()); }
-
 } // namespace NoteOnsets

@@ -62,15 +62,4 @@ struct Match {
 Match locateSentOver(const MonitorRecorder &recorder, const Reference &reference,
     std::chrono::steady_clock::time_point sent, double offsetMs, const std::vector<Placed> &earlier);
 
-// Figures collected over the notes of a run.
-struct Summary {
-    std::vector<double> values;
-    void add(double v) { values.push_back(v); }
-    double median() const;
-    // The value that p % of them do not exceed (nearest rank).
-    double percentile(double p) const;
-    double worst() const;
-    double best() const;
-};
-
 } // namespace NoteOnsets

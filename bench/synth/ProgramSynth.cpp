@@ -1,7 +1,5 @@
 #include "ProgramSynth.h"
 
-#include "midi/message/ShortMessage.h"
-
 #include <cstdio>
 
 ProgramSynth::ProgramSynth()
@@ -36,13 +34,4 @@ std::string ProgramSynth::conditions() const
         synth.soundFontPath().c_str(), synth.audioOutputName().c_str(), config.pulseBufferFrames,
         config.pulseRequestFrames, config.idleSeconds, midi.InstrumentProgram);
     return line;
-}
-
-std::vector<ProgramSynth::NoteOn> ProgramSynth::noteOnsFrom(std::size_t first) const
-{
-    std::vector<NoteOn> notes;
-    for (std::size_t i = first; i < service.sent.size(); ++i)
-        if (const ShortMessage message(service.sent[i].first); message.isNoteOn())
-            notes.push_back({message.note(), service.sent[i].second});
-    return notes;
 }

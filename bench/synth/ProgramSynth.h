@@ -33,14 +33,6 @@ public:
     // the silence after which the output pauses, instrument.
     std::string conditions() const;
 
-    // A note-on that left the program.
-    struct NoteOn {
-        int note;
-        Clock::time_point sent;
-    };
-    // The note-ons among the messages sent from the first'th on.
-    std::vector<NoteOn> noteOnsFrom(std::size_t first) const;
-
     SynthEngine synth;
     SystemPorts ports;
     SystemMidiService system;

@@ -20,9 +20,11 @@
 // from ours. The wake-up lateness of our audio thread and of the server's
 // threads is printed either way.
 
+#include "Durations.h"
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
+#include "Series.h"
 #include "SilentStream.h"
 #include "Stress.h"
 #include "ThreadCpu.h"
@@ -90,7 +92,6 @@ using NoteOnsets::Reference;
 using NoteOnsets::referenceOf;
 using NoteOnsets::sampleAt;
 using NoteOnsets::step;
-using NoteOnsets::Summary;
 
 std::uint32_t noteOn(int channel, int key, int velocity)
 {
@@ -113,8 +114,6 @@ std::string schedulingOf(long thread)
             return field == "0" ? "normal" : "real-time";
     return "?";
 }
-
-double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 bool parse(int argc, char **argv, Options &o)
 {
@@ -345,7 +344,7 @@ int main(int argc, char **argv)
         }
     }
     const long frames = static_cast<long>(audio.size() / 2);
-    Summary steady, idle, idleAttack, steadyAttack;
+    Series steady, idle, idleAttack, steadyAttack;
     int missed = 0, gaps = 0, clicks = 0, unclear = 0;
     for (const Note &note : notes) {
         const Reference &reference = references[{note.program, note.key}];
@@ -371,8 +370,7 @@ int main(int argc, char **argv)
                     note.afterIdle ? " after idle" : "", from, threshold);
             continue;
         }
-        const double latency
-            = milliseconds(recorder.timeOfFrame(onset) - note.on) - reference.attackFrames * 1000.0 / rate;
+        const double latency = ms(recorder.timeOfFrame(onset) - note.on) - reference.attackFrames * 1000.0 / rate;
         const int noteGaps = gaps, noteClicks = clicks;
         // The first 20 ms of the note against its offline rendering's: a
         // stream that restarts late or drops the attack shows here.

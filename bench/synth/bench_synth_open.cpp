@@ -5,7 +5,9 @@
 //
 // bench_synth_open [--rounds N] [SOUNDFONT...]
 
+#include "Durations.h"
 #include "PrivatePulseServer.h"
+#include "Series.h"
 
 #include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
@@ -23,40 +25,32 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+double since(Clock::time_point start) { return ms(Clock::now() - start); }
 
-struct Times {
-    std::vector<double> ms;
-    void print(const char *what) const
-    {
-        std::vector<double> v = ms;
-        std::sort(v.begin(), v.end());
-        std::printf("  %-44s median %7.2f ms, best %7.2f ms, worst %7.2f ms (%zu rounds)\n", what,
-                    v[v.size() / 2], v.front(), v.back(), v.size());
-    }
-};
+void print(const char *what, const Series &times)
+{
+    std::printf("  %-44s median %7.2f ms, best %7.2f ms, worst %7.2f ms (%zu rounds)\n", what, times.rankAt(0.5),
+        times.best(), times.worst(), times.size());
+}
 
 void loadTimes(const std::string &soundFont, int rounds)
 {
-    Times preload, load, first;
+    Series preload, load, first;
     for (int i = 0; i < rounds; ++i) {
         SynthEngine engine({soundFont}, SynthEngine::Output::Offline);
         const Clock::time_point start = Clock::now();
         engine.preload();
-        preload.ms.push_back(since(start));
+        preload.add(since(start));
         if (engine.open() != midierr::Ok) {
             std::printf("  cannot load %s\n", soundFont.c_str());
             return;
         }
-        (i == 0 ? first : load).ms.push_back(since(start));
+        (i == 0 ? first : load).add(since(start));
     }
-    preload.print("preload() returns after");
-    first.print("load, first round (page cache as found)");
-    if (!load.ms.empty())
-        load.print("load, later rounds (file in the page cache)");
+    print("preload() returns after", preload);
+    print("load, first round (page cache as found)", first);
+    if (!load.empty())
+        print("load, later rounds (file in the page cache)", load);
 }
 
 void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int rounds)
@@ -74,12 +68,12 @@ void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int r
         return;
     }
     const char *name = output == SynthEngine::Output::Offline ? "offline" : "audio";
-    Times idle, sounding;
+    Series idle, sounding;
     for (int i = 0; i < rounds; ++i) {
         Clock::time_point start = Clock::now();
         engine.close();
         engine.open();
-        idle.ms.push_back(since(start));
+        idle.add(since(start));
 
         engine.send(ShortMessage::programChange(0, 0).packed());
         engine.send(ShortMessage::noteOn(0, 60, 100).packed());
@@ -88,13 +82,13 @@ void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int r
         start = Clock::now();
         engine.close();
         engine.open();
-        sounding.ms.push_back(since(start));
+        sounding.add(since(start));
     }
     const std::string out = engine.audioOutputName();
     std::printf("  %-44s %7.2f ms\n",
                 (std::string("first open, ") + name + ", SoundFont already loaded").c_str(), firstOpen);
-    idle.print((std::string("close+open, ") + name + (out.empty() ? "" : " " + out) + ", idle").c_str());
-    sounding.print((std::string("close+open, ") + name + ", two notes sounding").c_str());
+    print((std::string("close+open, ") + name + (out.empty() ? "" : " " + out) + ", idle").c_str(), idle);
+    print((std::string("close+open, ") + name + ", two notes sounding").c_str(), sounding);
 }
 
 } // namespace

@@ -14,8 +14,10 @@
 //     [--stress PROCESSES] [--pulse-buffer F] [--pulse-request F] [--pulse-max F]
 //     [--soundfont FILE] [--verbose]
 
+#include "Durations.h"
 #include "NoteOnsets.h"
 #include "PulseRig.h"
+#include "Series.h"
 #include "SpacingTally.h"
 #include "Stress.h"
 
@@ -63,8 +65,6 @@ struct Sent {
     Before before;
     Clock::time_point at;
 };
-
-double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 bool parse(int argc, char **argv, Options &o)
 {
@@ -194,7 +194,7 @@ int main(int argc, char **argv)
     engine.close();
 
     std::vector<long> onsets;
-    NoteOnsets::Summary latency;
+    Series latency;
     int missed = 0;
     for (const Sent &note : sent) {
         const long onset = NoteOnsets::locateSent(recorder, references[note.key], note.at, timing.offsetMs);

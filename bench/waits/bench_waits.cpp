@@ -9,8 +9,10 @@
 //
 // Usage: bench_waits [--quick]
 
+#include "Durations.h"
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
+#include "Series.h"
 #include "exercise/Beat.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
@@ -37,23 +39,9 @@ using Wait = std::function<void(double seconds, Beat &beat)>;
 
 constexpr int notesPerSequence = 13;
 
-double processCpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(rank, values.size() - 1)];
-}
-
 struct Figures {
-    std::vector<double> onsetErrors; // ms, every onset but the first of each sequence
-    std::vector<double> drifts;      // ms, the last onset of each sequence
+    Series onsetErrors; // ms, every onset but the first of each sequence
+    Series drifts;      // ms, the last onset of each sequence
     double cpuSeconds = 0;
     double waitedSeconds = 0;
 };
@@ -70,23 +58,23 @@ Figures run(const Wait &wait, int pauseMs, int sequences)
     for (int s = 0; s < sequences; ++s) {
         Beat beat;
         service.clear();
-        const double cpuStart = processCpuSeconds();
+        const double cpuStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const auto wallStart = Clock::now();
         for (int k = 0; k < notesPerSequence; ++k) {
             midi.NoteOn(midi.MidiChannel, 60 + k, midi.NoteVelocity);
             if (k + 1 < notesPerSequence)
                 wait(pause, beat);
         }
-        figures.cpuSeconds += processCpuSeconds() - cpuStart;
+        figures.cpuSeconds += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
         figures.waitedSeconds += std::chrono::duration<double>(Clock::now() - wallStart).count();
 
         const auto first = service.events.front().time;
         for (std::size_t k = 1; k < service.events.size(); ++k) {
-            const double actual = std::chrono::duration<double, std::milli>(service.events[k].time - first).count();
+            const double actual = ms(service.events[k].time - first);
             const double error = actual - static_cast<double>(k) * pauseMs;
-            figures.onsetErrors.push_back(error);
+            figures.onsetErrors.add(error);
             if (k + 1 == service.events.size())
-                figures.drifts.push_back(error);
+                figures.drifts.add(error);
         }
     }
     return figures;
@@ -118,10 +106,8 @@ void print(const char *name, int pauseMs, const Figures &f)
 {
     const double cpuPercent = f.waitedSeconds > 0 && pauseMs > 0 ? 100.0 * f.cpuSeconds / f.waitedSeconds : 0.0;
     std::printf("%-24s %5d ms %5zu %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f", name, pauseMs, f.drifts.size(),
-                percentile(f.onsetErrors, 0.5), percentile(f.onsetErrors, 0.99),
-                *std::max_element(f.onsetErrors.begin(), f.onsetErrors.end()),
-                *std::min_element(f.onsetErrors.begin(), f.onsetErrors.end()), percentile(f.drifts, 0.5),
-                *std::max_element(f.drifts.begin(), f.drifts.end()));
+                f.onsetErrors.rankAt(0.5), f.onsetErrors.rankAt(0.99), f.onsetErrors.worst(), f.onsetErrors.best(),
+                f.drifts.rankAt(0.5), f.drifts.worst());
     if (pauseMs > 0)
         std::printf(" %8.3f %%\n", cpuPercent);
     else

@@ -34,6 +34,14 @@ std::string PulseRig::listen()
     return recorder_->running() ? std::string() : recorder_->error();
 }
 
+std::string PulseRig::startListening()
+{
+    if (std::string why = unavailable(); !why.empty())
+        return why;
+    const std::string why = listen();
+    return why.empty() ? why : "cannot record the monitor: " + why;
+}
+
 void PulseRig::stop()
 {
     recorder_.reset();

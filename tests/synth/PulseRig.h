@@ -32,6 +32,9 @@ public:
     // (see PrivatePulseServer::catchUp()) and records its monitor from now
     // on. Empty when recording, else why not.
     std::string listen();
+    // Both: empty when the server runs and its monitor is recorded, else
+    // why not, as a line to print.
+    std::string startListening();
     MonitorRecorder &recorder() { return *recorder_; }
 
     // The server ends, with what listens to it; start() brings a new one

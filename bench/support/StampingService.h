@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/MidiService.h"
+#include "midi/message/ShortMessage.h"
 
 #include <chrono>
 #include <cstdint>
@@ -16,6 +17,21 @@ public:
     explicit StampingService(MidiService &inner) : inner_(inner) {}
 
     std::vector<std::pair<std::uint32_t, Clock::time_point>> sent;
+
+    // A note-on that left the program.
+    struct NoteOn {
+        int note;
+        Clock::time_point sent;
+    };
+    // The note-ons among the messages sent from the first'th on.
+    std::vector<NoteOn> noteOnsFrom(std::size_t first) const
+    {
+        std::vector<NoteOn> notes;
+        for (std::size_t i = first; i < sent.size(); ++i)
+            if (const ShortMessage message(sent[i].first); message.isNoteOn())
+                notes.push_back({message.note(), sent[i].second});
+        return notes;
+    }
 
     int deviceCount() override { return inner_.deviceCount(); }
     std::string deviceName(int index) override { return inner_.deviceName(index); }

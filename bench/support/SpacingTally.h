@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NoteOnsets.h"
+#include "Series.h"
 
 #include <array>
 
@@ -28,8 +28,6 @@ public:
     void print(const char *title) const;
 
 private:
-    std::array<NoteOnsets::Summary, 4> first_;
-    NoteOnsets::Summary later_;
-    NoteOnsets::Summary firstSigned_;
-    NoteOnsets::Summary laterSigned_;
+    std::array<Errors, 4> first_;
+    Errors later_;
 };
