@@ -319,10 +319,14 @@ void TestPlayedJack::thruNeverSendsTheKeysBackToTheirKeyboard()
         back.insert(back.end(), message.bytes.begin(), message.bytes.end());
     QCOMPARE(back, allNotesOff);
 
+    // On another output the key sounds, and ends when the keyboard goes
+    // away; the program has then read that notice too, which no later test
+    // must meet.
     QVERIFY2(rig->openReceiver(), rig->failure().c_str());
     rig->receiver->clear();
     QVERIFY(synthKeyboard.send({0x90, 64, 100}));
-    QVERIFY(synthKeyboard.send({0x80, 64, 0}));
+    waitForThruMessages(1);
+    synthKeyboard.close();
     waitForThruMessages(2);
     QCOMPARE(rig->receiver->bytes(), (Bytes {0x90, 64, 100, 0x80, 64, 0}));
 }
