@@ -1,5 +1,6 @@
 #include "NoteOnsets.h"
 
+#include "AudioOptions.h"
 #include "MonitorRecorder.h"
 #include "midi/message/ShortMessage.h"
 #include "midi/synth/SynthEngine.h"
@@ -25,8 +26,7 @@ double step(const std::vector<float> &audio, long frame)
 
 Reference referenceOf(const std::string &soundFont, int program, int key, double seconds)
 {
-    SynthEngine engine(soundFont.empty() ? SynthEngine::defaultSoundFonts() : std::vector<std::string> {soundFont},
-        SynthEngine::Output::Offline);
+    SynthEngine engine(AudioOptions::soundFonts(soundFont), SynthEngine::Output::Offline);
     engine.open();
     engine.send(ShortMessage::programChange(0, program).packed());
     engine.send(ShortMessage::noteOn(0, key, 100).packed());

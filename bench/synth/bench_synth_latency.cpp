@@ -20,6 +20,7 @@
 // from ours. The wake-up lateness of our audio thread and of the server's
 // threads is printed either way.
 
+#include "AudioOptions.h"
 #include "Durations.h"
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
@@ -127,14 +128,10 @@ bool parse(int argc, char **argv, Options &o)
             return false;
         const std::string value = argv[++i];
         auto &c = o.config;
+        if (AudioOptions::take(arg, value, c))
+            continue;
         if (arg == "--output")
             o.output = value;
-        else if (arg == "--pulse-buffer")
-            c.pulseBufferFrames = std::stoi(value);
-        else if (arg == "--pulse-request")
-            c.pulseRequestFrames = std::stoi(value);
-        else if (arg == "--pulse-max")
-            c.pulseMaxBufferFrames = std::stoi(value);
         else if (arg == "--alsa-device")
             c.alsaDevice = value;
         else if (arg == "--alsa-period")
@@ -162,16 +159,7 @@ bool parse(int argc, char **argv, Options &o)
         else
             return false;
     }
-    using B = SynthEngine::Backend;
-    if (o.output == "pulse")
-        o.config.order = {B::PulseAudio};
-    else if (o.output == "alsa")
-        o.config.order = {B::Alsa};
-    else if (o.output == "jack")
-        o.config.order = {B::Jack};
-    else if (o.output != "default")
-        return false;
-    return true;
+    return o.output == "default" || AudioOptions::chooseOutput(o.output, o.config);
 }
 
 } // namespace
@@ -218,9 +206,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot record the monitor: %s\n", recorder.error().c_str());
         return 1;
     }
-    SynthEngine engine(
-        options.soundFont.empty() ? SynthEngine::defaultSoundFonts() : std::vector<std::string> {options.soundFont},
-        SynthEngine::Output::Audio);
+    SynthEngine engine(AudioOptions::soundFonts(options.soundFont), SynthEngine::Output::Audio);
     engine.setAudioConfig(options.config);
     engine.preload();
     const int opened = engine.open();

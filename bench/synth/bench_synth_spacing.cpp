@@ -14,6 +14,7 @@
 //     [--stress PROCESSES] [--pulse-buffer F] [--pulse-request F] [--pulse-max F]
 //     [--soundfont FILE] [--verbose]
 
+#include "AudioOptions.h"
 #include "Durations.h"
 #include "NoteOnsets.h"
 #include "PulseRig.h"
@@ -77,6 +78,8 @@ bool parse(int argc, char **argv, Options &o)
         if (i + 1 >= argc)
             return false;
         const std::string value = argv[++i];
+        if (AudioOptions::take(arg, value, o.config))
+            continue;
         if (arg == "--output")
             o.output = value;
         else if (arg == "--groups")
@@ -91,12 +94,6 @@ bool parse(int argc, char **argv, Options &o)
             o.letGoEvery = std::stoi(value);
         else if (arg == "--stress")
             o.stress = std::stoi(value);
-        else if (arg == "--pulse-buffer")
-            o.config.pulseBufferFrames = std::stoi(value);
-        else if (arg == "--pulse-request")
-            o.config.pulseRequestFrames = std::stoi(value);
-        else if (arg == "--pulse-max")
-            o.config.pulseMaxBufferFrames = std::stoi(value);
         else if (arg == "--soundfont")
             o.soundFont = value;
         else
@@ -104,16 +101,7 @@ bool parse(int argc, char **argv, Options &o)
     }
     if (o.paces.empty())
         o.paces = {250, 1250};
-    using B = SynthEngine::Backend;
-    if (o.output == "pulse")
-        o.config.order = {B::PulseAudio};
-    else if (o.output == "alsa")
-        o.config.order = {B::Alsa};
-    else if (o.output == "jack")
-        o.config.order = {B::Jack};
-    else
-        return false;
-    return true;
+    return AudioOptions::chooseOutput(o.output, o.config);
 }
 
 } // namespace
@@ -139,9 +127,7 @@ int main(int argc, char **argv)
         return 1;
     }
     MonitorRecorder &recorder = rig.recorder();
-    SynthEngine engine(
-        options.soundFont.empty() ? SynthEngine::defaultSoundFonts() : std::vector<std::string> {options.soundFont},
-        SynthEngine::Output::Audio);
+    SynthEngine engine(AudioOptions::soundFonts(options.soundFont), SynthEngine::Output::Audio);
     engine.setAudioConfig(options.config);
     const int opened = engine.open();
     if (opened != midierr::Ok) {

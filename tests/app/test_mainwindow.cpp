@@ -1,12 +1,8 @@
-#include "RecordingMessageBoxes.h"
-#include "RecordingMidiService.h"
-#include "app/ExerciseWindows.h"
-#include "app/MDIForm1.h"
+#include "MainWindowApp.h"
 #include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
 #include "ui/QtMessageBoxes.h"
-#include "midi/Midi_interface.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,46 +19,7 @@
 
 namespace {
 
-template <typename Boxes>
-struct BasicApp {
-    RecordingMidiService service;
-    Boxes boxes;
-    Midi_interface midi{service, boxes};
-    ExerciseWindows exercises{midi};
-    MDIForm1 window{midi, boxes, &exercises};
-
-    void start()
-    {
-        window.splashSeconds = 0.02;
-        window.MDIForm_Load();
-        QCoreApplication::processEvents();
-    }
-    QList<int> pressed() const
-    {
-        QList<int> out;
-        for (int i = 0; i < Launcher::count; ++i)
-            if (window.botton1[i]->isChecked())
-                out << i;
-        return out;
-    }
-    QStringList openWindows() const
-    {
-        QStringList out;
-        for (int i = 0; i < Launcher::count; ++i)
-            if (QWidget *w = window.exerciseWindow(i))
-                out << w->objectName();
-        return out;
-    }
-    QStringList log() const
-    {
-        QStringList out;
-        for (const std::string &line : service.log())
-            out << QString::fromStdString(line);
-        return out;
-    }
-};
-
-using App = BasicApp<RecordingMessageBoxes>;
+using App = MainWindowApp<>;
 
 // The questions asked in the notes window so far.
 QString notesQuestions(const MDIForm1 &window)
@@ -338,7 +295,7 @@ private slots:
     void focusReturnsToTheExerciseWindow()
     {
         QFETCH(QString, opened);
-        BasicApp<QtMessageBoxes> app;
+        MainWindowApp<QtMessageBoxes> app;
         app.boxes.setParent(&app.window);
         app.start();
         QVERIFY(QTest::qWaitForWindowActive(&app.window));

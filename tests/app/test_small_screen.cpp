@@ -1,8 +1,4 @@
-#include "RecordingMessageBoxes.h"
-#include "RecordingMidiService.h"
-#include "app/ExerciseWindows.h"
-#include "app/MDIForm1.h"
-#include "midi/Midi_interface.h"
+#include "MainWindowApp.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -24,14 +20,6 @@
 // offscreen platform is given that screen before the application starts.
 
 namespace {
-
-struct App {
-    RecordingMidiService service;
-    RecordingMessageBoxes boxes;
-    Midi_interface midi {service, boxes};
-    ExerciseWindows exercises {midi};
-    MDIForm1 window {midi, boxes, &exercises};
-};
 
 // The controls the user works: buttons, sliders and lists.
 QList<QWidget *> controlsOf(QWidget *exercise)
@@ -59,9 +47,8 @@ private slots:
     void everyControlCanBeScrolledIntoView()
     {
         QFETCH(int, index);
-        App app;
-        app.window.splashSeconds = 0.02;
-        app.window.MDIForm_Load();
+        MainWindowApp<> app;
+        app.start();
         QVERIFY(QTest::qWaitForWindowExposed(&app.window));
         if (index != 0)
             QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
@@ -96,9 +83,8 @@ private slots:
     // available area even when the launcher table asks for more.
     void framesStayOnTheScreenWhenSwitching()
     {
-        App app;
-        app.window.splashSeconds = 0.02;
-        app.window.MDIForm_Load();
+        MainWindowApp<> app;
+        app.start();
         QVERIFY(QTest::qWaitForWindowExposed(&app.window));
         const QSize available = app.window.screen()->availableGeometry().size();
         for (int index : {1, 2, 3, 4, 0}) {
