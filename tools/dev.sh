@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian or Ubuntu machine for Tonvera, builds it, and then runs
 # the program (`run`), the whole test suite (`test`), just builds (`build`)
-# or makes the Debian package and checks it with lintian (`package`).
+# or makes the Debian package and checks it with lintian (`package`), or
+# lays out every C++ file as .clang-format says (`format`).
 # Installs only what is missing; uses sudo when not run as root; never asks.
 set -euo pipefail
 
@@ -21,8 +22,9 @@ build_packages=(
 # starts a private one), a D-Bus daemon (a private bus for RTKit's tests),
 # and the private Qt headers that let a test queue
 # input at the window-system level.
-# dpkg-dev (dpkg-shlibdeps) also for the test that makes the package.
-test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev)
+# dpkg-dev (dpkg-shlibdeps) also for the test that makes the package;
+# clang-format-14 for the test that checks the layout of the sources.
+test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev clang-format-14)
 # What making and checking the package needs.
 package_packages=(dpkg-dev lintian)
 
@@ -91,8 +93,12 @@ case "${1:-run}" in
     lintian --fail-on error build-package/tonvera_*.deb
     echo "Made $(ls build-package/tonvera_*.deb); install it with: sudo apt install ./$(ls build-package/tonvera_*.deb)"
     ;;
+  format)
+    install_missing clang-format-14
+    bash tools/check-format.sh --fix
+    ;;
   *)
-    echo "usage: tools/dev.sh [run|test|build|package]" >&2
+    echo "usage: tools/dev.sh [run|test|build|package|format]" >&2
     exit 2
     ;;
 esac

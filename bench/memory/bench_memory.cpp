@@ -129,10 +129,10 @@ void measureHeard(TonveraApp &tonvera)
         }
         std::printf("%s to the next note heard at the server: median %.1f ms, worst %.1f ms "
                     "(from the note's send: median %.1f ms); %d of %zu notes not found\n",
-                    what, heard.median(), heard.worst(), afterSend.median(), missing, notes.size());
+            what, heard.median(), heard.worst(), afterSend.median(), missing, notes.size());
     };
     std::printf("After a pause in Options, choosing an instrument (it is read then): median %.2f ms, worst %.2f ms\n",
-                pickMs.rankAt(0.5), pickMs.worst());
+        pickMs.rankAt(0.5), pickMs.worst());
     report("Then closing Options", options);
     report("\"Stop noise!\"", stops);
 }
@@ -141,7 +141,7 @@ void measure(TonveraApp &tonvera, bool recordable)
 {
     waitWithEvents(3000);
     std::printf("SoundFont %s, audio output %s\n", tonvera.synth.soundFontPath().c_str(),
-                tonvera.synth.audioOutputName().c_str());
+        tonvera.synth.audioOutputName().c_str());
     std::printf("resident 3 s after the main window: %.1f MB\n", residentKb() / 1024.0);
 
     // Ten instruments of different families, each played once after Options closes.
@@ -161,8 +161,7 @@ void measure(TonveraApp &tonvera, bool recordable)
     }
     std::printf("closing Options with a new instrument chosen while a note rang (the instrument is read at the "
                 "close): median %.2f ms, worst %.2f ms\n",
-                closeMs.rankAt(0.5),
-                closeMs.worst());
+        closeMs.rankAt(0.5), closeMs.worst());
 
     Series stopMs;
     for (int i = 0; i < 10; ++i) {
@@ -179,10 +178,10 @@ void measure(TonveraApp &tonvera, bool recordable)
         tonvera.midi.NoteOn(tonvera.midi.MidiChannel, 64, 0);
     }
     std::printf("\"Stop noise!\" close + open + instrument: median %.2f ms, worst %.2f ms\n", stopMs.rankAt(0.5),
-                stopMs.worst());
+        stopMs.worst());
     const SynthEngine::Timing timing = tonvera.synth.timing();
     std::printf("every note sounds %.1f ms after it is sent (late messages %ld, underruns %d)\n", timing.offsetMs,
-                timing.lateMessages, timing.underruns);
+        timing.lateMessages, timing.underruns);
     waitWithEvents(3000);
     std::printf("resident 3 s after ten instruments: %.1f MB\n", residentKb() / 1024.0);
     if (recordable)

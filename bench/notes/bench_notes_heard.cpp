@@ -262,7 +262,8 @@ int main(int argc, char **argv)
     print(lastMinute, "key to sound, last minute", "ms");
     if (!steady.values.empty())
         std::printf("  key to sound, output running, p99 %.2f ms\n", steady.percentile(99));
-    std::printf("Minute by minute (key to sound median; at its last press: underruns so far, buffer, send to sound):\n");
+    std::printf(
+        "Minute by minute (key to sound median; at its last press: underruns so far, buffer, send to sound):\n");
     for (std::size_t m = 0; m < minutes.size(); ++m) {
         const Minute &minute = minutes[m];
         if (minute.heard.values.empty())

@@ -76,8 +76,8 @@ void runCase(const Case &c, int trials)
         std::printf("%-34s no note-on arrived (%d lost)\n", c.name, lost);
         return;
     }
-    std::printf("%-34s %6zu  %8.1f  %8.1f  %8.1f  %8.1f   %d\n", c.name, latencies.size(),
-                latencies.rankAt(0.5), latencies.rankAt(0.99), latencies.worst(), latencies.best(), lost);
+    std::printf("%-34s %6zu  %8.1f  %8.1f  %8.1f  %8.1f   %d\n", c.name, latencies.size(), latencies.rankAt(0.5),
+        latencies.rankAt(0.99), latencies.worst(), latencies.best(), lost);
 }
 
 void choosePracticeMode(NotesApp &, formmelody *window)
@@ -86,10 +86,7 @@ void choosePracticeMode(NotesApp &, formmelody *window)
     window->findChild<QComboBox *>("nnotescombo")->setFocus();
 }
 
-void focusCombo(NotesApp &, formmelody *window)
-{
-    window->findChild<QComboBox *>("nnotescombo")->setFocus();
-}
+void focusCombo(NotesApp &, formmelody *window) { window->findChild<QComboBox *>("nnotescombo")->setFocus(); }
 
 } // namespace
 
@@ -101,22 +98,22 @@ int main(int argc, char **argv)
         if (std::strcmp(argv[i], "--trials") == 0 && i + 1 < argc)
             trials = std::max(1, std::atoi(argv[++i]));
 
-    const std::vector<Case> cases{
+    const std::vector<Case> cases {
         {"letter E, practice mode", QEvent::KeyPress, choosePracticeMode,
-         [](formmelody *w) { QueuedInput::key(w->findChild<QComboBox *>("nnotescombo"), Qt::Key_E, {}, "e"); }},
+            [](formmelody *w) { QueuedInput::key(w->findChild<QComboBox *>("nnotescombo"), Qt::Key_E, {}, "e"); }},
         {"Ctrl+F, practice mode", QEvent::KeyPress, choosePracticeMode,
-         [](formmelody *w) {
-             QueuedInput::key(w->findChild<QComboBox *>("nnotescombo"), Qt::Key_F, Qt::ControlModifier, "\x06");
-         }},
+            [](formmelody *w) {
+                QueuedInput::key(w->findChild<QComboBox *>("nnotescombo"), Qt::Key_F, Qt::ControlModifier, "\x06");
+            }},
         {"click on piano key 4, practice mode", QEvent::MouseButtonRelease, choosePracticeMode,
-         [](formmelody *w) { QueuedInput::click(w->findChild<QWidget *>("tasto_4")); }},
+            [](formmelody *w) { QueuedInput::click(w->findChild<QWidget *>("tasto_4")); }},
         {"N, Test mode (first note of New)", QEvent::KeyPress, focusCombo,
-         [](formmelody *w) { QueuedInput::key(w->findChild<QComboBox *>("nnotescombo"), Qt::Key_N, {}, "n"); }},
+            [](formmelody *w) { QueuedInput::key(w->findChild<QComboBox *>("nnotescombo"), Qt::Key_N, {}, "n"); }},
     };
 
     std::printf("Notes window: input event reaching the window -> note-on leaving Midi_interface\n");
-    std::printf("Qt %s, platform '%s', %u hardware threads, %d trials per case, times in microseconds\n",
-                qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), trials);
+    std::printf("Qt %s, platform '%s', %u hardware threads, %d trials per case, times in microseconds\n", qVersion(),
+        qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), trials);
     std::printf("%-34s %6s  %8s  %8s  %8s  %8s   %s\n", "case", "n", "median", "p99", "worst", "best", "lost");
     for (const Case &c : cases)
         runCase(c, trials);

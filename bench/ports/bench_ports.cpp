@@ -95,10 +95,7 @@ int indexOfMessage(const MidiReceiver::Message &message)
 }
 
 // What writing the message at offset 0 would have given.
-std::uint32_t cycleStart(const MidiReceiver::Message &message)
-{
-    return message.frame - message.offset;
-}
+std::uint32_t cycleStart(const MidiReceiver::Message &message) { return message.frame - message.offset; }
 
 void benchRefreshWithoutServer(int rounds)
 {
@@ -139,7 +136,7 @@ void benchSendCalls(SystemPorts &ports, MidiReceiver &receiver, int rounds)
     for (int i = 0; i < burst; ++i)
         failed += ports.send(connection, 0x643C90) != midierr::Ok;
     std::printf("  %-44s mean %9.3f us per call (%d of %d refused)\n", "send(), a burst of 2000",
-                us(Clock::now() - start) / burst, failed, burst);
+        us(Clock::now() - start) / burst, failed, burst);
     ports.close(connection);
 }
 
@@ -206,12 +203,12 @@ void benchPlacement(SystemPorts &ports, MidiReceiver &frames, int messages)
     const auto wholeFrames = static_cast<std::int32_t>(got.back().frame - got.front().frame);
     printFigures("gap error between neighbours, as written", atFrame);
     printFigures("gap error, had all been at offset 0", atCycleStart);
-    const auto atCycleStartCount =
-        std::count_if(got.begin(), got.end(), [](const MidiReceiver::Message &m) { return m.offset == 0; });
+    const auto atCycleStartCount
+        = std::count_if(got.begin(), got.end(), [](const MidiReceiver::Message &m) { return m.offset == 0; });
     std::printf("  %-44s %.1f %%\n", "messages written at offset 0",
-                100.0 * static_cast<double>(atCycleStartCount) / static_cast<double>(got.size()));
+        100.0 * static_cast<double>(atCycleStartCount) / static_cast<double>(got.size()));
     std::printf("  %-44s %d in %.1f s; frame clock %+.0f ppm from the system clock\n", "server cycles run late (xruns)",
-                frames.xruns() - xrunsBefore, wholeSent / 1e6, (wholeFrames * 1e6 / rate - wholeSent) / wholeSent * 1e6);
+        frames.xruns() - xrunsBefore, wholeSent / 1e6, (wholeFrames * 1e6 / rate - wholeSent) / wholeSent * 1e6);
 }
 
 void benchStoppedServer(SystemPorts &ports, JackServer &server, int sends)
@@ -227,14 +224,14 @@ void benchStoppedServer(SystemPorts &ports, JackServer &server, int sends)
     server.stop();
     const double stopUs = us(Clock::now() - stop);
     const auto stopped = Clock::now();
-    while (ports.send(connection, 0x643C90) != midierr::PortVanished
-           && Clock::now() - stopped < std::chrono::seconds(3))
+    while (
+        ports.send(connection, 0x643C90) != midierr::PortVanished && Clock::now() - stopped < std::chrono::seconds(3))
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     const double noticeUs = us(Clock::now() - stopped);
     int vanished = 0;
     const auto calls = timeEach(sends, [&] { vanished += ports.send(connection, 0x643C90) == midierr::PortVanished; });
     std::printf("  %-44s %.1f ms (jackd ended and reaped: %.1f ms)\n", "server stop noticed after", noticeUs / 1000,
-                stopUs / 1000);
+        stopUs / 1000);
     printFigures("send() after the stop", calls);
     std::printf("  %-44s %d of %d\n", "sends that returned PortVanished", vanished, sends);
     printFigures("refresh() after the stop", timeEach(10, [&] { ports.refresh(); }));
@@ -252,14 +249,14 @@ int main(int argc, char **argv)
 
     std::printf("System MIDI ports, JACK side: %ld cores, %s build%s\n", sysconf(_SC_NPROCESSORS_ONLN),
 #ifdef NDEBUG
-                "optimised",
+        "optimised",
 #else
-                "debug",
+        "debug",
 #endif
 #if defined(__SANITIZE_ADDRESS__)
-                ", AddressSanitizer"
+        ", AddressSanitizer"
 #else
-                ""
+        ""
 #endif
     );
     benchRefreshWithoutServer(rounds);
@@ -270,7 +267,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("JACK server %s: jackd -S, dummy driver, 48000 Hz, 64 frames a period (%.2f ms)\n",
-                server.name().c_str(), 64 * 1000.0 / 48000);
+        server.name().c_str(), 64 * 1000.0 / 48000);
     {
         SystemPorts ports;
         MidiReceiver receiver("bench-receiver");

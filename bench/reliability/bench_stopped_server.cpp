@@ -152,8 +152,8 @@ int main(int argc, char *argv[])
         optionsOk(tonvera);
         waitMs(300);
         options.push_back(probe.longestMs());
-        report(("stopped while in use: Options -> OK, round " + std::to_string(round + 1)).c_str(),
-               options.back(), boxes, before, tonvera);
+        report(("stopped while in use: Options -> OK, round " + std::to_string(round + 1)).c_str(), options.back(),
+            boxes, before, tonvera);
     }
     server.setStopped(false);
     std::printf(

@@ -85,8 +85,8 @@ void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int r
         sounding.add(since(start));
     }
     const std::string out = engine.audioOutputName();
-    std::printf("  %-44s %7.2f ms\n",
-                (std::string("first open, ") + name + ", SoundFont already loaded").c_str(), firstOpen);
+    std::printf(
+        "  %-44s %7.2f ms\n", (std::string("first open, ") + name + ", SoundFont already loaded").c_str(), firstOpen);
     print((std::string("close+open, ") + name + (out.empty() ? "" : " " + out) + ", idle").c_str(), idle);
     print((std::string("close+open, ") + name + ", two notes sounding").c_str(), sounding);
 }
@@ -109,7 +109,7 @@ int main(int argc, char **argv)
 
     PrivatePulseServer server;
     std::printf("Conditions: %u cores; audio through a private PulseAudio 16 server (null sink%s)\n",
-                std::thread::hardware_concurrency(), server.running() ? "" : ": NOT RUNNING");
+        std::thread::hardware_concurrency(), server.running() ? "" : ": NOT RUNNING");
     for (const std::string &soundFont : soundFonts) {
         std::error_code error;
         const auto size = std::filesystem::file_size(soundFont, error);

@@ -41,7 +41,7 @@ constexpr int notesPerSequence = 13;
 
 struct Figures {
     Series onsetErrors; // ms, every onset but the first of each sequence
-    Series drifts;      // ms, the last onset of each sequence
+    Series drifts; // ms, the last onset of each sequence
     double cpuSeconds = 0;
     double waitedSeconds = 0;
 };
@@ -106,8 +106,8 @@ void print(const char *name, int pauseMs, const Figures &f)
 {
     const double cpuPercent = f.waitedSeconds > 0 && pauseMs > 0 ? 100.0 * f.cpuSeconds / f.waitedSeconds : 0.0;
     std::printf("%-24s %5d ms %5zu %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f", name, pauseMs, f.drifts.size(),
-                f.onsetErrors.rankAt(0.5), f.onsetErrors.rankAt(0.99), f.onsetErrors.worst(), f.onsetErrors.best(),
-                f.drifts.rankAt(0.5), f.drifts.worst());
+        f.onsetErrors.rankAt(0.5), f.onsetErrors.rankAt(0.99), f.onsetErrors.worst(), f.onsetErrors.best(),
+        f.drifts.rankAt(0.5), f.drifts.worst());
     if (pauseMs > 0)
         std::printf(" %8.3f %%\n", cpuPercent);
     else
@@ -133,28 +133,28 @@ int main(int argc, char **argv)
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
 
     std::printf("Waits benchmark: %d-note sequences, note-on then wait, through the recording MIDI service\n",
-                notesPerSequence);
+        notesPerSequence);
     std::printf("Qt %s, platform %s, %u hardware threads, load average %s, timer slack %s ns\n", qVersion(),
-                qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
-                firstLine("/proc/loadavg").c_str(), firstLine("/proc/self/timerslack_ns").c_str());
+        qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
+        firstLine("/proc/loadavg").c_str(), firstLine("/proc/self/timerslack_ns").c_str());
     std::printf("Onset error = actual - nominal (first onset + k x pause), in ms; drift = error of the last onset;\n"
                 "CPU = process CPU time per second of waiting.\n\n");
     std::printf("%-24s %8s %5s %9s %9s %9s %9s %9s %9s %10s\n", "wait", "pause", "seqs", "median", "p99", "worst",
-                "earliest", "drift med", "drift max", "CPU");
+        "earliest", "drift med", "drift max", "CPU");
 
     struct Case {
         const char *name;
         Wait wait;
     };
-    const std::vector<Case> cases{{"playback, on its beat", playbackWait},
-                                  {"PauseWithEvents", [](double s, Beat &) { PauseWithEvents(s); }},
-                                  {"PauseBlocking", [](double s, Beat &) { PauseBlocking(s); }}};
+    const std::vector<Case> cases {{"playback, on its beat", playbackWait},
+        {"PauseWithEvents", [](double s, Beat &) { PauseWithEvents(s); }},
+        {"PauseBlocking", [](double s, Beat &) { PauseBlocking(s); }}};
     struct Length {
         int pauseMs;
         int sequences;
     };
-    const std::vector<Length> lengths = quick ? std::vector<Length>{{0, 200}, {250, 2}, {1250, 1}}
-                                              : std::vector<Length>{{0, 2000}, {250, 8}, {1250, 2}};
+    const std::vector<Length> lengths = quick ? std::vector<Length> {{0, 200}, {250, 2}, {1250, 1}}
+                                              : std::vector<Length> {{0, 2000}, {250, 8}, {1250, 2}};
     for (const Case &c : cases)
         for (const Length &l : lengths)
             print(c.name, l.pauseMs, run(c.wait, l.pauseMs, l.sequences));

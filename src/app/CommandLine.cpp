@@ -91,8 +91,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(version)) {
         outcome.exitStatus = EXIT_SUCCESS;
-        outcome.output = QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
-                                                        QCoreApplication::applicationVersion());
+        outcome.output = QStringLiteral("%1 %2\n").arg(
+            QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
         return outcome;
     }
     outcome.soundFont = parser.value(soundFont);

@@ -4,11 +4,11 @@
 #include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
-#include "ui/FocusReturn.h"
-#include "ui/MessageBoxes.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
 #include "options/optionsform.h"
+#include "ui/FocusReturn.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,17 +31,11 @@ constexpr int buttonSizeTwips = 1095;
 } // namespace
 
 MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *factory, QWidget *parent)
-    : QMainWindow(parent),
-      Picture1(new QWidget),
+    : QMainWindow(parent), Picture1(new QWidget),
       // The access keys keep clear of the letters the exercise windows take.
-      optionmnu(menuBar()->addAction("&Options")),
-      aboutmnu(menuBar()->addAction("Abo&ut")),
-      guidemnu(menuBar()->addMenu("&Help")->addAction("&User guide")),
-      quitAction(new QAction("Quit", this)),
-      mdiArea(new QMdiArea),
-      midi_(midi),
-      boxes_(boxes),
-      factory_(factory)
+      optionmnu(menuBar()->addAction("&Options")), aboutmnu(menuBar()->addAction("Abo&ut")),
+      guidemnu(menuBar()->addMenu("&Help")->addAction("&User guide")), quitAction(new QAction("Quit", this)),
+      mdiArea(new QMdiArea), midi_(midi), boxes_(boxes), factory_(factory)
 {
     setObjectName("MDIForm1");
     setWindowTitle(caption);

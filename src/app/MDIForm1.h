@@ -24,8 +24,7 @@ class MDIForm1 : public QMainWindow, public ExerciseHost {
     Q_OBJECT
 
 public:
-    MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *factory = nullptr,
-             QWidget *parent = nullptr);
+    MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *factory = nullptr, QWidget *parent = nullptr);
 
     static constexpr const char *caption = "Tonvera 1.2";
     static constexpr const char *exitQuestion = "Exit from Tonvera 1.2?";
@@ -42,7 +41,7 @@ public:
     std::int16_t CurrentExercise = 0;
 
     QWidget *Picture1;
-    std::array<QToolButton *, Launcher::count> botton1{};
+    std::array<QToolButton *, Launcher::count> botton1 {};
     QAction *optionmnu;
     QAction *aboutmnu;
     // Help → "User guide" (F1): the guide shown in the program.
@@ -91,7 +90,7 @@ private:
     MidiInput *input_ = nullptr;
     MessageBoxes &boxes_;
     ExerciseFactory *factory_;
-    std::array<QPointer<QMdiSubWindow>, Launcher::count> open_{};
+    std::array<QPointer<QMdiSubWindow>, Launcher::count> open_ {};
     bool quitting_ = false;
     // The size the program gave the frame last; any other size is the
     // user's, which switching exercises keeps.

@@ -2,12 +2,12 @@
 
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
-#include "ui/QtMessageBoxes.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
+#include "ui/QtMessageBoxes.h"
 
 // The whole program as it runs on a desktop: the built-in synthesizer and the
 // system's MIDI ports behind one MIDI output, and the main window over them.
@@ -20,10 +20,10 @@ public:
 
     SynthEngine synth;
     SystemPorts ports;
-    SystemMidiService service{synth, ports};
+    SystemMidiService service {synth, ports};
     QtMessageBoxes boxes;
-    Midi_interface midi{service, boxes};
-    MidiInput input{midi};
-    ExerciseWindows exercises{midi};
-    MDIForm1 window{midi, boxes, &exercises};
+    Midi_interface midi {service, boxes};
+    MidiInput input {midi};
+    ExerciseWindows exercises {midi};
+    MDIForm1 window {midi, boxes, &exercises};
 };

@@ -25,20 +25,19 @@ QLabel *arialLabel(QWidget *parent, const char *name, const QString &text, doubl
 } // namespace
 
 formabout::formabout(QWidget *parent, const QString &sound)
-    : QDialog(parent),
-      Frame1(new QFrame(this)),
-      Label2(arialLabel(Frame1, "Label2", "Tonvera", 14.25)),
+    : QDialog(parent), Frame1(new QFrame(this)), Label2(arialLabel(Frame1, "Label2", "Tonvera", 14.25)),
       Label4(arialLabel(Frame1, "Label4", "Release " TONVERA_VERSION "   18 December 2026", 8.25)),
       Label1(arialLabel(Frame1, "Label1",
-                        "Ear training for musicians: notes, intervals, chords, scales and harmony. "
-                        "Made by the Tonvera developers. Free software under the GNU General Public "
-                        "License, version 3 or later.", 8.25)),
+          "Ear training for musicians: notes, intervals, chords, scales and harmony. "
+          "Made by the Tonvera developers. Free software under the GNU General Public "
+          "License, version 3 or later.",
+          8.25)),
       Label3(arialLabel(Frame1, "Label3",
-                        "Sound by FluidSynth with a General MIDI SoundFont of your system; "
-                        "MIDI ports through RtMidi; windows by Qt.", 8.25)),
+          "Sound by FluidSynth with a General MIDI SoundFont of your system; "
+          "MIDI ports through RtMidi; windows by Qt.",
+          8.25)),
       soundfontlabel(arialLabel(Frame1, "soundfontlabel", sound, 8.25)),
-      FreeLink1(arialLabel(Frame1, "FreeLink1", QString(), 8.25)),
-      Picture1(new QLabel(Frame1))
+      FreeLink1(arialLabel(Frame1, "FreeLink1", QString(), 8.25)), Picture1(new QLabel(Frame1))
 {
     setObjectName("formabout");
     setWindowTitle("About Tonvera 1.2");
@@ -59,10 +58,9 @@ formabout::formabout(QWidget *parent, const QString &sound)
     });
 
     auto *inner = new QVBoxLayout(Frame1);
-    for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label4),
-                       static_cast<QWidget *>(Label1), static_cast<QWidget *>(Label3),
-                       static_cast<QWidget *>(soundfontlabel),
-                       static_cast<QWidget *>(FreeLink1), static_cast<QWidget *>(Picture1)})
+    for (QWidget *w : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label4), static_cast<QWidget *>(Label1),
+             static_cast<QWidget *>(Label3), static_cast<QWidget *>(soundfontlabel), static_cast<QWidget *>(FreeLink1),
+             static_cast<QWidget *>(Picture1)})
         inner->addWidget(w);
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(Frame1);

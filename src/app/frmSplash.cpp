@@ -7,8 +7,8 @@
 
 namespace {
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, double points,
-              bool italic = false, const char *colour = "#1d2b4f")
+QLabel *label(QWidget *parent, const char *name, const QString &text, double points, bool italic = false,
+    const char *colour = "#1d2b4f")
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -23,8 +23,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, double poi
 } // namespace
 
 frmSplash::frmSplash(QWidget *parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      Picture1(new QLabel(this)),
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), Picture1(new QLabel(this)),
       Label1(label(Picture1, "Label1", "Ton", 14.25)),
       Label3(label(Picture1, "Label3", "vera", 14.25, false, "#c0392b")),
       Label4(label(Picture1, "Label4", " 1.2", 14.25)),

@@ -9,7 +9,7 @@
 struct BoxPreset {
     using Boxes = std::uint32_t; // bit k stands for box k
 
-    const char *button;  // objectName of the button
+    const char *button; // objectName of the button
     const char *caption;
     Boxes ticks;
     Boxes unticks;
@@ -17,7 +17,7 @@ struct BoxPreset {
     // The state of box k after the preset, given its state before.
     bool apply(int box, bool ticked) const
     {
-        const Boxes bit = Boxes{1} << box;
+        const Boxes bit = Boxes {1} << box;
         if (ticks & bit)
             return true;
         if (unticks & bit)
@@ -29,14 +29,14 @@ struct BoxPreset {
     {
         Boxes mask = 0;
         for (int box = first; box <= last; ++box)
-            mask |= Boxes{1} << box;
+            mask |= Boxes {1} << box;
         return mask;
     }
     static constexpr Boxes of(std::initializer_list<int> boxes)
     {
         Boxes mask = 0;
         for (int box : boxes)
-            mask |= Boxes{1} << box;
+            mask |= Boxes {1} << box;
         return mask;
     }
 

@@ -95,10 +95,7 @@ std::vector<bool> CatalogueFrame::ticks() const
     return ticked;
 }
 
-Selection CatalogueFrame::selection(int offset) const
-{
-    return Selection(ticks(), offset);
-}
+Selection CatalogueFrame::selection(int offset) const { return Selection(ticks(), offset); }
 
 void CatalogueFrame::applyPreset(int index)
 {

@@ -22,13 +22,13 @@ class CatalogueFrame : public QGroupBox {
 
 public:
     struct Description {
-        const char *frame;        // objectName of the frame
+        const char *frame; // objectName of the frame
         QString caption;
-        const char *boxes;        // the check-box array
-        QStringList captions;     // one per box
+        const char *boxes; // the check-box array
+        QStringList captions; // one per box
         const char *buttons = nullptr; // the answer-button array; none if null
-        QStringList answerNames = {};  // accessible names; the captions if empty
-        int columns = 1;          // boxes fill the columns top to bottom
+        QStringList answerNames = {}; // accessible names; the captions if empty
+        int columns = 1; // boxes fill the columns top to bottom
         std::vector<BoxPreset> presets = {};
         const char *presetPanel = nullptr; // objectName of the presets' panel
         bool tickedAtStart = false;

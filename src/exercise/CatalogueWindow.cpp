@@ -28,10 +28,7 @@ int CatalogueWindow::practiceRoot()
     return catalogueState.hasQuestion() ? catalogueState.root() : candidate;
 }
 
-QString CatalogueWindow::revealText() const
-{
-    return catalogueState.hasQuestion() ? questionName() : QString();
-}
+QString CatalogueWindow::revealText() const { return catalogueState.hasQuestion() ? questionName() : QString(); }
 
 bool CatalogueWindow::drawQuestion()
 {
@@ -46,10 +43,7 @@ bool CatalogueWindow::drawQuestion()
     return true;
 }
 
-void CatalogueWindow::PlayQuestion()
-{
-    play(catalogueState.notes, false);
-}
+void CatalogueWindow::PlayQuestion() { play(catalogueState.notes, false); }
 
 void CatalogueWindow::playCandidate(int index)
 {
@@ -57,10 +51,7 @@ void CatalogueWindow::playCandidate(int index)
     play(catalogueState.practice, true);
 }
 
-bool CatalogueWindow::isRightAnswer(int index) const
-{
-    return index == catalogueState.drawn;
-}
+bool CatalogueWindow::isRightAnswer(int index) const { return index == catalogueState.drawn; }
 
 std::vector<RunStatistics::Answer> CatalogueWindow::judgedAnswers(int index) const
 {

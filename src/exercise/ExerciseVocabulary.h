@@ -8,7 +8,7 @@ struct ExerciseVocabulary {
     const char *windowName; // objectName of the window
     const char *windowTitle;
 
-    const char *controlsFrame = "Frame6";    // objectName of the "Controls" frame
+    const char *controlsFrame = "Frame6"; // objectName of the "Controls" frame
     const char *testOptionsFrame = "Frame4"; // objectName of the "Test options" frame
 
     // The playback-timing frame and its slider, whose value is a pause in
@@ -22,10 +22,10 @@ struct ExerciseVocabulary {
     int timingSmallStep = 1;
     int timingLargeStep = 5;
     int timingTickInterval = 100;
-    int timingStart = 1250;                // the value InitWindow sets
+    int timingStart = 1250; // the value InitWindow sets
     const char *timingLabelText = "1000"; // the label's text until InitWindow writes it
-    bool timingFrameEnabled = false;       // in the layout; the exercise enables it
-    bool timingLabelEnabled = true;        // in the layout
+    bool timingFrameEnabled = false; // in the layout; the exercise enables it
+    bool timingLabelEnabled = true; // in the layout
 
     const char *rightAnswersCaption = "Label2"; // objectName of the "Right answers" label
     double showlabelPointSize = 16.5;

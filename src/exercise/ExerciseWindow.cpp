@@ -13,11 +13,11 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMdiSubWindow>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -32,8 +32,7 @@ const QColor verdictRight(0, 255, 0);
 const QColor verdictWrong(255, 0, 0);
 const QColor answerBackground(255, 255, 192);
 
-template <typename Widget>
-Widget *named(Widget *widget, const char *objectName)
+template <typename Widget> Widget *named(Widget *widget, const char *objectName)
 {
     widget->setObjectName(QString::fromLatin1(objectName));
     return widget;
@@ -67,8 +66,8 @@ void setTextColour(QLabel *label, const QColor &colour)
 // The slider-label rule: the label always shows the slider's value.
 void followSlider(QSlider *slider, QLabel *label)
 {
-    QObject::connect(slider, &QSlider::valueChanged, label,
-                     [label](int value) { label->setText(QString::number(value)); });
+    QObject::connect(
+        slider, &QSlider::valueChanged, label, [label](int value) { label->setText(QString::number(value)); });
 }
 
 QSlider *makeSlider(QWidget *parent, int minimum, int maximum, int smallStep, int largeStep, int ticks)
@@ -222,9 +221,9 @@ void ExerciseWindow::buildTimingFrame()
 {
     const ExerciseVocabulary &v = vocabulary_;
     timingFrame = named(new QGroupBox(QString::fromLatin1(v.timingCaption), this), v.timingFrame);
-    timingSlider = named(makeSlider(timingFrame, v.timingMinimum, v.timingMaximum, v.timingSmallStep,
-                                    v.timingLargeStep, v.timingTickInterval),
-                         v.timingSlider);
+    timingSlider = named(makeSlider(timingFrame, v.timingMinimum, v.timingMaximum, v.timingSmallStep, v.timingLargeStep,
+                             v.timingTickInterval),
+        v.timingSlider);
     timingLabel = named(new QLabel(QString::fromLatin1(v.timingLabelText), timingFrame), v.timingLabel);
     timingSlider->setAccessibleName(QString::fromLatin1(v.timingCaption));
     timingFrame->setEnabled(v.timingFrameEnabled);
@@ -238,8 +237,7 @@ void ExerciseWindow::buildTimingFrame()
     timingLayout_->addLayout(row);
 }
 
-void ExerciseWindow::arrangeBeside(QWidget *column, const std::vector<Row> &rows,
-                                   ScoreFrames score)
+void ExerciseWindow::arrangeBeside(QWidget *column, const std::vector<Row> &rows, ScoreFrames score)
 {
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -283,7 +281,7 @@ PlaybackInput::Treatment ExerciseWindow::duringPlayback(QObject *receiver, QEven
     auto *widget = static_cast<QWidget *>(receiver);
     const bool windowKey = (type == QEvent::KeyPress || type == QEvent::KeyRelease)
         && handlesKey(static_cast<QKeyEvent *>(event)->key(),
-                      WindowShortcuts::modifierMask(static_cast<QKeyEvent *>(event)->modifiers()));
+            WindowShortcuts::modifierMask(static_cast<QKeyEvent *>(event)->modifiers()));
     const bool frame = qobject_cast<QMdiSubWindow *>(widget) && widget->isAncestorOf(this);
     if ((widget == stopnoise && !windowKey) || frame)
         return Treatment::Now;
@@ -522,4 +520,3 @@ std::optional<ExerciseWindow::PlayedAnswer> ExerciseWindow::recognisePlayed(cons
 }
 
 void ExerciseWindow::pressAnswer(int) {}
-

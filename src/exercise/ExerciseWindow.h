@@ -184,8 +184,7 @@ protected:
     // "Test" frames along the bottom, or at the foot of the right-hand side.
     enum class ScoreFrames { AlongTheBottom, OnTheRight };
     using Row = std::vector<QWidget *>;
-    void arrangeBeside(QWidget *column, const std::vector<Row> &rows,
-                       ScoreFrames score = ScoreFrames::AlongTheBottom);
+    void arrangeBeside(QWidget *column, const std::vector<Row> &rows, ScoreFrames score = ScoreFrames::AlongTheBottom);
     // The playback-timing frame's layout, to which an exercise may add rows
     // above or below the slider row.
     QBoxLayout *timingFrameLayout() const { return timingLayout_; }
@@ -199,8 +198,7 @@ protected:
     // Runs handler whenever option becomes selected, by the user or by the
     // program, and not when it is deselected: the option buttons' click
     // handlers.
-    template <typename Window>
-    void whenSelected(QRadioButton *option, void (Window::*handler)());
+    template <typename Window> void whenSelected(QRadioButton *option, void (Window::*handler)());
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -275,8 +273,7 @@ private:
     QBoxLayout *timingLayout_ = nullptr;
 };
 
-template <typename Window>
-void ExerciseWindow::whenSelected(QRadioButton *option, void (Window::*handler)())
+template <typename Window> void ExerciseWindow::whenSelected(QRadioButton *option, void (Window::*handler)())
 {
     connectSelected(option, [this, handler] { (static_cast<Window *>(this)->*handler)(); });
 }

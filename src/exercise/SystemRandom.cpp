@@ -7,7 +7,7 @@ namespace {
 std::mt19937_64 seededFromSystem()
 {
     std::random_device device;
-    std::array<std::uint32_t, 8> words{};
+    std::array<std::uint32_t, 8> words {};
     for (std::uint32_t &word : words)
         word = device();
     std::seed_seq seeds(words.begin(), words.end());
@@ -16,13 +16,9 @@ std::mt19937_64 seededFromSystem()
 
 } // namespace
 
-SystemRandom::SystemRandom() : engine_(seededFromSystem())
-{
-}
+SystemRandom::SystemRandom() : engine_(seededFromSystem()) {}
 
-SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed)
-{
-}
+SystemRandom::SystemRandom(std::uint64_t seed) : engine_(seed) {}
 
 double SystemRandom::next()
 {

@@ -119,7 +119,4 @@ InputHold::InputHold() { ++inputHolds; }
 
 InputHold::~InputHold() { --inputHolds; }
 
-bool InputHeldBack()
-{
-    return inputHolds > 0;
-}
+bool InputHeldBack() { return inputHolds > 0; }

@@ -4,6 +4,8 @@
 
 namespace {
 
+// Eight programs to a family, four to a line.
+// clang-format off
 constexpr std::array<const char *, InstrumentNames::count> names = {
     "Acoustic Grand Piano", "Bright Acoustic Piano", "Electric Grand Piano", "Honky-tonk Piano",
     "Rhodes Piano", "Chorused Piano", "Harpsichord", "Clavinet",
@@ -38,6 +40,7 @@ constexpr std::array<const char *, InstrumentNames::count> names = {
     "Guitar Fret Noise", "Breath Noise", "Seashore", "Bird Tweet",
     "Telephone Ring", "Helicopter", "Applause", "Gunshot",
 };
+// clang-format on
 
 } // namespace
 

@@ -8,4 +8,4 @@
 namespace InstrumentNames {
 constexpr int count = 128;
 std::string entry(int program); // program 0..127
-}
+} // namespace InstrumentNames

@@ -14,18 +14,15 @@ std::string invalidMessageText(int status, int data1, int data2)
 {
     char text[200];
     std::snprintf(text, sizeof text,
-                  "Invalid MIDI message (status %d, data %d, %d): a status must be 128 to 255 "
-                  "and data 0 to 127. Nothing was sent.",
-                  status, data1, data2);
+        "Invalid MIDI message (status %d, data %d, %d): a status must be 128 to 255 "
+        "and data 0 to 127. Nothing was sent.",
+        status, data1, data2);
     return text;
 }
 
 } // namespace
 
-Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes)
-    : service_(service), boxes_(boxes)
-{
-}
+Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes) : service_(service), boxes_(boxes) {}
 
 std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
 {

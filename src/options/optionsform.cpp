@@ -15,34 +15,21 @@
 #include <algorithm>
 
 optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input)
-    : QDialog(parent),
-      Label4(new QLabel("MIDI Device", this)),
-      Combodevice(new QComboBox(this)),
-      soundfontlabel(new QLabel(this)),
-      Label1(new QLabel("MIDI Channel", this)),
-      Combochannel(new QComboBox(this)),
-      Label2(new QLabel("Volume (0-127)", this)),
-      volumeslider(new QSlider(Qt::Horizontal, this)),
-      volumesliderlabel(new QLabel("100", this)),
-      Label3(new QLabel("Instrument", this)),
-      comboinstr(new QComboBox(this)),
-      Command1(new QPushButton("OK", this)),
-      Label5(new QLabel("MIDI input", this)),
-      Comboinput(new QComboBox(this)),
-      inputlabel(new QLabel(this)),
-      thrucheck(new QCheckBox("Sound the keys I play", this)),
-      midi_(midi),
-      input_(input)
+    : QDialog(parent), Label4(new QLabel("MIDI Device", this)), Combodevice(new QComboBox(this)),
+      soundfontlabel(new QLabel(this)), Label1(new QLabel("MIDI Channel", this)), Combochannel(new QComboBox(this)),
+      Label2(new QLabel("Volume (0-127)", this)), volumeslider(new QSlider(Qt::Horizontal, this)),
+      volumesliderlabel(new QLabel("100", this)), Label3(new QLabel("Instrument", this)),
+      comboinstr(new QComboBox(this)), Command1(new QPushButton("OK", this)), Label5(new QLabel("MIDI input", this)),
+      Comboinput(new QComboBox(this)), inputlabel(new QLabel(this)),
+      thrucheck(new QCheckBox("Sound the keys I play", this)), midi_(midi), input_(input)
 {
     setObjectName("optionsform");
     setWindowTitle("Settings");
-    const std::pair<QWidget *, const char *> named[] = {
-        {Label4, "Label4"}, {Combodevice, "Combodevice"}, {soundfontlabel, "soundfontlabel"},
-        {Label1, "Label1"},
-        {Combochannel, "Combochannel"}, {Label2, "Label2"}, {volumeslider, "volumeslider"},
-        {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"}, {comboinstr, "comboinstr"},
-        {Command1, "Command1"}, {Label5, "Label5"}, {Comboinput, "Comboinput"}, {inputlabel, "inputlabel"},
-        {thrucheck, "thrucheck"}};
+    const std::pair<QWidget *, const char *> named[] = {{Label4, "Label4"}, {Combodevice, "Combodevice"},
+        {soundfontlabel, "soundfontlabel"}, {Label1, "Label1"}, {Combochannel, "Combochannel"}, {Label2, "Label2"},
+        {volumeslider, "volumeslider"}, {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"},
+        {comboinstr, "comboinstr"}, {Command1, "Command1"}, {Label5, "Label5"}, {Comboinput, "Comboinput"},
+        {inputlabel, "inputlabel"}, {thrucheck, "thrucheck"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(name);
 
@@ -61,7 +48,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     soundfontlabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     volumesliderlabel->setMinimumWidth(volumesliderlabel->fontMetrics().horizontalAdvance("1000"));
     connect(volumeslider, &QSlider::valueChanged, volumesliderlabel,
-            [this](int value) { volumesliderlabel->setNum(value); });
+        [this](int value) { volumesliderlabel->setNum(value); });
     connect(Command1, &QPushButton::clicked, this, &optionsform::Command1_Click);
     Command1->setDefault(true);
 
@@ -89,7 +76,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     inputlabel->setWordWrap(true);
     layout->addLayout(inputGrid);
     for (QWidget *widget : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Comboinput),
-                            static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
+             static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
         widget->setVisible(input_ != nullptr);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     setMinimumWidth(380);
@@ -106,8 +93,8 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
 void optionsform::prepareChoice()
 {
     if (Combodevice->currentIndex() >= 0)
-        midi_.service().prepareInstrument(Combodevice->currentIndex(), Combochannel->currentIndex(),
-                                          comboinstr->currentIndex());
+        midi_.service().prepareInstrument(
+            Combodevice->currentIndex(), Combochannel->currentIndex(), comboinstr->currentIndex());
 }
 
 void optionsform::GetOutDevs()
@@ -175,10 +162,7 @@ void optionsform::applyInput()
     input_->endAllNotes();
 }
 
-void optionsform::Command1_Click()
-{
-    close();
-}
+void optionsform::Command1_Click() { close(); }
 
 void optionsform::done(int result)
 {

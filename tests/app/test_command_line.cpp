@@ -18,6 +18,7 @@ private slots:
 
     void parse_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitStatus"); // -1: the program goes on
         QTest::addColumn<QString>("output");
@@ -55,6 +56,7 @@ private slots:
         QTest::newRow("a stray argument") << QStringList {"file.sf2"} << 1 << ""
                                           << "tonvera: unexpected argument 'file.sf2'\n"
                                           << "";
+        // clang-format on
     }
     void parse()
     {
@@ -85,12 +87,14 @@ private slots:
     // answer and end at once.
     void answersWithoutADisplay_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("shown");
         QTest::newRow("--help") << "--help"
                                 << "--soundfont <FILE>";
         QTest::newRow("--version") << "--version"
                                    << "Tonvera 1.2.0\n";
+        // clang-format on
     }
     void answersWithoutADisplay()
     {

@@ -64,6 +64,7 @@ private:
 private slots:
     void linksLead_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("document");
         QTest::addColumn<bool>("shownAlone");
         QTest::newRow("README") << "README.md" << false;
@@ -71,6 +72,7 @@ private slots:
         QTest::newRow("sound") << "doc/sound.md" << false;
         QTest::newRow("HACKING") << "HACKING.md" << false;
         QTest::newRow("benchmarks") << "bench/README.md" << false;
+        // clang-format on
     }
     void linksLead()
     {

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QWindow>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -88,17 +88,17 @@ private slots:
         App app;
         bool splashBeforeWindow = false;
         connect(&app.window, &MDIForm1::splashShown, this,
-                [&] { splashBeforeWindow = findSplash() && !app.window.isVisible(); });
+            [&] { splashBeforeWindow = findSplash() && !app.window.isVisible(); });
         app.start();
         QVERIFY(splashBeforeWindow);
         QVERIFY(app.window.isVisible());
         QVERIFY(!findSplash());
         // A maximized exercise window shows its title beside the caption.
         QCOMPARE(app.window.windowTitle(), QString("Tonvera 1.2 - [Melody]"));
-        QCOMPARE(app.log(), (QStringList{"open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
+        QCOMPARE(app.log(), (QStringList {"open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
         QVERIFY(app.midi.MidiIsOpen);
-        QCOMPARE(app.openWindows(), QStringList{"formmelody"});
-        QCOMPARE(app.pressed(), QList<int>{0});
+        QCOMPARE(app.openWindows(), QStringList {"formmelody"});
+        QCOMPARE(app.pressed(), QList<int> {0});
         QCOMPARE(app.window.CurrentExercise, std::int16_t(0));
         QVERIFY(app.boxes.boxes.empty());
         QCOMPARE(app.window.menuBar()->actions().size(), 3);
@@ -124,14 +124,15 @@ private slots:
         };
         app.start();
         const QString refusal = "You must open the MIDI device first|main shown|notes closed";
-        QCOMPARE(seen, (QStringList{"Operation:Open\r\nrecorded error 4|main shown|notes closed",
-                                    refusal, refusal, refusal}));
-        QCOMPARE(app.openWindows(), QStringList{"formmelody"});
+        QCOMPARE(seen,
+            (QStringList {"Operation:Open\r\nrecorded error 4|main shown|notes closed", refusal, refusal, refusal}));
+        QCOMPARE(app.openWindows(), QStringList {"formmelody"});
         QVERIFY(!app.midi.MidiIsOpen);
     }
 
     void launcherShowsOneExerciseAndSizesTheFrame_data()
     {
+        // clang-format off
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("size");
@@ -139,6 +140,7 @@ private slots:
         QTest::newRow("Chords") << 2 << "Formchords" << QSize(471, 670);
         QTest::newRow("Scale") << 3 << "Formscales" << QSize(447, 670);
         QTest::newRow("Armony") << 4 << "formarmonia" << QSize(377, 670);
+        // clang-format on
     }
     void launcherShowsOneExerciseAndSizesTheFrame()
     {
@@ -148,7 +150,7 @@ private slots:
         App app;
         app.start();
         QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
-        QCOMPARE(app.pressed(), QList<int>{index});
+        QCOMPARE(app.pressed(), QList<int> {index});
         QCOMPARE(app.window.CurrentExercise, std::int16_t(index));
         // The table's size, or wider where the window's layout needs more
         // room with this machine's fonts, never less.
@@ -158,16 +160,15 @@ private slots:
         QVERIFY(app.window.mdiArea->viewport()->width() >= shown.width());
         if (app.window.width() > size.width())
             QCOMPARE(app.window.mdiArea->viewport()->width(), shown.width());
-        QCOMPARE(app.openWindows(), QStringList{window});
-        QCOMPARE(app.window.exerciseWindow(index)->windowTitle(),
-                 QString(Launcher::caption(index)));
+        QCOMPARE(app.openWindows(), QStringList {window});
+        QCOMPARE(app.window.exerciseWindow(index)->windowTitle(), QString(Launcher::caption(index)));
         QVERIFY(app.window.mdiArea->currentSubWindow()->isMaximized());
 
         // The notes window: the table's size, or more where its layout
         // needs more room with this machine's fonts, never less.
         QTest::mouseClick(app.window.botton1[0], Qt::LeftButton);
-        QCOMPARE(app.pressed(), QList<int>{0});
-        QCOMPARE(app.openWindows(), QStringList{"formmelody"});
+        QCOMPARE(app.pressed(), QList<int> {0});
+        QCOMPARE(app.openWindows(), QStringList {"formmelody"});
         QCOMPARE(app.window.height(), 670);
         QVERIFY(app.window.width() >= 485);
         const QSize needed = app.window.exerciseWindow(0)->minimumSizeHint();
@@ -182,9 +183,9 @@ private slots:
         QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
         const QSize size = app.window.size();
         QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
-        QCOMPARE(app.pressed(), QList<int>{2});
+        QCOMPARE(app.pressed(), QList<int> {2});
         QCOMPARE(app.window.size(), size);
-        QCOMPARE(app.openWindows(), QStringList{"Formchords"});
+        QCOMPARE(app.openWindows(), QStringList {"Formchords"});
     }
 
     // Closing the maximized exercise window and clicking its button again
@@ -196,10 +197,10 @@ private slots:
         QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
         const QSize size = app.window.size();
         app.window.mdiArea->currentSubWindow()->close();
-        QTRY_COMPARE(app.openWindows(), QStringList{});
+        QTRY_COMPARE(app.openWindows(), QStringList {});
         QTest::mouseClick(app.window.botton1[2], Qt::LeftButton);
-        QCOMPARE(app.pressed(), QList<int>{2});
-        QCOMPARE(app.openWindows(), QStringList{"Formchords"});
+        QCOMPARE(app.pressed(), QList<int> {2});
+        QCOMPARE(app.openWindows(), QStringList {"Formchords"});
         QVERIFY(app.window.mdiArea->currentSubWindow()->isMaximized());
         QCOMPARE(app.window.size(), size);
     }
@@ -224,11 +225,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&app.window));
         for (int index : {3, 1, 4, 2, 0}) {
             QCOMPARE(app.window.botton1[index]->toolTip(),
-                     QString("%1 (Ctrl+%2)").arg(Launcher::caption(index)).arg(index + 1));
+                QString("%1 (Ctrl+%2)").arg(Launcher::caption(index)).arg(index + 1));
             pressInFocusWindow(Qt::Key(Qt::Key_1 + index), Qt::ControlModifier);
             // A shortcut clicks its button as a mouse would, pressed for a moment.
-            QTRY_COMPARE(app.pressed(), QList<int>{index});
-            QCOMPARE(app.openWindows(), QStringList{Launcher::window(index)});
+            QTRY_COMPARE(app.pressed(), QList<int> {index});
+            QCOMPARE(app.openWindows(), QStringList {Launcher::window(index)});
         }
     }
 
@@ -236,6 +237,7 @@ private slots:
     // it opens, built with its exercise's names and playback-timing slider.
     void launcherListsTheExercisesInOrder_data()
     {
+        // clang-format off
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("window");
@@ -246,6 +248,7 @@ private slots:
         QTest::newRow("chords") << 2 << "Chords" << "Formchords" << "slidermultinotes" << 1250;
         QTest::newRow("scales") << 3 << "Scale" << "Formscales" << "sliderintervals" << 250;
         QTest::newRow("harmony") << 4 << "Armony" << "formarmonia" << "sliderintervals" << 250;
+        // clang-format on
     }
     void launcherListsTheExercisesInOrder()
     {
@@ -275,7 +278,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&app.window));
         app.boxes.answer = false;
         pressInFocusWindow(Qt::Key_Q, Qt::ControlModifier);
-        QCOMPARE(app.boxes.texts(), std::vector<std::string>{"Exit from Tonvera 1.2?"});
+        QCOMPARE(app.boxes.texts(), std::vector<std::string> {"Exit from Tonvera 1.2?"});
         QVERIFY(app.window.isVisible());
         app.boxes.answer = true;
         pressInFocusWindow(Qt::Key_Q, Qt::ControlModifier);
@@ -287,10 +290,12 @@ private slots:
     // exercise window when they close: N asks at once.
     void focusReturnsToTheExerciseWindow_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("opened");
         QTest::newRow("Options") << "Options";
         QTest::newRow("About") << "About";
         QTest::newRow("message box") << "message box";
+        // clang-format on
     }
     void focusReturnsToTheExerciseWindow()
     {
@@ -336,7 +341,7 @@ private slots:
         QVERIFY(!app.window.isQuitting());
         QVERIFY(app.service.events.empty());
         QVERIFY(app.midi.MidiIsOpen);
-        QCOMPARE(app.openWindows(), QStringList{"Formscales"});
+        QCOMPARE(app.openWindows(), QStringList {"Formscales"});
     }
 
     void exitAnsweredYesClosesTheDeviceFirst()
@@ -345,18 +350,18 @@ private slots:
         app.start();
         app.service.clear();
         QStringList atQuestion;
-        QStringList atClose{"<not closed>"};
+        QStringList atClose {"<not closed>"};
         app.boxes.onShow = [&](const RecordingMessageBoxes::Box &) { atQuestion = app.openWindows(); };
         app.service.onClose = [&] { atClose = app.openWindows(); };
         QVERIFY(app.window.close());
-        QCOMPARE(atQuestion, QStringList{"formmelody"});
+        QCOMPARE(atQuestion, QStringList {"formmelody"});
         // The device closes while the windows are still there.
-        QCOMPARE(atClose, QStringList{"formmelody"});
-        QCOMPARE(app.log(), QStringList{"close"});
+        QCOMPARE(atClose, QStringList {"formmelody"});
+        QCOMPARE(app.log(), QStringList {"close"});
         QVERIFY(!app.midi.MidiIsOpen);
         QVERIFY(app.window.isQuitting());
         QVERIFY(!app.window.isVisible());
-        QCOMPARE(app.openWindows(), QStringList{});
+        QCOMPARE(app.openWindows(), QStringList {});
     }
 
     void exitWithAClosedDeviceTriesToOpenIt()
@@ -367,8 +372,9 @@ private slots:
         app.boxes.clear();
         app.service.clear();
         QVERIFY(app.window.close());
-        QCOMPARE(app.log(), QStringList{"open 0"});
-        QCOMPARE(app.boxes.texts(), (std::vector<std::string>{"Exit from Tonvera 1.2?", "Operation:Open\r\nrecorded error 4"}));
+        QCOMPARE(app.log(), QStringList {"open 0"});
+        QCOMPARE(app.boxes.texts(),
+            (std::vector<std::string> {"Exit from Tonvera 1.2?", "Operation:Open\r\nrecorded error 4"}));
     }
 
     void optionsMenuOpensTheSettingsModallyAndApplies()
@@ -383,7 +389,7 @@ private slots:
             modal->close();
         });
         app.window.optionmnu->trigger();
-        QCOMPARE(app.log(), (QStringList{"close", "open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
+        QCOMPARE(app.log(), (QStringList {"close", "open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
     }
 
     void aboutShowsOurTextsAndLinksToTheGuide()
@@ -441,6 +447,7 @@ private slots:
     // of building, testing or measuring the program.
     void guideIsTheMusiciansOnly_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("shown");
         for (const char *heading : {"The main window", "What every exercise window has", "The exercises", "Keys",
@@ -450,6 +457,7 @@ private slots:
         for (const char *engineering : {"ctest", "cmake", "Sanitizer", "bench_", "test_", "tools/dev.sh", "./build",
                  "lintian", "p99", "frames", "README", "HACKING", "src/"})
             QTest::newRow(engineering) << engineering << false;
+        // clang-format on
     }
     void guideIsTheMusiciansOnly()
     {

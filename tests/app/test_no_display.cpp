@@ -14,9 +14,11 @@ private slots:
 
 void TestNoDisplay::start_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("display");
     QTest::newRow("no display set") << QString();
     QTest::newRow("a display that is not there") << ":77";
+    // clang-format on
 }
 
 void TestNoDisplay::start()

@@ -40,9 +40,11 @@ class TestSmallScreen : public QObject {
 private slots:
     void everyControlCanBeScrolledIntoView_data()
     {
+        // clang-format off
         QTest::addColumn<int>("index");
         for (int i = 0; i < Launcher::count; ++i)
             QTest::newRow(Launcher::caption(i)) << i;
+        // clang-format on
     }
     void everyControlCanBeScrolledIntoView()
     {

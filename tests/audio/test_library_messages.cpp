@@ -33,11 +33,13 @@ class TestLibraryMessages : public QObject {
 private slots:
     void terminalStaysQuietUnlessAsked_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("debug");
         QTest::addColumn<bool>("printed");
         QTest::newRow("no switch") << QByteArray() << false;
         QTest::newRow("switched off") << QByteArray("0") << false;
         QTest::newRow("switched on") << QByteArray("1") << true;
+        // clang-format on
     }
 
     // Run in a child process of this program, whose stderr is read whole.

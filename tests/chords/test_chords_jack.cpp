@@ -44,10 +44,7 @@ void TestChordsJack::initTestCase()
 
 void TestChordsJack::cleanupTestCase() { rig.reset(); }
 
-void TestChordsJack::init()
-{
-    window = rig->open<Formchords>(state);
-}
+void TestChordsJack::init() { window = rig->open<Formchords>(state); }
 
 void TestChordsJack::cleanup()
 {

@@ -20,6 +20,7 @@ private slots:
 // note.
 void TestChordsLogic::catalogue_data()
 {
+    // clang-format off
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("name");
     QTest::addColumn<IntList>("aboveRoot");
@@ -60,6 +61,7 @@ void TestChordsLogic::catalogue_data()
         QTest::addRow("%d %s", type, row.name)
             << type << QString::fromLatin1(row.name) << row.aboveRoot << row.triad << row.main;
     }
+    // clang-format on
 }
 
 void TestChordsLogic::catalogue()
@@ -97,6 +99,7 @@ void TestChordsLogic::tablesBeyondTheCatalogue()
 
 void TestChordsLogic::chordOnRoot_data()
 {
+    // clang-format off
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("root");
     QTest::addColumn<IntList>("notes");
@@ -107,6 +110,7 @@ void TestChordsLogic::chordOnRoot_data()
     QTest::newRow("11 on F") << 18 << 65 << IntList {65, 69, 72, 75, 79, 82};
     QTest::newRow("min7 on D") << 4 << 62 << IntList {62, 65, 69, 72};
     QTest::newRow("aug on D") << 12 << 62 << IntList {62, 66, 70};
+    // clang-format on
 }
 
 void TestChordsLogic::chordOnRoot()

@@ -149,6 +149,7 @@ void TestChordsWindow::startingState()
 
 void TestChordsWindow::newPlaysTheChordOnTheRoot_data()
 {
+    // clang-format off
     QTest::addColumn<int>("rootEntry");
     QTest::addColumn<int>("type");
     QTest::addColumn<IntList>("notes");
@@ -157,6 +158,7 @@ void TestChordsWindow::newPlaysTheChordOnTheRoot_data()
     QTest::newRow("Fixed F 13") << fixedF << int(thirteenth) << IntList {65, 69, 72, 75, 79, 86};
     QTest::newRow("Fixed F 11") << fixedF << int(eleventh) << IntList {65, 69, 72, 75, 79, 82};
     QTest::newRow("Fixed F# 7, an octave lower") << fixedFSharp << int(seventh) << IntList {54, 58, 61, 64};
+    // clang-format on
 }
 
 void TestChordsWindow::newPlaysTheChordOnTheRoot()
@@ -210,10 +212,12 @@ void TestChordsWindow::sequenceOptionEnablesTheIntervalTime()
 // pause, an arpeggio one after every note, the last included.
 void TestChordsWindow::playbackBySequenceOption_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("option");
     QTest::addColumn<bool>("pauses");
     QTest::newRow("Chord") << "Chordoption" << false;
     QTest::newRow("Arpeggio") << "Arpeggiooption" << true;
+    // clang-format on
 }
 
 void TestChordsWindow::playbackBySequenceOption()
@@ -276,6 +280,7 @@ void TestChordsWindow::repeatPlaysTheStoredNotesByTheCurrentOption()
 
 void TestChordsWindow::practicePlaysTheTypeOnTheRoot_data()
 {
+    // clang-format off
     QTest::addColumn<int>("questionRoot"); // root entry of a question asked first; -1: none
     QTest::addColumn<int>("rootEntry"); // Combo1 at the press
     QTest::addColumn<double>("draw"); // for a "Random" candidate
@@ -290,6 +295,7 @@ void TestChordsWindow::practicePlaysTheTypeOnTheRoot_data()
         << -1 << fixedA << 0.5 << int(maj) << IntList {69, 73, 76};
     QTest::newRow("before any question, Random: no octave rule")
         << -1 << randomRoot << 0.99 << int(dim) << IntList {71, 74, 77};
+    // clang-format on
 }
 
 void TestChordsWindow::practicePlaysTheTypeOnTheRoot()
@@ -314,6 +320,7 @@ void TestChordsWindow::practicePlaysTheTypeOnTheRoot()
 
 void TestChordsWindow::verdict_data()
 {
+    // clang-format off
     QTest::addColumn<int>("pressed");
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<QString>("shown");
@@ -324,6 +331,7 @@ void TestChordsWindow::verdict_data()
     QTest::newRow("wrong") << int(maj) << "Wrong!"
                            << "F# 7"
                            << "1/1/0/0";
+    // clang-format on
 }
 
 // The type is drawn among those ticked; the name shown is the question's

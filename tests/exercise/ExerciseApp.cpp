@@ -8,7 +8,4 @@ ExerciseApp::ExerciseApp()
     service.clear();
 }
 
-std::vector<int> ExerciseApp::notesSent() const
-{
-    return controls::notesOf(service);
-}
+std::vector<int> ExerciseApp::notesSent() const { return controls::notesOf(service); }

@@ -26,7 +26,7 @@ public:
 
     RecordingMidiService service;
     RecordingMessageBoxes boxes;
-    Midi_interface midi{service, boxes};
+    Midi_interface midi {service, boxes};
     ScriptedRandom random;
     ManualClock clock;
     TestExerciseHost host;
@@ -45,8 +45,7 @@ public:
 
 // One exercise window with its state, built as the program's factory builds
 // it: open() builds and loads the window.
-template <typename Window, typename State>
-class WindowApp : public OneWindowApp {
+template <typename Window, typename State> class WindowApp : public OneWindowApp {
 public:
     QWidget *open(int, ExerciseHost &exerciseHost) override { return open(exerciseHost); }
     Window *open() { return open(host); }

@@ -1,8 +1,6 @@
 #include "FixtureApp.h"
 
-FixtureApp::FixtureApp(FixtureExercise::Wait wait) : playbackWait(wait)
-{
-}
+FixtureApp::FixtureApp(FixtureExercise::Wait wait) : playbackWait(wait) {}
 
 QWidget *FixtureApp::open(int index, ExerciseHost &exerciseHost)
 {
@@ -13,7 +11,4 @@ QWidget *FixtureApp::open(int index, ExerciseHost &exerciseHost)
     return window;
 }
 
-FixtureExercise *FixtureApp::open(int index)
-{
-    return static_cast<FixtureExercise *>(open(index, host));
-}
+FixtureExercise *FixtureApp::open(int index) { return static_cast<FixtureExercise *>(open(index, host)); }

@@ -3,9 +3,9 @@
 #include "exercise/RandomSource.h"
 
 #include <QGroupBox>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 FixtureExercise::FixtureExercise(
     const ExerciseVocabulary &vocabulary, FixtureState &state, const ExerciseContext &context, Wait playbackWait)
@@ -20,13 +20,10 @@ FixtureExercise::FixtureExercise(
         layout->addWidget(answer_[i]);
         connect(answer_[i], &QPushButton::clicked, this, [this, i] { answer_Click(i); });
     }
-    arrangeBeside(answers, {Row{timingFrame}});
+    arrangeBeside(answers, {Row {timingFrame}});
 }
 
-void FixtureExercise::answer_Click(int index)
-{
-    answerClicked(index);
-}
+void FixtureExercise::answer_Click(int index) { answerClicked(index); }
 
 bool FixtureExercise::drawQuestion()
 {
@@ -63,12 +60,6 @@ QString FixtureExercise::revealText() const
     return state_.question < 0 ? QString() : QStringLiteral("Answer %1").arg(state_.question);
 }
 
-void FixtureExercise::playCandidate(int index)
-{
-    playNote(candidateNote(index));
-}
+void FixtureExercise::playCandidate(int index) { playNote(candidateNote(index)); }
 
-bool FixtureExercise::isRightAnswer(int index) const
-{
-    return index == state_.question;
-}
+bool FixtureExercise::isRightAnswer(int index) const { return index == state_.question; }

@@ -53,5 +53,5 @@ private:
 
     FixtureState &state_;
     Wait playbackWait_;
-    std::array<QPushButton *, answerCount> answer_{};
+    std::array<QPushButton *, answerCount> answer_ {};
 };

@@ -8,7 +8,4 @@
 // where it fails.
 using IntList = QList<int>;
 
-inline IntList toList(const std::vector<int> &values)
-{
-    return IntList(values.begin(), values.end());
-}
+inline IntList toList(const std::vector<int> &values) { return IntList(values.begin(), values.end()); }

@@ -2,14 +2,11 @@
 
 #include <utility>
 
-ScriptedRandom::ScriptedRandom(std::vector<double> script)
-{
-    setScript(std::move(script));
-}
+ScriptedRandom::ScriptedRandom(std::vector<double> script) { setScript(std::move(script)); }
 
 void ScriptedRandom::setScript(std::vector<double> script)
 {
-    script_ = script.empty() ? std::vector<double>{0.0} : std::move(script);
+    script_ = script.empty() ? std::vector<double> {0.0} : std::move(script);
     position_ = 0;
 }
 

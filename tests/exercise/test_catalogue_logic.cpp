@@ -29,6 +29,7 @@ class TestCatalogueLogic : public QObject {
 private slots:
     void selectionDrawsEveryTickedBoxEqually_data()
     {
+        // clang-format off
         QTest::addColumn<IntList>("ticked");
         QTest::addColumn<int>("offset");
         QTest::addColumn<double>("r");
@@ -39,6 +40,7 @@ private slots:
         QTest::newRow("a third") << IntList{1, 5, 9} << 0 << 1.0 / 3 << 5;
         QTest::newRow("last of three") << IntList{1, 5, 9} << 0 << 0.9999 << 9;
         QTest::newRow("offset") << IntList{0, 9} << 1 << 0.5 << 10;
+        // clang-format on
     }
     void selectionDrawsEveryTickedBoxEqually()
     {
@@ -55,6 +57,7 @@ private slots:
 
     void roots_data()
     {
+        // clang-format off
         QTest::addColumn<int>("entry");
         QTest::addColumn<double>("r");
         QTest::addColumn<int>("root");
@@ -69,6 +72,7 @@ private slots:
         QTest::newRow("Random, just below F#") << 0 << 0.4999 << 65 << 65 << 1;
         QTest::newRow("Random, F#") << 0 << 0.5 << 66 << 54 << 1;
         QTest::newRow("Random, highest") << 0 << 0.99999 << 71 << 59 << 1;
+        // clang-format on
     }
     void roots()
     {
@@ -97,6 +101,7 @@ private slots:
 
     void notesFromSteps_data()
     {
+        // clang-format off
         QTest::addColumn<int>("root");
         QTest::addColumn<IntList>("steps");
         QTest::addColumn<IntList>("notes");
@@ -104,6 +109,7 @@ private slots:
         QTest::newRow("major triad") << 60 << IntList{4, 3} << IntList{60, 64, 67};
         QTest::newRow("unison step") << 59 << IntList{0} << IntList{59, 59};
         QTest::newRow("wide last step") << 65 << IntList{4, 3, 3, 4, 7} << IntList{65, 69, 72, 75, 79, 86};
+        // clang-format on
     }
     void notesFromSteps()
     {
@@ -115,6 +121,7 @@ private slots:
 
     void presetsLeaveOtherBoxesAlone_data()
     {
+        // clang-format off
         QTest::addColumn<BoxPreset>("preset");
         QTest::addColumn<IntList>("before");
         QTest::addColumn<IntList>("after");
@@ -124,6 +131,7 @@ private slots:
         QTest::newRow("exactly: unticks the rest") << triads << IntList{2, 3, 19} << IntList{0, 1, 11, 12};
         QTest::newRow("exactly nothing") << BoxPreset::exactly("None", "None", 0, 20) << IntList{0, 19}
                                          << IntList{};
+        // clang-format on
     }
     void presetsLeaveOtherBoxesAlone()
     {

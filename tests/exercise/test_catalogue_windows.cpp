@@ -249,11 +249,13 @@ private slots:
     // buttons is entered at one of its buttons (the arrows move within it).
     void tabReachesEveryControl_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("practice");
         for (const Catalogue &c : catalogues) {
             QTest::newRow(qPrintable(rowName(c, "Test"))) << false;
             QTest::newRow(qPrintable(rowName(c, "practice"))) << true;
         }
+        // clang-format on
     }
     void tabReachesEveryControl()
     {
@@ -304,11 +306,13 @@ private slots:
     // in Test mode and plays its entry in practice mode.
     void spaceOnAnAnswerButton_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("practice");
         for (const Catalogue &c : catalogues) {
             QTest::newRow(qPrintable(rowName(c, "Test"))) << false;
             QTest::newRow(qPrintable(rowName(c, "practice"))) << true;
         }
+        // clang-format on
     }
     void spaceOnAnAnswerButton()
     {
@@ -326,6 +330,7 @@ private slots:
     // N, R, V and S work whatever control has the focus.
     void lettersOnAnyControl_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focus"); // "root list", "box" or "answer"
         QTest::addColumn<bool>("practice");
@@ -342,6 +347,7 @@ private slots:
             QTest::newRow(qPrintable(rowName(c, "V in practice on an answer button")))
                 << int(Qt::Key_V) << "answer" << true << "1/0/0/0" << false << true;
         }
+        // clang-format on
     }
     void lettersOnAnyControl()
     {
@@ -366,9 +372,11 @@ private slots:
 
     void shortcuts_data()
     {
+        // clang-format off
         shortcuts::addColumns();
         for (const Catalogue &c : catalogues)
             shortcuts::addCatalogueRows(c.revealed, rowName(c, ""));
+        // clang-format on
     }
     void shortcuts()
     {
@@ -378,6 +386,7 @@ private slots:
 
     void presets_data()
     {
+        // clang-format off
         QTest::addColumn<IntList>("before");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<IntList>("after");
@@ -412,6 +421,7 @@ private slots:
             << IntList {} << QStringList {"Allscales", "Allmodes"} << scales + modes;
         QTest::newRow("scales: none") << scales + modes << QStringList {"Nonescales"} << IntList {};
         QTest::newRow("scales: main unticks the rest") << IntList {7, 8, 17} << QStringList {"Main"} << mainScales;
+        // clang-format on
     }
     void presets()
     {
@@ -474,6 +484,7 @@ private slots:
     // nothing, and a wrong one shows the question's name.
     void verdicts_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("right");
         QTest::addColumn<bool>("hidden");
         for (const Catalogue &c : catalogues) {
@@ -481,6 +492,7 @@ private slots:
             QTest::newRow(qPrintable(rowName(c, "wrong"))) << false << false;
             QTest::newRow(qPrintable(rowName(c, "right, answers hidden"))) << true << true;
         }
+        // clang-format on
     }
     void verdicts()
     {
@@ -545,7 +557,9 @@ private slots:
     // whatever the playback-timing slider says.
     void practiceTogetherSoundsAtOnce_data()
     {
+        // clang-format off
         addRows("together", [](const Catalogue &c) { return c.together != nullptr; });
+        // clang-format on
     }
     void practiceTogetherSoundsAtOnce()
     {
@@ -567,7 +581,9 @@ private slots:
     // it is judged against its own entry.
     void practiceLeavesTheQuestion_data()
     {
+        // clang-format off
         addRows("practice", [](const Catalogue &c) { return c.rootList; });
+        // clang-format on
     }
     void practiceLeavesTheQuestion()
     {
@@ -598,6 +614,7 @@ private slots:
     // drawn and left unused.
     void practiceRoots_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("question");
         for (const Catalogue &c : catalogues) {
             if (!c.rootList)
@@ -605,6 +622,7 @@ private slots:
             QTest::newRow(qPrintable(rowName(c, "before any question"))) << false;
             QTest::newRow(qPrintable(rowName(c, "the question's root"))) << true;
         }
+        // clang-format on
     }
     void practiceRoots()
     {
@@ -627,6 +645,7 @@ private slots:
     // start afresh, and an answer is not judged before the next New.
     void reopeningKeepsTheQuestion_data()
     {
+        // clang-format off
         QTest::addColumn<int>("entry");
         QTest::addColumn<int>("root"); // Combo1's entry
         QTest::addColumn<QString>("revealed");
@@ -640,6 +659,7 @@ private slots:
         // The harmony window plays a practice degree in the key chosen now.
         QTest::newRow("harmony: the practice in the key chosen now")
             << 0 << 7 << "G maj (I)" << 4 << IntList {67, 71, 74, 55};
+        // clang-format on
     }
     void reopeningKeepsTheQuestion()
     {

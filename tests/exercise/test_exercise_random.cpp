@@ -13,6 +13,7 @@ class TestExerciseRandom : public QObject {
 private slots:
     void entryPicksFloorOfRTimesCountPlusOne_data()
     {
+        // clang-format off
         QTest::addColumn<double>("r");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("entry");
@@ -23,6 +24,7 @@ private slots:
         QTest::newRow("the largest r below 1") << std::nextafter(1.0, 0.0) << 13 << 13;
         QTest::newRow("the largest r below 1, a power of two") << std::nextafter(1.0, 0.0) << 16 << 16;
         QTest::newRow("a one-entry list") << 0.75 << 1 << 1;
+        // clang-format on
     }
     void entryPicksFloorOfRTimesCountPlusOne()
     {
@@ -36,6 +38,7 @@ private slots:
 
     void rootIsFloorOfRTimes12Plus1Plus59_data()
     {
+        // clang-format off
         QTest::addColumn<double>("r");
         QTest::addColumn<int>("root");
         QTest::newRow("0 gives C 60") << 0.0 << 60;
@@ -43,6 +46,7 @@ private slots:
         QTest::newRow("a twelfth gives 61") << 1.0 / 12 + 1e-12 << 61;
         QTest::newRow("a half gives F# 66") << 0.5 << 66;
         QTest::newRow("the largest r below 1 gives B 71") << std::nextafter(1.0, 0.0) << 71;
+        // clang-format on
     }
     void rootIsFloorOfRTimes12Plus1Plus59()
     {
@@ -68,7 +72,7 @@ private slots:
     {
         SystemRandom first;
         SystemRandom second;
-        std::array<double, 4> a{}, b{};
+        std::array<double, 4> a {}, b {};
         for (std::size_t i = 0; i < a.size(); ++i) {
             a[i] = first.next();
             b[i] = second.next();
@@ -93,7 +97,7 @@ private slots:
     void entriesAreEquallyLikely()
     {
         SystemRandom random(20240611);
-        std::array<int, 12> counts{};
+        std::array<int, 12> counts {};
         const int draws = 120000;
         for (int i = 0; i < draws; ++i)
             ++counts.at(static_cast<std::size_t>(random.entry(12) - 1));

@@ -82,8 +82,8 @@ public:
     static QString shown(const ExerciseSession &s)
     {
         static const char *const verdicts[] = {"-", "Right!", "Wrong!"};
-        return QStringLiteral("%1 %2").arg(verdicts[static_cast<int>(s.verdict())],
-            s.shownAnswer().isEmpty() ? QStringLiteral("-") : s.shownAnswer());
+        return QStringLiteral("%1 %2").arg(
+            verdicts[static_cast<int>(s.verdict())], s.shownAnswer().isEmpty() ? QStringLiteral("-") : s.shownAnswer());
     }
 };
 
@@ -175,7 +175,6 @@ private slots:
 
 void TestExerciseSession::cycle_data()
 {
-    // A row of the table a line.
     // clang-format off
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("score"); // questions/answers/right/percentage
@@ -243,7 +242,6 @@ void TestExerciseSession::cycle()
 
 void TestExerciseSession::autoNew_data()
 {
-    // A row of the table a line.
     // clang-format off
     QTest::addColumn<bool>("keepsVerdict");
     QTest::addColumn<bool>("revealsAfterScore");
@@ -277,7 +275,6 @@ void TestExerciseSession::autoNew()
 
 void TestExerciseSession::statisticsAndWeights_data()
 {
-    // A row of the table a line.
     // clang-format off
     QTest::addColumn<QString>("script");
     // Entry by entry 0 to 3: asked, answered, right, weight.
@@ -368,8 +365,7 @@ void TestExerciseSession::stoppingABlockingPlaybackKeepsTheQuestion()
     QCOMPARE(rig.notes(), QStringLiteral("62"));
     QCOMPARE(holders, 1);
     QCOMPARE(rig.score(), QStringLiteral("1/0/0/0"));
-    QCOMPARE(rig.service.sequenceMarks,
-        (std::vector<RecordingMidiService::SequenceMark> {{true, 0}, {false, 1}}));
+    QCOMPARE(rig.service.sequenceMarks, (std::vector<RecordingMidiService::SequenceMark> {{true, 0}, {false, 1}}));
     rig.run("answer2");
     QCOMPARE(rig.score(), QStringLiteral("1/1/1/100"));
 }

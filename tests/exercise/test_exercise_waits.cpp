@@ -65,7 +65,7 @@ struct InputWindow {
     InputWindow()
     {
         auto *layout = new QVBoxLayout(&window);
-        for (QWidget *w : std::initializer_list<QWidget *>{a, b, field})
+        for (QWidget *w : std::initializer_list<QWidget *> {a, b, field})
             layout->addWidget(w);
         a->setFocusPolicy(Qt::NoFocus);
         b->setFocusPolicy(Qt::NoFocus);
@@ -104,6 +104,7 @@ private slots:
     // next starts gapUs after that end, for 50 ms.
     void beatCountsFromTheLastDeadlineOnlyRightAfterIt_data()
     {
+        // clang-format off
         QTest::addColumn<Before>("before");
         QTest::addColumn<int>("lateUs");
         QTest::addColumn<int>("gapUs");
@@ -115,6 +116,7 @@ private slots:
         QTest::newRow("after a wait that ended 9.9 ms late") << Before::Reached << 9900 << 300 << true;
         QTest::newRow("after a wait that ended 10 ms late") << Before::Reached << 10000 << 300 << false;
         QTest::newRow("after a wait cut short") << Before::Broken << 60 << 300 << false;
+        // clang-format on
     }
     void beatCountsFromTheLastDeadlineOnlyRightAfterIt()
     {
@@ -162,12 +164,14 @@ private slots:
 
     void zeroPauseHandlesNothing_data()
     {
+        // clang-format off
         QTest::addColumn<Pause>("pause");
         QTest::addColumn<double>("seconds");
         QTest::newRow("with events, 0") << withEvents << 0.0;
         QTest::newRow("with events, negative") << withEvents << -1.0;
         QTest::newRow("blocking, 0") << blocking << 0.0;
         QTest::newRow("blocking, negative") << blocking << -0.5;
+        // clang-format on
     }
     void zeroPauseHandlesNothing()
     {
@@ -177,7 +181,8 @@ private slots:
         bool queuedCallRan = false;
         QObject context;
         QTimer::singleShot(0, &context, [&] { timerRan = true; });
-        QMetaObject::invokeMethod(&context, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &context, [&] { queuedCallRan = true; }, Qt::QueuedConnection);
         pause(seconds);
         QVERIFY(!timerRan);
         QVERIFY(!queuedCallRan);
@@ -187,9 +192,11 @@ private slots:
     // Both waits keep timers and repaints going; only input is held back.
     void timersAndRepaintsRunDuringBothWaits_data()
     {
+        // clang-format off
         QTest::addColumn<Pause>("pause");
         QTest::newRow("with events") << withEvents;
         QTest::newRow("blocking") << blocking;
+        // clang-format on
     }
     void timersAndRepaintsRunDuringBothWaits()
     {
@@ -212,10 +219,12 @@ private slots:
 
     void inputDuringAWait_data()
     {
+        // clang-format off
         QTest::addColumn<Pause>("pause");
         QTest::addColumn<QStringList>("handledDuring");
         QTest::newRow("with events: handled at once") << withEvents << QStringList{"A", "x", "B"};
         QTest::newRow("blocking: held back") << blocking << QStringList{};
+        // clang-format on
     }
     void inputDuringAWait()
     {
@@ -232,13 +241,14 @@ private slots:
         pause(0.2);
         QCOMPARE(input.log, handledDuring);
         QVERIFY(runMainLoopUntil([&] { return input.log.size() == 3; }, input.b));
-        QCOMPARE(input.log, (QStringList{"A", "x", "B"}));
+        QCOMPARE(input.log, (QStringList {"A", "x", "B"}));
     }
 
     // A practice playback of two notes with a pause between them, and an
     // answer button clicked during the pause.
     void clickDuringPlayback_data()
     {
+        // clang-format off
         QTest::addColumn<FixtureExercise::Wait>("wait");
         QTest::addColumn<std::vector<int>>("notes");
         const int candidate = FixtureExercise::candidateNote(1);
@@ -246,6 +256,7 @@ private slots:
             << FixtureExercise::Wait::WithEvents << std::vector<int>{60, candidate, 72};
         QTest::newRow("blocking: the click plays after the playback")
             << FixtureExercise::Wait::Blocking << std::vector<int>{60, 72, candidate};
+        // clang-format on
     }
     void clickDuringPlayback()
     {
@@ -286,6 +297,7 @@ private slots:
     // count, no touch of a destroyed control.
     void windowGoneDuringAWait_data()
     {
+        // clang-format off
         QTest::addColumn<FixtureExercise::Wait>("wait");
         QTest::addColumn<bool>("byAnswer"); // else by New
         QTest::addColumn<int>("actAfter");  // ms after the click
@@ -316,6 +328,7 @@ private slots:
             << W::Blocking << true << 300 << close << 3 << "";
         QTest::newRow("quitting in the playback of the automatic New")
             << W::Blocking << true << 300 << quit << 3 << "1/1";
+        // clang-format on
     }
     void windowGoneDuringAWait()
     {
@@ -357,11 +370,13 @@ private slots:
     // (the GUI thread stalled across it) must stop the handler that waited.
     void closedAtTheDeadline_data()
     {
+        // clang-format off
         QTest::addColumn<FixtureExercise::Wait>("wait");
         QTest::addColumn<bool>("byAnswer"); // the Auto NEW pause, else New's playback pause
         QTest::addColumn<int>("notes");
         QTest::newRow("playback pause with events") << FixtureExercise::Wait::WithEvents << false << 1;
         QTest::newRow("Auto NEW pause") << FixtureExercise::Wait::None << true << 2;
+        // clang-format on
     }
     void closedAtTheDeadline()
     {

@@ -19,16 +19,15 @@ Q_DECLARE_METATYPE(Action)
 namespace {
 
 using controls::click;
-using controls::untickAutoNew;
 using controls::find;
 using controls::notesOf;
 using controls::score;
 using controls::text;
+using controls::untickAutoNew;
 
 void answer(FixtureExercise *window, int index)
 {
-    QTest::mouseClick(find(window, QStringLiteral("answer%1").arg(index).toLatin1().constData()),
-                      Qt::LeftButton);
+    QTest::mouseClick(find(window, QStringLiteral("answer%1").arg(index).toLatin1().constData()), Qt::LeftButton);
 }
 
 QString describe(const QWidget *widget)
@@ -102,6 +101,7 @@ private slots:
 
 void TestExerciseWindow::openingState_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("windowName");
     QTest::addColumn<QString>("controlsFrame");
@@ -130,6 +130,7 @@ void TestExerciseWindow::openingState_data()
     QTest::newRow("harmony") << 4 << "formarmonia" << "Frame6" << "Frame4" << "Frame3" << "Arpeggio time [ms]"
                              << false << "sliderintervals" << "sliderintervalslabel"
                              << QList<int>{0, 2000, 1, 5, 100, 250} << "Label2" << 16.5;
+    // clang-format on
 }
 
 void TestExerciseWindow::openingState()
@@ -164,9 +165,9 @@ void TestExerciseWindow::openingState()
         const char *caption;
         bool enabled;
     };
-    for (const Button &b : {Button{"New", "&New", true}, Button{"Repeat", "&Repeat", false},
-                            Button{"Reveal", "Re&veal", false}, Button{"stopnoise", "Stop noise!", true},
-                            Button{"Reset", "Reset", true}}) {
+    for (const Button &b :
+        {Button {"New", "&New", true}, Button {"Repeat", "&Repeat", false}, Button {"Reveal", "Re&veal", false},
+            Button {"stopnoise", "Stop noise!", true}, Button {"Reset", "Reset", true}}) {
         QPushButton *button = find<QPushButton>(w, b.name);
         QVERIFY2(button && button->parentWidget(), b.name);
         QCOMPARE(button->text(), b.caption);
@@ -182,8 +183,9 @@ void TestExerciseWindow::openingState()
     QVERIFY(!noAnswers->isChecked() && noAnswers->isEnabled());
 
     const auto sliderIs = [](QSlider *s, const QList<int> &r) {
-        return s && QList<int>{s->minimum(), s->maximum(), s->singleStep(), s->pageStep(), s->tickInterval(),
-                               s->value()} == r;
+        return s
+            && QList<int> {s->minimum(), s->maximum(), s->singleStep(), s->pageStep(), s->tickInterval(), s->value()}
+            == r;
     };
     QVERIFY(sliderIs(find<QSlider>(w, "sliderautonew"), {0, 3000, 100, 100, 250, 1250}));
     QVERIFY(find<QSlider>(w, "sliderautonew")->isEnabled());
@@ -200,7 +202,7 @@ void TestExerciseWindow::openingState()
     QCOMPARE(answerLabel->palette().color(QPalette::Window), QColor(255, 255, 192));
     QCOMPARE(answerLabel->palette().color(QPalette::WindowText), w->palette().color(QPalette::Highlight));
 
-    const QList<std::pair<QString, QString>> captions{
+    const QList<std::pair<QString, QString>> captions {
         {"Label3", "Questions"}, {"Label8", "Answers"}, {rightCaption, "Right answers"}, {"Label6", "%"}};
     for (const auto &[name, caption] : captions) {
         QCOMPARE(text(w, name.toLatin1().constData()), caption);
@@ -227,6 +229,7 @@ void TestExerciseWindow::openingState()
 
 void TestExerciseWindow::openingClosesTheOthersInOrder_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     QTest::addColumn<std::vector<int>>("closed");
     QTest::newRow("notes") << 0 << std::vector<int>{1, 2, 3, 4};
@@ -234,6 +237,7 @@ void TestExerciseWindow::openingClosesTheOthersInOrder_data()
     QTest::newRow("chords") << 2 << std::vector<int>{0, 1, 3, 4};
     QTest::newRow("scales") << 3 << std::vector<int>{0, 1, 2, 4};
     QTest::newRow("harmony") << 4 << std::vector<int>{0, 1, 2, 3};
+    // clang-format on
 }
 
 void TestExerciseWindow::openingClosesTheOthersInOrder()
@@ -291,6 +295,7 @@ void TestExerciseWindow::reopeningStartsAgainButKeepsTheQuestion()
 
 void TestExerciseWindow::sliderLabelsFollowTheirSliders_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<QString>("label");
@@ -312,6 +317,7 @@ void TestExerciseWindow::sliderLabelsFollowTheirSliders_data()
                                         << "2000";
     QTest::newRow("harmony, to the start") << 4 << "sliderintervals" << "sliderintervalslabel"
                                            << int(Qt::Key_Home) << "0";
+    // clang-format on
 }
 
 void TestExerciseWindow::sliderLabelsFollowTheirSliders()
@@ -332,6 +338,7 @@ void TestExerciseWindow::sliderLabelsFollowTheirSliders()
 
 void TestExerciseWindow::accessKeysPressTheirButtons_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("practice");
     QTest::addColumn<QString>("expectedScore");
@@ -342,6 +349,7 @@ void TestExerciseWindow::accessKeysPressTheirButtons_data()
                                    << "";
     QTest::newRow("Alt+V reveals") << int(Qt::Key_V) << true << "0/0/0/0" << std::vector<int>{60, 72}
                                    << "Answer 0";
+    // clang-format on
 }
 
 void TestExerciseWindow::accessKeysPressTheirButtons()
@@ -378,6 +386,7 @@ void TestExerciseWindow::accessKeysPressTheirButtons()
 
 void TestExerciseWindow::drawsComeFromTheRandomSource_data()
 {
+    // clang-format off
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("question");
     QTest::newRow("0 picks the first") << 0.0 << 0;
@@ -385,6 +394,7 @@ void TestExerciseWindow::drawsComeFromTheRandomSource_data()
     QTest::newRow("a quarter picks the second") << 0.25 << 1;
     QTest::newRow("just below three quarters") << 0.7499 << 2;
     QTest::newRow("just below 1 picks the last") << 0.9999999 << 3;
+    // clang-format on
 }
 
 void TestExerciseWindow::drawsComeFromTheRandomSource()
@@ -398,13 +408,14 @@ void TestExerciseWindow::drawsComeFromTheRandomSource()
     click(w, "New");
     QCOMPARE(app.random.draws, 1);
     QCOMPARE(notesOf(app.service),
-             (std::vector<int>{FixtureExercise::firstNote(question), FixtureExercise::secondNote(question)}));
+        (std::vector<int> {FixtureExercise::firstNote(question), FixtureExercise::secondNote(question)}));
     answer(w, question);
     QCOMPARE(text(w, "rightwronglabel"), "Right!");
 }
 
 void TestExerciseWindow::scoreFollowsVerdicts_data()
 {
+    // clang-format off
     // N: New; R: the right answer; W: a wrong one.
     QTest::addColumn<QString>("presses");
     QTest::addColumn<QString>("expectedScore");
@@ -416,6 +427,7 @@ void TestExerciseWindow::scoreFollowsVerdicts_data()
     QTest::newRow("a New alone keeps the last percentage") << "NRN" << "2/1/1/100";
     QTest::newRow("the unanswered question lowers the next one") << "NRNNR" << "3/2/2/66";
     QTest::newRow("seven of eight") << "NRNRNRNRNRNRNRNW" << "8/8/7/87";
+    // clang-format on
 }
 
 void TestExerciseWindow::scoreFollowsVerdicts()
@@ -503,6 +515,7 @@ void TestExerciseWindow::newWithNothingToAsk()
 
 void TestExerciseWindow::modeSwitchTogglesExactlyTheScorePanelAndAutoNew_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("rightCaption");
     QTest::newRow("notes") << 0 << "Label2";
@@ -510,6 +523,7 @@ void TestExerciseWindow::modeSwitchTogglesExactlyTheScorePanelAndAutoNew_data()
     QTest::newRow("chords") << 2 << "Label2";
     QTest::newRow("scales") << 3 << "Label1";
     QTest::newRow("harmony") << 4 << "Label2";
+    // clang-format on
 }
 
 void TestExerciseWindow::modeSwitchTogglesExactlyTheScorePanelAndAutoNew()
@@ -526,9 +540,8 @@ void TestExerciseWindow::modeSwitchTogglesExactlyTheScorePanelAndAutoNew()
     const auto before = enabledStates(w);
 
     click(w, "Notest");
-    QStringList expected{"Frame5", "Label3", "questlabel", "Label8", "anslabel", rightCaption, "rightanslabel",
-                         "Label6", "perclabel", "Reset", "Reveal", "autonewcheck", "sliderautonew",
-                         "sliderautonewlabel"};
+    QStringList expected {"Frame5", "Label3", "questlabel", "Label8", "anslabel", rightCaption, "rightanslabel",
+        "Label6", "perclabel", "Reset", "Reveal", "autonewcheck", "sliderautonew", "sliderautonewlabel"};
     expected.sort();
     QCOMPARE(changedSince(w, before), expected);
     QVERIFY(find(w, "Reveal")->isEnabled());
@@ -597,8 +610,8 @@ void TestExerciseWindow::practiceModeCountsNothing()
     QCOMPARE(score(w), "0/0/0/0");
     QCOMPARE(text(w, "rightwronglabel"), "");
     QCOMPARE(text(w, "showlabel"), "Answer 0");
-    QCOMPARE(notesOf(app.service), (std::vector<int>{60, 72, 60, 72, FixtureExercise::candidateNote(0),
-                                                     FixtureExercise::candidateNote(3)}));
+    QCOMPARE(notesOf(app.service),
+        (std::vector<int> {60, 72, 60, 72, FixtureExercise::candidateNote(0), FixtureExercise::candidateNote(3)}));
 }
 
 void TestExerciseWindow::resetClosesTheOpenQuestion()
@@ -618,13 +631,14 @@ void TestExerciseWindow::resetClosesTheOpenQuestion()
     QCOMPARE(score(w), "0/0/0/0");
     QVERIFY(app.service.events.empty());
     click(w, "Repeat");
-    QCOMPARE(notesOf(app.service), (std::vector<int>{60, 72}));
+    QCOMPARE(notesOf(app.service), (std::vector<int> {60, 72}));
     click(w, "New");
     QCOMPARE(score(w), "1/0/0/0");
 }
 
 void TestExerciseWindow::autoNewAsksTheNextQuestion_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("pause");
     QTest::addColumn<bool>("right");
@@ -637,6 +651,7 @@ void TestExerciseWindow::autoNewAsksTheNextQuestion_data()
         QTest::newRow("scales, wrong, " + p) << 3 << pause << false << false;
         QTest::newRow("harmony, right, " + p) << 4 << pause << true << false;
     }
+    // clang-format on
 }
 
 void TestExerciseWindow::autoNewAsksTheNextQuestion()
@@ -653,7 +668,7 @@ void TestExerciseWindow::autoNewAsksTheNextQuestion()
     answer(w, right ? 0 : 2);
 
     const QString verdict = right ? "Right!" : "Wrong!";
-    QCOMPARE(notesOf(app.service), (std::vector<int>{60, 72, 62, 74}));
+    QCOMPARE(notesOf(app.service), (std::vector<int> {60, 72, 62, 74}));
     QCOMPARE(score(w), right ? "2/1/1/100" : "2/1/0/0"); // recomputed at the next verdict
     QCOMPARE(w->verdictsAtPlayback, QStringList({"", keepsVerdict ? verdict : ""}));
     QCOMPARE(w->answersAtPlayback, QStringList({"", keepsVerdict ? "Answer 0" : ""}));
@@ -668,6 +683,7 @@ void TestExerciseWindow::autoNewAsksTheNextQuestion()
 
 void TestExerciseWindow::inputDuringAutoNewPause_data()
 {
+    // clang-format off
     QTest::addColumn<Action>("during");
     QTest::addColumn<QString>("expectedScore");
     QTest::addColumn<bool>("questionOpen");
@@ -680,6 +696,7 @@ void TestExerciseWindow::inputDuringAutoNewPause_data()
         << Action([](FixtureExercise *w) { answer(w, 0); }) << "2/1/1/100" << true << 4;
     QTest::newRow("No test makes the automatic question a practice one")
         << Action([](FixtureExercise *w) { click(w, "Notest"); }) << "1/1/1/100" << false << 4;
+    // clang-format on
 }
 
 void TestExerciseWindow::inputDuringAutoNewPause()
@@ -732,6 +749,7 @@ void TestExerciseWindow::hiddenAnswersShowOnlyTheVerdict()
 
 void TestExerciseWindow::clickingNoAnswers_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("clears");
     QTest::newRow("notes") << 0 << true;
@@ -739,6 +757,7 @@ void TestExerciseWindow::clickingNoAnswers_data()
     QTest::newRow("chords") << 2 << true;
     QTest::newRow("scales") << 3 << false;
     QTest::newRow("harmony") << 4 << false;
+    // clang-format on
 }
 
 void TestExerciseWindow::clickingNoAnswers()
@@ -763,6 +782,7 @@ void TestExerciseWindow::clickingNoAnswers()
 
 void TestExerciseWindow::stopNoise_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("open");
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("program");
@@ -784,6 +804,7 @@ void TestExerciseWindow::stopNoise_data()
     QTest::newRow("reopening fails") << true << 1 << 24 << 7 << std::vector<std::string>{"close", "open 0"}
                                      << std::vector<std::string>{"Operation:Open\r\nrecorded error 7", refused,
                                                                  refused, refused};
+    // clang-format on
 }
 
 void TestExerciseWindow::stopNoise()

@@ -90,6 +90,7 @@ class TestRunStatistics : public QObject {
 private slots:
     void countsAndConfusions_data()
     {
+        // clang-format off
         QTest::addColumn<Run>("run");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QList<int>>("weakestFirst");
@@ -114,6 +115,7 @@ private slots:
         QTest::newRow("counting starts again after a reset")
             << Run {answer(sixthMajor, fifthPerfect), reset(), answer(fifthPerfect, sixthMajor, 2)}
             << "7: 1/0/0 0% 2s; 7>9 1" << QList<int> {7};
+        // clang-format on
     }
     void countsAndConfusions()
     {
@@ -131,6 +133,7 @@ private slots:
     // entered at its place, whatever the octave it sounded in.
     void groupCountsPerPosition_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("questnotes");
         QTest::addColumn<int>("notecount");
         QTest::addColumn<QList<int>>("keys");
@@ -141,6 +144,7 @@ private slots:
             << QList<int> {62, 74} << 2 << QList<int> {2, 1} << "2: 2/1/1 50% 1s; 2>1 1";
         QTest::newRow("only the notes drawn count")
             << QList<int> {65} << 3 << QList<int> {5, 9, 9} << "5: 1/1/1 100% 1s";
+        // clang-format on
     }
     void groupCountsPerPosition()
     {
@@ -221,6 +225,7 @@ private slots:
     // entry asked take back both.
     void weightsOfAskedAndTakenFor_data()
     {
+        // clang-format off
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<QList<double>>("weights");
         QTest::newRow("nothing wrong yet") << Answers {{1, 1}} << QList<double> {1, 1, 1, 1};
@@ -240,6 +245,7 @@ private slots:
             << Answers {{1, 2}, {2, 3}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}} << QList<double> {1, 3, 2, 1};
         QTest::newRow("a mistake after forgiveness counts again")
             << Answers {{1, 2}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 3}} << QList<double> {1, 3, 1, 2};
+        // clang-format on
     }
     void weightsOfAskedAndTakenFor()
     {

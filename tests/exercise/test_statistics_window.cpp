@@ -237,6 +237,7 @@ private slots:
     // frame they share.
     void everyWindowHasThem_data()
     {
+        // clang-format off
         QTest::addColumn<int>("exercise");
         QTest::addColumn<QString>("title");
         QTest::newRow("notes") << 0 << "Statistics - Melody";
@@ -244,6 +245,7 @@ private slots:
         QTest::newRow("chords") << 2 << "Statistics - Chords";
         QTest::newRow("scales") << 3 << "Statistics - Scale";
         QTest::newRow("harmony") << 4 << "Statistics - Armony";
+        // clang-format on
     }
     void everyWindowHasThem()
     {

@@ -22,10 +22,7 @@ private slots:
         QVERIFY2(rig->failure().empty(), rig->failure().c_str());
     }
     void cleanupTestCase() { rig.reset(); }
-    void init()
-    {
-        window = rig->open<formarmonia>(state);
-    }
+    void init() { window = rig->open<formarmonia>(state); }
     void cleanup()
     {
         rig->resetHost();

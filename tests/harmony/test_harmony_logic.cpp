@@ -43,6 +43,7 @@ private slots:
 
 void TestHarmonyLogic::tonicFollowsTheOctaveRule_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::addColumn<int>("tonic");
     QTest::newRow("Fixed C") << 0 << 60;
@@ -50,6 +51,7 @@ void TestHarmonyLogic::tonicFollowsTheOctaveRule_data()
     QTest::newRow("Fixed F# lowered") << 6 << 54;
     QTest::newRow("Fixed G lowered") << 7 << 55;
     QTest::newRow("Fixed B lowered") << 11 << 59;
+    // clang-format on
 }
 
 void TestHarmonyLogic::tonicFollowsTheOctaveRule()
@@ -62,10 +64,12 @@ void TestHarmonyLogic::tonicFollowsTheOctaveRule()
 
 void TestHarmonyLogic::keynotesSpanOneAndAHalfOctaves_data()
 {
+    // clang-format off
     QTest::addColumn<KeyMode>("mode");
     QTest::addColumn<IntList>("aboveTonic");
     QTest::newRow("major") << KeyMode::Major << IntList {0, 2, 4, 5, 7, 9, 11, 12, 14, 16, 17};
     QTest::newRow("natural minor") << KeyMode::Minor << IntList {0, 2, 3, 5, 7, 8, 10, 12, 14, 15, 17};
+    // clang-format on
 }
 
 void TestHarmonyLogic::keynotesSpanOneAndAHalfOctaves()
@@ -94,6 +98,7 @@ void TestHarmonyLogic::stepsAreZeroUntilFilled()
 
 void TestHarmonyLogic::degreeChordsInEveryKey_data()
 {
+    // clang-format off
     QTest::addColumn<KeyMode>("mode");
     QTest::addColumn<int>("degree");
     QTest::addColumn<IntList>("aboveTonic");
@@ -104,6 +109,7 @@ void TestHarmonyLogic::degreeChordsInEveryKey_data()
         QTest::addRow("Major %s", degree.constData()) << KeyMode::Major << d << major[d];
         QTest::addRow("Minor %s", degree.constData()) << KeyMode::Minor << d << minor[d];
     }
+    // clang-format on
 }
 
 // Every degree of every key, in close position upward from its root, with
@@ -127,6 +133,7 @@ void TestHarmonyLogic::degreeChordsInEveryKey()
 
 void TestHarmonyLogic::chordsOfNamedKeys_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::addColumn<KeyMode>("mode");
     QTest::addColumn<int>("degree");
@@ -140,6 +147,7 @@ void TestHarmonyLogic::chordsOfNamedKeys_data()
     QTest::newRow("Fixed D Major IV, 2 roots") << 2 << KeyMode::Major << 3 << true << IntList {67, 71, 74, 55};
     QTest::newRow("lowest: Fixed F# I, 2 roots") << 6 << KeyMode::Major << 0 << true << IntList {54, 58, 61, 42};
     QTest::newRow("highest: Fixed F VII") << 5 << KeyMode::Minor << 6 << false << IntList {75, 79, 82};
+    // clang-format on
 }
 
 void TestHarmonyLogic::chordsOfNamedKeys()
@@ -174,12 +182,14 @@ void TestHarmonyLogic::questionsStayWithinTheirRange()
 
 void TestHarmonyLogic::qualityByDistanceFromTheTonic_data()
 {
+    // clang-format off
     QTest::addColumn<KeyMode>("mode");
     QTest::addColumn<QStringList>("qualities");
     QTest::newRow("major") << KeyMode::Major
                            << QStringList {" maj", "", " min", "", " min", " maj", "", " maj", "", " min", "", " dim"};
     QTest::newRow("minor") << KeyMode::Minor
                            << QStringList {" min", "", " dim", " maj", "", " min", "", " min", " mag", "", " mag", ""};
+    // clang-format on
 }
 
 // Distances 0..11, from tonics in both octaves of the rule, and from roots
@@ -198,6 +208,7 @@ void TestHarmonyLogic::qualityByDistanceFromTheTonic()
 
 void TestHarmonyLogic::revealTexts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::addColumn<KeyMode>("mode");
     QTest::addColumn<int>("degree");
@@ -209,6 +220,7 @@ void TestHarmonyLogic::revealTexts_data()
     QTest::newRow("Fixed G Major I, lowered tonic") << 7 << KeyMode::Major << 0 << "G maj (I)";
     QTest::newRow("Fixed C# Minor III") << 1 << KeyMode::Minor << 2 << "E maj (III)";
     QTest::newRow("Fixed B Major VII") << 11 << KeyMode::Major << 6 << "A# dim (VII)";
+    // clang-format on
 }
 
 void TestHarmonyLogic::revealTexts()

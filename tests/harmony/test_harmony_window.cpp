@@ -170,6 +170,7 @@ void TestHarmonyWindow::sequenceOptions()
 
 void TestHarmonyWindow::newPlaysTheDrawnDegree_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("minor");
     QTest::addColumn<bool>("twoRoots");
@@ -193,6 +194,7 @@ void TestHarmonyWindow::newPlaysTheDrawnDegree_data()
         << fixedF << true << false << IntList {I, II, III, IV, V, VI, VII} << 7 << VII << IntList {75, 79, 82};
     QTest::newRow("third of three ticked")
         << fixedD << false << false << IntList {II, IV, VI} << 3 << VI << IntList {71, 74, 78};
+    // clang-format on
 }
 
 void TestHarmonyWindow::newPlaysTheDrawnDegree()
@@ -230,6 +232,7 @@ void TestHarmonyWindow::newPlaysTheDrawnDegree()
 
 void TestHarmonyWindow::verdictAndReveal_data()
 {
+    // clang-format off
     QTest::addColumn<int>("entry");
     QTest::addColumn<bool>("minor");
     QTest::addColumn<int>("degree");
@@ -250,6 +253,7 @@ void TestHarmonyWindow::verdictAndReveal_data()
     QTest::newRow("Fixed G Major I, lowered tonic") << fixedG << false << I << I << "Right!"
                                                     << "G maj (I)"
                                                     << "1/1/1/100";
+    // clang-format on
 }
 
 void TestHarmonyWindow::verdictAndReveal()
@@ -279,6 +283,7 @@ void TestHarmonyWindow::verdictAndReveal()
 
 void TestHarmonyWindow::revealNamesTheKeyOfTheQuestion_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("practice");
     QTest::addColumn<int>("entryAfter");
     QTest::addColumn<bool>("minorAfter");
@@ -287,6 +292,7 @@ void TestHarmonyWindow::revealNamesTheKeyOfTheQuestion_data()
     QTest::newRow("answer after choosing F major") << false << fixedF << false;
     QTest::newRow("answer after choosing C minor") << false << fixedC << true;
     QTest::newRow("practice Reveal after choosing F major") << true << fixedF << false;
+    // clang-format on
 }
 
 void TestHarmonyWindow::revealNamesTheKeyOfTheQuestion()

@@ -22,10 +22,7 @@ private slots:
         QVERIFY2(rig->failure().empty(), rig->failure().c_str());
     }
     void cleanupTestCase() { rig.reset(); }
-    void init()
-    {
-        window = rig->open<formintervalli>(state);
-    }
+    void init() { window = rig->open<formintervalli>(state); }
     void cleanup()
     {
         rig->resetHost();
@@ -40,7 +37,7 @@ private slots:
         window->findChild<QSlider *>("slidermultinotes")->setValue(120);
         controls::click(window, "New");
         QVERIFY(rig->receiver->waitForMessages(2, MidiReceiver::arrivalTimeoutMs));
-        QCOMPARE(toList(rig->receiver->notesReceived()), (IntList{62, 69}));
+        QCOMPARE(toList(rig->receiver->notesReceived()), (IntList {62, 69}));
         // The interval time lies between them, not the Auto NEW pause of
         // 1250 ms nor none; a late cycle of a loaded dummy server shifts an
         // arrival by tens of milliseconds (the benchmark measures how
@@ -55,7 +52,7 @@ private slots:
         controls::click(window, "together");
         controls::click(window, "playint_4");
         QVERIFY(rig->receiver->waitForMessages(2, MidiReceiver::arrivalTimeoutMs));
-        QCOMPARE(toList(rig->receiver->notesReceived()).mid(0, 1), IntList{state.hasQuestion() ? state.root() : 60});
+        QCOMPARE(toList(rig->receiver->notesReceived()).mid(0, 1), IntList {state.hasQuestion() ? state.root() : 60});
         QCOMPARE(rig->receiver->notesReceived().at(1) - rig->receiver->notesReceived().at(0), 4);
     }
 

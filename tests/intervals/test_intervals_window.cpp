@@ -81,6 +81,7 @@ private slots:
 
     void playback_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("direction");
         QTest::addColumn<IntList>("intervals");
         QTest::addColumn<int>("root");
@@ -92,6 +93,7 @@ private slots:
         QTest::newRow("unison descending") << "discending" << IntList {0} << 3 << IntList {62, 62};
         QTest::newRow("unison together") << "together" << IntList {0} << 1 << IntList {60, 60};
         QTest::newRow("5th perfect on F descending") << "discending" << IntList {7} << 6 << IntList {65, 58};
+        // clang-format on
     }
     void playback()
     {
@@ -184,6 +186,7 @@ private slots:
 
     void practice_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("question"); // a question drawn before
         QTest::addColumn<int>("root");
         QTest::addColumn<QString>("direction");
@@ -195,6 +198,7 @@ private slots:
         QTest::newRow("octave from Fixed D before any question") << false << 3 << "ascending" << 12 << IntList {62, 74};
         QTest::newRow("the question's note, whatever the list says")
             << true << 12 << "ascending" << 1 << IntList {60, 61};
+        // clang-format on
     }
     void practice()
     {
@@ -266,6 +270,7 @@ private slots:
     // differ from the boxes' captions.
     void revealNames_data()
     {
+        // clang-format off
         QTest::addColumn<int>("semitones");
         QTest::addColumn<QString>("name");
         const char *const names[intervalCount]
@@ -273,6 +278,7 @@ private slots:
                 "Perfect 5th", "6th minor", "6th major", "7th minor", "7th major", "Octave"};
         for (int semitones = 0; semitones < intervalCount; ++semitones)
             QTest::addRow("%d semitones", semitones) << semitones << QString::fromLatin1(names[semitones]);
+        // clang-format on
     }
     void revealNames()
     {

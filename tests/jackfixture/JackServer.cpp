@@ -66,12 +66,11 @@ int lockServers()
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return -1;
-    while (flock(fd, LOCK_EX) < 0 && errno == EINTR) {
-    }
+    while (flock(fd, LOCK_EX) < 0 && errno == EINTR) {}
     return fd;
 }
 
-std::atomic<unsigned> serverStops{0};
+std::atomic<unsigned> serverStops {0};
 
 // jackd keeps its sockets and semaphores in /dev/shm under names that contain
 // the server's name; those of clients that were still open when the server
@@ -92,9 +91,8 @@ bool acceptsClients(const std::string &server)
     jack_set_error_function(quiet);
     jack_set_info_function(quiet);
     jack_status_t status;
-    jack_client_t *client = jack_client_open("tonvera-probe",
-                                             static_cast<jack_options_t>(JackNoStartServer | JackServerName),
-                                             &status, server.c_str());
+    jack_client_t *client = jack_client_open(
+        "tonvera-probe", static_cast<jack_options_t>(JackNoStartServer | JackServerName), &status, server.c_str());
     if (client)
         jack_client_close(client);
     jack_set_error_function(nullptr);
@@ -111,15 +109,12 @@ JackServer::JackServer(std::string name) : name_(std::move(name))
         name_ = "tonvera-test-" + std::to_string(getpid()) + "-" + std::to_string(++serial);
 }
 
-JackServer::~JackServer()
-{
-    stop();
-}
+JackServer::~JackServer() { stop(); }
 
 bool JackServer::fail(const std::string &why)
 {
     failure_ = "Could not start a JACK server for the test (" + why
-               + "). The MIDI tests need jackd from Debian's jackd2 package.";
+        + "). The MIDI tests need jackd from Debian's jackd2 package.";
     const std::string output = log();
     if (!output.empty())
         failure_ += " jackd printed:\n" + output;
@@ -165,8 +160,7 @@ bool JackServer::start()
     // -S: in its default asynchronous mode, a server on a busy machine drops
     // the MIDI of cycles its clients finish late, and a test would miss
     // messages that were sent.
-    std::vector<std::string> args = {jackd, "-S", "-n", name_, "-r", "-d", "dummy",
-                                     "-r", "48000", "-p", "64"};
+    std::vector<std::string> args = {jackd, "-S", "-n", name_, "-r", "-d", "dummy", "-r", "48000", "-p", "64"};
     std::vector<char *> argv;
     for (std::string &arg : args)
         argv.push_back(arg.data());
@@ -234,8 +228,7 @@ void JackServer::stop()
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         if (done == 0) {
             kill(pid_, SIGKILL);
-            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
         }
         pid_ = -1;
         serverStops.fetch_add(1, std::memory_order_acq_rel);
@@ -252,10 +245,7 @@ void JackServer::stop()
     restoreEnvironment();
 }
 
-unsigned JackServer::stops()
-{
-    return serverStops.load(std::memory_order_acquire);
-}
+unsigned JackServer::stops() { return serverStops.load(std::memory_order_acquire); }
 
 void JackServer::restoreEnvironment()
 {

@@ -15,7 +15,7 @@ namespace {
 struct Port {
     RecordingMidiService service;
     RecordingMessageBoxes boxes;
-    Midi_interface midi{service, boxes};
+    Midi_interface midi {service, boxes};
 
     Port(bool open = true)
     {
@@ -50,6 +50,7 @@ class TestMidiInterface : public QObject {
 private slots:
     void sendsPackedMessages_data()
     {
+        // clang-format off
         QTest::addColumn<Call>("call");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("note 60/100 on channel 1")
@@ -70,6 +71,7 @@ private slots:
         QTest::newRow("edges of the ranges")
             << Call([](Midi_interface &m) { m.SendShortMessage(0xFF, 127, 127); m.SendShortMessage(0x80, 0, 0); })
             << QByteArray::fromHex("ff7f7f00" "80000000");
+        // clang-format on
     }
     void sendsPackedMessages()
     {
@@ -85,6 +87,7 @@ private slots:
     // own box, and nothing reaches the service.
     void refusesWhileClosed_data()
     {
+        // clang-format off
         QTest::addColumn<Call>("call");
         QTest::addColumn<int>("refusals");
         QTest::newRow("note") << Call([](Midi_interface &m) { m.NoteOn(1, 60, 100); }) << 1;
@@ -94,6 +97,7 @@ private slots:
                 m.NoteOn(1, note, 100);
         }) << 3;
         QTest::newRow("out of range while closed") << Call([](Midi_interface &m) { m.NoteOn(1, 130, 100); }) << 1;
+        // clang-format on
     }
     void refusesWhileClosed()
     {
@@ -109,6 +113,7 @@ private slots:
     // with its top bit set reads as a status): one clear box, nothing sent.
     void rejectsOutOfRangeBytes_data()
     {
+        // clang-format off
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("data1");
         QTest::addColumn<int>("data2");
@@ -119,6 +124,7 @@ private slots:
         QTest::newRow("a data byte as status") << 0x7F << 60 << 100;
         QTest::newRow("status above a byte") << 0x100 << 60 << 100;
         QTest::newRow("negative status") << -1 << 60 << 100;
+        // clang-format on
     }
     void rejectsOutOfRangeBytes()
     {
@@ -135,6 +141,7 @@ private slots:
 
     void toggles_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("startOpen");
         QTest::addColumn<int>("openResult");
         QTest::addColumn<int>("closeResult");
@@ -154,6 +161,7 @@ private slots:
         QTest::newRow("closed: both opens fail")
             << false << 2 << 0 << QStringList{"open 3", "open 3"} << false
             << QStringList{"Operation:Open\r\nrecorded error 2", "Operation:Open\r\nrecorded error 2"};
+        // clang-format on
     }
     void toggles()
     {
@@ -207,7 +215,8 @@ private slots:
         Port port(false);
         port.service.notice = "The SoundFont chosen with TONVERA_SOUNDFONT cannot be used";
         port.midi.ToggleMidiOut();
-        QCOMPARE(port.boxes.texts(), std::vector<std::string>{"The SoundFont chosen with TONVERA_SOUNDFONT cannot be used"});
+        QCOMPARE(port.boxes.texts(),
+            std::vector<std::string> {"The SoundFont chosen with TONVERA_SOUNDFONT cannot be used"});
         port.midi.ToggleMidiOut();
         port.midi.ToggleMidiOut();
         QCOMPARE(port.boxes.boxes.size(), size_t(1));

@@ -14,6 +14,7 @@ private slots:
 
 void TestShortMessage::reading_data()
 {
+    // clang-format off
     QTest::addColumn<uint>("packed");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("channel");
@@ -29,6 +30,7 @@ void TestShortMessage::reading_data()
     QTest::newRow("program change") << 0x0018C9u << 0xC0 << 9 << 24 << 0 << false << false;
     QTest::newRow("clock is a system message") << 0xF8u << 0xF8 << 8 << 0 << 0 << false << false;
     QTest::newRow("data bytes read as 7 bits") << 0xFFFF90u << 0x90 << 0 << 127 << 127 << true << false;
+    // clang-format on
 }
 
 void TestShortMessage::reading()
@@ -57,6 +59,7 @@ void TestShortMessage::building()
 
 void TestShortMessage::length_data()
 {
+    // clang-format off
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("length");
     QTest::newRow("data byte") << 0x40 << 0;
@@ -70,6 +73,7 @@ void TestShortMessage::length_data()
     QTest::newRow("song select") << 0xF3 << 2;
     QTest::newRow("clock") << 0xF8 << 1;
     QTest::newRow("reset") << 0xFF << 1;
+    // clang-format on
 }
 
 void TestShortMessage::length()

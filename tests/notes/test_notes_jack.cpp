@@ -13,8 +13,8 @@
 
 namespace {
 
-const IntList startingPool{48, 50, 52, 53, 55, 57, 59, 60, 62, 64, 65, 67, 69, 71,
-                           72, 74, 76, 77, 79, 81, 83, 84, 86, 88, 89, 91, 93, 95};
+const IntList startingPool {
+    48, 50, 52, 53, 55, 57, 59, 60, 62, 64, 65, 67, 69, 71, 72, 74, 76, 77, 79, 81, 83, 84, 86, 88, 89, 91, 93, 95};
 
 } // namespace
 
@@ -53,15 +53,9 @@ void TestNotesJack::initTestCase()
     receiver = rig->receiver.get();
 }
 
-void TestNotesJack::cleanupTestCase()
-{
-    rig.reset();
-}
+void TestNotesJack::cleanupTestCase() { rig.reset(); }
 
-void TestNotesJack::init()
-{
-    window = rig->open<formmelody>(state);
-}
+void TestNotesJack::init() { window = rig->open<formmelody>(state); }
 
 void TestNotesJack::cleanup()
 {
@@ -70,10 +64,7 @@ void TestNotesJack::cleanup()
     QVERIFY(rig->boxes.boxes.empty());
 }
 
-IntList TestNotesJack::notesReceived() const
-{
-    return toList(receiver->notesReceived(0, 100));
-}
+IntList TestNotesJack::notesReceived() const { return toList(receiver->notesReceived(0, 100)); }
 
 void TestNotesJack::press(Qt::Key key)
 {
@@ -117,7 +108,7 @@ void TestNotesJack::practiceKeySoundsItsNote()
     press(Qt::Key_C);
     QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
     QVERIFY(receiver->waitForMessages(2, MidiReceiver::arrivalTimeoutMs));
-    QCOMPARE(notesReceived(), (IntList{60, 68}));
+    QCOMPARE(notesReceived(), (IntList {60, 68}));
 }
 
 QTEST_MAIN(TestNotesJack)

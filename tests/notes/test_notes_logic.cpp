@@ -21,24 +21,17 @@ Q_DECLARE_METATYPE(NotePool::PitchClassTicks)
 
 namespace {
 
-template <std::size_t count>
-std::array<bool, count> ticked(const IntList &boxes)
+template <std::size_t count> std::array<bool, count> ticked(const IntList &boxes)
 {
-    std::array<bool, count> ticks{};
+    std::array<bool, count> ticks {};
     for (int box : boxes)
         ticks[static_cast<std::size_t>(box)] = true;
     return ticks;
 }
 
-NotePool::OctaveTicks octaves(const IntList &boxes)
-{
-    return ticked<NotePool::octaveCount>(boxes);
-}
+NotePool::OctaveTicks octaves(const IntList &boxes) { return ticked<NotePool::octaveCount>(boxes); }
 
-NotePool::PitchClassTicks pitchClasses(const IntList &boxes)
-{
-    return ticked<NotePool::pitchClassCount>(boxes);
-}
+NotePool::PitchClassTicks pitchClasses(const IntList &boxes) { return ticked<NotePool::pitchClassCount>(boxes); }
 
 IntList range(int first, int last)
 {
@@ -48,7 +41,7 @@ IntList range(int first, int last)
     return values;
 }
 
-const IntList whitePitchClasses{0, 2, 4, 5, 7, 9, 11};
+const IntList whitePitchClasses {0, 2, 4, 5, 7, 9, 11};
 
 IntList whiteKeysOf(int firstOctave, int lastOctave)
 {
@@ -59,10 +52,7 @@ IntList whiteKeysOf(int firstOctave, int lastOctave)
     return notes;
 }
 
-std::vector<int> toVector(const IntList &values)
-{
-    return std::vector<int>(values.begin(), values.end());
-}
+std::vector<int> toVector(const IntList &values) { return std::vector<int>(values.begin(), values.end()); }
 
 // Values of r that pick each entry of an n-entry list: the bottom, middle
 // and top of its share of [0, 1).
@@ -107,6 +97,7 @@ private slots:
 
 void TestNotesLogic::poolNotes_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("octaveBoxes");
     QTest::addColumn<IntList>("pitchClassBoxes");
     QTest::addColumn<IntList>("notes");
@@ -121,6 +112,7 @@ void TestNotesLogic::poolNotes_data()
     QTest::newRow("Guitar octaves, all notes: 48..95") << range(3, 6) << range(0, 11) << range(48, 95);
     QTest::newRow("Piano octaves, all notes: 36..107") << range(2, 7) << range(0, 11) << range(36, 107);
     QTest::newRow("everything: 12..127") << range(0, 9) << range(0, 11) << range(12, 127);
+    // clang-format on
 }
 
 void TestNotesLogic::poolNotes()
@@ -135,6 +127,7 @@ void TestNotesLogic::poolNotes()
 
 void TestNotesLogic::drawTakesOctaveThenPitchClass_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("octaveBoxes");
     QTest::addColumn<IntList>("pitchClassBoxes");
     QTest::addColumn<double>("octaveR");
@@ -151,6 +144,7 @@ void TestNotesLogic::drawTakesOctaveThenPitchClass_data()
         << range(3, 6) << whitePitchClasses << std::nextafter(1.0, 0.0) << std::nextafter(1.0, 0.0) << 95;
     QTest::newRow("the pools skip unticked boxes") << IntList{1, 8} << IntList{3, 10} << 0.75 << 0.25 << 111;
     QTest::newRow("B of the 10th comes out as 119") << IntList{9} << IntList{11} << 0.3 << 0.6 << 119;
+    // clang-format on
 }
 
 void TestNotesLogic::drawTakesOctaveThenPitchClass()
@@ -167,12 +161,14 @@ void TestNotesLogic::drawTakesOctaveThenPitchClass()
 
 void TestNotesLogic::everyNoteOfAPoolCanBeDrawn_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("octaveBoxes");
     QTest::addColumn<IntList>("pitchClassBoxes");
     QTest::newRow("starting pool") << range(3, 6) << whitePitchClasses;
     QTest::newRow("everything") << range(0, 9) << range(0, 11);
     QTest::newRow("scattered boxes") << IntList{0, 4, 9} << IntList{1, 6, 11};
     QTest::newRow("one note") << IntList{4} << IntList{0};
+    // clang-format on
 }
 
 void TestNotesLogic::everyNoteOfAPoolCanBeDrawn()
@@ -186,8 +182,8 @@ void TestNotesLogic::everyNoteOfAPoolCanBeDrawn()
     for (int o = 1; o <= octaveCount; ++o) {
         for (int p = 1; p <= pitchClassCount; ++p) {
             // Every r of an entry's share picks that entry, and only it.
-            const int expected = NotePool::soundedNote(
-                NotePool::noteNumber(octaveBoxes[o - 1] + 1, pitchClassBoxes[p - 1]));
+            const int expected
+                = NotePool::soundedNote(NotePool::noteNumber(octaveBoxes[o - 1] + 1, pitchClassBoxes[p - 1]));
             for (double octaveR : rsPicking(o, octaveCount)) {
                 for (double pitchClassR : rsPicking(p, pitchClassCount)) {
                     ScriptedRandom random({octaveR, pitchClassR});
@@ -203,11 +199,13 @@ void TestNotesLogic::everyNoteOfAPoolCanBeDrawn()
 
 void TestNotesLogic::emptyPools_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("octaveBoxes");
     QTest::addColumn<IntList>("pitchClassBoxes");
     QTest::newRow("no octave") << IntList{} << range(0, 11);
     QTest::newRow("no note") << range(0, 9) << IntList{};
     QTest::newRow("nothing") << IntList{} << IntList{};
+    // clang-format on
 }
 
 void TestNotesLogic::emptyPools()
@@ -221,6 +219,7 @@ void TestNotesLogic::emptyPools()
 
 void TestNotesLogic::revealNames_data()
 {
+    // clang-format off
     QTest::addColumn<int>("note");
     QTest::addColumn<QString>("name");
     const QStringList names{"C", "C #", "D", "D #", "E", "F", "F #", "G", "G #", "A", "A#", "B"};
@@ -228,6 +227,7 @@ void TestNotesLogic::revealNames_data()
         QTest::addRow("pitch class %d", p) << p << names[p];
     QTest::newRow("an octave does not change the name") << 61 + 36 << QStringLiteral("C #");
     QTest::newRow("A# of the 9th") << 118 << QStringLiteral("A#");
+    // clang-format on
 }
 
 void TestNotesLogic::revealNames()
@@ -239,6 +239,7 @@ void TestNotesLogic::revealNames()
 
 void TestNotesLogic::revealText_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("notes");
     QTest::addColumn<QString>("text");
     QTest::newRow("one note ends with a blank") << IntList{64} << QStringLiteral("E ");
@@ -246,6 +247,7 @@ void TestNotesLogic::revealText_data()
     QTest::newRow("in the order played, octaves ignored") << IntList{83, 48, 118, 66}
                                                           << QStringLiteral("B C A# F # ");
     QTest::newRow("no notes") << IntList{} << QString();
+    // clang-format on
 }
 
 void TestNotesLogic::revealText()
@@ -257,10 +259,12 @@ void TestNotesLogic::revealText()
 
 void TestNotesLogic::revealPointSize_data()
 {
+    // clang-format off
     QTest::addColumn<int>("notecount");
     QTest::addColumn<double>("points");
     for (int n = 1; n <= 10; ++n)
         QTest::addRow("%d notes", n) << n << (n > 5 ? 10.0 : 18.0);
+    // clang-format on
 }
 
 void TestNotesLogic::revealPointSize()
@@ -272,6 +276,7 @@ void TestNotesLogic::revealPointSize()
 
 void TestNotesLogic::groups_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("questnotes");
     QTest::addColumn<int>("notecount");
     QTest::addColumn<IntList>("keys");
@@ -290,6 +295,7 @@ void TestNotesLogic::groups_data()
     QTest::newRow("ten notes") << range(60, 69) << 10 << range(0, 9) << true;
     QTest::newRow("the last of ten wrong") << range(60, 69) << 10 << (range(0, 8) << 0) << false;
     QTest::newRow("notes not played yet cannot be named") << IntList{60} << 3 << IntList{0, 0, 0} << false;
+    // clang-format on
 }
 
 void TestNotesLogic::groups()
@@ -329,6 +335,7 @@ void TestNotesLogic::withoutAQuestionEveryKeyCompletesAGroup()
 
 void TestNotesLogic::shortcuts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("keyCode");
     QTest::addColumn<int>("mask");
     QTest::addColumn<Action>("action");
@@ -383,6 +390,7 @@ void TestNotesLogic::shortcuts_data()
     };
     for (const Row &row : rows)
         QTest::newRow(row.name) << row.code << row.mask << row.action;
+    // clang-format on
 }
 
 void TestNotesLogic::shortcuts()
@@ -396,6 +404,7 @@ void TestNotesLogic::shortcuts()
 
 void TestNotesLogic::modifierMask_data()
 {
+    // clang-format off
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("mask");
     QTest::newRow("none") << Qt::KeyboardModifiers() << 0;
@@ -405,6 +414,7 @@ void TestNotesLogic::modifierMask_data()
     QTest::newRow("Ctrl+Shift") << (Qt::ControlModifier | Qt::ShiftModifier) << 3;
     QTest::newRow("all three") << (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier) << 7;
     QTest::newRow("Ctrl on the keypad is Ctrl") << (Qt::ControlModifier | Qt::KeypadModifier) << 2;
+    // clang-format on
 }
 
 void TestNotesLogic::modifierMask()
@@ -416,10 +426,12 @@ void TestNotesLogic::modifierMask()
 
 void TestNotesLogic::keyboardLooksLikeAPiano_data()
 {
+    // clang-format off
     QTest::addColumn<QSize>("size");
     QTest::newRow("its own size") << PianoKeyboard().sizeHint();
     QTest::newRow("uneven width") << QSize(281, 97);
     QTest::newRow("small") << QSize(168, 80);
+    // clang-format on
 }
 
 void TestNotesLogic::keyboardLooksLikeAPiano()
@@ -443,8 +455,8 @@ void TestNotesLogic::keyboardLooksLikeAPiano()
 
     // Each black key stands over the border between the white keys either
     // side of it, narrower and shorter than they are.
-    const QStringList captions{"C#", "D#", "F#", "G#", "A#"};
-    const IntList blacks{1, 3, 6, 8, 10};
+    const QStringList captions {"C#", "D#", "F#", "G#", "A#"};
+    const IntList blacks {1, 3, 6, 8, 10};
     for (int i = 0; i < blacks.size(); ++i) {
         const int p = blacks[i];
         const QRect key = keyboard.key(p)->geometry();

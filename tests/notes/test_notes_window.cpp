@@ -22,18 +22,15 @@
 namespace {
 
 using controls::click;
-using controls::untickAutoNew;
 using controls::find;
 using controls::score;
 using controls::setTicked;
 using controls::text;
 using controls::ticked;
 using controls::tickedBoxes;
+using controls::untickAutoNew;
 
-void pressKey(QWidget *window, int index)
-{
-    click(window, QStringLiteral("tasto_%1").arg(index));
-}
+void pressKey(QWidget *window, int index) { click(window, QStringLiteral("tasto_%1").arg(index)); }
 
 void pressKeys(QWidget *window, const IntList &keys)
 {
@@ -55,13 +52,10 @@ void setNotesPerQuestion(QWidget *window, int notes)
     find<QComboBox>(window, QStringLiteral("nnotescombo"))->setCurrentIndex(notes - 1);
 }
 
-void setDelay(QWidget *window, int ms)
-{
-    find<QSlider>(window, QStringLiteral("slidermultinotes"))->setValue(ms);
-}
+void setDelay(QWidget *window, int ms) { find<QSlider>(window, QStringLiteral("slidermultinotes"))->setValue(ms); }
 
-const IntList whiteKeys{0, 2, 4, 5, 7, 9, 11};
-const IntList startingOctaves{3, 4, 5, 6};
+const IntList whiteKeys {0, 2, 4, 5, 7, 9, 11};
+const IntList startingOctaves {3, 4, 5, 6};
 
 // The draws that make New play these notes from a pool of the given boxes:
 // for each note the middle of its octave's share, then of its pitch class's.
@@ -150,13 +144,13 @@ void TestNotesWindow::openingState()
     QCOMPARE(find<QGroupBox>(w, "Frame1")->title(), QStringLiteral("Octaves"));
     QCOMPARE(find<QGroupBox>(w, "delayframe")->title(), QStringLiteral("Multiple notes delay [ms]"));
     QCOMPARE(text(w, "nnoteslabel"), QStringLiteral("N° of notes"));
-    const QStringList noteCaptions{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+    const QStringList noteCaptions {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
     for (int p = 0; p < 12; ++p)
         QCOMPARE(find<QCheckBox>(w, QStringLiteral("Nota_%1").arg(p))->text(), noteCaptions[p]);
-    const QStringList octaveCaptions{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+    const QStringList octaveCaptions {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
     for (int k = 0; k < 10; ++k)
         QCOMPARE(find<QCheckBox>(w, QStringLiteral("octave_%1").arg(k))->text(), octaveCaptions[k]);
-    const QStringList presetCaptions{"ALL", "C major", "NONE", "ALL", "NONE", "Guitar", "Piano"};
+    const QStringList presetCaptions {"ALL", "C major", "NONE", "ALL", "NONE", "Guitar", "Piano"};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(find<QPushButton>(w, QStringLiteral("Command%1").arg(13 + i))->text(), presetCaptions[i]);
     QVERIFY(find(w, "Picture1")->isAncestorOf(find(w, "Command16")));
@@ -198,16 +192,18 @@ void TestNotesWindow::openingState()
         QCOMPARE(key->text(), QStringList({"", "C#", "", "D#", "", "", "F#", "", "G#", "", "A#", ""})[p]);
     }
     // Opening the notes window closes the other four.
-    QCOMPARE(QList<int>(fresh.host.closeRequests.begin(), fresh.host.closeRequests.end()), (IntList{1, 2, 3, 4}));
+    QCOMPARE(QList<int>(fresh.host.closeRequests.begin(), fresh.host.closeRequests.end()), (IntList {1, 2, 3, 4}));
 }
 
 void TestNotesWindow::delaySliderOnlyForGroups_data()
 {
+    // clang-format off
     QTest::addColumn<int>("notes");
     QTest::addColumn<bool>("enabled");
     QTest::newRow("1 note") << 1 << false;
     QTest::newRow("2 notes") << 2 << true;
     QTest::newRow("10 notes") << 10 << true;
+    // clang-format on
 }
 
 void TestNotesWindow::delaySliderOnlyForGroups()
@@ -222,6 +218,7 @@ void TestNotesWindow::delaySliderOnlyForGroups()
 
 void TestNotesWindow::poolsAndPresets_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<IntList>("pitchClasses");
     QTest::addColumn<IntList>("octaveBoxes");
@@ -256,6 +253,7 @@ void TestNotesWindow::poolsAndPresets_data()
     QTest::newRow("NONE after ALL unticks every octave box")
         << QStringList{"Command16", "Command17", "octave_1"} << whiteKeys << IntList{1}
         << IntList{24, 26, 28, 29, 31, 33, 35};
+    // clang-format on
 }
 
 void TestNotesWindow::poolsAndPresets()
@@ -314,6 +312,7 @@ void TestNotesWindow::groupCountsOneQuestionPerNote()
 
 void TestNotesWindow::groupVerdicts_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("notes");
     QTest::addColumn<IntList>("keys");
     QTest::addColumn<QString>("verdict");
@@ -328,6 +327,7 @@ void TestNotesWindow::groupVerdicts_data()
     QTest::newRow("a repeated note") << IntList{50, 50} << IntList{2, 2} << "Right!" << "2/1/2/100";
     QTest::newRow("five notes") << IntList{95, 48, 65, 71, 86} << IntList{11, 0, 5, 11, 2} << "Right!"
                                 << "5/1/5/100";
+    // clang-format on
 }
 
 void TestNotesWindow::groupVerdicts()
@@ -359,12 +359,14 @@ void TestNotesWindow::groupVerdicts()
 
 void TestNotesWindow::oneNoteAnsweredInAnyOctave_data()
 {
+    // clang-format off
     QTest::addColumn<int>("note");
     QTest::addColumn<bool>("byLetter");
     for (int note : {52, 64, 76}) {
         QTest::addRow("%d by key 4", note) << note << false;
         QTest::addRow("%d by the letter E", note) << note << true;
     }
+    // clang-format on
 }
 
 void TestNotesWindow::oneNoteAnsweredInAnyOctave()
@@ -373,7 +375,7 @@ void TestNotesWindow::oneNoteAnsweredInAnyOctave()
     QFETCH(bool, byLetter);
     app->random.setScript(drawsFor({note}, whiteKeys, startingOctaves));
     click(window, "New");
-    QCOMPARE(toList(app->notesSent()), IntList{note});
+    QCOMPARE(toList(app->notesSent()), IntList {note});
     if (byLetter)
         QTest::keyClick(window, Qt::Key_E);
     else
@@ -390,7 +392,7 @@ void TestNotesWindow::newStartsAFreshAnswerGroup()
     click(window, "New");
     pressKeys(window, {0, 4}); // two keys of three, then a new question
     click(window, "New");
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 64, 67, 62, 65, 69}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67, 62, 65, 69}));
 
     pressKey(window, 2);
     QCOMPARE(text(window, "anslabel"), QStringLiteral("0"));
@@ -422,7 +424,7 @@ void TestNotesWindow::emptyPoolKeepsTheQuestion()
     // The old question is whole: Repeat plays its three notes, and its
     // answer, begun before, is completed and judged.
     click(window, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 64, 67}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 64, 67}));
     pressKeys(window, {4, 7});
     QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
     QCOMPARE(score(window), QStringLiteral("3/1/3/100"));
@@ -446,11 +448,11 @@ void TestNotesWindow::groupCutShortAsksWhatItPlayed()
     // The user unticks every octave in the pause after the first note.
     QTimer::singleShot(0, this, [this] { click(window, "Command17"); });
     click(window, "New");
-    QCOMPARE(toList(app->notesSent()), IntList{64});
+    QCOMPARE(toList(app->notesSent()), IntList {64});
     QCOMPARE(text(window, "questlabel"), QStringLiteral("1"));
 
     click(window, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{64, 64}));
+    QCOMPARE(toList(app->notesSent()), (IntList {64, 64}));
     pressKey(window, 4);
     QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
     QCOMPARE(score(window), QStringLiteral("1/1/1/100"));
@@ -465,12 +467,12 @@ void TestNotesWindow::newDuringAPauseReplacesTheQuestion()
     QTimer::singleShot(0, this, [this] { QTest::keyClick(window, Qt::Key_N); });
     click(window, "New");
     // The group interrupted after its first note stops; the new one is whole.
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 62, 64, 65}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 62, 64, 65}));
     QCOMPARE(text(window, "questlabel"), QStringLiteral("4"));
     app->service.clear();
     setDelay(window, 0);
     click(window, "Repeat");
-    QCOMPARE(toList(app->notesSent()), (IntList{62, 64, 65}));
+    QCOMPARE(toList(app->notesSent()), (IntList {62, 64, 65}));
     pressKeys(window, {2, 4, 5});
     QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
 }
@@ -485,16 +487,18 @@ void TestNotesWindow::repeatPlaysTheGroupAndCountsNothing()
     app->service.clear();
     click(window, "Repeat");
     QTest::keyClick(window, Qt::Key_R);
-    QCOMPARE(toList(app->notesSent()), (IntList{95, 48, 71, 60, 95, 48, 71, 60}));
+    QCOMPARE(toList(app->notesSent()), (IntList {95, 48, 71, 60, 95, 48, 71, 60}));
     QCOMPARE(score(window), before);
     QVERIFY(!app->state.answered);
 }
 
 void TestNotesWindow::practiceKeysPlayTheFifthOctave_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     for (int key = 0; key < 12; ++key)
         QTest::addRow("key %d", key) << key;
+    // clang-format on
 }
 
 void TestNotesWindow::practiceKeysPlayTheFifthOctave()
@@ -508,7 +512,7 @@ void TestNotesWindow::practiceKeysPlayTheFifthOctave()
     app->service.clear();
 
     pressKey(window, key);
-    QCOMPARE(toList(app->notesSent()), IntList{60 + key});
+    QCOMPARE(toList(app->notesSent()), IntList {60 + key});
     QCOMPARE(score(window), QStringLiteral("1/0/0/0"));
     QCOMPARE(text(window, "showlabel"), QStringLiteral("G "));
     QCOMPARE(text(window, "rightwronglabel"), QString());
@@ -536,17 +540,18 @@ void TestNotesWindow::pianoKeySoundsWhenReleasedOverIt()
     QVERIFY(app->notesSent().empty());
     QTest::mouseRelease(key, Qt::LeftButton);
     QVERIFY(!key->isDown());
-    QCOMPARE(toList(app->notesSent()), IntList{66});
+    QCOMPARE(toList(app->notesSent()), IntList {66});
 
     // Pressed, then let go somewhere else: no note.
     QTest::mousePress(key, Qt::LeftButton);
     QTest::mouseRelease(key, Qt::LeftButton, Qt::KeyboardModifiers(), QPoint(-5, -5));
     QVERIFY(!key->isDown());
-    QCOMPARE(toList(app->notesSent()), IntList{66});
+    QCOMPARE(toList(app->notesSent()), IntList {66});
 }
 
 void TestNotesWindow::shortcuts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("focus");
@@ -616,6 +621,7 @@ void TestNotesWindow::shortcuts_data()
             << int(row.key) << row.modifiers << combo << true << IntList{row.note} << "1" << "" << "";
     QTest::newRow("practice V") << int(Qt::Key_V) << none << box << true << IntList{} << "1" << "E " << "";
     QTest::newRow("practice N") << int(Qt::Key_N) << none << box << true << IntList{64} << "1" << "" << "";
+    // clang-format on
 }
 
 void TestNotesWindow::shortcuts()
@@ -644,13 +650,14 @@ void TestNotesWindow::shortcuts()
     QCOMPARE(text(window, "showlabel"), shown);
     QCOMPARE(text(window, "rightwronglabel"), verdict);
     QCOMPARE(find<QComboBox>(window, "nnotescombo")->currentIndex(), 0);
-    QCOMPARE(tickedBoxes(window, "Nota", 12), IntList{4});
+    QCOMPARE(tickedBoxes(window, "Nota", 12), IntList {4});
 }
 
 // The notes window's keys call their handlers, greyed-out buttons or not: V
 // shows the answer of an open Test question, S resets in practice mode.
 void TestNotesWindow::shortcutsByState_data()
 {
+    // clang-format off
     using enum shortcuts::State;
     shortcuts::addColumns();
     shortcuts::addRow("N before any question asks", Qt::Key_N, BeforeQuestion, "1/0/0/0", true, "");
@@ -668,6 +675,7 @@ void TestNotesWindow::shortcutsByState_data()
     shortcuts::addRow("R in practice repeats", Qt::Key_R, Practice, "1/0/0/0", true, "");
     shortcuts::addRow("V in practice reveals", Qt::Key_V, Practice, "1/0/0/0", false, "E ");
     shortcuts::addRow("S in practice resets", Qt::Key_S, Practice, "0/0/0/0", false, "");
+    // clang-format on
 }
 
 void TestNotesWindow::shortcutsByState()
@@ -701,6 +709,7 @@ void TestNotesWindow::keysOutsideTheWindowAreNotTaken()
 
 void TestNotesWindow::revealTextAndFont_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("notes");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("points");
@@ -710,6 +719,7 @@ void TestNotesWindow::revealTextAndFont_data()
     QTest::newRow("six notes") << IntList{60, 61, 62, 63, 64, 65} << "C C # D D # E F " << 10.0;
     QTest::newRow("ten notes") << IntList{71, 70, 69, 68, 67, 66, 65, 64, 63, 62} << "B A# A G # G F # F E D # D "
                                << 10.0;
+    // clang-format on
 }
 
 void TestNotesWindow::revealTextAndFont()
@@ -717,7 +727,7 @@ void TestNotesWindow::revealTextAndFont()
     QFETCH(IntList, notes);
     QFETCH(QString, shown);
     QFETCH(double, points);
-    const IntList all{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    const IntList all {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     choosePool(window, all, {4});
     setNotesPerQuestion(window, static_cast<int>(notes.size()));
     setDelay(window, 0);
@@ -780,7 +790,7 @@ void TestNotesWindow::autoNewFollowsAGroup()
     // The percentage of the judged group; the next group is asked at once
     // and clears the verdict.
     QCOMPARE(score(window), QStringLiteral("4/1/2/100"));
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 62, 64, 65}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 62, 64, 65}));
     QCOMPARE(text(window, "rightwronglabel"), QString());
     QVERIFY(!app->state.answered);
 }
@@ -795,12 +805,12 @@ void TestNotesWindow::pausesFollowTheirSliders()
     setDelay(window, 100);
     app->random.setScript(drawsFor({60, 62, 64, 65, 67, 69}, whiteKeys, startingOctaves));
     click(window, "New");
-    QCOMPARE(toList(app->notesSent()), (IntList{60, 62, 64}));
+    QCOMPARE(toList(app->notesSent()), (IntList {60, 62, 64}));
     QVERIFY(controls::msSinceLastMessage(app->service) < 100);
     app->service.clear();
     const auto answered = std::chrono::steady_clock::now();
     pressKeys(window, {0, 2, 4});
-    QCOMPARE(toList(app->notesSent()), (IntList{65, 67, 69}));
+    QCOMPARE(toList(app->notesSent()), (IntList {65, 67, 69}));
     // The waits keep a beat (a late note does not delay the next), so each
     // note is checked against its time counted from the answer.
     const auto &events = app->service.events;
@@ -841,7 +851,7 @@ void TestNotesWindow::reopeningKeepsTheQuestion()
     // R works while Repeat is greyed out.
     setDelay(window, 0);
     QTest::keyClick(window, Qt::Key_R);
-    QCOMPARE(toList(app->notesSent()), (IntList{83, 50}));
+    QCOMPARE(toList(app->notesSent()), (IntList {83, 50}));
     click(window, "Notest");
     click(window, "Reveal");
     QCOMPARE(text(window, "showlabel"), QStringLiteral("B D "));
@@ -851,7 +861,7 @@ void TestNotesWindow::reopeningKeepsTheQuestion()
 // included.
 void TestNotesWindow::everyControlHasAName()
 {
-    QCOMPARE(controls::unnamedControls(window), QStringList{});
+    QCOMPARE(controls::unnamedControls(window), QStringList {});
     QCOMPARE(find(window, "tasto_0")->accessibleName(), QStringLiteral("C"));
     QCOMPARE(find(window, "tasto_6")->accessibleName(), QStringLiteral("F#"));
 }

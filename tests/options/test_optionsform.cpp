@@ -21,7 +21,7 @@ namespace {
 struct Settings {
     RecordingMidiService service;
     RecordingMessageBoxes boxes;
-    Midi_interface midi{service, boxes};
+    Midi_interface midi {service, boxes};
 
     Settings()
     {
@@ -49,9 +49,11 @@ private slots:
     // a built-in synthesizer shows nothing there.
     void showsTheSoundFontBelowTheDeviceList_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("detail");
         QTest::newRow("a SoundFont") << "Built-in synthesizer's SoundFont: /usr/share/sounds/sf2/TimGM6mb.sf2";
         QTest::newRow("none") << QString();
+        // clang-format on
     }
 
     void showsTheSoundFontBelowTheDeviceList()
@@ -75,10 +77,10 @@ private slots:
         QCOMPARE(form.comboinstr->itemText(0), QString("1 Acoustic Grand Piano"));
         QCOMPARE(form.comboinstr->itemText(24), QString("25 Acoustic Guitar (nylon)"));
         QCOMPARE(form.comboinstr->itemText(127), QString("128 Gunshot"));
-        const QList<int> paired{36, 37, 38, 39, 48, 49, 50, 51, 62, 63};
+        const QList<int> paired {36, 37, 38, 39, 48, 49, 50, 51, 62, 63};
         for (int i = 0; i < 128; ++i)
             QVERIFY2(form.comboinstr->itemText(i).endsWith(' ') == paired.contains(i),
-                     qPrintable(form.comboinstr->itemText(i)));
+                qPrintable(form.comboinstr->itemText(i)));
         QCOMPARE(form.comboinstr->itemText(36), QString("37 Slap Bass "));
         QCOMPARE(form.comboinstr->itemText(63), QString("64 Synth Brass "));
         QCOMPARE(form.Combochannel->count(), 16);
@@ -149,10 +151,12 @@ private slots:
     // the chosen device and selects the instrument on the chosen channel.
     void appliesOnEveryClose_data()
     {
+        // clang-format off
         QTest::addColumn<Closer>("closer");
         QTest::newRow("OK") << Closer([](optionsform &f) { QTest::mouseClick(f.Command1, Qt::LeftButton); });
         QTest::newRow("window close") << Closer([](optionsform &f) { f.close(); });
         QTest::newRow("Escape") << Closer([](optionsform &f) { QTest::keyClick(&f, Qt::Key_Escape); });
+        // clang-format on
     }
     void appliesOnEveryClose()
     {
@@ -172,11 +176,12 @@ private slots:
         QCOMPARE(s.midi.MidiChannel, std::int16_t(16));
         QCOMPARE(s.midi.NoteVelocity, std::int16_t(0));
         QCOMPARE(s.midi.InstrumentProgram, std::int16_t(127));
-        QCOMPARE(logOf(s.service), (QStringList{"close", "open 1", "send 0x0000bf", "send 0x0020bf", "send 0x007fcf"}));
+        QCOMPARE(
+            logOf(s.service), (QStringList {"close", "open 1", "send 0x0000bf", "send 0x0020bf", "send 0x007fcf"}));
         QVERIFY(s.midi.MidiIsOpen);
         s.service.clear();
         s.midi.NoteOn(s.midi.MidiChannel, 60, s.midi.NoteVelocity);
-        QCOMPARE(logOf(s.service), QStringList{"send 0x003c9f"});
+        QCOMPARE(logOf(s.service), QStringList {"send 0x003c9f"});
     }
 
     // What the user picks is handed to the service to read ahead, for the
@@ -192,7 +197,7 @@ private slots:
         form.Combochannel->setCurrentIndex(9);
         form.Combodevice->setCurrentIndex(2);
         using Prepared = std::vector<std::array<int, 3>>;
-        QCOMPARE(s.service.prepared, (Prepared{{0, 0, 25}, {0, 9, 25}, {2, 9, 25}}));
+        QCOMPARE(s.service.prepared, (Prepared {{0, 0, 25}, {0, 9, 25}, {2, 9, 25}}));
         QVERIFY(s.service.events.empty());
     }
 
@@ -202,7 +207,8 @@ private slots:
         optionsform form(s.midi);
         form.show();
         form.close();
-        QCOMPARE(logOf(s.service), (QStringList{"close", "open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
+        QCOMPARE(
+            logOf(s.service), (QStringList {"close", "open 0", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
         QVERIFY(s.boxes.boxes.empty());
     }
 
@@ -217,7 +223,7 @@ private slots:
         form.show();
         form.Combodevice->setCurrentIndex(2);
         form.close();
-        QCOMPARE(logOf(s.service), (QStringList{"open 2", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
+        QCOMPARE(logOf(s.service), (QStringList {"open 2", "send 0x0000b0", "send 0x0020b0", "send 0x0018c0"}));
         QVERIFY(s.midi.MidiIsOpen);
         QVERIFY(s.boxes.boxes.empty());
     }
@@ -229,12 +235,11 @@ private slots:
         optionsform form(s.midi);
         form.show();
         form.close();
-        QCOMPARE(logOf(s.service), (QStringList{"close", "open 0"}));
+        QCOMPARE(logOf(s.service), (QStringList {"close", "open 0"}));
         QVERIFY(!s.midi.MidiIsOpen);
-        QCOMPARE(s.boxes.texts(), (std::vector<std::string>{"Operation:Open\r\nrecorded error 6",
-                                                            "You must open the MIDI device first",
-                                                            "You must open the MIDI device first",
-                                                            "You must open the MIDI device first"}));
+        QCOMPARE(s.boxes.texts(),
+            (std::vector<std::string> {"Operation:Open\r\nrecorded error 6", "You must open the MIDI device first",
+                "You must open the MIDI device first", "You must open the MIDI device first"}));
     }
 
     void aDeviceGoneSinceShowsTheBuiltInSynthesizer()
@@ -260,7 +265,7 @@ private slots:
         form.close();
         QCOMPARE(s.midi.MidiDeviceId, 3);
         QCOMPARE(s.midi.InstrumentProgram, std::int16_t(0));
-        QCOMPARE(logOf(s.service).mid(0, 2), (QStringList{"close", "open 3"}));
+        QCOMPARE(logOf(s.service).mid(0, 2), (QStringList {"close", "open 3"}));
     }
 
     void takesTheDeviceListOncePerOpening()

@@ -47,6 +47,7 @@ private slots:
 
     void holdsItsFiles_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("path");
         QTest::newRow("binary") << "usr/bin/tonvera";
         QTest::newRow("desktop entry") << "usr/share/applications/tonvera.desktop";
@@ -57,6 +58,7 @@ private slots:
         QTest::newRow("changelog") << "usr/share/doc/tonvera/changelog.gz";
         QTest::newRow("user guide") << "usr/share/doc/tonvera/guide.md";
         QTest::newRow("README") << "usr/share/doc/tonvera/README.md";
+        // clang-format on
     }
     void holdsItsFiles()
     {
@@ -96,6 +98,7 @@ private slots:
 
     void dependsOnWhatItLinksAndLoads_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("dependency");
         // Found from the libraries the program links.
         for (const char *library : {"libqt6widgets6", "libfluidsynth3", "librtmidi6", "libpulse0", "libasound2"})
@@ -105,6 +108,7 @@ private slots:
         QTest::newRow("platform plugins") << "qt6-qpa-plugins";
         QTest::newRow("SVG plugins") << "libqt6svg6";
         QTest::newRow("a GM SoundFont") << "timgm6mb-soundfont | fluid-soundfont-gm | sf2-soundfont-gm";
+        // clang-format on
     }
     void dependsOnWhatItLinksAndLoads()
     {

@@ -79,6 +79,7 @@ private slots:
 
 void TestPlayedLogic::grouping_data()
 {
+    // clang-format off
     QTest::addColumn<int>("rule");
     QTest::addColumn<std::vector<Key>>("script");
     QTest::addColumn<QList<IntList>>("groups");
@@ -117,6 +118,7 @@ void TestPlayedLogic::grouping_data()
         << sequence << std::vector<Key> {{0, 60}, {100, -60}, {200, 62}, {300, -62}} << QList<IntList> {{60, 62}};
     QTest::newRow("note-off without its note-on is harmless")
         << chord << std::vector<Key> {{0, -60}, {10, 62}, {20, -62}} << QList<IntList> {{62}};
+    // clang-format on
 }
 
 void TestPlayedLogic::grouping()
@@ -150,6 +152,7 @@ void TestPlayedLogic::deadlines()
 
 void TestPlayedLogic::intervals_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("notes");
     QTest::addColumn<int>("semitones"); // -1: no interval
 
@@ -162,6 +165,7 @@ void TestPlayedLogic::intervals_data()
     QTest::newRow("two octaves and a 5th") << IntList {36, 67} << 7;
     QTest::newRow("one note") << IntList {60} << -1;
     QTest::newRow("three notes") << IntList {60, 64, 67} << -1;
+    // clang-format on
 }
 
 void TestPlayedLogic::intervals()
@@ -176,9 +180,11 @@ void TestPlayedLogic::intervals()
 // a 6 in root position, and the lowest note decides.
 void TestPlayedLogic::everyChordRow_data()
 {
+    // clang-format off
     QTest::addColumn<int>("row");
     for (int row = 0; row < ChordCatalogue::count; ++row)
         QTest::newRow(ChordCatalogue::of(row).name) << row;
+    // clang-format on
 }
 
 void TestPlayedLogic::everyChordRow()
@@ -197,6 +203,7 @@ void TestPlayedLogic::everyChordRow()
 
 void TestPlayedLogic::chordSets_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("notes");
     QTest::addColumn<IntList>("rows");
 
@@ -213,6 +220,7 @@ void TestPlayedLogic::chordSets_data()
     QTest::newRow("C D E: nothing") << IntList {60, 62, 64} << IntList {};
     QTest::newRow("one note: nothing") << IntList {60} << IntList {};
     QTest::newRow("an octave: nothing") << IntList {60, 72} << IntList {};
+    // clang-format on
 }
 
 void TestPlayedLogic::chordSets()
@@ -226,6 +234,7 @@ void TestPlayedLogic::chordSets()
 
 void TestPlayedLogic::scales_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("notes");
     QTest::addColumn<IntList>("rows");
 
@@ -238,6 +247,7 @@ void TestPlayedLogic::scales_data()
     QTest::newRow("a wrong step") << IntList {60, 61, 64, 65, 67, 69, 71, 72} << IntList {};
     QTest::newRow("up and down") << IntList {60, 62, 64, 62, 60} << IntList {};
     QTest::newRow("one note") << IntList {60} << IntList {};
+    // clang-format on
 }
 
 void TestPlayedLogic::scales()
@@ -249,6 +259,7 @@ void TestPlayedLogic::scales()
 
 void TestPlayedLogic::degrees_data()
 {
+    // clang-format off
     QTest::addColumn<int>("tonicEntry");
     QTest::addColumn<bool>("minor");
     QTest::addColumn<IntList>("notes");
@@ -265,6 +276,7 @@ void TestPlayedLogic::degrees_data()
     QTest::newRow("A minor: E major is no degree") << 9 << true << IntList {52, 56, 59} << -1;
     QTest::newRow("F# major: IV, B major") << 6 << false << IntList {59, 63, 66} << 3;
     QTest::newRow("a 7th chord is no triad") << 0 << false << IntList {55, 59, 62, 65} << -1;
+    // clang-format on
 }
 
 void TestPlayedLogic::degrees()
@@ -281,6 +293,7 @@ void TestPlayedLogic::degrees()
 
 void TestPlayedLogic::pickedRow_data()
 {
+    // clang-format off
     QTest::addColumn<IntList>("rows");
     QTest::addColumn<int>("drawn");
     QTest::addColumn<int>("picked");
@@ -289,6 +302,7 @@ void TestPlayedLogic::pickedRow_data()
     QTest::newRow("the question's among several") << IntList {4, 7} << 7 << 7;
     QTest::newRow("several, none the question's") << IntList {4, 7} << 1 << -1;
     QTest::newRow("none") << IntList {} << 1 << -1;
+    // clang-format on
 }
 
 void TestPlayedLogic::pickedRow()

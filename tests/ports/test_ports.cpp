@@ -34,10 +34,7 @@ int indexOf(const std::vector<std::string> &names, const std::string &name)
     return it == names.end() ? -1 : static_cast<int>(it - names.begin());
 }
 
-std::string jackEntry(const MidiReceiver &receiver)
-{
-    return receiver.portName() + SystemPorts::jackSuffix;
-}
+std::string jackEntry(const MidiReceiver &receiver) { return receiver.portName() + SystemPorts::jackSuffix; }
 
 bool endsWith(const std::string &text, const std::string &end)
 {
@@ -202,10 +199,7 @@ void TestPorts::init()
     }
 }
 
-void TestPorts::cleanupTestCase()
-{
-    server.reset();
-}
+void TestPorts::cleanupTestCase() { server.reset(); }
 
 int TestPorts::openReceiver(SystemPorts &ports, const MidiReceiver &receiver)
 {
@@ -238,6 +232,7 @@ void TestPorts::listsReceiverPorts()
 
 void TestPorts::deliversBytes_data()
 {
+    // clang-format off
     QTest::addColumn<QList<quint32>>("packed");
     QTest::addColumn<QByteArray>("expected");
 
@@ -253,6 +248,7 @@ void TestPorts::deliversBytes_data()
     QTest::newRow("top byte is not sent") << QList<quint32>{0xAB643C90} << QByteArray::fromHex("903c64");
     QTest::newRow("time code quarter frame") << QList<quint32>{0x6623F1} << QByteArray::fromHex("f123");
     QTest::newRow("timing clock is one byte") << QList<quint32>{0x4455F8} << QByteArray::fromHex("f8");
+    // clang-format on
 }
 
 void TestPorts::deliversBytes()
@@ -277,11 +273,13 @@ void TestPorts::deliversBytes()
 
 void TestPorts::rejectsNonShortMessages_data()
 {
+    // clang-format off
     QTest::addColumn<quint32>("packed");
     QTest::newRow("data byte as status") << quint32(0x643C3C);
     QTest::newRow("zero") << quint32(0);
     QTest::newRow("system exclusive start") << quint32(0x0000F0);
     QTest::newRow("system exclusive end") << quint32(0x0000F7);
+    // clang-format on
 }
 
 void TestPorts::rejectsNonShortMessages()
@@ -341,8 +339,8 @@ void TestPorts::vanishedPortIsReported()
     QCOMPARE(ports.open(index, connection), int(midierr::PortVanished));
     QCOMPARE(connection, -1);
     QCOMPARE(ports.errorText(midierr::PortVanished),
-             std::string("The MIDI port synth:in (JACK) is no longer there; it may have been unplugged or "
-                         "its program closed. Open Options to choose another device."));
+        std::string("The MIDI port synth:in (JACK) is no longer there; it may have been unplugged or "
+                    "its program closed. Open Options to choose another device."));
     // The list changes only when it is taken again.
     QCOMPARE(indexOf(ports.names(), "synth:in (JACK)"), index);
     QCOMPARE(indexOf(ports.refresh(), "synth:in (JACK)"), -1);
@@ -350,9 +348,11 @@ void TestPorts::vanishedPortIsReported()
 
 void TestPorts::lostConnection_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("receiverCloses"); // or another program disconnects it
     QTest::newRow("receiver closed") << true;
     QTest::newRow("disconnected by another program") << false;
+    // clang-format on
 }
 
 void TestPorts::lostConnection()
@@ -376,8 +376,8 @@ void TestPorts::lostConnection()
     }
     QCOMPARE(sendUntil(ports, connection, 0x003C80, midierr::PortVanished), int(midierr::PortVanished));
     QCOMPARE(ports.errorText(midierr::PortVanished),
-             std::string("The MIDI port synth:in (JACK) is no longer there; it may have been unplugged or "
-                         "its program closed. Open Options to choose another device."));
+        std::string("The MIDI port synth:in (JACK) is no longer there; it may have been unplugged or "
+                    "its program closed. Open Options to choose another device."));
     QCOMPARE(ports.send(connection, 0x643C90), int(midierr::PortVanished));
     QCOMPARE(receiver.messages().size(), std::size_t(1));
     QCOMPARE(ports.close(connection), int(midierr::Ok));
@@ -405,8 +405,8 @@ void TestPorts::stalledServer()
     const std::string text = ports.errorText(result);
     QCOMPARE(kill(server->pid(), SIGCONT), 0);
     QCOMPARE(result, int(midierr::PortFailed));
-    QVERIFY2(text.find("Sending to the MIDI port synth:in (JACK) failed: the JACK server has not taken") == 0,
-             text.c_str());
+    QVERIFY2(
+        text.find("Sending to the MIDI port synth:in (JACK) failed: the JACK server has not taken") == 0, text.c_str());
     QVERIFY2(text.find("seems to be stalled") != std::string::npos, text.c_str());
     QVERIFY(accepted > 1000);
 
@@ -422,11 +422,13 @@ void TestPorts::stalledServer()
 
 void TestPorts::badIndex_data()
 {
+    // clang-format off
     QTest::addColumn<int>("offset"); // from the end of the list
     QTest::addColumn<bool>("negative");
     QTest::newRow("minus one") << 0 << true;
     QTest::newRow("one past the end") << 0 << false;
     QTest::newRow("far past the end") << 1000 << false;
+    // clang-format on
 }
 
 void TestPorts::badIndex()
@@ -486,19 +488,21 @@ void TestPorts::noJackServer()
     int connection = -1;
     QCOMPARE(ports.open(index, connection), int(midierr::PortVanished));
     QCOMPARE(ports.errorText(midierr::PortVanished),
-             std::string("The MIDI port synth:in (JACK) is no longer there: no JACK server is running now. "
-                         "Start the JACK server again, then open Options to choose the device."));
+        std::string("The MIDI port synth:in (JACK) is no longer there: no JACK server is running now. "
+                    "Start the JACK server again, then open Options to choose the device."));
     const std::vector<std::string> names = ports.refresh();
     QCOMPARE(output.text(), std::string());
-    QVERIFY(std::none_of(names.begin(), names.end(),
-                         [](const std::string &n) { return endsWith(n, SystemPorts::jackSuffix); }));
+    QVERIFY(std::none_of(
+        names.begin(), names.end(), [](const std::string &n) { return endsWith(n, SystemPorts::jackSuffix); }));
 }
 
 void TestPorts::stoppedServer_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("restarted");
     QTest::newRow("server stopped") << false;
     QTest::newRow("server restarted") << true;
+    // clang-format on
 }
 
 void TestPorts::stoppedServer()
@@ -531,8 +535,8 @@ void TestPorts::stoppedServer()
         vanished += ports.send(connection, 0x643C90) == midierr::PortVanished;
     QCOMPARE(vanished, 5000);
     QCOMPARE(ports.errorText(midierr::PortVanished),
-             std::string("The MIDI port synth:in (JACK) is no longer there: the JACK server has stopped. "
-                         "Start the JACK server again, then open Options to choose the device."));
+        std::string("The MIDI port synth:in (JACK) is no longer there: the JACK server has stopped. "
+                    "Start the JACK server again, then open Options to choose the device."));
 
     // Taking a list opens a JACK client, after which libjack has freed every
     // client of the stopped server: closing must not touch ours.

@@ -37,6 +37,7 @@ private slots:
 
 void TestScalesCatalogue::rowsPlayTheirNotes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("revealName");
@@ -63,6 +64,7 @@ void TestScalesCatalogue::rowsPlayTheirNotes_data()
     add(15, "Lydian", "lydian", {0, 2, 4, 6, 7, 9, 11, 12});
     add(16, "Mixolydian", "mixolydian", {0, 2, 4, 5, 7, 9, 10, 12});
     add(17, "Locrian", "locrian", {0, 1, 3, 5, 6, 8, 10, 12});
+    // clang-format on
 }
 
 void TestScalesCatalogue::rowsPlayTheirNotes()

@@ -48,12 +48,14 @@ private:
 
 void TestScalesJack::scaleArrivesInOrderAtThePace_data()
 {
+    // clang-format off
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("pauseMs");
     QTest::addColumn<IntList>("notes");
     QTest::newRow("Major from Fixed C, 250 ms") << 0 << 250 << IntList {60, 62, 64, 65, 67, 69, 71, 72};
     QTest::newRow("Cromatic from Fixed C, 40 ms")
         << 8 << 40 << IntList {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72};
+    // clang-format on
 }
 
 void TestScalesJack::scaleArrivesInOrderAtThePace()
@@ -80,9 +82,8 @@ void TestScalesJack::scaleArrivesInOrderAtThePace()
     std::sort(gaps.begin(), gaps.end());
     const double medianGap = gaps[gaps.size() / 2];
     QVERIFY2(std::abs(medianGap - pauseMs) < pauseMs / 4.0,
-        qPrintable(QStringLiteral("the notes arrived %1 ms apart (median) at a pace of %2 ms")
-                       .arg(medianGap)
-                       .arg(pauseMs)));
+        qPrintable(
+            QStringLiteral("the notes arrived %1 ms apart (median) at a pace of %2 ms").arg(medianGap).arg(pauseMs)));
 }
 
 void TestScalesJack::practicePressSendsItsScale()

@@ -17,6 +17,7 @@ private slots:
 
 void TestScalesQuit::closeDuringAScale_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("pauseMs");
     QTest::addColumn<QStringList>("expected");
@@ -28,6 +29,7 @@ void TestScalesQuit::closeDuringAScale_data()
     QTest::newRow("no") << "no" << 100
                         << QStringList {"asked \"Exit from Tonvera 1.2?\" after 2 notes", "New returned after 13 notes",
                                "questions 1", "device calls: notes 13", "exited with 0"};
+    // clang-format on
 }
 
 void TestScalesQuit::closeDuringAScale()

@@ -174,6 +174,7 @@ void TestScalesWindow::layoutPutsTheCatalogueLeftOfEverything()
 
 void TestScalesWindow::newPlaysTheScaleUpward_data()
 {
+    // clang-format off
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("root");
     QTest::addColumn<double>("r");
@@ -189,6 +190,7 @@ void TestScalesWindow::newPlaysTheScaleUpward_data()
     QTest::newRow("Random, F") << int(Major) << randomRoot << 5.5 / 12 << above(65, majorAboveRoot);
     QTest::newRow("Random, F# folded") << int(Major) << randomRoot << 6.5 / 12 << above(54, majorAboveRoot);
     QTest::newRow("Random, highest folded") << int(Major) << randomRoot << 0.999 << above(59, majorAboveRoot);
+    // clang-format on
 }
 
 void TestScalesWindow::newPlaysTheScaleUpward()
@@ -265,6 +267,7 @@ void TestScalesWindow::repeatPlaysTheQuestionOnly()
 
 void TestScalesWindow::practicePlaysTheCandidate_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("askFirst");
     QTest::addColumn<int>("questionRoot");
     QTest::addColumn<int>("practiceRoot");
@@ -279,6 +282,7 @@ void TestScalesWindow::practicePlaysTheCandidate_data()
         << false << fixedC << fixedB << 0.0 << int(Major) << IntList {71, 73, 75, 76, 78, 80, 82, 83};
     QTest::newRow("Random before any question, not folded")
         << false << fixedC << randomRoot << 0.999 << int(Doric) << above(71, {0, 2, 3, 5, 7, 9, 10, 12});
+    // clang-format on
 }
 
 void TestScalesWindow::practicePlaysTheCandidate()
@@ -305,6 +309,7 @@ void TestScalesWindow::practicePlaysTheCandidate()
 // row.
 void TestScalesWindow::answers_data()
 {
+    // clang-format off
     QTest::addColumn<int>("root");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("pressed");
@@ -326,6 +331,7 @@ void TestScalesWindow::answers_data()
     QTest::newRow("root 59 is B") << fixedB << int(Cromatic) << int(Major) << "Wrong!"
                                   << "B cromatic"
                                   << "1/1/0/0";
+    // clang-format on
 }
 
 void TestScalesWindow::answers()
@@ -366,6 +372,7 @@ void TestScalesWindow::rightAnswersCaptionGreysInPractice()
 
 void TestScalesWindow::inputDuringAPlayback_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("notes"); // note-ons in all (after the input, if it stops), once everything has run
     QTest::addColumn<QString>("score"); // questions/answers/right/percentage
@@ -381,6 +388,7 @@ void TestScalesWindow::inputDuringAPlayback_data()
     QTest::newRow("Stop noise!") << "stop" << 0 << "1/0/0/0" << true;
     QTest::newRow("Stop noise!, then N: N after it") << "stop N" << 13 << "2/0/0/0" << true;
     QTest::newRow("the window closed") << "close" << 0 << "0/0/0/0" << true;
+    // clang-format on
 }
 
 void TestScalesWindow::inputDuringAPlayback()

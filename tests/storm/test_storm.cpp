@@ -4,8 +4,8 @@
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
 #include "exercise/SystemRandom.h"
-#include "midi/message/MidiErrors.h"
 #include "midi/Midi_interface.h"
+#include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
 #include "midi/synth/SoundFontLocator.h"
 #include "midi/synth/SynthEngine.h"
@@ -228,6 +228,7 @@ void TestStorm::initTestCase() { testLog = qInstallMessageHandler(dropPlatformNo
 
 void TestStorm::storm_data()
 {
+    // clang-format off
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<long>("events");
     if (qEnvironmentVariableIsSet("TONVERA_STORM_SEED")) {
@@ -238,6 +239,7 @@ void TestStorm::storm_data()
     }
     for (const std::uint64_t seed : ciSeeds)
         QTest::addRow("seed %llu", static_cast<unsigned long long>(seed)) << quint64(seed) << ciEvents;
+    // clang-format on
 }
 
 void TestStorm::storm()

@@ -35,10 +35,7 @@ int RecordingMidiService::sendShortMessage(Handle, std::uint32_t packed)
     return sendResult;
 }
 
-std::string RecordingMidiService::errorText(int code)
-{
-    return "recorded error " + std::to_string(code);
-}
+std::string RecordingMidiService::errorText(int code) { return "recorded error " + std::to_string(code); }
 
 std::vector<std::uint32_t> RecordingMidiService::sent() const
 {

@@ -17,12 +17,12 @@ public:
     enum class Kind { Open, Close, Send };
     struct Event {
         Kind kind;
-        int device = -1;           // Open
-        std::uint32_t packed = 0;  // Send
+        int device = -1; // Open
+        std::uint32_t packed = 0; // Send
         std::chrono::steady_clock::time_point time;
     };
 
-    std::vector<std::string> devices{"Built-in synthesizer"};
+    std::vector<std::string> devices {"Built-in synthesizer"};
     std::vector<Event> events;
     int openResult = 0;
     int closeResult = 0;
@@ -30,8 +30,8 @@ public:
     int listings = 0; // how often the device list was taken
     // Called at every close, before it is recorded.
     std::function<void()> onClose;
-    std::string detail;  // what synthesizerDetail() says
-    std::string notice;  // handed out once by takeNotice()
+    std::string detail; // what synthesizerDetail() says
+    std::string notice; // handed out once by takeNotice()
 
     int deviceCount() override;
     std::string deviceName(int index) override;

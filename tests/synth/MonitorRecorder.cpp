@@ -11,14 +11,14 @@
 MonitorRecorder::MonitorRecorder(const std::string &source, double sampleRate, int fragmentFrames)
     : sampleRate_(sampleRate), fragmentFrames_(fragmentFrames)
 {
-    const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
+    const pa_sample_spec format {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sampleRate), 2};
     pa_buffer_attr attr;
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = attr.prebuf = attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = static_cast<std::uint32_t>(fragmentFrames * 2 * sizeof(float));
     int code = 0;
-    stream_ = pa_simple_new(nullptr, "Tonvera bench recorder", PA_STREAM_RECORD, source.c_str(),
-                            "monitor", &format, nullptr, &attr, &code);
+    stream_ = pa_simple_new(
+        nullptr, "Tonvera bench recorder", PA_STREAM_RECORD, source.c_str(), "monitor", &format, nullptr, &attr, &code);
     if (!stream_) {
         error_ = pa_strerror(code);
         return;
@@ -29,10 +29,7 @@ MonitorRecorder::MonitorRecorder(const std::string &source, double sampleRate, i
         std::this_thread::yield();
 }
 
-MonitorRecorder::~MonitorRecorder()
-{
-    stop();
-}
+MonitorRecorder::~MonitorRecorder() { stop(); }
 
 void MonitorRecorder::stop()
 {
@@ -64,8 +61,8 @@ void MonitorRecorder::run()
 
 MonitorRecorder::Clock::time_point MonitorRecorder::timeOfFrame(long frame) const
 {
-    const auto it = std::upper_bound(arrivals_.begin(), arrivals_.end(), frame,
-                                     [](long f, const auto &a) { return f < a.first; });
+    const auto it = std::upper_bound(
+        arrivals_.begin(), arrivals_.end(), frame, [](long f, const auto &a) { return f < a.first; });
     if (it == arrivals_.end())
         return Clock::time_point::max();
     const double after = (it->first - frame) / sampleRate_;

@@ -43,8 +43,8 @@ private:
     double sampleRate_;
     int fragmentFrames_;
     std::string error_;
-    std::atomic<bool> stopping_{false};
-    std::atomic<long> threadId_{0};
+    std::atomic<bool> stopping_ {false};
+    std::atomic<long> threadId_ {0};
     std::vector<float> samples_;
     std::vector<std::pair<long, Clock::time_point>> arrivals_; // frames so far, time
     std::thread thread_;

@@ -24,6 +24,6 @@ private:
 
     pa_simple *stream_ = nullptr;
     int blockFrames_;
-    std::atomic<bool> stopping_{false};
+    std::atomic<bool> stopping_ {false};
     std::thread thread_;
 };

@@ -33,6 +33,7 @@ private slots:
 
 void TestAudioRoutes::connect_data()
 {
+    // clang-format off
     QTest::addColumn<FakeRoutes>("routes");
     // Every deadline a route asked for, in order, in ms from the start.
     QTest::addColumn<QList<int>>("deadlines");
@@ -54,6 +55,7 @@ void TestAudioRoutes::connect_data()
     QTest::newRow("a route's second wait after the limit gets a moment") << FakeRoutes {{{1950, 1000}},
         {{hang}}} << QList<int> {2000, 2150, 2350} << -1 << QStringList {"route 0: no answer", "route 1: no answer"};
     QTest::newRow("no route") << FakeRoutes {} << QList<int> {} << -1 << QStringList {};
+    // clang-format on
 }
 
 void TestAudioRoutes::connect()

@@ -23,6 +23,7 @@ private slots:
 
 void TestRealtimePriority::throughRealtimeKit_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("service");
     QTest::addColumn<bool>("realtime");
     QTest::addColumn<bool>("highPriority");
@@ -38,6 +39,7 @@ void TestRealtimePriority::throughRealtimeKit_data()
     QTest::newRow("both refused") << true << false << false
                                   << QStringList {"MakeThreadRealtime", "MakeThreadHighPriority"} << Kind::Nice << "";
     QTest::newRow("not there") << false << true << true << QStringList {} << Kind::Nice << "";
+    // clang-format on
 }
 
 // A thread the system does not let raise itself asks RTKit: for no more

@@ -198,6 +198,7 @@ QString TestSynth::pitchError(const std::vector<float> &audio, double untilSecon
 
 void TestSynth::pitch_data()
 {
+    // clang-format off
     QTest::addColumn<MessageList>("messages");
     QTest::addColumn<double>("expectedHz");
 
@@ -207,6 +208,7 @@ void TestSynth::pitch_data()
     // Full bend up is 8191/8192 of the default two semitones.
     QTest::newRow("guitar C4 bent up fully") << MessageList {programChange(0, nylonGuitar), bentFullyUp,
         noteOn(0, 60, 100)} << 261.626 * std::pow(2.0, 2.0 * 8191.0 / 8192.0 / 12.0);
+    // clang-format on
 }
 
 void TestSynth::pitch()
@@ -224,6 +226,7 @@ void TestSynth::pitch()
 // before the next, and the last note is measured.
 void TestSynth::pitchAfterSwitchingPrograms_data()
 {
+    // clang-format off
     QTest::addColumn<MessageSteps>("steps");
     QTest::addColumn<double>("expectedHz");
 
@@ -247,6 +250,7 @@ void TestSynth::pitchAfterSwitchingPrograms_data()
     // After a reset a channel plays the piano until it is given another.
     QTest::newRow("violin, system reset, a note")
         << MessageSteps {select(0, 40) + violinA4, {systemReset}, violinA4} << 440.0;
+    // clang-format on
 }
 
 void TestSynth::pitchAfterSwitchingPrograms()
@@ -267,12 +271,14 @@ void TestSynth::pitchAfterSwitchingPrograms()
 // Rendered as after a program change 0, and unlike after another one.
 void TestSynth::instrumentBeforeAnyProgramChange_data()
 {
+    // clang-format off
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("key");
 
     QTest::newRow("the piano on channel 1") << 0 << 60;
     QTest::newRow("the piano on channel 16") << 15 << 72;
     QTest::newRow("the drum kit's snare on channel 10") << 9 << 38;
+    // clang-format on
 }
 
 void TestSynth::instrumentBeforeAnyProgramChange()
@@ -317,6 +323,7 @@ void TestSynth::firstNoteAfterLoading()
 // one, or none being chosen, leaves the channels as they were.
 void TestSynth::preparedInstrument_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("prepared"); // in turn, on channel 1
     QTest::addColumn<bool>("reopen"); // between preparing and choosing
     QTest::addColumn<MessageList>("messages");
@@ -329,6 +336,7 @@ void TestSynth::preparedInstrument_data()
         << QList<int> {40, churchOrgan} << true << violinA4 << 440.0;
     QTest::newRow("violin prepared, guitar playing")
         << QList<int> {40} << false << MessageList {programChange(0, nylonGuitar), noteOn(0, 60, 100)} << 261.626;
+    // clang-format on
 }
 
 void TestSynth::preparedInstrument()
@@ -349,11 +357,13 @@ void TestSynth::preparedInstrument()
 
 void TestSynth::silence_data()
 {
+    // clang-format off
     QTest::addColumn<MessageList>("messages");
 
     QTest::newRow("guitar, velocity 0") << MessageList{programChange(0, nylonGuitar), noteOn(0, 60, 0)};
     QTest::newRow("snare on the drum channel, velocity 0") << MessageList{noteOn(9, 38, 0)};
     QTest::newRow("note-off of a key never played") << MessageList {noteOff(0, 60)};
+    // clang-format on
 }
 
 void TestSynth::silence()
@@ -367,6 +377,7 @@ void TestSynth::silence()
 
 void TestSynth::stop_data()
 {
+    // clang-format off
     QTest::addColumn<MessageList>("before"); // sent before the note
     QTest::addColumn<quint32>("stop"); // sent while it sounds
     QTest::addColumn<bool>("ends");
@@ -380,6 +391,7 @@ void TestSynth::stop_data()
     QTest::newRow("note-off on another channel") << organ << quint32(noteOff(5, 60)) << false;
     QTest::newRow("note-off under the sustain pedal")
         << (organ + MessageList {controller(4, 64, 127)}) << quint32(noteOff(4, 60)) << false;
+    // clang-format on
 }
 
 // An organ sustains while held: 1 s after the message it has either died
@@ -425,6 +437,7 @@ void TestSynth::closeCutsSoundingNote()
 
 void TestSynth::placement_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("blocks"); // frames of the blocks, repeated
     QTest::addColumn<double>("dueMs"); // after the first frame is heard
 
@@ -433,6 +446,7 @@ void TestSynth::placement_data()
     QTest::newRow("in a later block of uneven sizes") << QList<int> {97, 333, 1024, 61} << 41.3;
     QTest::newRow("far ahead, in small blocks") << QList<int> {128} << 250.4;
     QTest::newRow("already due when the first block renders") << QList<int> {512} << -5.0;
+    // clang-format on
 }
 
 // Messages stamped with their send times come out where those fall in the
@@ -482,6 +496,7 @@ void TestSynth::placement()
 
 void TestSynth::send_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("open");
     QTest::addColumn<quint32>("message");
     QTest::addColumn<int>("result");
@@ -493,6 +508,7 @@ void TestSynth::send_data()
         << true << quint32(ShortMessage::noteOff(0, 60).packed()) << int(midierr::Ok) << "";
     QTest::newRow("closed synthesizer") << false << noteOn(0, 60, 100) << int(midierr::InvalidHandle)
                                         << "not open";
+    // clang-format on
 }
 
 void TestSynth::send()
@@ -512,6 +528,7 @@ void TestSynth::send()
 
 void TestSynth::soundFontChoice_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("files"); // "@garbage", "@damaged" and "@small" stand for real files
     QTest::addColumn<bool>("preload");
     QTest::addColumn<int>("result");
@@ -531,6 +548,7 @@ void TestSynth::soundFontChoice_data()
         << QStringList {"@damaged", "plays no sound", "timgm6mb-soundfont"};
     QTest::newRow("one that plays no sound is passed over")
         << QStringList {"@damaged", "@small"} << false << int(midierr::Ok) << QStringList {};
+    // clang-format on
 }
 
 namespace {
@@ -604,12 +622,14 @@ void TestSynth::environmentChoice()
 // with the file, why, and the SoundFont used instead.
 void TestSynth::environmentChoiceDropped_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("choice"); // "@damaged" stands for a real file
     QTest::addColumn<QString>("why");
     QTest::newRow("missing") << "/nonexistent/tonvera/mine.sf2"
                              << "not found";
     QTest::newRow("plays no sound") << "@damaged"
                                     << "plays no sound";
+    // clang-format on
 }
 
 void TestSynth::environmentChoiceDropped()
@@ -711,6 +731,7 @@ public:
 // SoundFont used instead, and no wait beyond the time limit of one file.
 void TestSynth::soundFontPaths_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("why"); // empty: the path itself gives the SoundFont
     QTest::newRow("named pipe") << "fifo"
@@ -725,6 +746,7 @@ void TestSynth::soundFontPaths_data()
                                  << "a device, not a file";
     QTest::newRow("a file that loads slowly (held by another program)") << "held"
                                                                         << "did not finish loading within 2 seconds";
+    // clang-format on
 }
 
 void TestSynth::soundFontPaths()
@@ -909,11 +931,13 @@ void TestSynth::playsThroughPulseAudio()
 // the sequence, wide enough for any spacing error.
 void TestSynth::sequenceThroughPulseAudio_data()
 {
+    // clang-format off
     QTest::addColumn<double>("silence"); // seconds before the first note
 
     QTest::newRow("after a short silence") << 0.3;
     // The output corks after a second and lets its stream go a while later.
     QTest::newRow("after the stream was let go") << 1.5 + PulseOutput::releaseSeconds;
+    // clang-format on
 }
 
 void TestSynth::sequenceThroughPulseAudio()
@@ -963,19 +987,19 @@ void TestSynth::sequenceThroughPulseAudio()
         const AudioAnalysis::Pitch pitch = AudioAnalysis::medianPitch(
             audio, from + static_cast<int>(0.05 * rate), from + static_cast<int>(0.2 * rate), rate, 150.0, 1500.0);
         QVERIFY2(AudioAnalysis::rms(AudioAnalysis::mono(audio, from, from + slot)) > loudRms_ / 10,
-                 qPrintable(where + " is missing"));
+            qPrintable(where + " is missing"));
         if (pitch.measured < 3) {
             QVERIFY2(underruns > 0, qPrintable(where + ": no period found"));
             qWarning("%s: too broken by gaps to measure", qPrintable(where));
             continue;
         }
         QVERIFY2(std::fabs(cents(pitch.hz, expected)) < 10.0,
-                 qPrintable(QString("%1: %2 Hz for %3 Hz (%4 of %5 windows)")
-                                .arg(where)
-                                .arg(pitch.hz, 0, 'f', 2)
-                                .arg(expected)
-                                .arg(pitch.measured)
-                                .arg(pitch.windows)));
+            qPrintable(QString("%1: %2 Hz for %3 Hz (%4 of %5 windows)")
+                           .arg(where)
+                           .arg(pitch.hz, 0, 'f', 2)
+                           .arg(expected)
+                           .arg(pitch.measured)
+                           .arg(pitch.windows)));
     }
 }
 

@@ -160,7 +160,7 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     if (pitch.measured < 3 && synth.timing().underruns > 0)
         QSKIP("the first note heard was too broken by underruns to read its pitch");
     QVERIFY2(std::fabs(1200.0 * std::log2(pitch.hz / hzOf(firstHeard))) < 50.0,
-             qPrintable(QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows)));
+        qPrintable(QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows)));
     const double heardAfterMs = std::chrono::duration<double, std::milli>(recorder.timeOfFrame(onset) - back).count();
     qInfo("server back to first note heard: %.0f ms (the note sent %.0f ms after the server was back)", heardAfterMs,
         std::chrono::duration<double, std::milli>(firstSent - back).count());

@@ -64,8 +64,8 @@ private:
 // less than a second apart are played as a sequence, as the exercise windows
 // play their questions; otherwise one by one, as keys are pressed. skip: a
 // note left out (its key is not pressed).
-std::vector<float> play(const QList<int> &blocks, const QList<Note> &notes, double growAtMs, bool urgent, bool marked,
-                        int skip)
+std::vector<float> play(
+    const QList<int> &blocks, const QList<Note> &notes, double growAtMs, bool urgent, bool marked, int skip)
 {
     const Synth synth;
     SynthRenderer renderer(synth.get());
@@ -151,6 +151,7 @@ private slots:
 
 void TestSynthRenderer::offsetChangesOnlyBetweenSequences_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("blocks"); // frames of the blocks, repeated
     QTest::addColumn<Notes>("notes");
     QTest::addColumn<double>("growAtMs");
@@ -175,6 +176,7 @@ void TestSynthRenderer::offsetChangesOnlyBetweenSequences_data()
     // although the last ones still ring.
     QTest::newRow("underrun between key presses")
         << QList<int> {97, 333, 1024, 61} << notes << 800.0 << false << false << 2;
+    // clang-format on
 }
 
 // A larger buffer moves the time line later: the renderer takes its offset
@@ -216,6 +218,7 @@ void TestSynthRenderer::offsetChangesOnlyBetweenSequences()
 
 void TestSynthRenderer::bufferSize_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("events"); // u: underrun, c: a calm stretch, p: a short one
     QTest::addColumn<QList<int>>("frames"); // after each event
 
@@ -224,6 +227,7 @@ void TestSynthRenderer::bufferSize_data()
     QTest::newRow("an underrun restarts the calm stretch")
         << "upupupc" << QList<int> {768, 768, 1152, 1152, 1536, 1536, 1152};
     QTest::newRow("short stretches add up") << "uppp" << QList<int> {768, 768, 768, 512};
+    // clang-format on
 }
 
 // The buffer grows after each underrun and comes back one step after each
@@ -258,6 +262,7 @@ Q_DECLARE_METATYPE(PlanEvent)
 
 void TestSynthRenderer::bufferChangeOrder_data()
 {
+    // clang-format off
     QTest::addColumn<PlanEvents>("events");
 
     constexpr long block = 128;
@@ -281,6 +286,7 @@ void TestSynthRenderer::bufferChangeOrder_data()
     QTest::newRow("emptied: any size at once")
         << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'e', 0, 0, 512, "ask 768 offset 768"},
                {'p', calm, 15, 768, "ask 512"}, {'e', 0, 0, 768, "offset 512"}, {'e', 0, 0, 512, "offset 512"}};
+    // clang-format on
 }
 
 // The order in which the server's buffer and the renderer's offset change:

@@ -1,8 +1,8 @@
 #include "exercises/chords/Formchords.h"
 
-#include "exercise/RootListPanel.h"
 #include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
+#include "exercise/RootListPanel.h"
 #include "exercises/chords/ChordCatalogue.h"
 #include "exercises/chords/ChordRecogniser.h"
 #include "exercises/chords/ChordsState.h"

@@ -54,7 +54,7 @@ QString IntervalCatalogue::revealName(int semitones)
 
 const std::vector<BoxPreset> &IntervalCatalogue::presets()
 {
-    static const std::vector<BoxPreset> presets{
+    static const std::vector<BoxPreset> presets {
         BoxPreset::exactly("All", "All", BoxPreset::range(0, count - 1), count),
         BoxPreset::exactly("None", "None", 0, count),
         BoxPreset::exactly("mainintervals", "Main intervals", mainIntervals(), count),

@@ -19,11 +19,11 @@ CatalogueFrame::Description catalogueDescription()
 {
     // The caption stands over the two columns, the boxes and the buttons.
     return {.frame = "Frame1",
-            .caption = QStringLiteral("Interval Choose              Play"),
-            .boxes = "inter",
-            .captions = IntervalCatalogue::captions(),
-            .buttons = "playint",
-            .presets = IntervalCatalogue::presets()};
+        .caption = QStringLiteral("Interval Choose              Play"),
+        .boxes = "inter",
+        .captions = IntervalCatalogue::captions(),
+        .buttons = "playint",
+        .presets = IntervalCatalogue::presets()};
 }
 
 } // namespace
@@ -73,10 +73,7 @@ void formintervalli::discending_Click() { Frame3->setEnabled(true); }
 // The pause is not used when the notes sound together.
 void formintervalli::together_Click() { Frame3->setEnabled(false); }
 
-void formintervalli::playint_Click(int Index)
-{
-    answerClicked(Index);
-}
+void formintervalli::playint_Click(int Index) { answerClicked(Index); }
 
 std::vector<int> formintervalli::notesOf(int item, int root) const
 {
@@ -90,10 +87,7 @@ bool formintervalli::play(const std::vector<int> &notes, bool practice)
     return playNotes(notes, Spacing::Between, practice ? PauseKind::Blocking : PauseKind::WithEvents);
 }
 
-QString formintervalli::questionName() const
-{
-    return IntervalCatalogue::revealName(catalogueState.drawn);
-}
+QString formintervalli::questionName() const { return IntervalCatalogue::revealName(catalogueState.drawn); }
 
 std::optional<ExerciseWindow::PlayedAnswer> formintervalli::recognisePlayed(const std::vector<int> &notes) const
 {

@@ -27,7 +27,7 @@ public:
     std::vector<RunStatistics::Answer> positions(const std::vector<int> &questnotes, int notecount) const;
 
     // The keys of the group, positions from 0.
-    std::array<int, maxNotes> answerkeys{};
+    std::array<int, maxNotes> answerkeys {};
     // How many keys of the current group have been entered.
     int answerpos = 0;
 };

@@ -8,8 +8,7 @@ namespace {
 
 constexpr int highestMidiNote = 127;
 
-template <std::size_t count>
-std::vector<bool> asVector(const std::array<bool, count> &ticked)
+template <std::size_t count> std::vector<bool> asVector(const std::array<bool, count> &ticked)
 {
     return std::vector<bool>(ticked.begin(), ticked.end());
 }
@@ -26,10 +25,7 @@ NotePool::NotePool(const std::vector<bool> &octaves, const std::vector<bool> &pi
 {
 }
 
-bool NotePool::isEmpty() const
-{
-    return octaves_.isEmpty() || pitchClasses_.isEmpty();
-}
+bool NotePool::isEmpty() const { return octaves_.isEmpty() || pitchClasses_.isEmpty(); }
 
 int NotePool::draw(RandomSource &random) const
 {
@@ -56,7 +52,4 @@ std::vector<int> NotePool::notes() const
     return notes;
 }
 
-int NotePool::soundedNote(int note)
-{
-    return note > highestMidiNote ? note - 12 : note;
-}
+int NotePool::soundedNote(int note) { return note > highestMidiNote ? note - 12 : note; }

@@ -14,7 +14,7 @@ constexpr BoxPreset::Boxes whiteKeys = BoxPreset::of({0, 2, 4, 5, 7, 9, 11});
 
 const std::vector<BoxPreset> &NotePreset::notes()
 {
-    static const std::vector<BoxPreset> presets{
+    static const std::vector<BoxPreset> presets {
         BoxPreset::exactly("Command13", "ALL", BoxPreset::range(0, ::notes - 1), ::notes),
         BoxPreset::exactly("Command14", "C major", whiteKeys, ::notes),
         BoxPreset::exactly("Command15", "NONE", 0, ::notes),
@@ -24,7 +24,7 @@ const std::vector<BoxPreset> &NotePreset::notes()
 
 const std::vector<BoxPreset> &NotePreset::octaves()
 {
-    static const std::vector<BoxPreset> presets{
+    static const std::vector<BoxPreset> presets {
         BoxPreset::exactly("Command16", "ALL", BoxPreset::range(0, ::octaves - 1), ::octaves),
         BoxPreset::exactly("Command17", "NONE", 0, ::octaves),
         // Octaves 4 to 7: notes 48 to 95.

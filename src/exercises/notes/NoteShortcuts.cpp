@@ -9,7 +9,7 @@ using Command = NoteShortcuts::Command;
 
 struct NoteKey {
     char letter;
-    int key;         // without Ctrl
+    int key; // without Ctrl
     int keyWithCtrl; // Ctrl sharpens C, D, F, G and A; E and B have no sharp
 };
 
@@ -27,8 +27,8 @@ constexpr std::array<NoteKey, 7> noteKeys{{
 
 const NoteKey *find(int keyCode)
 {
-    const auto it = std::find_if(noteKeys.begin(), noteKeys.end(),
-                                 [keyCode](const NoteKey &k) { return k.letter == keyCode; });
+    const auto it
+        = std::find_if(noteKeys.begin(), noteKeys.end(), [keyCode](const NoteKey &k) { return k.letter == keyCode; });
     return it == noteKeys.end() ? nullptr : &*it;
 }
 
@@ -50,7 +50,4 @@ bool NoteShortcuts::handles(int keyCode)
     return WindowShortcuts::command(keyCode) != Command::None || find(keyCode) != nullptr;
 }
 
-int NoteShortcuts::modifierMask(Qt::KeyboardModifiers modifiers)
-{
-    return WindowShortcuts::modifierMask(modifiers);
-}
+int NoteShortcuts::modifierMask(Qt::KeyboardModifiers modifiers) { return WindowShortcuts::modifierMask(modifiers); }

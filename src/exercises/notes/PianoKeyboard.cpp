@@ -9,14 +9,11 @@ constexpr int whiteKeyCount = 7;
 // The place of each key among the white keys: a white key's own slot, or,
 // for a black key, the border it stands over (the border after white key
 // n - 1).
-constexpr std::array<int, 12> slot{0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6};
-constexpr double blackWidthShare = 0.6;  // of a white key
+constexpr std::array<int, 12> slot {0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6};
+constexpr double blackWidthShare = 0.6; // of a white key
 constexpr double blackHeightShare = 0.6; // of the keyboard
 
-int whiteKeyLeft(int slotIndex, int width)
-{
-    return slotIndex * width / whiteKeyCount;
-}
+int whiteKeyLeft(int slotIndex, int width) { return slotIndex * width / whiteKeyCount; }
 
 } // namespace
 
@@ -47,15 +44,9 @@ QRect PianoKeyboard::keyGeometry(int index, const QSize &size)
     return QRect(border - width / 2, 0, width, static_cast<int>(size.height() * blackHeightShare));
 }
 
-QSize PianoKeyboard::sizeHint() const
-{
-    return {whiteKeyCount * 36, 120};
-}
+QSize PianoKeyboard::sizeHint() const { return {whiteKeyCount * 36, 120}; }
 
-QSize PianoKeyboard::minimumSizeHint() const
-{
-    return {whiteKeyCount * 24, 80};
-}
+QSize PianoKeyboard::minimumSizeHint() const { return {whiteKeyCount * 24, 80}; }
 
 void PianoKeyboard::resizeEvent(QResizeEvent *event)
 {

@@ -36,5 +36,5 @@ protected:
 private:
     void placeKeys();
 
-    std::array<PianoKey *, keyCount> keys_{};
+    std::array<PianoKey *, keyCount> keys_ {};
 };

@@ -1,13 +1,13 @@
 #include "exercises/notes/formmelody.h"
 
+#include "exercise/CatalogueFrame.h"
+#include "exercise/PitchNames.h"
 #include "exercises/notes/NoteNames.h"
 #include "exercises/notes/NotePreset.h"
 #include "exercises/notes/NoteShortcuts.h"
 #include "exercises/notes/NotesState.h"
 #include "exercises/notes/PianoKey.h"
 #include "exercises/notes/PianoKeyboard.h"
-#include "exercise/CatalogueFrame.h"
-#include "exercise/PitchNames.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -52,12 +52,12 @@ formmelody::formmelody(NotesState &state, const ExerciseContext &context, QWidge
 void formmelody::buildNotesFrame()
 {
     frame2 = new CatalogueFrame({.frame = "frame2",
-                                 .caption = tr("Notes"),
-                                 .boxes = "Nota",
-                                 .captions = captions(NotePool::pitchClassCount, NoteNames::boxCaption),
-                                 .presets = NotePreset::notes(),
-                                 .presetPanel = "notePresets"},
-                                this);
+                                    .caption = tr("Notes"),
+                                    .boxes = "Nota",
+                                    .captions = captions(NotePool::pitchClassCount, NoteNames::boxCaption),
+                                    .presets = NotePreset::notes(),
+                                    .presetPanel = "notePresets"},
+        this);
     for (int i = 0; i < NotePool::pitchClassCount; ++i)
         Nota[static_cast<std::size_t>(i)] = frame2->box(i);
     Command13 = frame2->presetButton(0);
@@ -68,12 +68,12 @@ void formmelody::buildNotesFrame()
 void formmelody::buildOctavesFrame()
 {
     Frame1 = new CatalogueFrame({.frame = "Frame1",
-                                 .caption = tr("Octaves"),
-                                 .boxes = "octave",
-                                 .captions = captions(NotePool::octaveCount, NoteNames::octaveCaption),
-                                 .presets = NotePreset::octaves(),
-                                 .presetPanel = "Picture1"},
-                                this);
+                                    .caption = tr("Octaves"),
+                                    .boxes = "octave",
+                                    .captions = captions(NotePool::octaveCount, NoteNames::octaveCaption),
+                                    .presets = NotePreset::octaves(),
+                                    .presetPanel = "Picture1"},
+        this);
     for (int k = 0; k < NotePool::octaveCount; ++k)
         octave[static_cast<std::size_t>(k)] = Frame1->box(k);
     Command16 = Frame1->presetButton(0);
@@ -137,10 +137,7 @@ void formmelody::Command17_Click() { Frame1->applyPreset(1); }
 void formmelody::Command18_Click() { Frame1->applyPreset(2); }
 void formmelody::Command19_Click() { Frame1->applyPreset(3); }
 
-NotePool formmelody::pool() const
-{
-    return NotePool(Frame1->ticks(), frame2->ticks());
-}
+NotePool formmelody::pool() const { return NotePool(Frame1->ticks(), frame2->ticks()); }
 
 std::optional<int> formmelody::drawNote() const
 {
@@ -198,10 +195,7 @@ void formmelody::New_Click()
         state_.notecount = static_cast<int>(state_.questnotes.size());
 }
 
-void formmelody::PlayQuestion()
-{
-    playNotes(state_.questnotes, Spacing::Between, PauseKind::WithEvents);
-}
+void formmelody::PlayQuestion() { playNotes(state_.questnotes, Spacing::Between, PauseKind::WithEvents); }
 
 void formmelody::tasto_Click(int Index) { answerClicked(Index); }
 
@@ -223,15 +217,9 @@ QStringList formmelody::entryNames() const
     return names;
 }
 
-QString formmelody::revealText() const
-{
-    return NoteNames::revealText(state_.questnotes);
-}
+QString formmelody::revealText() const { return NoteNames::revealText(state_.questnotes); }
 
-double formmelody::revealPointSize() const
-{
-    return NoteNames::revealPointSize(state_.notecount);
-}
+double formmelody::revealPointSize() const { return NoteNames::revealPointSize(state_.notecount); }
 
 void formmelody::Form_KeyDown(int KeyCode, int Shift)
 {
@@ -247,10 +235,7 @@ void formmelody::Form_KeyDown(int KeyCode, int Shift)
     }
 }
 
-bool formmelody::handlesKey(int keyCode, int) const
-{
-    return NoteShortcuts::handles(keyCode);
-}
+bool formmelody::handlesKey(int keyCode, int) const { return NoteShortcuts::handles(keyCode); }
 
 std::optional<ExerciseWindow::PlayedAnswer> formmelody::recognisePlayed(const std::vector<int> &notes) const
 {

@@ -76,8 +76,8 @@ protected:
     std::optional<ExerciseSession::Verdict> judge(int index) override;
     void pressAnswer(int index) override;
 
-    std::array<QCheckBox *, NotePool::pitchClassCount> Nota{};
-    std::array<QCheckBox *, NotePool::octaveCount> octave{};
+    std::array<QCheckBox *, NotePool::pitchClassCount> Nota {};
+    std::array<QCheckBox *, NotePool::octaveCount> octave {};
     CatalogueFrame *frame2;
     CatalogueFrame *Frame1;
     QPushButton *Command13;
@@ -90,7 +90,7 @@ protected:
     QComboBox *nnotescombo;
     QLabel *nnoteslabel;
     PianoKeyboard *keyboard;
-    std::array<QPushButton *, 12> tasto{};
+    std::array<QPushButton *, 12> tasto {};
 
 private:
     void buildNotesFrame();

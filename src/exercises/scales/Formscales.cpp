@@ -1,8 +1,8 @@
 #include "exercises/scales/Formscales.h"
 
-#include "exercise/RootListPanel.h"
 #include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
+#include "exercise/RootListPanel.h"
 #include "exercise/StepNotes.h"
 #include "exercises/scales/ScaleCatalogue.h"
 #include "exercises/scales/ScaleRecogniser.h"

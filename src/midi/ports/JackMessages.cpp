@@ -19,10 +19,7 @@ JackMessages::JackMessages() : outer_(current)
     jack_set_info_function(&JackMessages::info);
 }
 
-JackMessages::~JackMessages()
-{
-    current = outer_;
-}
+JackMessages::~JackMessages() { current = outer_; }
 
 void JackMessages::error(const char *message)
 {
@@ -31,7 +28,4 @@ void JackMessages::error(const char *message)
     LibraryMessages::jackError(message);
 }
 
-void JackMessages::info(const char *message)
-{
-    LibraryMessages::jackInfo(message);
-}
+void JackMessages::info(const char *message) { LibraryMessages::jackInfo(message); }

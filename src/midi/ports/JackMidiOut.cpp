@@ -46,11 +46,11 @@ struct Event {
 // and whatever server it is on. Each shutdown callback of ours counts here,
 // so that all our connections opened before it stop touching their clients,
 // even those whose own notice has not arrived yet.
-std::atomic<unsigned> serverStops{0};
+std::atomic<unsigned> serverStops {0};
 
 // Where this cycle's frames lie on our clock.
 struct CycleClock {
-    std::int64_t start = 0;  // steady clock, microseconds
+    std::int64_t start = 0; // steady clock, microseconds
     std::int64_t length = 0; // microseconds; 0 when the sample rate is unknown
     jack_nframes_t frames = 0;
 
@@ -69,8 +69,7 @@ struct CycleClock {
         jack_nframes_t frameTime = 0;
         jack_time_t cycleStart = 0, nextStart = 0;
         float period = 0;
-        if (jack_get_cycle_times(client, &frameTime, &cycleStart, &nextStart, &period) != 0
-            || nextStart <= cycleStart)
+        if (jack_get_cycle_times(client, &frameTime, &cycleStart, &nextStart, &period) != 0 || nextStart <= cycleStart)
             return;
         const auto sinceStart = static_cast<std::int64_t>(jack_get_time()) - static_cast<std::int64_t>(cycleStart);
         const auto jackLength = static_cast<std::int64_t>(nextStart - cycleStart);
@@ -107,13 +106,13 @@ struct JackMidiOut::Shared {
     jack_port_t *port = nullptr;
     jack_port_t *destination = nullptr;
     jack_ringbuffer_t *queue = nullptr;
-    std::chrono::microseconds period{0};
+    std::chrono::microseconds period {0};
     bool connected = false;
     unsigned stopsAtOpen = serverStops.load();
 
-    std::atomic<bool> stopped{false};
-    std::atomic<bool> disconnected{false};
-    std::atomic<std::uint64_t> cycles{0};
+    std::atomic<bool> stopped {false};
+    std::atomic<bool> disconnected {false};
+    std::atomic<std::uint64_t> cycles {0};
 
     ~Shared()
     {
@@ -197,7 +196,7 @@ std::unique_ptr<JackMidiOut> JackMidiOut::open(const std::string &destination, O
 {
     const JackMessages messages;
     auto shared = std::make_unique<Shared>();
-    jack_status_t status{};
+    jack_status_t status {};
     shared->client = jack_client_open(clientName, JackNoStartServer, &status);
     if (!shared->client) {
         if (status & JackServerFailed)
@@ -287,7 +286,7 @@ JackMidiOut::Result JackMidiOut::send(const unsigned char *bytes, int length)
         return Result::Lost;
     if (jack_ringbuffer_write_space(d->queue) < sizeof(Event))
         return Result::QueueFull;
-    Event event{microsecondsNow(), static_cast<std::uint8_t>(length), {0, 0, 0}};
+    Event event {microsecondsNow(), static_cast<std::uint8_t>(length), {0, 0, 0}};
     std::memcpy(event.bytes, bytes, static_cast<std::size_t>(std::clamp(length, 0, 3)));
     jack_ringbuffer_write(d->queue, reinterpret_cast<const char *>(&event), sizeof event);
     return Result::Ok;

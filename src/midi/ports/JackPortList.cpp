@@ -7,7 +7,7 @@
 std::vector<std::string> JackPortList::midiInputs()
 {
     const JackMessages quiet;
-    jack_status_t status{};
+    jack_status_t status {};
     jack_client_t *client = jack_client_open("Tonvera port list", JackNoStartServer, &status);
     if (!client)
         return {};

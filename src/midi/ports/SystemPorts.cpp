@@ -51,8 +51,7 @@ struct ErrorLog {
 };
 
 // Runs an RtMidi call; true when it reported no error.
-template <class Call>
-bool guarded(ErrorLog &log, Call call)
+template <class Call> bool guarded(ErrorLog &log, Call call)
 {
     log.last.clear();
     try {
@@ -107,7 +106,7 @@ std::vector<std::string> alsaPorts()
 struct Connection {
     Backend backend;
     std::string name; // as in the list
-    ErrorLog log;     // outlives alsa, which reports to it
+    ErrorLog log; // outlives alsa, which reports to it
     std::unique_ptr<RtMidiOut> alsa;
     std::unique_ptr<JackMidiOut> jack;
 };
@@ -115,14 +114,14 @@ struct Connection {
 std::string portGoneText(const std::string &name)
 {
     return "The MIDI port " + name
-           + " is no longer there; it may have been unplugged or its program closed. "
-             "Open Options to choose another device.";
+        + " is no longer there; it may have been unplugged or its program closed. "
+          "Open Options to choose another device.";
 }
 
 std::string serverGoneText(const std::string &name, const std::string &why)
 {
     return "The MIDI port " + name + " is no longer there: " + why
-           + ". Start the JACK server again, then open Options to choose the device.";
+        + ". Start the JACK server again, then open Options to choose the device.";
 }
 
 } // namespace
@@ -153,9 +152,9 @@ int SystemPorts::Impl::openAlsa(Connection &c, const std::string &port)
 {
     if (!AlsaConfiguration::ready(AudioWait::Clock::now() + AudioWait::lateRouteTime)) {
         failure = "The MIDI port " + c.name
-                  + " could not be opened: ALSA does not answer, because it is waiting for the sound "
-                    "server (PulseAudio or PipeWire), which does not answer. Restart the sound server, "
-                    "or open Options to choose another device.";
+            + " could not be opened: ALSA does not answer, because it is waiting for the sound "
+              "server (PulseAudio or PipeWire), which does not answer. Restart the sound server, "
+              "or open Options to choose another device.";
         return midierr::PortFailed;
     }
     c.alsa = createAlsaOut(c.log);
@@ -169,7 +168,7 @@ int SystemPorts::Impl::openAlsa(Connection &c, const std::string &port)
     const auto portNumber = static_cast<unsigned>(found - current.begin());
     if (!guarded(c.log, [&] { c.alsa->openPort(portNumber, "MIDI out"); })) {
         failure = "The MIDI port " + c.name + " could not be opened (" + c.log.last
-                  + "). Open Options to choose another device.";
+            + "). Open Options to choose another device.";
         return midierr::PortFailed;
     }
     return midierr::Ok;
@@ -184,29 +183,25 @@ int SystemPorts::Impl::openJack(Connection &c, const std::string &port)
     switch (why.kind) {
     case JackMidiOut::OpenFailure::Kind::NoServer:
         return portGone(serverGoneText(c.name, "no JACK server is running now"));
-    case JackMidiOut::OpenFailure::Kind::NoPort:
-        return portGone(portGoneText(c.name));
-    case JackMidiOut::OpenFailure::Kind::Refused:
-        break;
+    case JackMidiOut::OpenFailure::Kind::NoPort: return portGone(portGoneText(c.name));
+    case JackMidiOut::OpenFailure::Kind::Refused: break;
     }
     failure = "The MIDI port " + c.name + " could not be opened (" + why.reason
-              + "). Check the JACK server, then open Options to choose the device again.";
+        + "). Check the JACK server, then open Options to choose the device again.";
     return midierr::PortFailed;
 }
 
 int SystemPorts::Impl::sendJack(Connection &c, const unsigned char *bytes, int length)
 {
     switch (c.jack->send(bytes, length)) {
-    case JackMidiOut::Result::Ok:
-        return midierr::Ok;
+    case JackMidiOut::Result::Ok: return midierr::Ok;
     case JackMidiOut::Result::QueueFull:
         failure = "Sending to the MIDI port " + c.name + " failed: the JACK server has not taken the last "
-                  + std::to_string(JackMidiOut::queueCapacity())
-                  + " messages, so it seems to be stalled. Check that the JACK server runs (restart it if "
-                    "need be), then open Options to choose the device again.";
+            + std::to_string(JackMidiOut::queueCapacity())
+            + " messages, so it seems to be stalled. Check that the JACK server runs (restart it if "
+              "need be), then open Options to choose the device again.";
         return midierr::PortFailed;
-    case JackMidiOut::Result::Lost:
-        break;
+    case JackMidiOut::Result::Lost: break;
     }
     if (c.jack->loss() == JackMidiOut::Loss::ServerStopped)
         return portGone(serverGoneText(c.name, "the JACK server has stopped"));
@@ -226,8 +221,8 @@ std::vector<std::string> SystemPorts::refresh()
 {
     d->entries.clear();
     d->names.clear();
-    const std::pair<Backend, std::vector<std::string>> lists[] = {{Backend::Alsa, alsaPorts()},
-                                                                   {Backend::Jack, JackPortList::midiInputs()}};
+    const std::pair<Backend, std::vector<std::string>> lists[]
+        = {{Backend::Alsa, alsaPorts()}, {Backend::Jack, JackPortList::midiInputs()}};
     for (const auto &[backend, ports] : lists) {
         for (const std::string &port : ports) {
             if (port.empty())
@@ -239,10 +234,7 @@ std::vector<std::string> SystemPorts::refresh()
     return d->names;
 }
 
-const std::vector<std::string> &SystemPorts::names() const
-{
-    return d->names;
-}
+const std::vector<std::string> &SystemPorts::names() const { return d->names; }
 
 int SystemPorts::open(int index, int &connection)
 {
@@ -287,9 +279,9 @@ int SystemPorts::send(int connection, std::uint32_t packed)
         char status[8];
         std::snprintf(status, sizeof status, "0x%02X", bytes[0]);
         d->failure = std::string("A MIDI message starting with ") + status
-                     + " is not a short message (it needs a status byte from 0x80 to 0xFF, "
-                       "and no system exclusive one). Nothing was sent to "
-                     + c.name + ".";
+            + " is not a short message (it needs a status byte from 0x80 to 0xFF, "
+              "and no system exclusive one). Nothing was sent to "
+            + c.name + ".";
         return midierr::PortFailed;
     }
 
@@ -297,7 +289,7 @@ int SystemPorts::send(int connection, std::uint32_t packed)
         return d->sendJack(c, bytes, length);
     if (!guarded(c.log, [&] { c.alsa->sendMessage(bytes, static_cast<std::size_t>(length)); })) {
         d->failure = "Sending to the MIDI port " + c.name + " failed (" + c.log.last
-                     + "). Open Options to choose another device.";
+            + "). Open Options to choose another device.";
         return midierr::PortFailed;
     }
     return midierr::Ok;
@@ -306,19 +298,15 @@ int SystemPorts::send(int connection, std::uint32_t packed)
 std::string SystemPorts::errorText(int code) const
 {
     switch (code) {
-    case midierr::Ok:
-        return "No error.";
+    case midierr::Ok: return "No error.";
     case midierr::BadDeviceId:
         return "There is no MIDI port with this number in the list. "
                "Open Options to choose a device from a fresh list.";
-    case midierr::InvalidHandle:
-        return "The MIDI port is not open. Open Options and choose the device again.";
-    case midierr::PortVanished:
-        return d->vanished.empty() ? portGoneText("you chose") : d->vanished;
+    case midierr::InvalidHandle: return "The MIDI port is not open. Open Options and choose the device again.";
+    case midierr::PortVanished: return d->vanished.empty() ? portGoneText("you chose") : d->vanished;
     case midierr::PortFailed:
         return d->failure.empty() ? "A MIDI port could not be opened or written. Open Options to choose another device."
                                   : d->failure;
-    default:
-        return "Unknown MIDI port error " + std::to_string(code) + ".";
+    default: return "Unknown MIDI port error " + std::to_string(code) + ".";
     }
 }

@@ -20,10 +20,7 @@ struct SwParamsDeleter {
     void operator()(snd_pcm_sw_params_t *p) const { snd_pcm_sw_params_free(p); }
 };
 
-std::string alsaText(const char *what, int code)
-{
-    return std::string(what) + ": " + snd_strerror(code);
-}
+std::string alsaText(const char *what, int code) { return std::string(what) + ": " + snd_strerror(code); }
 
 // Float where the device takes it (no conversion, no dither), else 16 bit.
 int chooseFormat(snd_pcm_t *pcm, snd_pcm_hw_params_t *hw, bool &s16)
@@ -37,8 +34,8 @@ int chooseFormat(snd_pcm_t *pcm, snd_pcm_hw_params_t *hw, bool &s16)
 
 // The hardware side: format, channels, rate and periods, as near to what
 // was asked as the device allows.
-bool configureHardware(snd_pcm_t *pcm, unsigned &rate, snd_pcm_uframes_t &period,
-                       snd_pcm_uframes_t &buffer, bool &s16, std::string &error)
+bool configureHardware(
+    snd_pcm_t *pcm, unsigned &rate, snd_pcm_uframes_t &period, snd_pcm_uframes_t &buffer, bool &s16, std::string &error)
 {
     snd_pcm_hw_params_t *raw = nullptr;
     snd_pcm_hw_params_malloc(&raw);
@@ -72,8 +69,7 @@ bool configureHardware(snd_pcm_t *pcm, unsigned &rate, snd_pcm_uframes_t &period
 
 // Start once the buffer is full: after a pause the first note is rendered and
 // queued at once, and playback never begins half empty.
-bool configureSoftware(snd_pcm_t *pcm, snd_pcm_uframes_t period, snd_pcm_uframes_t buffer,
-                       std::string &error)
+bool configureSoftware(snd_pcm_t *pcm, snd_pcm_uframes_t period, snd_pcm_uframes_t buffer, std::string &error)
 {
     snd_pcm_sw_params_t *raw = nullptr;
     snd_pcm_sw_params_malloc(&raw);
@@ -94,8 +90,8 @@ bool configureSoftware(snd_pcm_t *pcm, snd_pcm_uframes_t period, snd_pcm_uframes
 
 } // namespace
 
-std::unique_ptr<AlsaSink> AlsaSink::open(const std::string &device, double sampleRate,
-                                         int periodFrames, int periods, std::string &error)
+std::unique_ptr<AlsaSink> AlsaSink::open(
+    const std::string &device, double sampleRate, int periodFrames, int periods, std::string &error)
 {
     snd_pcm_t *pcm = nullptr;
     // Non-blocking, so that a write waits in poll() and can be interrupted.
@@ -108,8 +104,7 @@ std::unique_ptr<AlsaSink> AlsaSink::open(const std::string &device, double sampl
     snd_pcm_uframes_t period = static_cast<snd_pcm_uframes_t>(periodFrames);
     snd_pcm_uframes_t buffer = period * static_cast<snd_pcm_uframes_t>(periods);
     bool s16 = false;
-    if (!configureHardware(pcm, rate, period, buffer, s16, error)
-        || !configureSoftware(pcm, period, buffer, error)) {
+    if (!configureHardware(pcm, rate, period, buffer, s16, error) || !configureSoftware(pcm, period, buffer, error)) {
         snd_pcm_close(pcm);
         return nullptr;
     }
@@ -117,11 +112,9 @@ std::unique_ptr<AlsaSink> AlsaSink::open(const std::string &device, double sampl
         new AlsaSink(pcm, device, rate, static_cast<int>(period), static_cast<int>(buffer), s16));
 }
 
-AlsaSink::AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames,
-                   int bufferFrames, bool s16)
-    : pcm_(pcm), device_(std::move(device)), sampleRate_(sampleRate),
-      periodFrames_(periodFrames), bufferFrames_(bufferFrames), s16_(s16),
-      wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+AlsaSink::AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames, int bufferFrames, bool s16)
+    : pcm_(pcm), device_(std::move(device)), sampleRate_(sampleRate), periodFrames_(periodFrames),
+      bufferFrames_(bufferFrames), s16_(s16), wakeFd_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
@@ -133,20 +126,11 @@ AlsaSink::~AlsaSink()
         ::close(wakeFd_);
 }
 
-std::string AlsaSink::name() const
-{
-    return "ALSA (" + device_ + ")";
-}
+std::string AlsaSink::name() const { return "ALSA (" + device_ + ")"; }
 
-double AlsaSink::sampleRate() const
-{
-    return sampleRate_;
-}
+double AlsaSink::sampleRate() const { return sampleRate_; }
 
-int AlsaSink::blockFrames() const
-{
-    return periodFrames_;
-}
+int AlsaSink::blockFrames() const { return periodFrames_; }
 
 double AlsaSink::latencySeconds() const
 {
@@ -193,8 +177,7 @@ bool AlsaSink::writeFrames(const void *data, int frames, std::size_t frameBytes)
 {
     const char *bytes = static_cast<const char *>(data);
     while (frames > 0 && !interrupted_.load()) {
-        const snd_pcm_sframes_t written =
-            snd_pcm_writei(pcm_, bytes, static_cast<snd_pcm_uframes_t>(frames));
+        const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, bytes, static_cast<snd_pcm_uframes_t>(frames));
         if (written == -EAGAIN) {
             waitForRoom();
             continue;
@@ -219,7 +202,7 @@ void AlsaSink::waitForRoom()
     const int count = snd_pcm_poll_descriptors_count(pcm_);
     std::vector<pollfd> fds(static_cast<std::size_t>(std::max(count, 0)) + 1);
     const int used = snd_pcm_poll_descriptors(pcm_, fds.data(), static_cast<unsigned>(count));
-    fds[static_cast<std::size_t>(used)] = pollfd{wakeFd_, POLLIN, 0};
+    fds[static_cast<std::size_t>(used)] = pollfd {wakeFd_, POLLIN, 0};
     // A device that never gets ready is asked again now and then.
     poll(fds.data(), static_cast<nfds_t>(used + 1), 500);
 }
@@ -230,10 +213,7 @@ void AlsaSink::interrupt()
     eventfd_write(wakeFd_, 1);
 }
 
-void AlsaSink::pause()
-{
-    snd_pcm_drop(pcm_);
-}
+void AlsaSink::pause() { snd_pcm_drop(pcm_); }
 
 bool AlsaSink::resume()
 {
@@ -245,7 +225,4 @@ bool AlsaSink::resume()
     return true;
 }
 
-std::string AlsaSink::error() const
-{
-    return error_;
-}
+std::string AlsaSink::error() const { return error_; }

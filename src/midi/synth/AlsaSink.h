@@ -15,8 +15,8 @@ typedef struct _snd_pcm snd_pcm_t;
 class AlsaSink : public AudioSink {
 public:
     // Null, with error set, when the device cannot be opened as asked.
-    static std::unique_ptr<AlsaSink> open(const std::string &device, double sampleRate,
-                                          int periodFrames, int periods, std::string &error);
+    static std::unique_ptr<AlsaSink> open(
+        const std::string &device, double sampleRate, int periodFrames, int periods, std::string &error);
     ~AlsaSink() override;
 
     std::string name() const override;
@@ -31,8 +31,7 @@ public:
     void interrupt() override;
 
 private:
-    AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames,
-             int bufferFrames, bool s16);
+    AlsaSink(snd_pcm_t *pcm, std::string device, double sampleRate, int periodFrames, int bufferFrames, bool s16);
     bool writeFrames(const void *data, int frames, std::size_t frameBytes);
     void waitForRoom();
 
@@ -43,10 +42,10 @@ private:
     int bufferFrames_;
     // Frames queued beyond our buffer (a sound server's own, behind its
     // plugin), as last seen while the stream ran.
-    std::atomic<long> beyondBuffer_{0};
+    std::atomic<long> beyondBuffer_ {0};
     bool s16_;
     std::vector<short> converted_;
     std::string error_;
     int wakeFd_;
-    std::atomic<bool> interrupted_{false};
+    std::atomic<bool> interrupted_ {false};
 };

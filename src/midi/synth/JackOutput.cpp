@@ -7,18 +7,15 @@
 
 std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
 {
-    jack_status_t status{};
+    jack_status_t status {};
     jack_client_t *client = jack_client_open("Tonvera", JackNoStartServer, &status);
     if (!client) {
-        error = (status & JackServerFailed) ? "no JACK server is running"
-                                            : "the JACK server refused a client";
+        error = (status & JackServerFailed) ? "no JACK server is running" : "the JACK server refused a client";
         return nullptr;
     }
     std::unique_ptr<JackOutput> output(new JackOutput(client));
-    output->left_ = jack_port_register(client, "out_left", JACK_DEFAULT_AUDIO_TYPE,
-                                       JackPortIsOutput, 0);
-    output->right_ = jack_port_register(client, "out_right", JACK_DEFAULT_AUDIO_TYPE,
-                                        JackPortIsOutput, 0);
+    output->left_ = jack_port_register(client, "out_left", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
+    output->right_ = jack_port_register(client, "out_right", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
     if (!output->left_ || !output->right_) {
         error = "the JACK server refused our output ports";
         return nullptr;
@@ -42,10 +39,7 @@ JackOutput::~JackOutput()
     const std::lock_guard<std::mutex> waited(rendering_);
 }
 
-double JackOutput::sampleRate() const
-{
-    return jack_get_sample_rate(client_);
-}
+double JackOutput::sampleRate() const { return jack_get_sample_rate(client_); }
 
 bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string &error)
 {
@@ -72,20 +66,17 @@ std::int64_t JackOutput::offsetNs() const
 
 unsigned JackOutput::playbackLatency() const
 {
-    jack_latency_range_t range{};
+    jack_latency_range_t range {};
     jack_port_get_latency_range(left_, JackPlaybackLatency, &range);
     return range.max;
 }
 
-int JackOutput::bufferFrames() const
-{
-    return static_cast<int>(2 * jack_get_buffer_size(client_) + playbackLatency());
-}
+int JackOutput::bufferFrames() const { return static_cast<int>(2 * jack_get_buffer_size(client_) + playbackLatency()); }
 
 void JackOutput::connectToSpeakers()
 {
-    const char **speakers = jack_get_ports(client_, nullptr, JACK_DEFAULT_AUDIO_TYPE,
-                                           JackPortIsPhysical | JackPortIsInput);
+    const char **speakers
+        = jack_get_ports(client_, nullptr, JACK_DEFAULT_AUDIO_TYPE, JackPortIsPhysical | JackPortIsInput);
     if (!speakers)
         return;
     if (speakers[0]) {
@@ -124,34 +115,19 @@ std::int64_t JackOutput::nextPeriodHeardNs()
 {
     const std::int64_t now = SynthRenderer::nowNs();
     const jack_time_t jackNow = jack_get_time();
-    const jack_time_t nextPeriod = jack_frames_to_time(client_, jack_last_frame_time(client_)
-                                                                    + jack_get_buffer_size(client_));
+    const jack_time_t nextPeriod
+        = jack_frames_to_time(client_, jack_last_frame_time(client_) + jack_get_buffer_size(client_));
     const auto latency = std::llround(playbackLatency() / sampleRate() * 1e9);
     return now + (static_cast<std::int64_t>(nextPeriod) - static_cast<std::int64_t>(jackNow)) * 1000 + latency;
 }
 
-void JackOutput::shutDown(void *self)
-{
-    static_cast<JackOutput *>(self)->failed_.store(true);
-}
+void JackOutput::shutDown(void *self) { static_cast<JackOutput *>(self)->failed_.store(true); }
 
-std::string JackOutput::name() const
-{
-    return "JACK";
-}
+std::string JackOutput::name() const { return "JACK"; }
 
 // JACK's thread takes the messages at the start of every period.
-bool JackOutput::post(std::uint32_t message, std::int64_t sentNs)
-{
-    return renderer_->post(message, sentNs);
-}
+bool JackOutput::post(std::uint32_t message, std::int64_t sentNs) { return renderer_->post(message, sentNs); }
 
-bool JackOutput::failed() const
-{
-    return failed_.load();
-}
+bool JackOutput::failed() const { return failed_.load(); }
 
-std::string JackOutput::failure() const
-{
-    return failed() ? "the JACK server has shut down" : std::string();
-}
+std::string JackOutput::failure() const { return failed() ? "the JACK server has shut down" : std::string(); }

@@ -50,7 +50,7 @@ private:
     jack_port_t *left_ = nullptr;
     jack_port_t *right_ = nullptr;
     SynthRenderer *renderer_ = nullptr; // set before activation
-    std::atomic<bool> failed_{false};
+    std::atomic<bool> failed_ {false};
     // Held by JACK's thread while it renders a period; the destructor waits
     // on it for a period that the server's shutdown interrupted.
     std::mutex rendering_;

@@ -7,12 +7,11 @@
 #include <cmath>
 #include <vector>
 
-PlaybackThread::PlaybackThread(SynthRenderer &renderer, std::unique_ptr<AudioSink> sink,
-                               double idleSeconds, bool realtime)
+PlaybackThread::PlaybackThread(
+    SynthRenderer &renderer, std::unique_ptr<AudioSink> sink, double idleSeconds, bool realtime)
     : renderer_(renderer), sink_(std::move(sink)), name_(sink_->name()), realtime_(realtime)
 {
-    renderer_.start(sink_->sampleRate(), idleSeconds,
-                    std::llround((sink_->latencySeconds() + marginSeconds) * 1e9));
+    renderer_.start(sink_->sampleRate(), idleSeconds, std::llround((sink_->latencySeconds() + marginSeconds) * 1e9));
     thread_ = std::thread(&PlaybackThread::run, this);
     pthread_setname_np(thread_.native_handle(), "tonvera-audio");
 }
@@ -26,10 +25,7 @@ PlaybackThread::~PlaybackThread()
     thread_.join();
 }
 
-std::string PlaybackThread::name() const
-{
-    return name_;
-}
+std::string PlaybackThread::name() const { return name_; }
 
 bool PlaybackThread::post(std::uint32_t message, std::int64_t sentNs)
 {
@@ -45,20 +41,11 @@ int PlaybackThread::bufferFrames() const
     return static_cast<int>(std::lround(sink_->latencySeconds() * sink_->sampleRate()));
 }
 
-std::string PlaybackThread::priority() const
-{
-    return priority_.load().text();
-}
+std::string PlaybackThread::priority() const { return priority_.load().text(); }
 
-bool PlaybackThread::failed() const
-{
-    return failed_.load(std::memory_order_acquire);
-}
+bool PlaybackThread::failed() const { return failed_.load(std::memory_order_acquire); }
 
-std::string PlaybackThread::failure() const
-{
-    return failed() ? failure_ : std::string();
-}
+std::string PlaybackThread::failure() const { return failed() ? failure_ : std::string(); }
 
 void PlaybackThread::run()
 {

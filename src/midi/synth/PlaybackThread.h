@@ -18,8 +18,7 @@
 class PlaybackThread : public AudioOutput {
 public:
     // realtime: run the audio thread with real-time priority where allowed.
-    PlaybackThread(SynthRenderer &renderer, std::unique_ptr<AudioSink> sink, double idleSeconds,
-                   bool realtime);
+    PlaybackThread(SynthRenderer &renderer, std::unique_ptr<AudioSink> sink, double idleSeconds, bool realtime);
     ~PlaybackThread() override;
 
     // What a message waits beyond the sink's latency: the timing's own
@@ -42,10 +41,10 @@ private:
     std::unique_ptr<AudioSink> sink_;
     const std::string name_;
     const bool realtime_;
-    std::atomic<RealtimePriority::Grant> priority_{};
-    std::atomic<bool> stopping_{false};
-    std::atomic<std::uint32_t> wakeups_{0};
-    std::atomic<bool> failed_{false};
+    std::atomic<RealtimePriority::Grant> priority_ {};
+    std::atomic<bool> stopping_ {false};
+    std::atomic<std::uint32_t> wakeups_ {0};
+    std::atomic<bool> failed_ {false};
     std::string failure_; // written once by the audio thread before failed_
     std::thread thread_;
 };

@@ -18,7 +18,7 @@
 class SynthEngine {
 public:
     enum class Output {
-        Audio,   // play through the desktop's audio output while open
+        Audio, // play through the desktop's audio output while open
         Offline, // no audio output: render with renderOffline() (tests)
     };
 
@@ -27,8 +27,7 @@ public:
     using Backend = AudioConfig::Backend;
 
     // soundFonts: the files to try, in order; the first that loads is used.
-    explicit SynthEngine(std::vector<std::string> soundFonts = defaultSoundFonts(),
-                         Output output = Output::Audio);
+    explicit SynthEngine(std::vector<std::string> soundFonts = defaultSoundFonts(), Output output = Output::Audio);
     ~SynthEngine();
     SynthEngine(const SynthEngine &) = delete;
     SynthEngine &operator=(const SynthEngine &) = delete;
@@ -105,7 +104,7 @@ public:
 
     // How long one SoundFont file may take to load before the search gives
     // up on it and tries the next one.
-    static constexpr std::chrono::milliseconds soundFontTimeLimit{2000};
+    static constexpr std::chrono::milliseconds soundFontTimeLimit {2000};
 
     // The instrument the program starts with (25 Acoustic Guitar (nylon)):
     // a SoundFont that cannot sound it is not used.

@@ -24,8 +24,7 @@ void SynthMessages::apply(fluid_synth_t *synth, std::uint32_t packed)
         fluid_synth_pitch_bend(synth, channel, message.data1() | (message.data2() << 7));
         break;
     case ShortMessage::SystemReset: reset(synth); break;
-    default:
-        break;
+    default: break;
     }
 }
 
