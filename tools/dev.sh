@@ -22,11 +22,12 @@ build_packages=(
 # starts a private one), a D-Bus daemon (a private bus for RTKit's tests),
 # and the private Qt headers that let a test queue
 # input at the window-system level.
-# dpkg-dev (dpkg-shlibdeps) also for the test that makes the package;
+# dpkg-dev (dpkg-shlibdeps) and file (which CPack's DEB generator runs on
+# every file it packs) also for the test that makes the package;
 # clang-format-14 for the test that checks the layout of the sources.
-test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev clang-format-14)
+test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev file clang-format-14)
 # What making and checking the package needs.
-package_packages=(dpkg-dev lintian)
+package_packages=(dpkg-dev file lintian)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
