@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 using Bytes = std::vector<unsigned char>;
 
@@ -33,7 +35,13 @@ class TestSettingsJack : public QObject {
 private slots:
     void init()
     {
-        rig = std::make_unique<JackOutputRig>("e2e-synth", SynthEngine::defaultSoundFonts());
+        // The small SoundFont ahead of the machine's default, so that a large
+        // default (FluidR3_GM, 141 MB, read within the limit of 2 s a file)
+        // plays no part here.
+        std::vector<std::string> soundFonts {"/usr/share/sounds/sf2/TimGM6mb.sf2"};
+        const std::vector<std::string> defaults = SynthEngine::defaultSoundFonts();
+        soundFonts.insert(soundFonts.end(), defaults.begin(), defaults.end());
+        rig = std::make_unique<JackOutputRig>("e2e-synth", soundFonts);
         QVERIFY2(rig->failure().empty(), rig->failure().c_str());
         rig->boxes.clear();
         rig->midi->ToggleMidiOut();

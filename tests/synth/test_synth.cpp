@@ -148,9 +148,14 @@ private:
     double loudRms_ = 0.0;
 };
 
+// The pitches and levels measured here are those of one SoundFont's
+// instruments, not of whichever the machine's default is: FluidR3_GM's
+// piano, for one, measures 15 cents sharp.
 void TestSynth::initTestCase()
 {
-    engine_ = std::make_unique<SynthEngine>(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Offline);
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    engine_ = std::make_unique<SynthEngine>(std::vector<std::string> {small}, SynthEngine::Output::Offline);
     const int result = engine_->open();
     QVERIFY2(result == midierr::Ok, engine_->errorText(result).c_str());
     const std::vector<float> note = play({programChange(0, nylonGuitar), noteOn(0, 60, 100)}, 0.6);
@@ -301,7 +306,7 @@ void TestSynth::instrumentBeforeAnyProgramChange()
 // at its first sample). It sounds as the same note after a reopen does.
 void TestSynth::firstNoteAfterLoading()
 {
-    SynthEngine fresh(SynthEngine::defaultSoundFonts(), SynthEngine::Output::Offline);
+    SynthEngine fresh({small}, SynthEngine::Output::Offline);
     const auto firstNote = [&fresh] {
         fresh.send(programChange(0, nylonGuitar));
         fresh.send(noteOn(0, 60, 100));
