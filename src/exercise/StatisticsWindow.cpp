@@ -109,6 +109,9 @@ StatisticsWindow::StatisticsWindow(
     confusiontable = makeTable(this, "confusiontable", tr("Confusions"), confusionModel_);
     auto *gridLabel = new QLabel(tr("C&onfusions: a row per entry asked, a column per entry answered"), this);
     gridLabel->setBuddy(confusiontable);
+    // Wrapped, the caption lets the window narrow down to stand beside the
+    // exercise on a small screen.
+    gridLabel->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;

@@ -81,6 +81,33 @@ private slots:
         }
     }
 
+    // The statistics window opens on the screen, where it leaves the
+    // verdict and the buttons of Controls in view.
+    void statisticsLeaveTheControlsInView_data() { everyControlCanBeScrolledIntoView_data(); }
+    void statisticsLeaveTheControlsInView()
+    {
+        QFETCH(int, index);
+        MainWindowApp<> app;
+        app.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
+        if (index != 0)
+            QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QWidget *exercise = app.window.exerciseWindow(index);
+        QVERIFY(exercise);
+        QTest::keyClick(exercise, Qt::Key_T);
+        auto *statistics = exercise->findChild<QWidget *>(QStringLiteral("statisticswindow"));
+        QVERIFY(statistics && statistics->isVisible());
+        const QRect placed = statistics->frameGeometry();
+        QVERIFY(app.window.screen()->availableGeometry().contains(placed));
+        for (const char *name : {"New", "Repeat", "Reveal", "stopnoise", "Statistics", "rightwronglabel"}) {
+            auto *control = exercise->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY(control);
+            const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!placed.intersects(at), name);
+        }
+    }
+
     // Launcher, menu and exercise all on screen: the frame opens within the
     // available area even when the launcher table asks for more.
     void framesStayOnTheScreenWhenSwitching()
