@@ -349,6 +349,7 @@ private:
         for (int row = 0; row < model->rowCount(); ++row)
             for (int column = 0; column < model->columnCount(); ++column) {
                 const QModelIndex index = model->index(row, column);
+                view->scrollTo(index);
                 const QRect cell = view->visualRect(index).adjusted(1, 1, -1, -1);
                 QVERIFY(view->viewport()->rect().contains(cell));
                 const QVariant foreground = index.data(Qt::ForegroundRole);
