@@ -32,6 +32,19 @@ QList<QWidget *> controlsOf(QWidget *exercise)
     return out;
 }
 
+// Starts the main window with the exercise of index open; false when the
+// window is never shown.
+bool startWith(MainWindowApp<> &app, int index)
+{
+    app.start();
+    if (!QTest::qWaitForWindowExposed(&app.window))
+        return false;
+    if (index != 0)
+        QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 class TestSmallScreen : public QObject {
@@ -50,11 +63,7 @@ private slots:
     {
         QFETCH(int, index);
         MainWindowApp<> app;
-        app.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
-        if (index != 0)
-            QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
-        QCoreApplication::processEvents();
+        QVERIFY(startWith(app, index));
 
         const QRect available = app.window.screen()->availableGeometry();
         QVERIFY2(app.window.frameGeometry().width() <= available.width()
@@ -88,11 +97,7 @@ private slots:
     {
         QFETCH(int, index);
         MainWindowApp<> app;
-        app.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
-        if (index != 0)
-            QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
-        QCoreApplication::processEvents();
+        QVERIFY(startWith(app, index));
         QWidget *exercise = app.window.exerciseWindow(index);
         QVERIFY(exercise);
         QTest::keyClick(exercise, Qt::Key_T);

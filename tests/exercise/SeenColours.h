@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTest>
 #include <QWidget>
 
 #include <memory>
@@ -43,6 +44,19 @@ inline QPalette darkPalette()
     palette.setColor(QPalette::Dark, QColor(30, 30, 30));
     palette.setColor(QPalette::Shadow, Qt::black);
     return palette;
+}
+
+// The columns "opened" and "shown" and their rows: the palette the program
+// starts in and the one the desktop gives while it runs, light, dark or
+// switched from one to the other.
+inline void addPaletteRows()
+{
+    QTest::addColumn<QPalette>("opened");
+    QTest::addColumn<QPalette>("shown");
+    QTest::newRow("light") << lightPalette() << lightPalette();
+    QTest::newRow("dark") << darkPalette() << darkPalette();
+    QTest::newRow("light, then dark") << lightPalette() << darkPalette();
+    QTest::newRow("dark, then light") << darkPalette() << lightPalette();
 }
 
 // The colour most of area (in widget's coordinates) is drawn in, as the

@@ -468,17 +468,7 @@ void TestExerciseWindow::scoreFollowsVerdicts()
     QCOMPARE(score(w), expectedScore);
 }
 
-void TestExerciseWindow::verdictColours_data()
-{
-    // clang-format off
-    QTest::addColumn<QPalette>("opened");
-    QTest::addColumn<QPalette>("shown");
-    QTest::newRow("light") << seen::lightPalette() << seen::lightPalette();
-    QTest::newRow("dark") << seen::darkPalette() << seen::darkPalette();
-    QTest::newRow("light, then dark") << seen::lightPalette() << seen::darkPalette();
-    QTest::newRow("dark, then light") << seen::darkPalette() << seen::lightPalette();
-    // clang-format on
-}
+void TestExerciseWindow::verdictColours_data() { seen::addPaletteRows(); }
 
 // Green for right, red for wrong, the answer in its yellow box in the
 // palette's highlight colour: all of them readable on the palette the window

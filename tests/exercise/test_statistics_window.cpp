@@ -223,17 +223,7 @@ private slots:
     // The counts stay readable on their cells in a light and a dark palette,
     // also when the desktop switches palettes while the window is open; the
     // right answers shade their cells green, the wrong ones red.
-    void cellsStayReadable_data()
-    {
-        // clang-format off
-        QTest::addColumn<QPalette>("opened");
-        QTest::addColumn<QPalette>("shown");
-        QTest::newRow("light") << seen::lightPalette() << seen::lightPalette();
-        QTest::newRow("dark") << seen::darkPalette() << seen::darkPalette();
-        QTest::newRow("light, then dark") << seen::lightPalette() << seen::darkPalette();
-        QTest::newRow("dark, then light") << seen::darkPalette() << seen::lightPalette();
-        // clang-format on
-    }
+    void cellsStayReadable_data() { seen::addPaletteRows(); }
     void cellsStayReadable()
     {
         QFETCH(QPalette, opened);
