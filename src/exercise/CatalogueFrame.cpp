@@ -50,6 +50,7 @@ QWidget *CatalogueFrame::buildBoxes(const Description &d)
         box->setChecked(d.tickedAtStart);
         grid->addWidget(box, row, column);
         boxes_.push_back(box);
+        connect(box, &QCheckBox::toggled, this, &CatalogueFrame::ticksChanged);
         if (!d.buttons)
             continue;
         auto *button = new InstantButton(panel);

@@ -49,6 +49,8 @@ public:
 
 signals:
     void answerPressed(int index);
+    // A box has been ticked or unticked, by the user or by a preset.
+    void ticksChanged();
 
 private:
     QWidget *buildBoxes(const Description &description);

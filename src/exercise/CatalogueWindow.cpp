@@ -13,6 +13,7 @@ CatalogueWindow::CatalogueWindow(const ExerciseVocabulary &vocabulary, Catalogue
     : ExerciseWindow(vocabulary, state, context, parent), catalogueState(state),
       catalogue(new CatalogueFrame(description, this))
 {
+    connect(catalogue, &CatalogueFrame::ticksChanged, this, &CatalogueWindow::askableEntriesChanged);
 }
 
 int CatalogueWindow::questionRoot()
@@ -65,6 +66,8 @@ QStringList CatalogueWindow::entryNames() const
         names << catalogue->answerButton(i)->accessibleName();
     return names;
 }
+
+std::vector<int> CatalogueWindow::askableEntries() const { return catalogue->selection().indexes(); }
 
 void CatalogueWindow::pressAnswer(int index) { catalogue->answerButton(index)->click(); }
 

@@ -51,6 +51,8 @@ protected:
     std::vector<RunStatistics::Answer> judgedAnswers(int index) const override;
     // The answer buttons' names.
     QStringList entryNames() const override;
+    // The ticked boxes.
+    std::vector<int> askableEntries() const override;
     // A click on the answer button of index.
     void pressAnswer(int index) override;
 

@@ -4,6 +4,8 @@
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
 #include "exercise/PlayedNoteSource.h"
+#include "exercise/ReadableColours.h"
+#include "exercise/StatisticsPlacement.h"
 #include "exercise/StatisticsWindow.h"
 #include "exercise/WindowShortcuts.h"
 #include "midi/MidiInput.h"
@@ -23,14 +25,19 @@
 #include <QScreen>
 #include <QSlider>
 
-#include <algorithm>
 #include <optional>
 
 namespace {
 
+// The hues; how light or dark they are drawn follows the window's palette.
 const QColor verdictRight(0, 255, 0);
 const QColor verdictWrong(255, 0, 0);
+// The answer box's fill in a light window.
 const QColor answerBackground(255, 255, 192);
+// The verdict stands in a frame, which styles draw a shade off the window's
+// colour (Fusion's group boxes a few levels darker): aiming above the
+// minimum keeps it readable there.
+constexpr double framedRatio = 1.1 * ReadableColours::minimumRatio;
 
 template <typename Widget> Widget *named(Widget *widget, const char *objectName)
 {
@@ -46,20 +53,23 @@ void setPointSize(QWidget *widget, double points)
     widget->setFont(font);
 }
 
-// Beside the frame on the right, where it hides none of it, as far as the
-// screen leaves room; never off the screen.
-void placeBeside(QWidget *window, const QRect &frame)
+// The statistics window beside the main window, as StatisticsPlacement
+// finds room for it on screen. Its frame is not known before it is shown; it
+// is taken to be as wide as the main window's.
+void placeBeside(QWidget *statistics, const QWidget *main, const QScreen *screen)
 {
-    const QRect screen = window->screen()->availableGeometry();
-    const int x = std::max(screen.left(), std::min(frame.right() + 8, screen.right() - window->width()));
-    const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() - window->height()));
-    window->move(x, y);
+    const QSize frame = main->frameGeometry().size() - main->size();
+    const QSize minimum = statistics->minimumSizeHint();
+    const QRect place = StatisticsPlacement::place(screen->availableGeometry(), main->frameGeometry(),
+        statistics->size().expandedTo(minimum) + frame, minimum + frame);
+    statistics->resize(place.size() - frame);
+    statistics->move(place.topLeft());
 }
 
-void setTextColour(QLabel *label, const QColor &colour)
+void setColour(QLabel *label, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(role, colour);
     label->setPalette(palette);
 }
 
@@ -99,6 +109,7 @@ ExerciseWindow::ExerciseWindow(
     buildTestOptionsFrame();
     buildTimingFrame();
     followSession();
+    showColours();
     qApp->installEventFilter(this);
     if (context.input)
         connect(context.input, &MidiInput::played, played_, &PlayedNoteSource::take);
@@ -133,10 +144,6 @@ void ExerciseWindow::buildControlsFrame()
 
     setPointSize(rightwronglabel, 12);
     setPointSize(showlabel, vocabulary_.showlabelPointSize);
-    QPalette palette = showlabel->palette();
-    palette.setColor(QPalette::Window, answerBackground);
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
-    showlabel->setPalette(palette);
     showlabel->setAutoFillBackground(true);
     showlabel->setAlignment(Qt::AlignCenter);
     showlabel->setWordWrap(true);
@@ -340,15 +347,10 @@ void ExerciseWindow::showSession()
 
     switch (session_.verdict()) {
     case ExerciseSession::Shown::Nothing: rightwronglabel->clear(); break;
-    case ExerciseSession::Shown::Right:
-        setTextColour(rightwronglabel, verdictRight);
-        rightwronglabel->setText(tr("Right!"));
-        break;
-    case ExerciseSession::Shown::Wrong:
-        setTextColour(rightwronglabel, verdictWrong);
-        rightwronglabel->setText(tr("Wrong!"));
-        break;
+    case ExerciseSession::Shown::Right: rightwronglabel->setText(tr("Right!")); break;
+    case ExerciseSession::Shown::Wrong: rightwronglabel->setText(tr("Wrong!")); break;
     }
+    showColours();
     if (showlabel->font().pointSizeF() != session_.shownAnswerPointSize())
         setPointSize(showlabel, session_.shownAnswerPointSize());
     // Cleared, the label repaints even where it was empty already, as a new
@@ -369,6 +371,31 @@ void ExerciseWindow::showSession()
     autonewcheck->setEnabled(test);
     sliderautonew->setEnabled(test);
     sliderautonewlabel->setEnabled(test);
+}
+
+void ExerciseWindow::showColours()
+{
+    const QColor window = palette().color(backgroundRole());
+    // A cleared verdict keeps its colour, which nothing shows.
+    switch (session_.verdict()) {
+    case ExerciseSession::Shown::Nothing: break;
+    case ExerciseSession::Shown::Right:
+        setColour(rightwronglabel, QPalette::WindowText, ReadableColours::shadeOf(verdictRight, window, framedRatio));
+        break;
+    case ExerciseSession::Shown::Wrong:
+        setColour(rightwronglabel, QPalette::WindowText, ReadableColours::shadeOf(verdictWrong, window, framedRatio));
+        break;
+    }
+    const QColor box = ReadableColours::boxFill(answerBackground, window);
+    setColour(showlabel, QPalette::Window, box);
+    setColour(showlabel, QPalette::WindowText, ReadableColours::shadeOf(palette().color(QPalette::Highlight), box));
+}
+
+void ExerciseWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        showColours();
 }
 
 void ExerciseWindow::Form_Load()
@@ -408,6 +435,14 @@ std::vector<RunStatistics::Answer> ExerciseWindow::judgedAnswers(int) const { re
 
 QStringList ExerciseWindow::entryNames() const { return {}; }
 
+std::vector<int> ExerciseWindow::askableEntries() const { return {}; }
+
+void ExerciseWindow::askableEntriesChanged()
+{
+    if (statisticsWindow_)
+        statisticsWindow_->refreshSoon();
+}
+
 void ExerciseWindow::answerClicked(int index) { session_.answer(ExerciseSession::Press {index}); }
 
 void ExerciseWindow::Test_Click() { session_.setTestMode(true); }
@@ -419,8 +454,9 @@ void ExerciseWindow::Reset_Click() { session_.reset(); }
 void ExerciseWindow::Statistics_Click()
 {
     if (!statisticsWindow_) {
-        statisticsWindow_ = new StatisticsWindow(session_.statistics(), entryNames(), windowTitle(), this);
-        placeBeside(statisticsWindow_, window()->frameGeometry());
+        statisticsWindow_ = new StatisticsWindow(
+            session_.statistics(), entryNames(), [this] { return askableEntries(); }, windowTitle(), this);
+        placeBeside(statisticsWindow_, window(), screen());
     }
     statisticsWindow_->refresh();
     statisticsWindow_->show();

@@ -131,6 +131,11 @@ protected:
     virtual std::vector<RunStatistics::Answer> judgedAnswers(int index) const;
     // The names of the catalogue's entries, by entry, for the statistics.
     virtual QStringList entryNames() const;
+    // The entries a question can be drawn from now, in catalogue order, which
+    // the statistics list whether asked or not; askableEntriesChanged() tells
+    // the statistics when they change.
+    virtual std::vector<int> askableEntries() const;
+    void askableEntriesChanged();
 
     // Notes played on a MIDI keyboard. They are grouped by the window's rule
     // (single notes at start) and recognisePlayed() tells what each group
@@ -201,6 +206,8 @@ protected:
     template <typename Window> void whenSelected(QRadioButton *option, void (Window::*handler)());
 
     void closeEvent(QCloseEvent *event) override;
+    // A new palette draws the verdict and the answer anew.
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Midi_interface &midi;
@@ -258,6 +265,9 @@ private:
     void followSession();
     // Shows the session's state.
     void showSession();
+    // The verdict's and the answer box's colours, readable on the window's
+    // background.
+    void showColours();
     bool isMyKeyEvent(QObject *watched) const;
     QPushButton *shortcutButton(WindowShortcuts::Command command) const;
     // How input made during a blocking playback is handled.

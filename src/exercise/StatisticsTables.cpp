@@ -4,6 +4,9 @@
 
 #include <QCoreApplication>
 
+#include <optional>
+#include <set>
+
 namespace {
 
 QString nameOf(const QStringList &names, int entry)
@@ -15,36 +18,53 @@ QString tr(const char *text) { return QCoreApplication::translate("StatisticsTab
 
 QString joined(const QStringList &cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
 
+// The entries of both, each once, in catalogue order.
+std::vector<int> united(const std::vector<int> &a, const std::vector<int> &b)
+{
+    std::set<int> entries(a.begin(), a.end());
+    entries.insert(b.begin(), b.end());
+    return {entries.begin(), entries.end()};
+}
+
 } // namespace
 
-std::vector<int> StatisticsTables::rowOrder(const RunStatistics &statistics, Order order)
+std::vector<int> StatisticsTables::rowOrder(
+    const RunStatistics &statistics, const std::vector<int> &askable, Order order)
 {
-    return order == Order::WeakestFirst ? statistics.weakestFirst() : statistics.askedEntries();
+    if (order == Order::Catalogue)
+        return united(statistics.askedEntries(), askable);
+    std::vector<int> rows = statistics.weakestFirst();
+    for (int entry : united({}, askable))
+        if (statistics.asked(entry) == 0)
+            rows.push_back(entry);
+    return rows;
 }
 
 StatisticsTables::Table StatisticsTables::summary(
-    const RunStatistics &statistics, const QStringList &names, Order order)
+    const RunStatistics &statistics, const QStringList &names, const std::vector<int> &askable, Order order)
 {
     Table table;
     table.header = QStringList {tr("Asked"), tr("Answered"), tr("Right"), tr("%"), tr("Median time [s]")};
     table.header.prepend(QString());
-    table.rowEntries = rowOrder(statistics, order);
+    table.rowEntries = rowOrder(statistics, askable, order);
     for (int entry : table.rowEntries) {
+        const std::optional<int> percentage = statistics.percentage(entry);
+        const std::optional<double> median = statistics.medianSeconds(entry);
         table.rows.append(QStringList {nameOf(names, entry), QString::number(statistics.asked(entry)),
             QString::number(statistics.answered(entry)), QString::number(statistics.right(entry)),
-            QString::number(statistics.percentage(entry).value_or(0)),
-            QString::number(statistics.medianSeconds(entry).value_or(0), 'f', 1)});
+            percentage ? QString::number(*percentage) : QString(),
+            median ? QString::number(*median, 'f', 1) : QString()});
     }
     return table;
 }
 
 StatisticsTables::Table StatisticsTables::confusions(
-    const RunStatistics &statistics, const QStringList &names, Order order)
+    const RunStatistics &statistics, const QStringList &names, const std::vector<int> &askable, Order order)
 {
     Table table;
     table.header.append(tr("Asked \\ answered"));
-    table.rowEntries = rowOrder(statistics, order);
-    table.columnEntries = statistics.seenEntries();
+    table.rowEntries = rowOrder(statistics, askable, order);
+    table.columnEntries = united(table.rowEntries, statistics.seenEntries());
     for (int entry : table.columnEntries)
         table.header.append(nameOf(names, entry));
     for (int asked : table.rowEntries) {

@@ -1,5 +1,6 @@
 #include "exercise/StatisticsWindow.h"
 
+#include "exercise/ReadableColours.h"
 #include "exercise/RunStatistics.h"
 
 #include <QApplication>
@@ -22,25 +23,15 @@
 
 namespace {
 
+// The hues; how light or dark a cell is drawn follows the table's palette.
 const QColor rightColour(0, 200, 0);
 const QColor wrongColour(230, 0, 0);
-const QColor emptyColour(255, 255, 255);
-
-// A share from 0 to 1 as a colour between white and full.
-QColor shaded(const QColor &full, double share)
-{
-    const auto mix = [share](int from, int to) { return from + static_cast<int>((to - from) * share); };
-    return QColor(mix(emptyColour.red(), full.red()), mix(emptyColour.green(), full.green()),
-        mix(emptyColour.blue(), full.blue()));
-}
 
 QStandardItem *cell(const QString &text, const QString &accessibleName)
 {
     auto *item = new QStandardItem(text);
     item->setEditable(false);
     item->setData(accessibleName, Qt::AccessibleTextRole);
-    // Black on the light shades, so that the counts stay readable.
-    item->setForeground(QColor(Qt::black));
     return item;
 }
 
@@ -100,8 +91,8 @@ void refill(QTableView *view, QStandardItemModel *model, const StatisticsTables:
 } // namespace
 
 StatisticsWindow::StatisticsWindow(
-    const RunStatistics &statistics, QStringList names, const QString &title, QWidget *parent)
-    : QWidget(parent, Qt::Tool), statistics_(statistics), names_(std::move(names)),
+    const RunStatistics &statistics, QStringList names, Askable askable, const QString &title, QWidget *parent)
+    : QWidget(parent, Qt::Tool), statistics_(statistics), names_(std::move(names)), askable_(std::move(askable)),
       summaryModel_(new QStandardItemModel(this)), confusionModel_(new QStandardItemModel(this)),
       refreshTimer_(new QTimer(this))
 {
@@ -118,6 +109,9 @@ StatisticsWindow::StatisticsWindow(
     confusiontable = makeTable(this, "confusiontable", tr("Confusions"), confusionModel_);
     auto *gridLabel = new QLabel(tr("C&onfusions: a row per entry asked, a column per entry answered"), this);
     gridLabel->setBuddy(confusiontable);
+    // Wrapped, the caption lets the window narrow down to stand beside the
+    // exercise on a small screen.
+    gridLabel->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
@@ -142,8 +136,26 @@ StatisticsTables::Order StatisticsWindow::order() const
 
 void StatisticsWindow::refresh()
 {
-    fillSummary(StatisticsTables::summary(statistics_, names_, order()));
-    fillConfusions(StatisticsTables::confusions(statistics_, names_, order()));
+    const std::vector<int> askable = askable_();
+    fillSummary(StatisticsTables::summary(statistics_, names_, askable, order()));
+    fillConfusions(StatisticsTables::confusions(statistics_, names_, askable, order()));
+}
+
+void StatisticsWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Not before the tables are made.
+    if (event->type() == QEvent::PaletteChange && confusiontable)
+        refresh();
+}
+
+QColor StatisticsWindow::shaded(const QColor &full, double share) const
+{
+    const QPalette &palette = this->palette();
+    const QColor base = palette.color(QPalette::Base);
+    const auto mix = [share](int from, int to) { return from + static_cast<int>((to - from) * share); };
+    const QColor mixed(mix(base.red(), full.red()), mix(base.green(), full.green()), mix(base.blue(), full.blue()));
+    return ReadableColours::shadeOf(mixed, palette.color(QPalette::Text));
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent *event)
@@ -172,6 +184,8 @@ void StatisticsWindow::fillSummary(const StatisticsTables::Table &table)
         if (column == 0)
             return item;
         const int entry = table.rowEntries.at(static_cast<std::size_t>(row));
+        if (statistics_.asked(entry) == 0)
+            return item;
         const double share = statistics_.right(entry) / static_cast<double>(statistics_.asked(entry));
         item->setBackground(shaded(share >= 0.5 ? rightColour : wrongColour, 2 * std::abs(share - 0.5)));
         return item;
@@ -189,6 +203,8 @@ void StatisticsWindow::fillConfusions(const StatisticsTables::Table &table)
         const int count = statistics_.confusions(asked, answered);
         QStandardItem *item
             = cell(table.rows.at(row).at(column), StatisticsTables::cellName(name, table.header.at(column), count));
+        if (statistics_.asked(asked) == 0)
+            return item;
         const double share = count / static_cast<double>(statistics_.asked(asked));
         item->setBackground(shaded(asked == answered ? rightColour : wrongColour, share));
         return item;
@@ -197,7 +213,8 @@ void StatisticsWindow::fillConfusions(const StatisticsTables::Table &table)
 
 void StatisticsWindow::Copy_Click()
 {
+    const std::vector<int> askable = askable_();
     QApplication::clipboard()->setText(
-        StatisticsTables::tabSeparated(StatisticsTables::summary(statistics_, names_, order()),
-            StatisticsTables::confusions(statistics_, names_, order())));
+        StatisticsTables::tabSeparated(StatisticsTables::summary(statistics_, names_, askable, order()),
+            StatisticsTables::confusions(statistics_, names_, askable, order())));
 }

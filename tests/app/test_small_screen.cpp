@@ -32,6 +32,19 @@ QList<QWidget *> controlsOf(QWidget *exercise)
     return out;
 }
 
+// Starts the main window with the exercise of index open; false when the
+// window is never shown.
+bool startWith(MainWindowApp<> &app, int index)
+{
+    app.start();
+    if (!QTest::qWaitForWindowExposed(&app.window))
+        return false;
+    if (index != 0)
+        QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 class TestSmallScreen : public QObject {
@@ -50,11 +63,7 @@ private slots:
     {
         QFETCH(int, index);
         MainWindowApp<> app;
-        app.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
-        if (index != 0)
-            QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
-        QCoreApplication::processEvents();
+        QVERIFY(startWith(app, index));
 
         const QRect available = app.window.screen()->availableGeometry();
         QVERIFY2(app.window.frameGeometry().width() <= available.width()
@@ -78,6 +87,29 @@ private slots:
             scroll->ensureWidgetVisible(control, 0, 0);
             const QRect at(control->mapTo(viewport, QPoint(0, 0)), control->size());
             QVERIFY2(viewport->rect().contains(at), qPrintable(control->objectName()));
+        }
+    }
+
+    // The statistics window opens on the screen, where it leaves the
+    // verdict and the buttons of Controls in view.
+    void statisticsLeaveTheControlsInView_data() { everyControlCanBeScrolledIntoView_data(); }
+    void statisticsLeaveTheControlsInView()
+    {
+        QFETCH(int, index);
+        MainWindowApp<> app;
+        QVERIFY(startWith(app, index));
+        QWidget *exercise = app.window.exerciseWindow(index);
+        QVERIFY(exercise);
+        QTest::keyClick(exercise, Qt::Key_T);
+        auto *statistics = exercise->findChild<QWidget *>(QStringLiteral("statisticswindow"));
+        QVERIFY(statistics && statistics->isVisible());
+        const QRect placed = statistics->frameGeometry();
+        QVERIFY(app.window.screen()->availableGeometry().contains(placed));
+        for (const char *name : {"New", "Repeat", "Reveal", "stopnoise", "Statistics", "rightwronglabel"}) {
+            auto *control = exercise->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY(control);
+            const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+            QVERIFY2(!placed.intersects(at), name);
         }
     }
 

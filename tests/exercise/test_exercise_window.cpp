@@ -1,15 +1,21 @@
 #include "Controls.h"
 #include "FixtureApp.h"
+#include "SeenColours.h"
+#include "exercise/ReadableColours.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
@@ -59,6 +65,22 @@ QColor textColour(QWidget *window, const char *name)
     return find<QLabel>(window, name)->palette().color(QPalette::WindowText);
 }
 
+// The label's text as the user sees it: its colour against what is drawn
+// behind it, readable, and of the hue (in degrees) it stands for.
+void checkReadable(QWidget *window, const char *name, int hue)
+{
+    QLabel *label = find<QLabel>(window, name);
+    const QColor text = label->palette().color(QPalette::WindowText);
+    const QColor behind = seen::background(label);
+    const double ratio = ReadableColours::contrast(text, behind);
+    QVERIFY2(ratio >= ReadableColours::minimumRatio,
+        qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                       .arg(QLatin1String(name), text.name(), behind.name(), QString::number(ratio, 'f', 2))));
+    const int distance = std::abs(text.hslHue() - hue) % 360;
+    QVERIFY2(std::min(distance, 360 - distance) <= 3,
+        qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), text.name())));
+}
+
 } // namespace
 
 class TestExerciseWindow : public QObject {
@@ -78,6 +100,7 @@ private slots:
     void drawsComeFromTheRandomSource();
     void scoreFollowsVerdicts_data();
     void scoreFollowsVerdicts();
+    void verdictColours_data();
     void verdictColours();
     void judgedQuestionTakesNoSecondAnswer();
     void answerBeforeFirstNewIsIgnored();
@@ -200,7 +223,6 @@ void TestExerciseWindow::openingState()
     QCOMPARE(answerLabel->font().pointSizeF(), answerPoints);
     QVERIFY(answerLabel->autoFillBackground());
     QCOMPARE(answerLabel->palette().color(QPalette::Window), QColor(255, 255, 192));
-    QCOMPARE(answerLabel->palette().color(QPalette::WindowText), w->palette().color(QPalette::Highlight));
 
     const QList<std::pair<QString, QString>> captions {
         {"Label3", "Questions"}, {"Label8", "Answers"}, {rightCaption, "Right answers"}, {"Label6", "%"}};
@@ -446,23 +468,39 @@ void TestExerciseWindow::scoreFollowsVerdicts()
     QCOMPARE(score(w), expectedScore);
 }
 
+void TestExerciseWindow::verdictColours_data() { seen::addPaletteRows(); }
+
+// Green for right, red for wrong, the answer in its yellow box in the
+// palette's highlight colour: all of them readable on the palette the window
+// was opened in, and on one the desktop switches to afterwards.
 void TestExerciseWindow::verdictColours()
 {
+    QFETCH(QPalette, opened);
+    QFETCH(QPalette, shown);
+    const QPalette before = QApplication::palette();
+    const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+    QApplication::setPalette(opened);
     FixtureApp app;
     FixtureExercise *w = app.open(0);
     untickAutoNew(w);
+    QApplication::setPalette(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(w->window()));
+
     click(w, "New");
     answer(w, 0);
     QCOMPARE(text(w, "rightwronglabel"), "Right!");
-    QCOMPARE(textColour(w, "rightwronglabel"), QColor(0, 255, 0));
+    checkReadable(w, "rightwronglabel", 120);
     QCOMPARE(text(w, "showlabel"), "Answer 0");
+    checkReadable(w, "showlabel", shown.color(QPalette::Highlight).hslHue());
+    QCOMPARE(find<QLabel>(w, "showlabel")->palette().color(QPalette::Window).hslHue(), 60);
     click(w, "New");
     answer(w, 3);
     QCOMPARE(text(w, "rightwronglabel"), "Wrong!");
-    QCOMPARE(textColour(w, "rightwronglabel"), QColor(255, 0, 0));
+    checkReadable(w, "rightwronglabel", 0);
+    const QColor wrong = textColour(w, "rightwronglabel");
     click(w, "Reset");
     QCOMPARE(text(w, "rightwronglabel"), "");
-    QCOMPARE(textColour(w, "rightwronglabel"), QColor(255, 0, 0));
+    QCOMPARE(textColour(w, "rightwronglabel"), wrong);
 }
 
 void TestExerciseWindow::judgedQuestionTakesNoSecondAnswer()

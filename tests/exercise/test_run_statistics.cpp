@@ -160,8 +160,51 @@ private slots:
         QCOMPARE(described(statistics), expected);
     }
 
+    // The entries the window can ask now are listed whether asked or not;
+    // those asked and no longer askable stay.
+    void tablesAsText_data()
+    {
+        // clang-format off
+        QTest::addColumn<QList<int>>("askable");
+        QTest::addColumn<bool>("weakestFirst");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("the entries asked, weakest first") << QList<int> {fifthPerfect, sixthMajor} << true
+            << "\tAsked\tAnswered\tRight\t%\tMedian time [s]\n"
+               "6th major\t2\t1\t1\t50\t1.5\n"
+               "5th perfect\t1\t2\t1\t100\t3.0\n"
+               "\n"
+               "Asked \\ answered\t5th perfect\t6th major\n"
+               "6th major\t1\t1\n"
+               "5th perfect\t1\t0\n";
+        QTest::newRow("never asked, in catalogue order") << QList<int> {12, 4, sixthMajor} << false
+            << "\tAsked\tAnswered\tRight\t%\tMedian time [s]\n"
+               "i4\t0\t0\t0\t\t\n"
+               "5th perfect\t1\t2\t1\t100\t3.0\n"
+               "6th major\t2\t1\t1\t50\t1.5\n"
+               "i12\t0\t0\t0\t\t\n"
+               "\n"
+               "Asked \\ answered\ti4\t5th perfect\t6th major\ti12\n"
+               "i4\t0\t0\t0\t0\n"
+               "5th perfect\t0\t1\t0\t0\n"
+               "6th major\t0\t1\t1\t0\n"
+               "i12\t0\t0\t0\t0\n";
+        QTest::newRow("never asked, after the weakest") << QList<int> {4, sixthMajor} << true
+            << "\tAsked\tAnswered\tRight\t%\tMedian time [s]\n"
+               "6th major\t2\t1\t1\t50\t1.5\n"
+               "5th perfect\t1\t2\t1\t100\t3.0\n"
+               "i4\t0\t0\t0\t\t\n"
+               "\n"
+               "Asked \\ answered\ti4\t5th perfect\t6th major\n"
+               "6th major\t0\t1\t1\n"
+               "5th perfect\t0\t1\t0\n"
+               "i4\t0\t0\t0\n";
+        // clang-format on
+    }
     void tablesAsText()
     {
+        QFETCH(QList<int>, askable);
+        QFETCH(bool, weakestFirst);
+        QFETCH(QString, expected);
         const RunStatistics statistics = played(Run {answer(sixthMajor, fifthPerfect, 1),
             answer(sixthMajor, sixthMajor, 2), answer(fifthPerfect, fifthPerfect, 3)});
         QStringList names;
@@ -169,16 +212,11 @@ private slots:
             names << QStringLiteral("i%1").arg(i);
         names[sixthMajor] = QStringLiteral("6th major");
         names[fifthPerfect] = QStringLiteral("5th perfect");
-        const auto order = StatisticsTables::Order::WeakestFirst;
-        QCOMPARE(StatisticsTables::tabSeparated(StatisticsTables::summary(statistics, names, order),
-                     StatisticsTables::confusions(statistics, names, order)),
-            QStringLiteral("\tAsked\tAnswered\tRight\t%\tMedian time [s]\n"
-                           "6th major\t2\t1\t1\t50\t1.5\n"
-                           "5th perfect\t1\t2\t1\t100\t3.0\n"
-                           "\n"
-                           "Asked \\ answered\t5th perfect\t6th major\n"
-                           "6th major\t1\t1\n"
-                           "5th perfect\t1\t0\n"));
+        const auto order = weakestFirst ? StatisticsTables::Order::WeakestFirst : StatisticsTables::Order::Catalogue;
+        const std::vector<int> entries(askable.begin(), askable.end());
+        QCOMPARE(StatisticsTables::tabSeparated(StatisticsTables::summary(statistics, names, entries, order),
+                     StatisticsTables::confusions(statistics, names, entries, order)),
+            expected);
         QCOMPARE(StatisticsTables::cellName(names[sixthMajor], names[fifthPerfect], 3),
             QStringLiteral("asked 6th major, answered 5th perfect: 3"));
     }

@@ -1,15 +1,19 @@
 #include "Controls.h"
 #include "IntervalsApp.h"
 #include "NotesApp.h"
+#include "SeenColours.h"
 #include "app/ExerciseWindows.h"
+#include "exercise/ReadableColours.h"
 #include "exercise/Selection.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -153,13 +157,16 @@ private slots:
                            "5th perfect\t1\t0\n"));
 
         // Ticking other boxes keeps the statistics; closing and reopening
-        // the exercise keeps them too.
+        // the exercise keeps them too, beside the main intervals the
+        // reopened window ticks.
         tickOnly(window, {2, 4});
         app->host.closeExercise(formintervalli::exercise);
         QTRY_VERIFY(app->host.window(formintervalli::exercise) == nullptr);
         window = app->open();
         click(window, "Statistics");
-        QCOMPARE(rows(table(window, "summarytable")).size(), 2);
+        QCOMPARE(rows(table(window, "summarytable")),
+            (QStringList {"Unison|0|0|0||", "2nd major|0|0|0||", "3rd major|0|0|0||", "4th perfect|0|0|0||",
+                "5th perfect|1|3|1|100|4.0", "6th major|3|1|1|33|2.0", "7th major|0|0|0||", "Octave|0|0|0||"}));
 
         // Closed with Escape, it catches up when it is opened again.
         QTest::keyClick(table(window, "summarytable"), Qt::Key_Escape);
@@ -173,11 +180,68 @@ private slots:
             rows(table(window, "summarytable")), (QStringList {"5th perfect|2|3|1|50|2.5", "6th major|3|2|1|33|2.0"}));
 
         QTest::keyClick(controls::find(window, "New"), Qt::Key_S);
-        QTRY_COMPARE(rows(table(window, "summarytable")), QStringList {});
-        QTRY_COMPARE(rows(table(window, "confusiontable")), QStringList {});
+        QTRY_COMPARE(rows(table(window, "summarytable")), (QStringList {"5th perfect|0|0|0||", "6th major|0|0|0||"}));
+        QTRY_COMPARE(rows(table(window, "confusiontable")), (QStringList {"5th perfect|0|0", "6th major|0|0"}));
 
         QCOMPARE(contents(QDir::homePath()), homeBefore);
         QCOMPARE(contents(QDir::tempPath()), tempBefore);
+    }
+
+    // Every entry the window can ask now has its row, asked or not, in
+    // catalogue order, and the rows follow the boxes while the window is
+    // open; an entry asked keeps its row when its box is unticked.
+    void listsEveryEntryThatCanBeAsked()
+    {
+        tickOnly(window, {4, fifthPerfect, sixthMajor, 12});
+        ask(sixthMajor, fifthPerfect, 1.0, {4, fifthPerfect, sixthMajor, 12});
+        click(window, "Statistics");
+        QCOMPARE(rows(table(window, "summarytable")),
+            (QStringList {"3rd major|0|0|0||", "5th perfect|0|1|0||", "6th major|1|0|0|0|1.0", "Octave|0|0|0||"}));
+        QCOMPARE(rows(table(window, "confusiontable")),
+            (QStringList {"3rd major|0|0|0|0", "5th perfect|0|0|0|0", "6th major|0|1|0|0", "Octave|0|0|0|0"}));
+
+        click(statisticsWindow(window), "weakestfirst");
+        QCOMPARE(rows(table(window, "summarytable")),
+            (QStringList {"6th major|1|0|0|0|1.0", "3rd major|0|0|0||", "5th perfect|0|1|0||", "Octave|0|0|0||"}));
+        click(statisticsWindow(window), "weakestfirst");
+
+        setTicked(window, "inter_2", true);
+        setTicked(window, "inter_12", false);
+        setTicked(window, QStringLiteral("inter_%1").arg(sixthMajor), false);
+        QTRY_COMPARE(rows(table(window, "summarytable")),
+            (QStringList {"2nd major|0|0|0||", "3rd major|0|0|0||", "5th perfect|0|1|0||", "6th major|1|0|0|0|1.0"}));
+
+        NotesApp notes;
+        formmelody *melody = notes.open();
+        for (int p = 0; p < 12; ++p)
+            setTicked(melody, QStringLiteral("Nota_%1").arg(p), p == 2 || p == 9);
+        QTest::keyClick(melody, Qt::Key_T);
+        QCOMPARE(rows(table(melody, "summarytable")), (QStringList {"D|0|0|0||", "A|0|0|0||"}));
+        QCOMPARE(rows(table(melody, "confusiontable")), (QStringList {"D|0|0", "A|0|0"}));
+    }
+
+    // The counts stay readable on their cells in a light and a dark palette,
+    // also when the desktop switches palettes while the window is open; the
+    // right answers shade their cells green, the wrong ones red.
+    void cellsStayReadable_data() { seen::addPaletteRows(); }
+    void cellsStayReadable()
+    {
+        QFETCH(QPalette, opened);
+        QFETCH(QPalette, shown);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QApplication::setPalette(opened);
+        tickOnly(window, {fifthPerfect, sixthMajor});
+        ask(sixthMajor, fifthPerfect, 1.0);
+        ask(fifthPerfect, fifthPerfect, 1.0);
+        click(window, "Statistics");
+        QApplication::setPalette(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(statisticsWindow(window)));
+
+        // The summary's rows by their share, the grid's cells by what was
+        // answered; the names and the empty cells stand on the table's base.
+        checkCells(table(window, "summarytable"), {{-1, 120, 120, 120, 120, 120}, {-1, 0, 0, 0, 0, 0}});
+        checkCells(table(window, "confusiontable"), {{-1, 120, -1}, {-1, 0, -1}});
     }
 
     // Twelve intervals ticked, the 6th major taken five times for the 5th
@@ -265,6 +329,37 @@ private slots:
     }
 
 private:
+    // Each cell's text against what is drawn under it, and the hue of that
+    // (-1: the table's base, no hue of its own), row by row.
+    void checkCells(QTableView *view, const QList<QList<int>> &hues)
+    {
+        QVERIFY(view);
+        const QAbstractItemModel *model = view->model();
+        QCOMPARE(model->rowCount(), hues.size());
+        for (int row = 0; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex index = model->index(row, column);
+                view->scrollTo(index);
+                const QRect cell = view->visualRect(index).adjusted(1, 1, -1, -1);
+                QVERIFY(view->viewport()->rect().contains(cell));
+                const QVariant foreground = index.data(Qt::ForegroundRole);
+                const QColor text
+                    = foreground.isValid() ? foreground.value<QBrush>().color() : view->palette().color(QPalette::Text);
+                const QColor behind = seen::background(view->viewport(), cell);
+                const QString where = QStringLiteral("%1 %2, %3: %4 on %5")
+                                          .arg(view->objectName())
+                                          .arg(row)
+                                          .arg(column)
+                                          .arg(text.name(), behind.name());
+                QVERIFY2(ReadableColours::contrast(text, behind) >= ReadableColours::minimumRatio, qPrintable(where));
+                const int hue = hues.at(row).at(column);
+                if (hue < 0)
+                    QVERIFY2(behind == view->palette().color(QPalette::Base), qPrintable(where));
+                else
+                    QVERIFY2(behind.hslHue() == hue && behind.hslSaturation() > 128, qPrintable(where));
+            }
+    }
+
     // Asks the given interval (among the ticked ones) and answers it after
     // the given time.
     void ask(int interval, int answered, double seconds, const QList<int> &ticked = {fifthPerfect, sixthMajor})

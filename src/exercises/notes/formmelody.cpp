@@ -60,6 +60,7 @@ void formmelody::buildNotesFrame()
         this);
     for (int i = 0; i < NotePool::pitchClassCount; ++i)
         Nota[static_cast<std::size_t>(i)] = frame2->box(i);
+    connect(frame2, &CatalogueFrame::ticksChanged, this, &formmelody::askableEntriesChanged);
     Command13 = frame2->presetButton(0);
     Command14 = frame2->presetButton(1);
     Command15 = frame2->presetButton(2);
@@ -216,6 +217,8 @@ QStringList formmelody::entryNames() const
         names << key->accessibleName();
     return names;
 }
+
+std::vector<int> formmelody::askableEntries() const { return frame2->selection().indexes(); }
 
 QString formmelody::revealText() const { return NoteNames::revealText(state_.questnotes); }
 

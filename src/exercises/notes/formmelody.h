@@ -65,6 +65,8 @@ protected:
     QString revealText() const override;
     // The piano keys' names.
     QStringList entryNames() const override;
+    // The ticked note names.
+    std::vector<int> askableEntries() const override;
     double revealPointSize() const override;
     // The note letters besides the common keys, with any modifiers.
     bool handlesKey(int keyCode, int Shift) const override;
