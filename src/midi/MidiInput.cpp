@@ -87,6 +87,7 @@ void MidiInput::openAlsa()
     if (!alsa_)
         return;
     alsaConnections_ = alsa_->connectedSources();
+    leaveOwnInputOut();
     for (int fd : alsa_->pollDescriptors()) {
         auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, &MidiInput::readAlsa);
@@ -115,8 +116,11 @@ void MidiInput::openJack()
     if (!jack_)
         return;
     jackConnections_ = jack_->connectedSources();
+    leaveOwnInputOut();
     emit portsChanged();
 }
+
+void MidiInput::leaveOwnInputOut() { midi_.service().setOwnInput(jackPortName(), alsa_ ? alsa_->client() : -1); }
 
 void MidiInput::readAll()
 {
@@ -139,6 +143,7 @@ void MidiInput::readJack()
         endSounding(Jack);
         jack_.reset();
         jackConnections_.clear();
+        leaveOwnInputOut();
         emit portsChanged();
         return;
     }

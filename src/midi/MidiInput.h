@@ -77,6 +77,8 @@ private:
     void readJack();
     void readAlsa();
     void openAlsa();
+    // Tells the output's device list which ports are our own input.
+    void leaveOwnInputOut();
     // The choice as one back-end sees it: a port of the other one is none of
     // its own.
     InputChoice choiceFor(const char *suffix) const;

@@ -118,6 +118,8 @@ std::unique_ptr<AlsaMidiIn> AlsaMidiIn::open(const InputChoice &choice)
     return in;
 }
 
+int AlsaMidiIn::client() const { return d->self; }
+
 std::vector<int> AlsaMidiIn::pollDescriptors() const
 {
     const int count = snd_seq_poll_descriptors_count(d->seq, POLLIN);

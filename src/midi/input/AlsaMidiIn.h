@@ -32,6 +32,8 @@ public:
     AlsaMidiIn(const AlsaMidiIn &) = delete;
     AlsaMidiIn &operator=(const AlsaMidiIn &) = delete;
 
+    // Our client's number on the sequencer.
+    int client() const;
     std::vector<int> pollDescriptors() const;
     // Hands every channel message waiting to take, in order; clock, active
     // sensing, system exclusive and the rest are dropped.

@@ -86,6 +86,17 @@ std::vector<std::string> portNames(RtMidiOut &midi)
     return names;
 }
 
+// RtMidi names an ALSA port "client:port C:P", C the client's number.
+int alsaClientOf(const std::string &port)
+{
+    const std::size_t space = port.rfind(' ');
+    if (space == std::string::npos)
+        return -1;
+    char *end = nullptr;
+    const long client = std::strtol(port.c_str() + space + 1, &end, 10);
+    return end != port.c_str() + space + 1 && *end == ':' ? static_cast<int>(client) : -1;
+}
+
 std::vector<std::string> alsaPorts()
 {
     // Without a sequencer device, alsa-lib and RtMidi would each print an
@@ -137,6 +148,15 @@ struct SystemPorts::Impl {
     int nextConnection = 1;
     std::string vanished;
     std::string failure;
+    std::string ownJackPort;
+    int ownAlsaClient = -1;
+
+    bool isOwnInput(Backend backend, const std::string &port) const
+    {
+        if (backend == Backend::Jack)
+            return port == ownJackPort;
+        return ownAlsaClient >= 0 && alsaClientOf(port) == ownAlsaClient;
+    }
 
     int openAlsa(Connection &c, const std::string &port);
     int openJack(Connection &c, const std::string &port);
@@ -225,7 +245,7 @@ std::vector<std::string> SystemPorts::refresh()
         = {{Backend::Alsa, alsaPorts()}, {Backend::Jack, JackPortList::midiInputs()}};
     for (const auto &[backend, ports] : lists) {
         for (const std::string &port : ports) {
-            if (port.empty())
+            if (port.empty() || d->isOwnInput(backend, port))
                 continue;
             d->names.push_back(port + suffixOf(backend));
             d->entries.push_back({backend, port});
@@ -235,6 +255,12 @@ std::vector<std::string> SystemPorts::refresh()
 }
 
 const std::vector<std::string> &SystemPorts::names() const { return d->names; }
+
+void SystemPorts::setOwnInput(const std::string &jackPort, int alsaClient)
+{
+    d->ownJackPort = jackPort;
+    d->ownAlsaClient = alsaClient;
+}
 
 int SystemPorts::open(int index, int &connection)
 {
