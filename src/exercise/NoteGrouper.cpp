@@ -68,7 +68,8 @@ std::optional<NoteGrouper::Time> NoteGrouper::deadline() const
 void NoteGrouper::startOver(Time now)
 {
     notes_.clear();
-    unheardUntil_ = std::max({unheardUntil_, now, last_ ? *last_ + chordWindow : now});
+    const bool chordUnderWay = last_ && !allKeysUp();
+    unheardUntil_ = std::max({unheardUntil_, now, chordUnderWay ? *last_ + chordWindow : now});
 }
 
 bool NoteGrouper::allKeysUp() const

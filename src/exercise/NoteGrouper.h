@@ -48,9 +48,10 @@ public:
     std::optional<Time> deadline() const;
     // A new question from now on: the open group answers nothing, nor do
     // notes played before now but handed in later, nor the rest of a chord
-    // under way (note-ons within chordWindow of the one before), which no
-    // one plays in answer to a question that has only just begun. Keys held
-    // stay held: a chord of the new question still closes when they are up.
+    // under way (keys down, and note-ons within chordWindow of the one
+    // before), which no one plays in answer to a question that has only just
+    // begun. Keys held stay held: a chord of the new question still closes
+    // when they are up.
     void startOver(Time now);
 
 private:

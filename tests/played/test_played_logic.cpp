@@ -140,6 +140,8 @@ void TestPlayedLogic::grouping_data()
     QTest::newRow("single: a chord struck as the question is drawn answers it with no note")
         << single << std::vector<Key> {{0, 60}, {10, next}, {30, 64}, {45, 67}, {500, 62}}
         << QList<IntList> {{60}, {62}};
+    QTest::newRow("single: a key let go before the question: the next note answers it however soon")
+        << single << std::vector<Key> {{0, 60}, {5, -60}, {10, next}, {30, 62}} << QList<IntList> {{60}, {62}};
     QTest::newRow("single: a note played before the question, handed in after it")
         << single << std::vector<Key> {{1000, next}, {990, 60}, {1100, 62}} << QList<IntList> {{62}};
     QTest::newRow("a key held over a new question still holds the chord after it open")
