@@ -83,10 +83,10 @@ private:
     // its own.
     InputChoice choiceFor(const char *suffix) const;
     void take(Source source, const InputEvent &event);
-    void sendOn(Source source, ShortMessage message);
+    void sendOn(Source source, const InputEvent &event);
     void endSounding(Source source);
     void forward(ShortMessage message);
-    bool outputIsSource() const;
+    bool outputIsSource(Source source, const InputEvent &event) const;
     static bool sameClient(const std::string &device, const std::vector<std::string> &sources);
 
     Midi_interface &midi_;

@@ -86,17 +86,6 @@ std::vector<std::string> portNames(RtMidiOut &midi)
     return names;
 }
 
-// RtMidi names an ALSA port "client:port C:P", C the client's number.
-int alsaClientOf(const std::string &port)
-{
-    const std::size_t space = port.rfind(' ');
-    if (space == std::string::npos)
-        return -1;
-    char *end = nullptr;
-    const long client = std::strtol(port.c_str() + space + 1, &end, 10);
-    return end != port.c_str() + space + 1 && *end == ':' ? static_cast<int>(client) : -1;
-}
-
 std::vector<std::string> alsaPorts()
 {
     // Without a sequencer device, alsa-lib and RtMidi would each print an
@@ -155,7 +144,7 @@ struct SystemPorts::Impl {
     {
         if (backend == Backend::Jack)
             return port == ownJackPort;
-        return ownAlsaClient >= 0 && alsaClientOf(port) == ownAlsaClient;
+        return ownAlsaClient >= 0 && SystemPorts::alsaClientOf(port) == ownAlsaClient;
     }
 
     int openAlsa(Connection &c, const std::string &port);
@@ -226,6 +215,18 @@ int SystemPorts::Impl::sendJack(Connection &c, const unsigned char *bytes, int l
     if (c.jack->loss() == JackMidiOut::Loss::ServerStopped)
         return portGone(serverGoneText(c.name, "the JACK server has stopped"));
     return portGone(portGoneText(c.name));
+}
+
+// RtMidi names an ALSA port "client:port C:P", C the client's number.
+int SystemPorts::alsaClientOf(const std::string &port)
+{
+    const std::size_t space = port.rfind(' ');
+    if (space == std::string::npos)
+        return -1;
+    const char *digits = port.c_str() + space + 1;
+    char *end = nullptr;
+    const long client = std::strtol(digits, &end, 10);
+    return end != digits && *end == ':' ? static_cast<int>(client) : -1;
 }
 
 SystemPorts::SystemPorts() : d(std::make_unique<Impl>())

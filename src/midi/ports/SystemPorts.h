@@ -16,6 +16,10 @@ public:
     static constexpr const char *alsaSuffix = " (ALSA)";
     static constexpr const char *jackSuffix = " (JACK)";
 
+    // The sequencer client's number in the name of an ALSA port as listed
+    // (without its suffix); -1 in any other name.
+    static int alsaClientOf(const std::string &port);
+
     SystemPorts();
     // Closes every connection still open.
     ~SystemPorts();
