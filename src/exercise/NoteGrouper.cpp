@@ -17,6 +17,10 @@ std::optional<NoteGrouper::Group> NoteGrouper::noteOn(int note, Time now)
         return std::nullopt;
     std::optional<Group> closed = expire(now);
     ++held_[static_cast<std::size_t>(note)];
+    if (now < unheardUntil_) {
+        unheardUntil_ = std::max(unheardUntil_, now + chordWindow);
+        return closed;
+    }
     notes_.push_back(note);
     last_ = now;
     if (rule_ == Rule::Single)
@@ -54,17 +58,18 @@ std::optional<NoteGrouper::Time> NoteGrouper::deadline() const
         return std::nullopt;
     switch (rule_) {
     case Rule::Single:
-    case Rule::Chord: return last_ + chordWindow;
-    case Rule::Pair: return last_ + (notes_.size() > 1 ? chordWindow : sequencePause);
+    case Rule::Chord: return *last_ + chordWindow;
+    case Rule::Pair: return *last_ + (notes_.size() > 1 ? chordWindow : sequencePause);
     case Rule::Sequence: break;
     }
-    return last_ + sequencePause;
+    return *last_ + sequencePause;
 }
 
-void NoteGrouper::clear()
+void NoteGrouper::startOver(Time now)
 {
     notes_.clear();
-    held_.fill(0);
+    const bool chordUnderWay = last_ && !allKeysUp();
+    unheardUntil_ = std::max({unheardUntil_, now, chordUnderWay ? *last_ + chordWindow : now});
 }
 
 bool NoteGrouper::allKeysUp() const

@@ -46,8 +46,13 @@ public:
     std::optional<Group> expire(Time now);
     // When the open group closes unless more is played; none without one.
     std::optional<Time> deadline() const;
-    // Drops the open group and forgets the keys held.
-    void clear();
+    // A new question from now on: the open group answers nothing, nor do
+    // notes played before now but handed in later, nor the rest of a chord
+    // under way (keys down, and note-ons within chordWindow of the one
+    // before), which no one plays in answer to a question that has only just
+    // begun. Keys held stay held: a chord of the new question still closes
+    // when they are up.
+    void startOver(Time now);
 
 private:
     bool allKeysUp() const;
@@ -55,6 +60,9 @@ private:
 
     Rule rule_;
     Group notes_;
-    Time last_ {};
+    // The last note-on of a group, none before the first.
+    std::optional<Time> last_;
+    // Note-ons before this belong to the question before.
+    Time unheardUntil_ = Time::min();
     std::array<int, 128> held_ {};
 };

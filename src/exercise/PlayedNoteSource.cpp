@@ -22,6 +22,7 @@ PlayedNoteSource::PlayedNoteSource(ExerciseSession &session, QObject *parent)
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &PlayedNoteSource::expire);
+    connect(&session_, &ExerciseSession::questionStarted, this, &PlayedNoteSource::startOver);
 }
 
 void PlayedNoteSource::setRule(NoteGrouper::Rule rule) { grouper_ = NoteGrouper(rule); }
@@ -42,6 +43,16 @@ void PlayedNoteSource::take(ShortMessage message, qint64 arrivalNs)
 }
 
 void PlayedNoteSource::expire() { closed(grouper_.expire(monotonicNow())); }
+
+// What was played before a question was drawn (a stray key, a chord under
+// way as New was pressed) is not an answer to it. The session draws as the
+// question's first note sounds, so that keys played while the rest of it
+// plays (the notes window takes them) answer it.
+void PlayedNoteSource::startOver()
+{
+    grouper_.startOver(monotonicNow());
+    closed(std::nullopt);
+}
 
 void PlayedNoteSource::closed(std::optional<NoteGrouper::Group> group)
 {

@@ -11,7 +11,7 @@ class QTimer;
 // An answer device for notes: note-ons and note-offs from a MIDI keyboard
 // (or any other device that hears notes) grouped by the exercise's rule,
 // each closed group handed to the session as one answer. Single notes at
-// start.
+// start. Each question the session draws starts the grouping over.
 class PlayedNoteSource : public QObject {
     Q_OBJECT
 
@@ -31,6 +31,7 @@ public slots:
 private:
     void closed(std::optional<NoteGrouper::Group> group);
     void expire();
+    void startOver();
 
     ExerciseSession &session_;
     NoteGrouper grouper_ {NoteGrouper::Rule::Single};

@@ -87,6 +87,7 @@ void MidiInput::openAlsa()
     if (!alsa_)
         return;
     alsaConnections_ = alsa_->connectedSources();
+    leaveOwnInputOut();
     for (int fd : alsa_->pollDescriptors()) {
         auto *notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, &MidiInput::readAlsa);
@@ -115,8 +116,11 @@ void MidiInput::openJack()
     if (!jack_)
         return;
     jackConnections_ = jack_->connectedSources();
+    leaveOwnInputOut();
     emit portsChanged();
 }
+
+void MidiInput::leaveOwnInputOut() { midi_.service().setOwnInput(jackPortName(), alsa_ ? alsa_->client() : -1); }
 
 void MidiInput::readAll()
 {
@@ -128,6 +132,13 @@ void MidiInput::readJack()
 {
     if (!jack_)
         return;
+    // A keyboard's first notes may come before the notice of its connection,
+    // and before the process thread could tell it apart: what it could not
+    // is judged against the connections of now too, besides those of
+    // keyboards that went since, whose last notes may still wait.
+    for (std::string &port : jack_->learnSources())
+        if (std::find(jackConnections_.begin(), jackConnections_.end(), port) == jackConnections_.end())
+            jackConnections_.push_back(std::move(port));
     // An answer may wait in a nested event loop that reads the input again
     // and may find the server gone: jack_ is looked at anew each time.
     InputEvent event;
@@ -139,6 +150,7 @@ void MidiInput::readJack()
         endSounding(Jack);
         jack_.reset();
         jackConnections_.clear();
+        leaveOwnInputOut();
         emit portsChanged();
         return;
     }
@@ -163,25 +175,26 @@ void MidiInput::take(Source source, const InputEvent &event)
 {
     if (choice_.kind == InputChoice::Kind::None)
         return;
-    sendOn(source, event.message);
+    sendOn(source, event);
     emit played(event.message, event.arrivalNs);
 }
 
-void MidiInput::sendOn(Source source, ShortMessage message)
+void MidiInput::sendOn(Source source, const InputEvent &event)
 {
+    const ShortMessage message = event.message;
     if (!thru_ || !midi_.MidiIsOpen)
         return;
     const int channel = midi_.MidiChannel - 1;
     Sounding &sounding = sounding_[source];
     if (message.isNoteOn() || message.isNoteOff()) {
-        if (outputIsSource())
+        if (outputIsSource(source, event))
             return;
         const bool on = message.isNoteOn();
         sounding.notes[static_cast<std::size_t>(message.note())] = on;
         forward(on ? ShortMessage::noteOn(channel, message.note(), message.velocity())
                    : ShortMessage::noteOff(channel, message.note(), message.velocity()));
     } else if (message.isControlChange(ShortMessage::SustainPedal)) {
-        if (outputIsSource())
+        if (outputIsSource(source, event))
             return;
         sounding.sustain = message.value() >= 64;
         forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, message.value()));
@@ -215,18 +228,21 @@ void MidiInput::forward(ShortMessage message)
     reportThruFailure_ = false;
 }
 
-// An output port that belongs to a client a keyboard is connected from
-// would send the keys back to where they came from.
-bool MidiInput::outputIsSource() const
+// An output port that belongs to the client a key came from would send it
+// back to where it came from. Where the back-end could not tell which
+// client that was, any client a keyboard is connected from counts.
+bool MidiInput::outputIsSource(Source source, const InputEvent &event) const
 {
     const std::string device = midi_.service().deviceName(midi_.MidiDeviceId);
-    const std::string jack = SystemPorts::jackSuffix;
-    const std::string alsa = SystemPorts::alsaSuffix;
-    if (device.ends_with(jack))
-        return sameClient(device.substr(0, device.size() - jack.size()), jackConnections_);
-    if (device.ends_with(alsa))
-        return sameClient(device.substr(0, device.size() - alsa.size()), alsaConnections_);
-    return false;
+    const std::string suffix = source == Jack ? SystemPorts::jackSuffix : SystemPorts::alsaSuffix;
+    if (!device.ends_with(suffix))
+        return false;
+    const std::string port = device.substr(0, device.size() - suffix.size());
+    if (source == Alsa)
+        return event.source != 0 ? SystemPorts::alsaClientOf(port) == AlsaMidiIn::clientOf(event)
+                                 : sameClient(port, alsaConnections_);
+    const std::string sender = jack_ ? jack_->sourceOf(event) : std::string();
+    return sameClient(port, sender.empty() ? jackConnections_ : std::vector<std::string> {sender});
 }
 
 bool MidiInput::sameClient(const std::string &device, const std::vector<std::string> &sources)

@@ -77,14 +77,16 @@ private:
     void readJack();
     void readAlsa();
     void openAlsa();
+    // Tells the output's device list which ports are our own input.
+    void leaveOwnInputOut();
     // The choice as one back-end sees it: a port of the other one is none of
     // its own.
     InputChoice choiceFor(const char *suffix) const;
     void take(Source source, const InputEvent &event);
-    void sendOn(Source source, ShortMessage message);
+    void sendOn(Source source, const InputEvent &event);
     void endSounding(Source source);
     void forward(ShortMessage message);
-    bool outputIsSource() const;
+    bool outputIsSource(Source source, const InputEvent &event) const;
     static bool sameClient(const std::string &device, const std::vector<std::string> &sources);
 
     Midi_interface &midi_;

@@ -16,6 +16,15 @@ public:
     // deviceName() and open() use the list taken last.
     virtual int deviceCount() = 0;
     virtual std::string deviceName(int index) = 0;
+    // The program's own MIDI input, which the lists taken from now on leave
+    // out: a device there would send the program's notes back into it. Its
+    // JACK port ("client:port", empty for none) and its ALSA sequencer
+    // client (-1 for none).
+    virtual void setOwnInput(const std::string &jackPort, int alsaClient)
+    {
+        (void)jackPort;
+        (void)alsaClient;
+    }
 
     virtual int open(int deviceId, Handle &handle) = 0;
     virtual int close(Handle handle) = 0;

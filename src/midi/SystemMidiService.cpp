@@ -18,6 +18,11 @@ std::string SystemMidiService::deviceName(int index)
     return names[index - 1];
 }
 
+void SystemMidiService::setOwnInput(const std::string &jackPort, int alsaClient)
+{
+    ports_.setOwnInput(jackPort, alsaClient);
+}
+
 int SystemMidiService::open(int deviceId, Handle &handle)
 {
     if (deviceId == 0) {

@@ -15,6 +15,7 @@ public:
 
     int deviceCount() override;
     std::string deviceName(int index) override;
+    void setOwnInput(const std::string &jackPort, int alsaClient) override;
     int open(int deviceId, Handle &handle) override;
     int close(Handle handle) override;
     int sendShortMessage(Handle handle, std::uint32_t packed) override;

@@ -1,4 +1,5 @@
 #include "JackOutputRig.h"
+#include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
@@ -60,6 +61,20 @@ private slots:
             > 0);
         form.show();
         form.close();
+    }
+
+    // The program's own MIDI input is a port for others to send to, but
+    // chosen as the output it would send every note back into the program.
+    void leavesTheProgramsOwnInputOut()
+    {
+        MidiInput input(*rig->midi);
+        input.start();
+        const std::string own = input.jackPortName();
+        QVERIFY(!own.empty());
+        optionsform form(*rig->midi, nullptr, &input);
+        QVERIFY(form.Combodevice->findText(QString::fromStdString(rig->receiver->portName() + SystemPorts::jackSuffix))
+            > 0);
+        QCOMPARE(form.Combodevice->findText(QString::fromStdString(own + SystemPorts::jackSuffix)), -1);
     }
 
     void choosingThePortSendsTheInstrumentThenNotesArrive()

@@ -278,25 +278,14 @@ void TestPlayedJack::thruSoundsNotesAndPedalOnTheOutputsChannel()
     QCOMPARE(rig->receiver->bytes(), expected);
 }
 
-// A keyboard with a sound of its own: its client has an input port too,
-// chosen as the program's output. What it plays is not sent back to it,
+// Keyboard B has a sound of its own: its client has an input port too,
+// chosen as the program's output. What B plays is not sent back to it,
 // which would sound every key twice (or, with its own thru on, loop), while
-// on another output the same keys sound.
+// what keyboard A plays sounds there; on another output B's keys sound too.
 void TestPlayedJack::thruNeverSendsTheKeysBackToTheirKeyboard()
 {
-    // The program learns who is connected from JACK's notices, which come
-    // apart from the MIDI. Once it has ended the note of a keyboard that
-    // went away, it has read the connections as they are, the synthesizer
-    // keyboard's among them.
-    play({60}, 0, false);
-    waitForThruMessages(1);
     MidiSender synthKeyboard("tonvera-played-synth-keyboard", "out", "in");
     QVERIFY2(synthKeyboard.isOpen(), synthKeyboard.failure().c_str());
-    QVERIFY(synthKeyboard.connectTo(rig->input->jackPortName(), arrivalTimeoutMs));
-    keyboard->close();
-    waitForThruMessages(2);
-    QCOMPARE(rig->receiver->bytes(), (Bytes {0x90, 60, 100, 0x80, 60, 0}));
-
     // A failed check returns at once; the next test finds the receiver as
     // the output again.
     const struct Restore {
@@ -305,11 +294,23 @@ void TestPlayedJack::thruNeverSendsTheKeysBackToTheirKeyboard()
     } restore {*rig};
     QVERIFY2(rig->openPort(synthKeyboard.inputPortName()), rig->failure().c_str());
     QSignalSpy played(rig->input.get(), &MidiInput::played);
+    // B's first keys come with its connection: the event loop does not turn
+    // until they have reached the program, which reads them before JACK's
+    // notice of the connection.
+    QVERIFY(synthKeyboard.connectTo(rig->input->jackPortName(), arrivalTimeoutMs));
     QVERIFY(synthKeyboard.send({0x90, 62, 100}));
     QVERIFY(synthKeyboard.send({0x80, 62, 0}));
+    QVERIFY(synthKeyboard.waitUntilSent(arrivalTimeoutMs));
+    QVERIFY(synthKeyboard.waitForCycles(2, arrivalTimeoutMs));
     QTRY_COMPARE_WITH_TIMEOUT(played.count(), 2, arrivalTimeoutMs);
+    // A's keys, then B's once the program knows of its connection.
+    play({65});
+    QTRY_COMPARE_WITH_TIMEOUT(played.count(), 4, arrivalTimeoutMs);
+    QVERIFY(synthKeyboard.send({0x90, 64, 100}));
+    QVERIFY(synthKeyboard.send({0x80, 64, 0}));
+    QTRY_COMPARE_WITH_TIMEOUT(played.count(), 6, arrivalTimeoutMs);
     // What the program sends after the keys reaches the port after
-    // anything the keys sent on: here, nothing else.
+    // anything the keys sent on: here, A's key alone.
     const Bytes allNotesOff {0xB0, 123, 0};
     rig->midi->SendShortMessage(allNotesOff[0], allNotesOff[1], allNotesOff[2]);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -317,11 +318,10 @@ void TestPlayedJack::thruNeverSendsTheKeysBackToTheirKeyboard()
     Bytes back;
     for (const MidiReceiver::Message &message : synthKeyboard.received())
         back.insert(back.end(), message.bytes.begin(), message.bytes.end());
-    QCOMPARE(back, allNotesOff);
+    QCOMPARE(back, (Bytes {0x90, 65, 100, 0x80, 65, 0, 0xB0, 123, 0}));
 
-    // On another output the key sounds, and ends when the keyboard goes
-    // away; the program has then read that notice too, which no later test
-    // must meet.
+    // On another output B's key sounds, and ends when B goes away; the
+    // program has then read that notice too, which no later test must meet.
     QVERIFY2(rig->openReceiver(), rig->failure().c_str());
     rig->receiver->clear();
     QVERIFY(synthKeyboard.send({0x90, 64, 100}));

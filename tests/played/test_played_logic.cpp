@@ -19,11 +19,13 @@ namespace {
 
 std::vector<int> toVector(const IntList &values) { return {values.begin(), values.end()}; }
 
-// One step of a played script: a key down (note > 0) or up (note < 0) at ms.
+// One step of a played script: a key down (note > 0) or up (note < 0) at ms,
+// or a new question drawn at ms (newQuestion).
 struct Key {
     int ms;
     int note;
 };
+constexpr int newQuestion = 0;
 
 // Plays a script into a grouper, expiring at every step as the window's
 // timer would, and lists every group closed, the last one by expiry after
@@ -40,7 +42,10 @@ QList<IntList> groupsOf(NoteGrouper::Rule rule, const std::vector<Key> &script)
         const NoteGrouper::Time now = std::chrono::milliseconds(key.ms);
         if (const auto due = grouper.deadline(); due && *due <= now)
             keep(grouper.expire(*due));
-        keep(key.note > 0 ? grouper.noteOn(key.note, now) : grouper.noteOff(-key.note, now));
+        if (key.note == newQuestion)
+            grouper.startOver(now);
+        else
+            keep(key.note > 0 ? grouper.noteOn(key.note, now) : grouper.noteOff(-key.note, now));
     }
     if (const auto due = grouper.deadline())
         keep(grouper.expire(*due));
@@ -118,6 +123,30 @@ void TestPlayedLogic::grouping_data()
         << sequence << std::vector<Key> {{0, 60}, {100, -60}, {200, 62}, {300, -62}} << QList<IntList> {{60, 62}};
     QTest::newRow("note-off without its note-on is harmless")
         << chord << std::vector<Key> {{0, -60}, {10, 62}, {20, -62}} << QList<IntList> {{62}};
+    // A new question: what was played for the one before answers nothing.
+    const int next = newQuestion;
+    QTest::newRow("new question with nothing played holds nothing back")
+        << chord << std::vector<Key> {{0, next}, {0, 60}, {5, 64}} << QList<IntList> {{60, 64}};
+    QTest::newRow("pair: a stray note before a new question waits for no second")
+        << pair << std::vector<Key> {{0, 60}, {100, -60}, {500, next}, {900, 64}, {1200, 67}}
+        << QList<IntList> {{64, 67}};
+    QTest::newRow("sequence: a new question starts it over")
+        << sequence << std::vector<Key> {{0, 60}, {300, 62}, {1000, next}, {1200, 64}, {1500, 65}}
+        << QList<IntList> {{64, 65}};
+    QTest::newRow("chord under way as the question is drawn: the rest of it answers nothing either")
+        << chord << std::vector<Key> {{0, 60}, {20, next}, {40, 64}, {70, 67}, {200, -60}, {210, -64}, {220, -67},
+                                      {300, 62}}
+        << QList<IntList> {{62}};
+    QTest::newRow("single: a chord struck as the question is drawn answers it with no note")
+        << single << std::vector<Key> {{0, 60}, {10, next}, {30, 64}, {45, 67}, {500, 62}}
+        << QList<IntList> {{60}, {62}};
+    QTest::newRow("single: a key let go before the question: the next note answers it however soon")
+        << single << std::vector<Key> {{0, 60}, {5, -60}, {10, next}, {30, 62}} << QList<IntList> {{60}, {62}};
+    QTest::newRow("single: a note played before the question, handed in after it")
+        << single << std::vector<Key> {{1000, next}, {990, 60}, {1100, 62}} << QList<IntList> {{62}};
+    QTest::newRow("a key held over a new question still holds the chord after it open")
+        << chord << std::vector<Key> {{0, 60}, {10, next}, {200, 64}, {250, -60}, {255, 67}}
+        << QList<IntList> {{64, 67}};
     // clang-format on
 }
 

@@ -118,6 +118,10 @@ std::unique_ptr<AlsaMidiIn> AlsaMidiIn::open(const InputChoice &choice)
     return in;
 }
 
+int AlsaMidiIn::client() const { return d->self; }
+
+int AlsaMidiIn::clientOf(const InputEvent &event) { return static_cast<int>(event.source) - 1; }
+
 std::vector<int> AlsaMidiIn::pollDescriptors() const
 {
     const int count = snd_seq_poll_descriptors_count(d->seq, POLLIN);
@@ -152,7 +156,7 @@ AlsaMidiIn::Changes AlsaMidiIn::read(const std::function<void(const InputEvent &
             break;
         default:
             if (const std::optional<ShortMessage> message = messageOf(*ev))
-                take({*message, nowNs()});
+                take({*message, nowNs(), static_cast<std::uintptr_t>(ev->source.client) + 1});
         }
         ev = nullptr;
     }

@@ -32,6 +32,10 @@ public:
     AlsaMidiIn(const AlsaMidiIn &) = delete;
     AlsaMidiIn &operator=(const AlsaMidiIn &) = delete;
 
+    // Our client's number on the sequencer.
+    int client() const;
+    // The number of the client a message read came from.
+    static int clientOf(const InputEvent &event);
     std::vector<int> pollDescriptors() const;
     // Hands every channel message waiting to take, in order; clock, active
     // sensing, system exclusive and the rest are dropped.

@@ -11,6 +11,9 @@
 struct InputEvent {
     ShortMessage message;
     std::int64_t arrivalNs = 0;
+    // The port it came from, in its back-end's terms (see JackMidiIn and
+    // AlsaMidiIn); 0 where the back-end could not tell.
+    std::uintptr_t source = 0;
 };
 
 // Messages from a MIDI back-end's real-time thread to the GUI thread. Room

@@ -8,8 +8,10 @@
 #include <jack/midiport.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -43,6 +45,44 @@ struct JackMidiIn::Shared {
     std::atomic<bool> connectionsChanged {false};
     std::atomic<bool> portsChanged {false};
     std::atomic<unsigned> lost {0};
+    // The ports connected to ours as the GUI thread last looked, for the
+    // process thread to tell the senders apart; a keyboard beyond these is
+    // heard, but not told apart.
+    static constexpr std::size_t maxSources = 16;
+    std::array<std::atomic<jack_port_t *>, maxSources> sources {};
+
+    // The sender of the merged buffer's event, found at the next unread
+    // event of its own buffer; nullptr where none has it.
+    struct Senders {
+        std::array<jack_port_t *, maxSources> port {};
+        std::array<void *, maxSources> buffer {};
+        std::array<std::uint32_t, maxSources> next {};
+        std::array<std::uint32_t, maxSources> count {};
+
+        Senders(Shared &s, jack_nframes_t frames)
+        {
+            for (std::size_t i = 0; i < maxSources; ++i) {
+                port[i] = s.sources[i].load(std::memory_order_acquire);
+                buffer[i] = port[i] ? jack_port_get_buffer(port[i], frames) : nullptr;
+                count[i] = buffer[i] ? jack_midi_get_event_count(buffer[i]) : 0;
+            }
+        }
+
+        jack_port_t *take(const jack_midi_event_t &event)
+        {
+            for (std::size_t i = 0; i < maxSources; ++i) {
+                jack_midi_event_t own;
+                if (next[i] >= count[i] || jack_midi_event_get(&own, buffer[i], next[i]) != 0)
+                    continue;
+                if (own.time == event.time && own.size == event.size
+                    && std::memcmp(own.buffer, event.buffer, event.size) == 0) {
+                    ++next[i];
+                    return port[i];
+                }
+            }
+            return nullptr;
+        }
+    };
 
     // JACK's process thread: the queue, atomics and one write(2); no lock,
     // no allocation.
@@ -54,14 +94,18 @@ struct JackMidiIn::Shared {
         void *buffer = jack_port_get_buffer(s.port, frames);
         const std::uint32_t count = jack_midi_get_event_count(buffer);
         const std::int64_t arrival = nowNs();
+        Senders senders(s, frames);
         bool any = false;
         for (std::uint32_t i = 0; i < count; ++i) {
             jack_midi_event_t event;
-            if (jack_midi_event_get(&event, buffer, i) != 0 || !isReadInput(event.buffer, event.size))
+            if (jack_midi_event_get(&event, buffer, i) != 0)
+                continue;
+            jack_port_t *const sender = senders.take(event);
+            if (!isReadInput(event.buffer, event.size))
                 continue;
             const unsigned char *b = event.buffer;
-            const InputEvent input {
-                ShortMessage::fromBytes(b[0], event.size > 1 ? b[1] : 0, event.size > 2 ? b[2] : 0), arrival};
+            const InputEvent input {ShortMessage::fromBytes(b[0], event.size > 1 ? b[1] : 0, event.size > 2 ? b[2] : 0),
+                arrival, reinterpret_cast<std::uintptr_t>(sender)};
             if (s.queue.push(input))
                 any = true;
             else
@@ -155,6 +199,25 @@ bool JackMidiIn::serverStopped() const { return d->stopped.load(std::memory_orde
 
 bool JackMidiIn::takeConnectionsChanged() { return d->connectionsChanged.exchange(false, std::memory_order_acq_rel); }
 
+std::vector<std::string> JackMidiIn::learnSources()
+{
+    if (serverStopped())
+        return {};
+    std::vector<std::string> connected = connectedSources();
+    for (std::size_t i = 0; i < Shared::maxSources; ++i)
+        d->sources[i].store(i < connected.size() ? jack_port_by_name(d->client, connected[i].c_str()) : nullptr,
+            std::memory_order_release);
+    return connected;
+}
+
+std::string JackMidiIn::sourceOf(const InputEvent &event) const
+{
+    if (event.source == 0 || serverStopped())
+        return {};
+    const char *name = jack_port_name(reinterpret_cast<jack_port_t *>(event.source));
+    return name ? name : std::string();
+}
+
 bool JackMidiIn::takePortsChanged() { return d->portsChanged.exchange(false, std::memory_order_acq_rel); }
 
 unsigned JackMidiIn::takeLost() { return d->lost.exchange(0, std::memory_order_relaxed); }
@@ -193,4 +256,5 @@ void JackMidiIn::connect(const InputChoice &choice)
     for (const std::string &source : wanted)
         if (!jack_port_connected_to(d->port, source.c_str()))
             jack_connect(d->client, source.c_str(), own.c_str());
+    learnSources();
 }

@@ -16,6 +16,12 @@ class Wakeup;
 // only sets flags and wakes it too: when a connection to the port is made
 // or ends, when ports come or go, and when the server stops.
 //
+// JACK merges what every port connected to ours sends into one buffer.
+// Where the server lets a client read the buffers of other clients' output
+// ports (JACK 2 does), the process thread finds each message in the buffer
+// of the port that sent it, among the ports connected when the GUI thread
+// last looked (connect(), learnSources()): sourceOf() names it.
+//
 // Everything but the callbacks runs on the GUI thread.
 class JackMidiIn {
 public:
@@ -45,6 +51,11 @@ public:
     std::vector<std::string> sources() const;
     // The ports connected to ours now.
     std::vector<std::string> connectedSources() const;
+    // The same, and from now on the process thread tells them apart.
+    std::vector<std::string> learnSources();
+    // The "client:port" an event popped came from; empty when the process
+    // thread could not tell.
+    std::string sourceOf(const InputEvent &event) const;
     // All: connects every physical MIDI capture port (ports connected by hand
     // stay); One: that port alone; None: no port.
     void connect(const InputChoice &choice);

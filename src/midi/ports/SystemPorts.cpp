@@ -137,6 +137,15 @@ struct SystemPorts::Impl {
     int nextConnection = 1;
     std::string vanished;
     std::string failure;
+    std::string ownJackPort;
+    int ownAlsaClient = -1;
+
+    bool isOwnInput(Backend backend, const std::string &port) const
+    {
+        if (backend == Backend::Jack)
+            return port == ownJackPort;
+        return ownAlsaClient >= 0 && SystemPorts::alsaClientOf(port) == ownAlsaClient;
+    }
 
     int openAlsa(Connection &c, const std::string &port);
     int openJack(Connection &c, const std::string &port);
@@ -208,6 +217,18 @@ int SystemPorts::Impl::sendJack(Connection &c, const unsigned char *bytes, int l
     return portGone(portGoneText(c.name));
 }
 
+// RtMidi names an ALSA port "client:port C:P", C the client's number.
+int SystemPorts::alsaClientOf(const std::string &port)
+{
+    const std::size_t space = port.rfind(' ');
+    if (space == std::string::npos)
+        return -1;
+    const char *digits = port.c_str() + space + 1;
+    char *end = nullptr;
+    const long client = std::strtol(digits, &end, 10);
+    return end != digits && *end == ':' ? static_cast<int>(client) : -1;
+}
+
 SystemPorts::SystemPorts() : d(std::make_unique<Impl>())
 {
     // A MIDI port list must never start a JACK server as a side effect.
@@ -225,7 +246,7 @@ std::vector<std::string> SystemPorts::refresh()
         = {{Backend::Alsa, alsaPorts()}, {Backend::Jack, JackPortList::midiInputs()}};
     for (const auto &[backend, ports] : lists) {
         for (const std::string &port : ports) {
-            if (port.empty())
+            if (port.empty() || d->isOwnInput(backend, port))
                 continue;
             d->names.push_back(port + suffixOf(backend));
             d->entries.push_back({backend, port});
@@ -235,6 +256,12 @@ std::vector<std::string> SystemPorts::refresh()
 }
 
 const std::vector<std::string> &SystemPorts::names() const { return d->names; }
+
+void SystemPorts::setOwnInput(const std::string &jackPort, int alsaClient)
+{
+    d->ownJackPort = jackPort;
+    d->ownAlsaClient = alsaClient;
+}
 
 int SystemPorts::open(int index, int &connection)
 {

@@ -16,6 +16,10 @@ public:
     static constexpr const char *alsaSuffix = " (ALSA)";
     static constexpr const char *jackSuffix = " (JACK)";
 
+    // The sequencer client's number in the name of an ALSA port as listed
+    // (without its suffix); -1 in any other name.
+    static int alsaClientOf(const std::string &port);
+
     SystemPorts();
     // Closes every connection still open.
     ~SystemPorts();
@@ -27,6 +31,10 @@ public:
     std::vector<std::string> refresh();
     // The list taken last.
     const std::vector<std::string> &names() const;
+    // The program's own input, left out of the lists taken from now on: a
+    // JACK port ("client:port", empty for none) and every port of an ALSA
+    // sequencer client (-1 for none).
+    void setOwnInput(const std::string &jackPort, int alsaClient);
 
     // Opens entry index of the list taken last: 0 and a connection id >= 1,
     // or a midierr code: BadDeviceId for an index outside the list,
