@@ -24,8 +24,11 @@ build_packages=(
 # input at the window-system level.
 # dpkg-dev (dpkg-shlibdeps) and file (which CPack's DEB generator runs on
 # every file it packs) also for the test that makes the package;
-# clang-format-14 for the test that checks the layout of the sources.
-test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev file clang-format-14)
+# clang-format-14 for the test that checks the layout of the sources;
+# an X server, a window manager and a typist on its keyboard (xvfb, openbox,
+# xdotool) for the test of the keys after the menu bar.
+test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev file clang-format-14
+  xvfb openbox xdotool)
 # What making and checking the package needs.
 package_packages=(dpkg-dev file lintian)
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -264,6 +265,24 @@ void MDIForm1::closeEvent(QCloseEvent *event)
     }
     mdiArea->closeAllSubWindows();
     event->accept();
+}
+
+void MDIForm1::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *exercise = exerciseWindow(CurrentExercise);
+    const QWidget *focus = QApplication::focusWidget();
+    const bool outside = focus != exercise && !(exercise && exercise->isAncestorOf(focus));
+    if (!exercise || !outside || event->text().isEmpty() || !event->text().front().isPrint()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // The focus moves first: the menu bar leaves its keyboard use when it
+    // loses it, and the key, which the exercise window may not take, comes
+    // back here no more.
+    focusExercise();
+    QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+        event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
+    QCoreApplication::sendEvent(exercise, &again);
 }
 
 void MDIForm1::MDIForm_Unload(bool &Cancel)

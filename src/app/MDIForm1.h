@@ -73,6 +73,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A character key that reaches the frame unused from outside the
+    // exercise window (from the menu bar left in keyboard use when its menu
+    // closed, a launcher button, the frame itself) gives the focus back to
+    // the exercise window and goes to it: its letters work at once.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildLauncher();
