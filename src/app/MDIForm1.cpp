@@ -270,16 +270,23 @@ void MDIForm1::closeEvent(QCloseEvent *event)
 void MDIForm1::keyPressEvent(QKeyEvent *event)
 {
     QWidget *exercise = exerciseWindow(CurrentExercise);
-    const QWidget *focus = QApplication::focusWidget();
-    const bool outside = focus != exercise && !(exercise && exercise->isAncestorOf(focus));
-    if (!exercise || !outside || event->text().isEmpty() || !event->text().front().isPrint()) {
+    const auto outside = [exercise] {
+        const QWidget *focus = QApplication::focusWidget();
+        return focus != exercise && !exercise->isAncestorOf(focus);
+    };
+    if (!exercise || !outside() || event->text().isEmpty() || !event->text().front().isPrint()) {
         QMainWindow::keyPressEvent(event);
         return;
     }
     // The focus moves first: the menu bar leaves its keyboard use when it
     // loses it, and the key, which the exercise window may not take, comes
-    // back here no more.
+    // back here no more. Where the focus cannot move (the frame is not the
+    // active window), the key is not sent on: it would come back here again.
     focusExercise();
+    if (outside()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
     QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
         event->nativeModifiers(), event->text(), event->isAutoRepeat(), event->count());
     QCoreApplication::sendEvent(exercise, &again);
