@@ -7,12 +7,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
@@ -21,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 // A loaded machine may take long to start a server; a missing one fails at
 // once.
 constexpr auto startLimit = std::chrono::seconds(60);
+// The shell's status for a program it cannot run.
+constexpr int cannotRun = 127;
 
 } // namespace
 
@@ -44,6 +44,10 @@ XDesktop::XDesktop()
         return;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // Nor has it a session bus: none of a desktop the test runs on, where a
+    // menu registrar would take the menu bar out of the window, and no bus
+    // started for the display (libdbus's autolaunch, which also leaks).
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-bus", 1);
 }
 
 XDesktop::~XDesktop()
@@ -62,18 +66,24 @@ std::string XDesktop::startAndAwait(
         failure_ = std::string("pipe: ") + std::strerror(errno);
         return {};
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    if (quiet)
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char *const *>(argv), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = getpid();
+    pid = fork();
+    if (pid == 0) {
+        // The program ends with this process, also with one that ends before
+        // its destructors run (a failed check under a sanitizer).
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
+        dup2(out[1], STDOUT_FILENO);
+        if (quiet)
+            dup2(open("/dev/null", O_WRONLY | O_CLOEXEC), STDERR_FILENO);
+        execvp(argv[0], const_cast<char *const *>(argv));
+        _exit(cannotRun);
+    }
     close(out[1]);
-    if (spawned != 0) {
-        pid = -1;
+    if (pid < 0) {
         close(out[0]);
-        failure_ = std::string(argv[0]) + " cannot be run: " + std::strerror(spawned);
+        failure_ = std::string("fork: ") + std::strerror(errno);
         return {};
     }
     std::string text;
@@ -95,7 +105,14 @@ std::string XDesktop::startAndAwait(
         char chunk[256];
         const ssize_t got = polled > 0 ? read(out[0], chunk, sizeof chunk) : 0;
         if (got <= 0) {
-            failure_ = std::string(argv[0]) + (polled == 0 ? " did not get ready in time" : " ended at its start");
+            // At the end of its output the program has ended, or soon will.
+            std::string why = " did not get ready in time";
+            int status = 0;
+            if (polled > 0 && waitpid(pid, &status, 0) == pid) {
+                pid = -1;
+                why = WIFEXITED(status) && WEXITSTATUS(status) == cannotRun ? " cannot be run" : " ended at its start";
+            }
+            failure_ = argv[0] + why;
             break;
         }
         text.append(chunk, static_cast<std::size_t>(got));

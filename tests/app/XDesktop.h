@@ -9,9 +9,10 @@
 // server holds, with openbox managing its windows, so that focus, activation
 // and menu-bar keyboard mode go through a real X server and window manager
 // as on a user's desktop (Qt's offscreen platform has none of them).
-// Made before the QApplication: while it runs, DISPLAY names its server and
-// QT_QPA_PLATFORM is xcb. Where Xvfb or openbox is missing or does not
-// start, nothing is set and failure() says why.
+// Made before the QApplication: while it runs, DISPLAY names its server,
+// QT_QPA_PLATFORM is xcb and DBUS_SESSION_BUS_ADDRESS leads to no bus. Where
+// Xvfb or openbox is missing or does not start, nothing is set and failure()
+// says why. Its programs end with the test's process, however it ends.
 class XDesktop {
 public:
     XDesktop();
