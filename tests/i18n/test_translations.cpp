@@ -112,6 +112,14 @@ QString accessKeys(const QString &text)
     return keys;
 }
 
+// The texts whose access keys work at the same time: a context's own, and
+// the main window's menu bar together with the buttons of the exercise
+// window inside it.
+QString keyGroup(const QString &context)
+{
+    return context == QLatin1String("ExerciseWindow") ? QStringLiteral("MDIForm1") : context;
+}
+
 QString named(const Entry &entry) { return QStringLiteral("%1 \"%2\"").arg(entry.context, entry.source); }
 
 // What a control shows: its caption, its group's title, its list's current
@@ -183,8 +191,8 @@ private slots:
     }
 
     // Every translation is finished and keeps its source's placeholders and
-    // access keys; where two texts of a window have different access keys,
-    // their translations do too. A language none of whose texts is
+    // access keys; where two texts on screen together have different access
+    // keys, their translations do too. A language none of whose texts is
     // translated yet is one a translator has still to begin: it is skipped.
     void translationsAreFinished_data() { shippedFiles(); }
     void translationsAreFinished()
@@ -197,8 +205,8 @@ private slots:
         });
         if (!begun)
             QSKIP(qPrintable(QStringLiteral("%1: no text translated yet").arg(ts.language)));
-        // Per context, each access key of the sources and the key its
-        // translation took.
+        // Per group of texts on screen together, each access key of the
+        // sources and the key its translation took.
         std::map<QString, std::map<QChar, QChar>> keys;
         for (const Entry &entry : ts.entries) {
             QVERIFY2(entry.finished, qPrintable(QStringLiteral("unfinished: ") + named(entry)));
@@ -212,7 +220,7 @@ private slots:
                 QVERIFY2(
                     formKeys.size() == sourceKeys.size(), qPrintable(QStringLiteral("access keys differ: ") + where));
                 for (qsizetype k = 0; k < sourceKeys.size(); ++k) {
-                    std::map<QChar, QChar> &taken = keys[entry.context];
+                    std::map<QChar, QChar> &taken = keys[keyGroup(entry.context)];
                     for (const auto &[source, translated] : taken)
                         QVERIFY2(source == sourceKeys.at(k) || translated != formKeys.at(k),
                             qPrintable(QStringLiteral("access key taken twice: ") + where));
