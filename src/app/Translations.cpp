@@ -13,12 +13,19 @@ QString resources() { return QString::fromLatin1(folder); }
 
 } // namespace
 
-bool Translations::install(const QLocale &locale)
+bool Translations::install(const QStringList &languages)
 {
-    // QTranslator tries each of the locale's uiLanguages() in turn (so
-    // LANGUAGE, LC_ALL, LC_MESSAGES and LANG all count), each with and
-    // without its country.
-    const bool found = own_.load(locale, QStringLiteral("tonvera"), QStringLiteral("_"), resources());
+    // The user's languages in the order given (LANGUAGE, then LC_ALL,
+    // LC_MESSAGES and LANG): "de-AT" finds tonvera_de. A translation that
+    // holds no text yet counts as none, so that the next language is tried.
+    bool found = false;
+    for (QString language : languages) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (own_.load(QString::fromLatin1(prefix) + language, resources()) && !own_.isEmpty()) {
+            found = true;
+            break;
+        }
+    }
     // The English texts are the sources themselves, but their plurals
     // ("1 underrun", "2 underruns") come from the English translation, which
     // holds nothing else: it stands in for every language the program lacks.

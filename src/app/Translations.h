@@ -9,12 +9,12 @@
 // include none of ours, the texts stay English.
 class Translations {
 public:
-    // Installs the translators for the first of the locale's languages that
-    // the program has. Returns whether the program now speaks another
-    // language than English.
-    // Numbers keep following the locale's own format (LC_NUMERIC), which
-    // QLocale's default already is.
-    bool install(const QLocale &locale = QLocale::system());
+    // Installs the translators for the first of the user's languages
+    // ("de-DE", "pt-BR", as QLocale::uiLanguages() lists them) that the
+    // program has. Returns whether it now speaks another language than
+    // English. Numbers keep following the locale's own format (LC_NUMERIC),
+    // which QLocale's default already is.
+    bool install(const QStringList &languages = QLocale::system().uiLanguages());
 
     // The languages the program ships, as the resources hold them ("de", "pt_BR").
     static QStringList shipped();

@@ -234,26 +234,29 @@ private slots:
     // and C the sources' own texts, with the English plurals.
     void installFollowsTheLocale_data()
     {
-        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("languages");
         QTest::addColumn<bool>("translated");
         QTest::addColumn<QString>("options");
         QTest::addColumn<QString>("oneUnderrun");
         QTest::addColumn<QString>("twoUnderruns");
         // clang-format off
-        QTest::newRow("C")     << QLocale::c()                                  << false << "&Options"  << "1 underrun" << "2 underruns";
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << false << "&Options"  << "1 underrun" << "2 underruns";
-        QTest::newRow("de_AT") << QLocale(QLocale::German, QLocale::Austria)   << true  << "&Optionen" << "1 Unterlauf" << "2 Unterläufe";
+        QTest::newRow("C")              << QLocale::c().uiLanguages()  << false << "&Options"  << "1 underrun"  << "2 underruns";
+        QTest::newRow("none")           << QStringList {}              << false << "&Options"  << "1 underrun"  << "2 underruns";
+        QTest::newRow("en_US")          << QStringList {"en-US", "en"} << false << "&Options"  << "1 underrun"  << "2 underruns";
+        QTest::newRow("de_AT")          << QStringList {"de-AT"}       << true  << "&Optionen" << "1 Unterlauf" << "2 Unterläufe";
+        QTest::newRow("Dutch, German")  << QStringList {"nl-NL", "de"} << true  << "&Optionen" << "1 Unterlauf" << "2 Unterläufe";
+        QTest::newRow("English, German")<< QStringList {"en-GB", "de"} << false << "&Options"  << "1 underrun"  << "2 underruns";
         // clang-format on
     }
     void installFollowsTheLocale()
     {
-        QFETCH(QLocale, locale);
+        QFETCH(QStringList, languages);
         QFETCH(bool, translated);
         QFETCH(QString, options);
         QFETCH(QString, oneUnderrun);
         QFETCH(QString, twoUnderruns);
         Translations translations;
-        QCOMPARE(translations.install(locale), translated);
+        QCOMPARE(translations.install(languages), translated);
         QCOMPARE(QCoreApplication::translate("MDIForm1", "&Options"), options);
         QCOMPARE(QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, 1), oneUnderrun);
         QCOMPARE(QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, 2), twoUnderruns);
@@ -265,13 +268,14 @@ private slots:
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm")))
             QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
         Translations translations;
-        QVERIFY(translations.install(german));
+        QVERIFY(translations.install(german.uiLanguages()));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
     }
 
     void germanMainWindowAndMessages()
     {
         const GermanUser user;
+        QVERIFY(user.installed);
         MainWindowApp<> app;
         app.start();
         QCOMPARE(app.window.optionmnu->text(), QStringLiteral("&Optionen"));
@@ -333,6 +337,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, text);
         const GermanUser user;
+        QVERIFY(user.installed);
         MainWindowApp<> app;
         app.start();
         QTest::mouseClick(app.window.botton1[exercise], Qt::LeftButton);
@@ -347,6 +352,7 @@ private slots:
     void germanVerdictAndStatistics()
     {
         const GermanUser user;
+        QVERIFY(user.installed);
         IntervalsApp app;
         formintervalli *window = app.open();
         controls::setTicked(window, "autonewcheck", false);
@@ -388,7 +394,7 @@ private:
         GermanUser()
         {
             QLocale::setDefault(german);
-            installed = translations.install(german);
+            installed = translations.install(german.uiLanguages());
         }
         ~GermanUser() { QLocale::setDefault(QLocale::c()); }
         Translations translations;
