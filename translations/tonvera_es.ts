@@ -5,1535 +5,1535 @@
     <name>BoxPreset</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríadas</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principales</translation>
     </message>
     <message>
         <source>Main intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos principales</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TODOS</translation>
     </message>
     <message>
         <source>C major</source>
-        <translation type="unfinished"></translation>
+        <translation>Do mayor</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NINGUNO</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>All  Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas  las escalas</translation>
     </message>
     <message>
         <source>Main Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalas principales</translation>
     </message>
     <message>
         <source>All Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los modos</translation>
     </message>
 </context>
 <context>
     <name>ChordCatalogue</name>
     <message>
         <source>maj</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>maj7</source>
-        <translation type="unfinished"></translation>
+        <translation>maj7</translation>
     </message>
     <message>
         <source>min7</source>
-        <translation type="unfinished"></translation>
+        <translation>m7</translation>
     </message>
     <message>
         <source>sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>sus4</translation>
     </message>
     <message>
         <source>7sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>7sus4</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>min6</source>
-        <translation type="unfinished"></translation>
+        <translation>m6</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>min9</source>
-        <translation type="unfinished"></translation>
+        <translation>m9</translation>
     </message>
     <message>
         <source>dim</source>
-        <translation type="unfinished"></translation>
+        <translation>disminuido</translation>
     </message>
     <message>
         <source>aug</source>
-        <translation type="unfinished"></translation>
+        <translation>aumentado</translation>
     </message>
     <message>
         <source>maj9</source>
-        <translation type="unfinished"></translation>
+        <translation>maj9</translation>
     </message>
     <message>
         <source>7-5</source>
-        <translation type="unfinished"></translation>
+        <translation>7-5</translation>
     </message>
     <message>
         <source>7+5</source>
-        <translation type="unfinished"></translation>
+        <translation>7+5</translation>
     </message>
     <message>
         <source>7+9</source>
-        <translation type="unfinished"></translation>
+        <translation>7+9</translation>
     </message>
     <message>
         <source>7-9</source>
-        <translation type="unfinished"></translation>
+        <translation>7-9</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished"></translation>
+        <translation>13</translation>
     </message>
 </context>
 <context>
     <name>ExerciseSession</name>
     <message>
         <source>You played %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Has tocado %1</translation>
     </message>
     <message>
         <source>: not one of the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>: ninguna de las respuestas</translation>
     </message>
 </context>
 <context>
     <name>ExerciseVocabulary</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordes</translation>
     </message>
     <message>
         <source>Interval time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del intervalo [ms]</translation>
     </message>
     <message>
         <source>Armony</source>
-        <translation type="unfinished"></translation>
+        <translation>Armonía</translation>
     </message>
     <message>
         <source>Arpeggio time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del arpegio [ms]</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos</translation>
     </message>
     <message>
         <source>Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodía</translation>
     </message>
     <message>
         <source>Multiple notes delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación entre notas [ms]</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalas</translation>
     </message>
     <message>
         <source>Intervals [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación [ms]</translation>
     </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva</translation>
     </message>
     <message>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir</translation>
     </message>
     <message>
         <source>Re&amp;veal</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;velar</translation>
     </message>
     <message>
         <source>Stop noise!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Parar el sonido!</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tadísticas</translation>
     </message>
     <message>
         <source>Auto NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVA automática</translation>
     </message>
     <message>
         <source>Don&apos;t show anwers</source>
-        <translation type="unfinished"></translation>
+        <translation>No mostrar las respuestas</translation>
     </message>
     <message>
         <source>Auto NEW pause [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa antes de NUEVA automática [ms]</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntas</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas correctas</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Test options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de la prueba</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo prueba</translation>
     </message>
     <message>
         <source>No test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin prueba</translation>
     </message>
     <message>
         <source>Favour my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Insistir en mis errores</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Correcto!</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Incorrecto!</translation>
     </message>
 </context>
 <context>
     <name>Formchords</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordes</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Acorde</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpegio</translation>
     </message>
 </context>
 <context>
     <name>Formscales</name>
     <message>
         <source>Scales and Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalas y modos</translation>
     </message>
 </context>
 <context>
     <name>HarmonyKey</name>
     <message>
         <source> maj</source>
-        <translation type="unfinished"></translation>
+        <translation> mayor</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> menor</translation>
     </message>
     <message>
         <source> dim</source>
-        <translation type="unfinished"></translation>
+        <translation> disminuido</translation>
     </message>
     <message>
         <source> mag</source>
-        <translation type="unfinished"></translation>
+        <translation> mayor</translation>
     </message>
 </context>
 <context>
     <name>InstrumentNames</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cola acústico</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acústico brillante</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cola eléctrico</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano honky-tonk</translation>
     </message>
     <message>
         <source>Rhodes Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano Rhodes</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano con chorus</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Music box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja de música</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibráfono</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xilófono</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanas tubulares</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dulcémele</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano Hammond</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano percusivo</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano de rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgano de iglesia</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Armonio</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordeón</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Armónica</translation>
     </message>
     <message>
         <source>Tango Accordian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandoneón</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra clásica (nailon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra acústica (acero)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (limpia)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra eléctrica (apagada)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra saturada</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra con distorsión</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Armónicos de guitarra</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo acústico</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo eléctrico (dedos)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo eléctrico (púa)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo sin trastes</translation>
     </message>
     <message>
         <source>Slap Bass </source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo slap </translation>
     </message>
     <message>
         <source>Synth Bass </source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo sintetizado </translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violín</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violonchelo</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrabajo</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas en trémolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas en pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpa</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>String Ensemble </source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de cuerdas </translation>
     </message>
     <message>
         <source>Synth Strings </source>
-        <translation type="unfinished"></translation>
+        <translation>Cuerdas sintetizadas </translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coro «Aah»</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz «Ooh»</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz sintetizada</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Golpe de orquesta</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompeta</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombón</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompeta con sordina</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompa</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección de metales</translation>
     </message>
     <message>
         <source>Synth Brass </source>
-        <translation type="unfinished"></translation>
+        <translation>Metales sintetizados </translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo alto</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo tenor</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxo barítono</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboe</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Corno inglés</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagot</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinete</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flautín</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta dulce</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta de Pan</translation>
     </message>
     <message>
         <source>Bottle Blow</source>
-        <translation type="unfinished"></translation>
+        <translation>Botella soplada</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Silbido</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Lead (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (cuadrada)</translation>
     </message>
     <message>
         <source>Lead (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (diente de sierra)</translation>
     </message>
     <message>
         <source>Lead (caliope lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (calíope)</translation>
     </message>
     <message>
         <source>Lead (chiff lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (chiff)</translation>
     </message>
     <message>
         <source>Lead (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (charang)</translation>
     </message>
     <message>
         <source>Lead (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (voz)</translation>
     </message>
     <message>
         <source>Lead (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (quintas)</translation>
     </message>
     <message>
         <source>Lead (brass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (metales + lead)</translation>
     </message>
     <message>
         <source>Pad (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (new age)</translation>
     </message>
     <message>
         <source>Pad (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (cálido)</translation>
     </message>
     <message>
         <source>Pad (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (polisintetizador)</translation>
     </message>
     <message>
         <source>Pad (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (coro)</translation>
     </message>
     <message>
         <source>Pad (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (arco)</translation>
     </message>
     <message>
         <source>Pad (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (metálico)</translation>
     </message>
     <message>
         <source>Pad (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (halo)</translation>
     </message>
     <message>
         <source>Pad (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (barrido)</translation>
     </message>
     <message>
         <source>FX (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto (lluvia)</translation>
     </message>
     <message>
         <source>FX (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto (banda sonora)</translation>
     </message>
     <message>
         <source>FX (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto (cristal)</translation>
     </message>
     <message>
         <source>FX (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto (atmósfera)</translation>
     </message>
     <message>
         <source>FX (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto (brillo)</translation>
     </message>
     <message>
         <source>FX (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto (duendes)</translation>
     </message>
     <message>
         <source>FX (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto (ecos)</translation>
     </message>
     <message>
         <source>FX (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efecto (ciencia ficción)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaita</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violín folk</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campanilla</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogó</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drum</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja china</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom melódico</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería sintetizada</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Platillo invertido</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruido de trastes</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiración</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Orilla del mar</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto de pájaro</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbre de teléfono</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helicóptero</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplausos</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
 </context>
 <context>
     <name>IntervalCatalogue</name>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unísono</translation>
     </message>
     <message>
         <source>2nd minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda menor</translation>
     </message>
     <message>
         <source>2nd major</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda mayor</translation>
     </message>
     <message>
         <source>3rd minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercera menor</translation>
     </message>
     <message>
         <source>3rd major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercera mayor</translation>
     </message>
     <message>
         <source>4th perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarta justa</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuarta justa</translation>
     </message>
     <message>
         <source>5th diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta disminuida</translation>
     </message>
     <message>
         <source>5th perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta justa</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta justa</translation>
     </message>
     <message>
         <source>6th minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta menor</translation>
     </message>
     <message>
         <source>6th major</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta mayor</translation>
     </message>
     <message>
         <source>7th minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Séptima menor</translation>
     </message>
     <message>
         <source>7th major</source>
-        <translation type="unfinished"></translation>
+        <translation>Séptima mayor</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octava</translation>
     </message>
 </context>
 <context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Abo&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guía del usuario</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Tonvera 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonvera 1.2</translation>
     </message>
     <message>
         <source>Exit from Tonvera 1.2?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Salir de Tonvera 1.2?</translation>
     </message>
 </context>
 <context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los teclados</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a keyboard; Tonvera finds it within seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún sistema de entrada MIDI disponible: inicia un servidor JACK (o carga el secuenciador ALSA) y conecta un teclado; Tonvera lo encuentra en unos segundos.</translation>
     </message>
 </context>
 <context>
     <name>Midi_interface</name>
     <message>
         <source>Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 and data 0 to 127. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje MIDI no válido (estado %1, datos %2, %3): el estado debe estar entre 128 y 255 y los datos entre 0 y 127. No se ha enviado nada.</translation>
     </message>
     <message>
         <source>Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación:</translation>
     </message>
     <message>
         <source>You must open the MIDI device first</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero debes abrir el dispositivo MIDI</translation>
     </message>
 </context>
 <context>
     <name>NoteNames</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>C #</source>
-        <translation type="unfinished"></translation>
+        <translation>Do #</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Re</translation>
     </message>
     <message>
         <source>D #</source>
-        <translation type="unfinished"></translation>
+        <translation>Re #</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>F #</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa #</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>G #</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol #</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>La</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>La#</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1.ª</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2.ª</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3.ª</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4.ª</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5.ª</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6.ª</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7.ª</translation>
     </message>
     <message>
         <source>8th</source>
-        <translation type="unfinished"></translation>
+        <translation>8.ª</translation>
     </message>
     <message>
         <source>9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9.ª</translation>
     </message>
     <message>
         <source>10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10.ª</translation>
     </message>
 </context>
 <context>
     <name>PitchNames</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>Do#</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Re</translation>
     </message>
     <message>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>Re#</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa#</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol#</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>La</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>La#</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
 </context>
 <context>
     <name>RootList</name>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Al azar</translation>
     </message>
     <message>
         <source>Fixed C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do fijo</translation>
     </message>
     <message>
         <source>Fixed C#</source>
-        <translation type="unfinished"></translation>
+        <translation>Do# fijo</translation>
     </message>
     <message>
         <source>Fixed D</source>
-        <translation type="unfinished"></translation>
+        <translation>Re fijo</translation>
     </message>
     <message>
         <source>Fixed D#</source>
-        <translation type="unfinished"></translation>
+        <translation>Re# fijo</translation>
     </message>
     <message>
         <source>Fixed E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi fijo</translation>
     </message>
     <message>
         <source>Fixed F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa fijo</translation>
     </message>
     <message>
         <source>Fixed F#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa# fijo</translation>
     </message>
     <message>
         <source>Fixed G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol fijo</translation>
     </message>
     <message>
         <source>Fixed G#</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol# fijo</translation>
     </message>
     <message>
         <source>Fixed A</source>
-        <translation type="unfinished"></translation>
+        <translation>La fijo</translation>
     </message>
     <message>
         <source>Fixed A#</source>
-        <translation type="unfinished"></translation>
+        <translation>La# fijo</translation>
     </message>
     <message>
         <source>Fixed B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si fijo</translation>
     </message>
 </context>
 <context>
     <name>RootListPanel</name>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundamental</translation>
     </message>
 </context>
 <context>
     <name>ScaleCatalogue</name>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>major</source>
-        <translation type="unfinished"></translation>
+        <translation>mayor</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>minor</source>
-        <translation type="unfinished"></translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>Armonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor armónica</translation>
     </message>
     <message>
         <source>armonic minor</source>
-        <translation type="unfinished"></translation>
+        <translation>menor armónica</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor melódica</translation>
     </message>
     <message>
         <source>melodic minor</source>
-        <translation type="unfinished"></translation>
+        <translation>menor melódica</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatónica mayor</translation>
     </message>
     <message>
         <source>major pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>pentatónica mayor</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatónica menor</translation>
     </message>
     <message>
         <source>minor pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>pentatónica menor</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Disminuida</translation>
     </message>
     <message>
         <source>diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>disminuida</translation>
     </message>
     <message>
         <source>Exatonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexátona</translation>
     </message>
     <message>
         <source>exatonal</source>
-        <translation type="unfinished"></translation>
+        <translation>hexátona</translation>
     </message>
     <message>
         <source>Cromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cromática</translation>
     </message>
     <message>
         <source>cromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>cromática</translation>
     </message>
     <message>
         <source>Major Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitana mayor</translation>
     </message>
     <message>
         <source>major neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>napolitana mayor</translation>
     </message>
     <message>
         <source>Minor Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitana menor</translation>
     </message>
     <message>
         <source>minor neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>napolitana menor</translation>
     </message>
     <message>
         <source>Enigmatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigmática</translation>
     </message>
     <message>
         <source>enigmatic</source>
-        <translation type="unfinished"></translation>
+        <translation>enigmática</translation>
     </message>
     <message>
         <source>Ungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Húngara</translation>
     </message>
     <message>
         <source>ungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>húngara</translation>
     </message>
     <message>
         <source>Doric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dórico</translation>
     </message>
     <message>
         <source>doric</source>
-        <translation type="unfinished"></translation>
+        <translation>dórico</translation>
     </message>
     <message>
         <source>Frigian</source>
-        <translation type="unfinished"></translation>
+        <translation>Frigio</translation>
     </message>
     <message>
         <source>frigian</source>
-        <translation type="unfinished"></translation>
+        <translation>frigio</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidio</translation>
     </message>
     <message>
         <source>lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>lidio</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolidio</translation>
     </message>
     <message>
         <source>mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>mixolidio</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>Locrio</translation>
     </message>
     <message>
         <source>locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>locrio</translation>
     </message>
 </context>
 <context>
     <name>StatisticsTables</name>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntadas</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondidas</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Correctas</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Median time [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo mediano [s]</translation>
     </message>
     <message>
         <source>Asked \ answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Preguntado \ respondido</translation>
     </message>
     <message>
         <source>asked %1, answered %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>preguntado %1, respondido %2: %3</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>Statistics - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas - %1</translation>
     </message>
     <message>
         <source>&amp;Weakest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero los más &amp;débiles</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Answers per entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Respuestas por elemento</translation>
     </message>
     <message>
         <source>Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusiones</translation>
     </message>
     <message>
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfusiones: una fila por elemento preguntado, una columna por elemento respondido</translation>
     </message>
 </context>
 <context>
     <name>SystemMidiService</name>
     <message>
         <source>Unknown MIDI error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error MIDI desconocido %1.</translation>
     </message>
     <message>
         <source>Built-in synthesizer&apos;s SoundFont: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont del sintetizador integrado: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n underrun(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n corte de sonido</numerusform>
+            <numerusform>%n cortes de sonido</numerusform>
         </translation>
     </message>
     <message>
         <source>Built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintetizador integrado</translation>
     </message>
     <message>
         <source>There is no MIDI output device with this number. Open Options and choose a device from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún dispositivo de salida MIDI con este número. Abre Opciones y elige un dispositivo de la lista.</translation>
     </message>
     <message>
         <source>The MIDI output device is not open. Open Options and close the window to open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dispositivo de salida MIDI no está abierto. Abre Opciones y cierra la ventana para volver a abrirlo.</translation>
     </message>
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintetizador integrado: no se ha encontrado ninguna SoundFont utilizable</translation>
     </message>
 </context>
 <context>
     <name>UserGuide</name>
     <message>
         <source>Tonvera user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario de Tonvera</translation>
     </message>
     <message>
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer la guía del usuario: %1 (%2). Se instala con Tonvera, a partir del archivo doc/guide.md de sus fuentes.</translation>
     </message>
 </context>
 <context>
     <name>formabout</name>
     <message>
         <source>Release %1   18 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1   18 de diciembre de 2026</translation>
     </message>
     <message>
         <source>Ear training for musicians: notes, intervals, chords, scales and harmony. Made by the Tonvera developers. Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamiento auditivo para músicos: notas, intervalos, acordes, escalas y armonía. Hecho por los desarrolladores de Tonvera. Software libre bajo la GNU General Public License, versión 3 o posterior.</translation>
     </message>
     <message>
         <source>Sound by FluidSynth with a General MIDI SoundFont of your system; MIDI ports through RtMidi; windows by Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de FluidSynth con una SoundFont General MIDI de tu sistema; puertos MIDI mediante RtMidi; ventanas de Qt.</translation>
     </message>
     <message>
         <source>About Tonvera 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Tonvera 1.2</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Guía del usuario&lt;/a&gt; (F1)</translation>
     </message>
 </context>
 <context>
     <name>formarmonia</name>
     <message>
         <source>Degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grado %1</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Acorde</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalidad</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Secuencia</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpegio</translation>
     </message>
     <message>
         <source>2 roots</source>
-        <translation type="unfinished"></translation>
+        <translation>2 fundamentales</translation>
     </message>
 </context>
 <context>
     <name>formintervalli</name>
     <message>
         <source>Interval Choose              Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo Elegir             Tocar</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Discending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Together</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntas</translation>
     </message>
 </context>
 <context>
     <name>formmelody</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Octavas</translation>
     </message>
     <message>
         <source>N° of notes</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de notas</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>&quot;Hear it, name it, know it.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>«Escúchalo, nómbralo, conócelo.»</translation>
     </message>
     <message>
         <source>Made by the Tonvera developers. Free to use and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho por los desarrolladores de Tonvera. Libre para usar y compartir.</translation>
     </message>
 </context>
 <context>
     <name>optionsform</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo MIDI</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal MIDI</translation>
     </message>
     <message>
         <source>Volume (0-127)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (0-127)</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada MIDI</translation>
     </message>
     <message>
         <source>Sound the keys I play</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer sonar las teclas que toco</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>No MIDI output device found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún dispositivo de salida MIDI</translation>
     </message>
 </context>
 </TS>

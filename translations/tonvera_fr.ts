@@ -5,1535 +5,1535 @@
     <name>BoxPreset</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords parfaits</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principaux</translation>
     </message>
     <message>
         <source>Main intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles principaux</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUT</translation>
     </message>
     <message>
         <source>C major</source>
-        <translation type="unfinished"></translation>
+        <translation>Do majeur</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>AUCUN</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>All  Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes  les gammes</translation>
     </message>
     <message>
         <source>Main Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes principales</translation>
     </message>
     <message>
         <source>All Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les modes</translation>
     </message>
 </context>
 <context>
     <name>ChordCatalogue</name>
     <message>
         <source>maj</source>
-        <translation type="unfinished"></translation>
+        <translation>majeur</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>mineur</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>maj7</source>
-        <translation type="unfinished"></translation>
+        <translation>maj7</translation>
     </message>
     <message>
         <source>min7</source>
-        <translation type="unfinished"></translation>
+        <translation>m7</translation>
     </message>
     <message>
         <source>sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>sus4</translation>
     </message>
     <message>
         <source>7sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>7sus4</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>min6</source>
-        <translation type="unfinished"></translation>
+        <translation>m6</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>min9</source>
-        <translation type="unfinished"></translation>
+        <translation>m9</translation>
     </message>
     <message>
         <source>dim</source>
-        <translation type="unfinished"></translation>
+        <translation>diminué</translation>
     </message>
     <message>
         <source>aug</source>
-        <translation type="unfinished"></translation>
+        <translation>augmenté</translation>
     </message>
     <message>
         <source>maj9</source>
-        <translation type="unfinished"></translation>
+        <translation>maj9</translation>
     </message>
     <message>
         <source>7-5</source>
-        <translation type="unfinished"></translation>
+        <translation>7-5</translation>
     </message>
     <message>
         <source>7+5</source>
-        <translation type="unfinished"></translation>
+        <translation>7+5</translation>
     </message>
     <message>
         <source>7+9</source>
-        <translation type="unfinished"></translation>
+        <translation>7+9</translation>
     </message>
     <message>
         <source>7-9</source>
-        <translation type="unfinished"></translation>
+        <translation>7-9</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished"></translation>
+        <translation>13</translation>
     </message>
 </context>
 <context>
     <name>ExerciseSession</name>
     <message>
         <source>You played %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez joué %1</translation>
     </message>
     <message>
         <source>: not one of the answers</source>
-        <translation type="unfinished"></translation>
+        <translation> : aucune des réponses</translation>
     </message>
 </context>
 <context>
     <name>ExerciseVocabulary</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Interval time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de l&apos;intervalle [ms]</translation>
     </message>
     <message>
         <source>Armony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie</translation>
     </message>
     <message>
         <source>Arpeggio time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de l&apos;arpège [ms]</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles</translation>
     </message>
     <message>
         <source>Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Mélodie</translation>
     </message>
     <message>
         <source>Multiple notes delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart entre les notes [ms]</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes</translation>
     </message>
     <message>
         <source>Intervals [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart [ms]</translation>
     </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle</translation>
     </message>
     <message>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Répéter</translation>
     </message>
     <message>
         <source>Re&amp;veal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Solution</translation>
     </message>
     <message>
         <source>Stop noise!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le son !</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatistiques</translation>
     </message>
     <message>
         <source>Auto NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NOUVELLE auto</translation>
     </message>
     <message>
         <source>Don&apos;t show anwers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas montrer les réponses</translation>
     </message>
     <message>
         <source>Auto NEW pause [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause avant NOUVELLE auto [ms]</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonnes réponses</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Remettre à zéro</translation>
     </message>
     <message>
         <source>Test options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du test</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode test</translation>
     </message>
     <message>
         <source>No test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans test</translation>
     </message>
     <message>
         <source>Favour my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Insister sur mes erreurs</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Juste !</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Faux !</translation>
     </message>
 </context>
 <context>
     <name>Formchords</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Accords</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège</translation>
     </message>
 </context>
 <context>
     <name>Formscales</name>
     <message>
         <source>Scales and Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Gammes et modes</translation>
     </message>
 </context>
 <context>
     <name>HarmonyKey</name>
     <message>
         <source> maj</source>
-        <translation type="unfinished"></translation>
+        <translation> majeur</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> mineur</translation>
     </message>
     <message>
         <source> dim</source>
-        <translation type="unfinished"></translation>
+        <translation> diminué</translation>
     </message>
     <message>
         <source> mag</source>
-        <translation type="unfinished"></translation>
+        <translation> majeur</translation>
     </message>
 </context>
 <context>
     <name>InstrumentNames</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue acoustique</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acoustique brillant</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano à queue électrique</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano bastringue</translation>
     </message>
     <message>
         <source>Rhodes Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano Rhodes</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano avec chorus</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavecin</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Célesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Music box</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte à musique</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibraphone</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xylophone</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloches tubulaires</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tympanon</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue Hammond</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue percussif</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orgue d&apos;église</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonium</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Accordéon</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonica</translation>
     </message>
     <message>
         <source>Tango Accordian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandonéon</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare classique (nylon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare folk (acier)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (son clair)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare électrique (étouffée)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare saturée</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitare distorsion</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmoniques de guitare</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse acoustique</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (doigts)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse électrique (médiator)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse fretless</translation>
     </message>
     <message>
         <source>Slap Bass </source>
-        <translation type="unfinished"></translation>
+        <translation>Basse slap </translation>
     </message>
     <message>
         <source>Synth Bass </source>
-        <translation type="unfinished"></translation>
+        <translation>Basse synthé </translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelle</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrebasse</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en trémolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes en pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpe</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbales</translation>
     </message>
     <message>
         <source>String Ensemble </source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble de cordes </translation>
     </message>
     <message>
         <source>Synth Strings </source>
-        <translation type="unfinished"></translation>
+        <translation>Cordes synthé </translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Chœur « Aah »</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix « Ooh »</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voix synthé</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup d&apos;orchestre</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompette bouchée</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Section de cuivres</translation>
     </message>
     <message>
         <source>Synth Brass </source>
-        <translation type="unfinished"></translation>
+        <translation>Cuivres synthé </translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone alto</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone ténor</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Saxophone baryton</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautbois</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor anglais</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Basson</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinette</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte à bec</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flûte de Pan</translation>
     </message>
     <message>
         <source>Bottle Blow</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouteille soufflée</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sifflement</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Lead (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (carré)</translation>
     </message>
     <message>
         <source>Lead (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (dent de scie)</translation>
     </message>
     <message>
         <source>Lead (caliope lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (calliope)</translation>
     </message>
     <message>
         <source>Lead (chiff lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (chiff)</translation>
     </message>
     <message>
         <source>Lead (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (charang)</translation>
     </message>
     <message>
         <source>Lead (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (voix)</translation>
     </message>
     <message>
         <source>Lead (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (quintes)</translation>
     </message>
     <message>
         <source>Lead (brass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (cuivres + lead)</translation>
     </message>
     <message>
         <source>Pad (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe (new age)</translation>
     </message>
     <message>
         <source>Pad (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe (chaude)</translation>
     </message>
     <message>
         <source>Pad (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe (polysynthé)</translation>
     </message>
     <message>
         <source>Pad (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe (chœur)</translation>
     </message>
     <message>
         <source>Pad (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe (archet)</translation>
     </message>
     <message>
         <source>Pad (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe (métallique)</translation>
     </message>
     <message>
         <source>Pad (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe (halo)</translation>
     </message>
     <message>
         <source>Pad (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nappe (balayage)</translation>
     </message>
     <message>
         <source>FX (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet (pluie)</translation>
     </message>
     <message>
         <source>FX (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet (bande originale)</translation>
     </message>
     <message>
         <source>FX (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet (cristal)</translation>
     </message>
     <message>
         <source>FX (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet (atmosphère)</translation>
     </message>
     <message>
         <source>FX (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet (brillance)</translation>
     </message>
     <message>
         <source>FX (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet (lutins)</translation>
     </message>
     <message>
         <source>FX (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet (échos)</translation>
     </message>
     <message>
         <source>FX (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Effet (science-fiction)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitar</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Cornemuse</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Violon folk</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Clochette</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogo</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drum</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Wood-block</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom mélodique</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie synthé</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cymbale inversée</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruit de frettes</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Souffle</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord de mer</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Chant d&apos;oiseau</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnerie de téléphone</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hélicoptère</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaudissements</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de feu</translation>
     </message>
 </context>
 <context>
     <name>IntervalCatalogue</name>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Unisson</translation>
     </message>
     <message>
         <source>2nd minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde mineure</translation>
     </message>
     <message>
         <source>2nd major</source>
-        <translation type="unfinished"></translation>
+        <translation>Seconde majeure</translation>
     </message>
     <message>
         <source>3rd minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce mineure</translation>
     </message>
     <message>
         <source>3rd major</source>
-        <translation type="unfinished"></translation>
+        <translation>Tierce majeure</translation>
     </message>
     <message>
         <source>4th perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarte juste</translation>
     </message>
     <message>
         <source>5th diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte diminuée</translation>
     </message>
     <message>
         <source>5th perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinte juste</translation>
     </message>
     <message>
         <source>6th minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte mineure</translation>
     </message>
     <message>
         <source>6th major</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixte majeure</translation>
     </message>
     <message>
         <source>7th minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième mineure</translation>
     </message>
     <message>
         <source>7th major</source>
-        <translation type="unfinished"></translation>
+        <translation>Septième majeure</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Octave</translation>
     </message>
 </context>
 <context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Abo&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Tonvera 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonvera 1.2</translation>
     </message>
     <message>
         <source>Exit from Tonvera 1.2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Tonvera 1.2 ?</translation>
     </message>
 </context>
 <context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les claviers</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a keyboard; Tonvera finds it within seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun système d&apos;entrée MIDI n&apos;est disponible : démarrez un serveur JACK (ou chargez le séquenceur ALSA) et branchez un clavier ; Tonvera le trouve en quelques secondes.</translation>
     </message>
 </context>
 <context>
     <name>Midi_interface</name>
     <message>
         <source>Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 and data 0 to 127. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Message MIDI non valide (statut %1, données %2, %3) : un statut doit être compris entre 128 et 255 et les données entre 0 et 127. Rien n&apos;a été envoyé.</translation>
     </message>
     <message>
         <source>Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération :</translation>
     </message>
     <message>
         <source>You must open the MIDI device first</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez d&apos;abord ouvrir le périphérique MIDI</translation>
     </message>
 </context>
 <context>
     <name>NoteNames</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>C #</source>
-        <translation type="unfinished"></translation>
+        <translation>Do #</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré</translation>
     </message>
     <message>
         <source>D #</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré #</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>F #</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa #</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>G #</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol #</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>La</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>La#</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1re</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3e</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5e</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6e</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7e</translation>
     </message>
     <message>
         <source>8th</source>
-        <translation type="unfinished"></translation>
+        <translation>8e</translation>
     </message>
     <message>
         <source>9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9e</translation>
     </message>
     <message>
         <source>10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10e</translation>
     </message>
 </context>
 <context>
     <name>PitchNames</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>Do#</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré</translation>
     </message>
     <message>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré#</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa</translation>
     </message>
     <message>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa#</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol#</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>La</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>La#</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
 </context>
 <context>
     <name>RootList</name>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Au hasard</translation>
     </message>
     <message>
         <source>Fixed C</source>
-        <translation type="unfinished"></translation>
+        <translation>Do fixe</translation>
     </message>
     <message>
         <source>Fixed C#</source>
-        <translation type="unfinished"></translation>
+        <translation>Do# fixe</translation>
     </message>
     <message>
         <source>Fixed D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré fixe</translation>
     </message>
     <message>
         <source>Fixed D#</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré# fixe</translation>
     </message>
     <message>
         <source>Fixed E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi fixe</translation>
     </message>
     <message>
         <source>Fixed F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa fixe</translation>
     </message>
     <message>
         <source>Fixed F#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa# fixe</translation>
     </message>
     <message>
         <source>Fixed G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol fixe</translation>
     </message>
     <message>
         <source>Fixed G#</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol# fixe</translation>
     </message>
     <message>
         <source>Fixed A</source>
-        <translation type="unfinished"></translation>
+        <translation>La fixe</translation>
     </message>
     <message>
         <source>Fixed A#</source>
-        <translation type="unfinished"></translation>
+        <translation>La# fixe</translation>
     </message>
     <message>
         <source>Fixed B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si fixe</translation>
     </message>
 </context>
 <context>
     <name>RootListPanel</name>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondamentale</translation>
     </message>
 </context>
 <context>
     <name>ScaleCatalogue</name>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>major</source>
-        <translation type="unfinished"></translation>
+        <translation>majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>minor</source>
-        <translation type="unfinished"></translation>
+        <translation>mineur</translation>
     </message>
     <message>
         <source>Armonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur harmonique</translation>
     </message>
     <message>
         <source>armonic minor</source>
-        <translation type="unfinished"></translation>
+        <translation>mineur harmonique</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur mélodique</translation>
     </message>
     <message>
         <source>melodic minor</source>
-        <translation type="unfinished"></translation>
+        <translation>mineur mélodique</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique majeure</translation>
     </message>
     <message>
         <source>major pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>pentatonique majeure</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatonique mineure</translation>
     </message>
     <message>
         <source>minor pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>pentatonique mineure</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuée</translation>
     </message>
     <message>
         <source>diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>diminuée</translation>
     </message>
     <message>
         <source>Exatonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Par tons</translation>
     </message>
     <message>
         <source>exatonal</source>
-        <translation type="unfinished"></translation>
+        <translation>par tons</translation>
     </message>
     <message>
         <source>Cromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatique</translation>
     </message>
     <message>
         <source>cromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>chromatique</translation>
     </message>
     <message>
         <source>Major Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitaine majeure</translation>
     </message>
     <message>
         <source>major neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>napolitaine majeure</translation>
     </message>
     <message>
         <source>Minor Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitaine mineure</translation>
     </message>
     <message>
         <source>minor neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>napolitaine mineure</translation>
     </message>
     <message>
         <source>Enigmatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Énigmatique</translation>
     </message>
     <message>
         <source>enigmatic</source>
-        <translation type="unfinished"></translation>
+        <translation>énigmatique</translation>
     </message>
     <message>
         <source>Ungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Hongroise</translation>
     </message>
     <message>
         <source>ungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>hongroise</translation>
     </message>
     <message>
         <source>Doric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dorien</translation>
     </message>
     <message>
         <source>doric</source>
-        <translation type="unfinished"></translation>
+        <translation>dorien</translation>
     </message>
     <message>
         <source>Frigian</source>
-        <translation type="unfinished"></translation>
+        <translation>Phrygien</translation>
     </message>
     <message>
         <source>frigian</source>
-        <translation type="unfinished"></translation>
+        <translation>phrygien</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lydien</translation>
     </message>
     <message>
         <source>lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>lydien</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolydien</translation>
     </message>
     <message>
         <source>mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>mixolydien</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>Locrien</translation>
     </message>
     <message>
         <source>locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>locrien</translation>
     </message>
 </context>
 <context>
     <name>StatisticsTables</name>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Posées</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Répondues</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Justes</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Median time [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps médian [s]</translation>
     </message>
     <message>
         <source>Asked \ answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Posée \ répondue</translation>
     </message>
     <message>
         <source>asked %1, answered %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>posée %1, répondue %2 : %3</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>Statistics - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques - %1</translation>
     </message>
     <message>
         <source>&amp;Weakest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Les plus &amp;faibles d’abord</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Answers per entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponses par élément</translation>
     </message>
     <message>
         <source>Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusions</translation>
     </message>
     <message>
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfusions : une ligne par élément demandé, une colonne par élément répondu</translation>
     </message>
 </context>
 <context>
     <name>SystemMidiService</name>
     <message>
         <source>Unknown MIDI error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur MIDI inconnue %1.</translation>
     </message>
     <message>
         <source>Built-in synthesizer&apos;s SoundFont: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont du synthétiseur intégré : %1</translation>
     </message>
     <message numerus="yes">
         <source>%n underrun(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n interruption du son</numerusform>
+            <numerusform>%n interruptions du son</numerusform>
         </translation>
     </message>
     <message>
         <source>Built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthétiseur intégré</translation>
     </message>
     <message>
         <source>There is no MIDI output device with this number. Open Options and choose a device from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de périphérique de sortie MIDI portant ce numéro. Ouvrez les Options et choisissez un périphérique dans la liste.</translation>
     </message>
     <message>
         <source>The MIDI output device is not open. Open Options and close the window to open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le périphérique de sortie MIDI n&apos;est pas ouvert. Ouvrez les Options et fermez la fenêtre pour le rouvrir.</translation>
     </message>
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthétiseur intégré : aucune SoundFont utilisable trouvée</translation>
     </message>
 </context>
 <context>
     <name>UserGuide</name>
     <message>
         <source>Tonvera user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l&apos;utilisateur de Tonvera</translation>
     </message>
     <message>
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide de l&apos;utilisateur n&apos;a pas pu être lu : %1 (%2). Il est installé avec Tonvera, à partir du fichier doc/guide.md de ses sources.</translation>
     </message>
 </context>
 <context>
     <name>formabout</name>
     <message>
         <source>Release %1   18 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1   18 décembre 2026</translation>
     </message>
     <message>
         <source>Ear training for musicians: notes, intervals, chords, scales and harmony. Made by the Tonvera developers. Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation de l&apos;oreille pour musiciens : notes, intervalles, accords, gammes et harmonie. Réalisé par les développeurs de Tonvera. Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>Sound by FluidSynth with a General MIDI SoundFont of your system; MIDI ports through RtMidi; windows by Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son par FluidSynth avec une SoundFont General MIDI de votre système ; ports MIDI par RtMidi ; fenêtres par Qt.</translation>
     </message>
     <message>
         <source>About Tonvera 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tonvera 1.2</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Guide de l&apos;utilisateur&lt;/a&gt; (F1)</translation>
     </message>
 </context>
 <context>
     <name>formarmonia</name>
     <message>
         <source>Degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré %1</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Accord</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalité</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Majeur</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mineur</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Enchaînement</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpège</translation>
     </message>
     <message>
         <source>2 roots</source>
-        <translation type="unfinished"></translation>
+        <translation>2 fondamentales</translation>
     </message>
 </context>
 <context>
     <name>formintervalli</name>
     <message>
         <source>Interval Choose              Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle Choisir             Jouer</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direction</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendant</translation>
     </message>
     <message>
         <source>Discending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendant</translation>
     </message>
     <message>
         <source>Together</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble</translation>
     </message>
 </context>
 <context>
     <name>formmelody</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Octaves</translation>
     </message>
     <message>
         <source>N° of notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de notes</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>&quot;Hear it, name it, know it.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>« Entendre, nommer, connaître. »</translation>
     </message>
     <message>
         <source>Made by the Tonvera developers. Free to use and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réalisé par les développeurs de Tonvera. Libre d’utilisation et de partage.</translation>
     </message>
 </context>
 <context>
     <name>optionsform</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique MIDI</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal MIDI</translation>
     </message>
     <message>
         <source>Volume (0-127)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (0-127)</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrument</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée MIDI</translation>
     </message>
     <message>
         <source>Sound the keys I play</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire sonner les touches que je joue</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>No MIDI output device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun périphérique de sortie MIDI trouvé</translation>
     </message>
 </context>
 </TS>

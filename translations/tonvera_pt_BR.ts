@@ -5,1535 +5,1535 @@
     <name>BoxPreset</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Triads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tríades</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Principais</translation>
     </message>
     <message>
         <source>Main intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos principais</translation>
     </message>
     <message>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TODOS</translation>
     </message>
     <message>
         <source>C major</source>
-        <translation type="unfinished"></translation>
+        <translation>Dó maior</translation>
     </message>
     <message>
         <source>NONE</source>
-        <translation type="unfinished"></translation>
+        <translation>NENHUM</translation>
     </message>
     <message>
         <source>Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Violão</translation>
     </message>
     <message>
         <source>Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano</translation>
     </message>
     <message>
         <source>All  Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas  as escalas</translation>
     </message>
     <message>
         <source>Main Scales</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalas principais</translation>
     </message>
     <message>
         <source>All Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os modos</translation>
     </message>
 </context>
 <context>
     <name>ChordCatalogue</name>
     <message>
         <source>maj</source>
-        <translation type="unfinished"></translation>
+        <translation>maior</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>7</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>maj7</source>
-        <translation type="unfinished"></translation>
+        <translation>7M</translation>
     </message>
     <message>
         <source>min7</source>
-        <translation type="unfinished"></translation>
+        <translation>m7</translation>
     </message>
     <message>
         <source>sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>sus4</translation>
     </message>
     <message>
         <source>7sus4</source>
-        <translation type="unfinished"></translation>
+        <translation>7sus4</translation>
     </message>
     <message>
         <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>min6</source>
-        <translation type="unfinished"></translation>
+        <translation>m6</translation>
     </message>
     <message>
         <source>9</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>min9</source>
-        <translation type="unfinished"></translation>
+        <translation>m9</translation>
     </message>
     <message>
         <source>dim</source>
-        <translation type="unfinished"></translation>
+        <translation>diminuto</translation>
     </message>
     <message>
         <source>aug</source>
-        <translation type="unfinished"></translation>
+        <translation>aumentado</translation>
     </message>
     <message>
         <source>maj9</source>
-        <translation type="unfinished"></translation>
+        <translation>7M(9)</translation>
     </message>
     <message>
         <source>7-5</source>
-        <translation type="unfinished"></translation>
+        <translation>7-5</translation>
     </message>
     <message>
         <source>7+5</source>
-        <translation type="unfinished"></translation>
+        <translation>7+5</translation>
     </message>
     <message>
         <source>7+9</source>
-        <translation type="unfinished"></translation>
+        <translation>7+9</translation>
     </message>
     <message>
         <source>7-9</source>
-        <translation type="unfinished"></translation>
+        <translation>7-9</translation>
     </message>
     <message>
         <source>11</source>
-        <translation type="unfinished"></translation>
+        <translation>11</translation>
     </message>
     <message>
         <source>13</source>
-        <translation type="unfinished"></translation>
+        <translation>13</translation>
     </message>
 </context>
 <context>
     <name>ExerciseSession</name>
     <message>
         <source>You played %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Você tocou %1</translation>
     </message>
     <message>
         <source>: not one of the answers</source>
-        <translation type="unfinished"></translation>
+        <translation>: nenhuma das respostas</translation>
     </message>
 </context>
 <context>
     <name>ExerciseVocabulary</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordes</translation>
     </message>
     <message>
         <source>Interval time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do intervalo [ms]</translation>
     </message>
     <message>
         <source>Armony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonia</translation>
     </message>
     <message>
         <source>Arpeggio time [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração do arpejo [ms]</translation>
     </message>
     <message>
         <source>Intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos</translation>
     </message>
     <message>
         <source>Melody</source>
-        <translation type="unfinished"></translation>
+        <translation>Melodia</translation>
     </message>
     <message>
         <source>Multiple notes delay [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço entre as notas [ms]</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalas</translation>
     </message>
     <message>
         <source>Intervals [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço [ms]</translation>
     </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nova</translation>
     </message>
     <message>
         <source>&amp;Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Repetir</translation>
     </message>
     <message>
         <source>Re&amp;veal</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;velar</translation>
     </message>
     <message>
         <source>Stop noise!</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o som!</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;tatísticas</translation>
     </message>
     <message>
         <source>Auto NEW</source>
-        <translation type="unfinished"></translation>
+        <translation>NOVA automática</translation>
     </message>
     <message>
         <source>Don&apos;t show anwers</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostrar as respostas</translation>
     </message>
     <message>
         <source>Auto NEW pause [ms]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa antes da NOVA automática [ms]</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste</translation>
     </message>
     <message>
         <source>Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntas</translation>
     </message>
     <message>
         <source>Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas certas</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerar</translation>
     </message>
     <message>
         <source>Test options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções do teste</translation>
     </message>
     <message>
         <source>Test mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo teste</translation>
     </message>
     <message>
         <source>No test</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem teste</translation>
     </message>
     <message>
         <source>Favour my mistakes</source>
-        <translation type="unfinished"></translation>
+        <translation>Insistir nos meus erros</translation>
     </message>
     <message>
         <source>Right!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certo!</translation>
     </message>
     <message>
         <source>Wrong!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errado!</translation>
     </message>
 </context>
 <context>
     <name>Formchords</name>
     <message>
         <source>Chords</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordes</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Acorde</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpejo</translation>
     </message>
 </context>
 <context>
     <name>Formscales</name>
     <message>
         <source>Scales and Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escalas e modos</translation>
     </message>
 </context>
 <context>
     <name>HarmonyKey</name>
     <message>
         <source> maj</source>
-        <translation type="unfinished"></translation>
+        <translation> maior</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> menor</translation>
     </message>
     <message>
         <source> dim</source>
-        <translation type="unfinished"></translation>
+        <translation> diminuto</translation>
     </message>
     <message>
         <source> mag</source>
-        <translation type="unfinished"></translation>
+        <translation> maior</translation>
     </message>
 </context>
 <context>
     <name>InstrumentNames</name>
     <message>
         <source>Acoustic Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cauda acústico</translation>
     </message>
     <message>
         <source>Bright Acoustic Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano acústico brilhante</translation>
     </message>
     <message>
         <source>Electric Grand Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano de cauda elétrico</translation>
     </message>
     <message>
         <source>Honky-tonk Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano honky-tonk</translation>
     </message>
     <message>
         <source>Rhodes Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano Rhodes</translation>
     </message>
     <message>
         <source>Chorused Piano</source>
-        <translation type="unfinished"></translation>
+        <translation>Piano com chorus</translation>
     </message>
     <message>
         <source>Harpsichord</source>
-        <translation type="unfinished"></translation>
+        <translation>Cravo</translation>
     </message>
     <message>
         <source>Clavinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavinet</translation>
     </message>
     <message>
         <source>Celesta</source>
-        <translation type="unfinished"></translation>
+        <translation>Celesta</translation>
     </message>
     <message>
         <source>Glockenspiel</source>
-        <translation type="unfinished"></translation>
+        <translation>Glockenspiel</translation>
     </message>
     <message>
         <source>Music box</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixinha de música</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrafone</translation>
     </message>
     <message>
         <source>Marimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Marimba</translation>
     </message>
     <message>
         <source>Xylophone</source>
-        <translation type="unfinished"></translation>
+        <translation>Xilofone</translation>
     </message>
     <message>
         <source>Tubular Bells</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinos tubulares</translation>
     </message>
     <message>
         <source>Dulcimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltério</translation>
     </message>
     <message>
         <source>Hammond Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgão Hammond</translation>
     </message>
     <message>
         <source>Percussive Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgão percussivo</translation>
     </message>
     <message>
         <source>Rock Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgão de rock</translation>
     </message>
     <message>
         <source>Church Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Órgão de igreja</translation>
     </message>
     <message>
         <source>Reed Organ</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmônio</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordeão</translation>
     </message>
     <message>
         <source>Harmonica</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaita</translation>
     </message>
     <message>
         <source>Tango Accordian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandoneon</translation>
     </message>
     <message>
         <source>Acoustic Guitar (nylon)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violão (náilon)</translation>
     </message>
     <message>
         <source>Acoustic Guitar (steel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Violão (aço)</translation>
     </message>
     <message>
         <source>Electric Guitar (jazz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra elétrica (jazz)</translation>
     </message>
     <message>
         <source>Electric Guitar (clean)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra elétrica (limpa)</translation>
     </message>
     <message>
         <source>Electric Guitar (muted)</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra elétrica (abafada)</translation>
     </message>
     <message>
         <source>Overdriven Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra com overdrive</translation>
     </message>
     <message>
         <source>Distortion Guitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Guitarra com distorção</translation>
     </message>
     <message>
         <source>Guitar Harmonics</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmônicos de guitarra</translation>
     </message>
     <message>
         <source>Acoustic Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo acústico</translation>
     </message>
     <message>
         <source>Electric Bass (finger)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo elétrico (dedos)</translation>
     </message>
     <message>
         <source>Electric Bass (pick)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo elétrico (palheta)</translation>
     </message>
     <message>
         <source>Fretless Bass</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo fretless</translation>
     </message>
     <message>
         <source>Slap Bass </source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo slap </translation>
     </message>
     <message>
         <source>Synth Bass </source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo sintetizado </translation>
     </message>
     <message>
         <source>Violin</source>
-        <translation type="unfinished"></translation>
+        <translation>Violino</translation>
     </message>
     <message>
         <source>Viola</source>
-        <translation type="unfinished"></translation>
+        <translation>Viola</translation>
     </message>
     <message>
         <source>Cello</source>
-        <translation type="unfinished"></translation>
+        <translation>Violoncelo</translation>
     </message>
     <message>
         <source>Contrabass</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrabaixo</translation>
     </message>
     <message>
         <source>Tremolo Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordas em trêmolo</translation>
     </message>
     <message>
         <source>Pizzicato Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cordas em pizzicato</translation>
     </message>
     <message>
         <source>Orchestral Harp</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpa</translation>
     </message>
     <message>
         <source>Timpani</source>
-        <translation type="unfinished"></translation>
+        <translation>Tímpanos</translation>
     </message>
     <message>
         <source>String Ensemble </source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de cordas </translation>
     </message>
     <message>
         <source>Synth Strings </source>
-        <translation type="unfinished"></translation>
+        <translation>Cordas sintetizadas </translation>
     </message>
     <message>
         <source>Choir Aahs</source>
-        <translation type="unfinished"></translation>
+        <translation>Coro “Aah”</translation>
     </message>
     <message>
         <source>Voice Oohs</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz “Ooh”</translation>
     </message>
     <message>
         <source>Synth Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Voz sintetizada</translation>
     </message>
     <message>
         <source>Orchestra Hit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ataque de orquestra</translation>
     </message>
     <message>
         <source>Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompete</translation>
     </message>
     <message>
         <source>Trombone</source>
-        <translation type="unfinished"></translation>
+        <translation>Trombone</translation>
     </message>
     <message>
         <source>Tuba</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuba</translation>
     </message>
     <message>
         <source>Muted Trumpet</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompete com surdina</translation>
     </message>
     <message>
         <source>French Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Trompa</translation>
     </message>
     <message>
         <source>Brass Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Naipe de metais</translation>
     </message>
     <message>
         <source>Synth Brass </source>
-        <translation type="unfinished"></translation>
+        <translation>Metais sintetizados </translation>
     </message>
     <message>
         <source>Soprano Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sax soprano</translation>
     </message>
     <message>
         <source>Alto Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sax alto</translation>
     </message>
     <message>
         <source>Tenor Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sax tenor</translation>
     </message>
     <message>
         <source>Baritone Sax</source>
-        <translation type="unfinished"></translation>
+        <translation>Sax barítono</translation>
     </message>
     <message>
         <source>Oboe</source>
-        <translation type="unfinished"></translation>
+        <translation>Oboé</translation>
     </message>
     <message>
         <source>English Horn</source>
-        <translation type="unfinished"></translation>
+        <translation>Corne-inglês</translation>
     </message>
     <message>
         <source>Bassoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagote</translation>
     </message>
     <message>
         <source>Clarinet</source>
-        <translation type="unfinished"></translation>
+        <translation>Clarinete</translation>
     </message>
     <message>
         <source>Piccolo</source>
-        <translation type="unfinished"></translation>
+        <translation>Flautim</translation>
     </message>
     <message>
         <source>Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta</translation>
     </message>
     <message>
         <source>Recorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta doce</translation>
     </message>
     <message>
         <source>Pan Flute</source>
-        <translation type="unfinished"></translation>
+        <translation>Flauta de Pã</translation>
     </message>
     <message>
         <source>Bottle Blow</source>
-        <translation type="unfinished"></translation>
+        <translation>Garrafa soprada</translation>
     </message>
     <message>
         <source>Shakuhachi</source>
-        <translation type="unfinished"></translation>
+        <translation>Shakuhachi</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Assobio</translation>
     </message>
     <message>
         <source>Ocarina</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocarina</translation>
     </message>
     <message>
         <source>Lead (square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (quadrada)</translation>
     </message>
     <message>
         <source>Lead (sawtooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (dente de serra)</translation>
     </message>
     <message>
         <source>Lead (caliope lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (calíope)</translation>
     </message>
     <message>
         <source>Lead (chiff lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (chiff)</translation>
     </message>
     <message>
         <source>Lead (charang)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (charang)</translation>
     </message>
     <message>
         <source>Lead (voice)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (voz)</translation>
     </message>
     <message>
         <source>Lead (fifths)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (quintas)</translation>
     </message>
     <message>
         <source>Lead (brass + lead)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead (metais + lead)</translation>
     </message>
     <message>
         <source>Pad (new age)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (new age)</translation>
     </message>
     <message>
         <source>Pad (warm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (quente)</translation>
     </message>
     <message>
         <source>Pad (polysynth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (polissintetizador)</translation>
     </message>
     <message>
         <source>Pad (choir)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (coro)</translation>
     </message>
     <message>
         <source>Pad (bowed)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (arco)</translation>
     </message>
     <message>
         <source>Pad (metallic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (metálico)</translation>
     </message>
     <message>
         <source>Pad (halo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (halo)</translation>
     </message>
     <message>
         <source>Pad (sweep)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad (varredura)</translation>
     </message>
     <message>
         <source>FX (rain)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito (chuva)</translation>
     </message>
     <message>
         <source>FX (soundtrack)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito (trilha sonora)</translation>
     </message>
     <message>
         <source>FX (crystal)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito (cristal)</translation>
     </message>
     <message>
         <source>FX (atmosphere)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito (atmosfera)</translation>
     </message>
     <message>
         <source>FX (brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito (brilho)</translation>
     </message>
     <message>
         <source>FX (goblins)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito (duendes)</translation>
     </message>
     <message>
         <source>FX (echoes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito (ecos)</translation>
     </message>
     <message>
         <source>FX (sci-fi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeito (ficção científica)</translation>
     </message>
     <message>
         <source>Sitar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cítara indiana</translation>
     </message>
     <message>
         <source>Banjo</source>
-        <translation type="unfinished"></translation>
+        <translation>Banjo</translation>
     </message>
     <message>
         <source>Shamisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Shamisen</translation>
     </message>
     <message>
         <source>Koto</source>
-        <translation type="unfinished"></translation>
+        <translation>Koto</translation>
     </message>
     <message>
         <source>Kalimba</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalimba</translation>
     </message>
     <message>
         <source>Bagpipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaita de foles</translation>
     </message>
     <message>
         <source>Fiddle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabeca</translation>
     </message>
     <message>
         <source>Shanai</source>
-        <translation type="unfinished"></translation>
+        <translation>Shehnai</translation>
     </message>
     <message>
         <source>Tinkle Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sininho</translation>
     </message>
     <message>
         <source>Agogo</source>
-        <translation type="unfinished"></translation>
+        <translation>Agogô</translation>
     </message>
     <message>
         <source>Steel Drums</source>
-        <translation type="unfinished"></translation>
+        <translation>Steel drum</translation>
     </message>
     <message>
         <source>Woodblock</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloco de madeira</translation>
     </message>
     <message>
         <source>Taiko Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Taiko</translation>
     </message>
     <message>
         <source>Melodic Tom</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom melódico</translation>
     </message>
     <message>
         <source>Synth Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria sintetizada</translation>
     </message>
     <message>
         <source>Reverse Cymbal</source>
-        <translation type="unfinished"></translation>
+        <translation>Prato invertido</translation>
     </message>
     <message>
         <source>Guitar Fret Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruído de trastes</translation>
     </message>
     <message>
         <source>Breath Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Respiração</translation>
     </message>
     <message>
         <source>Seashore</source>
-        <translation type="unfinished"></translation>
+        <translation>Beira-mar</translation>
     </message>
     <message>
         <source>Bird Tweet</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto de pássaro</translation>
     </message>
     <message>
         <source>Telephone Ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque de telefone</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helicóptero</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplausos</translation>
     </message>
     <message>
         <source>Gunshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiro</translation>
     </message>
 </context>
 <context>
     <name>IntervalCatalogue</name>
     <message>
         <source>Unison</source>
-        <translation type="unfinished"></translation>
+        <translation>Uníssono</translation>
     </message>
     <message>
         <source>2nd minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda menor</translation>
     </message>
     <message>
         <source>2nd major</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda maior</translation>
     </message>
     <message>
         <source>3rd minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça menor</translation>
     </message>
     <message>
         <source>3rd major</source>
-        <translation type="unfinished"></translation>
+        <translation>Terça maior</translation>
     </message>
     <message>
         <source>4th perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta justa</translation>
     </message>
     <message>
         <source>Perfect 4th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarta justa</translation>
     </message>
     <message>
         <source>5th diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta diminuta</translation>
     </message>
     <message>
         <source>5th perfect</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta justa</translation>
     </message>
     <message>
         <source>Perfect 5th</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinta justa</translation>
     </message>
     <message>
         <source>6th minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta menor</translation>
     </message>
     <message>
         <source>6th major</source>
-        <translation type="unfinished"></translation>
+        <translation>Sexta maior</translation>
     </message>
     <message>
         <source>7th minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sétima menor</translation>
     </message>
     <message>
         <source>7th major</source>
-        <translation type="unfinished"></translation>
+        <translation>Sétima maior</translation>
     </message>
     <message>
         <source>Octave</source>
-        <translation type="unfinished"></translation>
+        <translation>Oitava</translation>
     </message>
 </context>
 <context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Abo&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guia do usuário</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Tonvera 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonvera 1.2</translation>
     </message>
     <message>
         <source>Exit from Tonvera 1.2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do Tonvera 1.2?</translation>
     </message>
 </context>
 <context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os teclados</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a keyboard; Tonvera finds it within seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum sistema de entrada MIDI está disponível: inicie um servidor JACK (ou carregue o sequenciador ALSA) e conecte um teclado; o Tonvera o encontra em poucos segundos.</translation>
     </message>
 </context>
 <context>
     <name>Midi_interface</name>
     <message>
         <source>Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 and data 0 to 127. Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem MIDI inválida (status %1, dados %2, %3): o status deve estar entre 128 e 255 e os dados entre 0 e 127. Nada foi enviado.</translation>
     </message>
     <message>
         <source>Operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operação:</translation>
     </message>
     <message>
         <source>You must open the MIDI device first</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro você precisa abrir o dispositivo MIDI</translation>
     </message>
 </context>
 <context>
     <name>NoteNames</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Dó</translation>
     </message>
     <message>
         <source>C #</source>
-        <translation type="unfinished"></translation>
+        <translation>Dó #</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré</translation>
     </message>
     <message>
         <source>D #</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré #</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fá</translation>
     </message>
     <message>
         <source>F #</source>
-        <translation type="unfinished"></translation>
+        <translation>Fá #</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>G #</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol #</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lá</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>Lá#</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1ª</translation>
     </message>
     <message>
         <source>2nd</source>
-        <translation type="unfinished"></translation>
+        <translation>2ª</translation>
     </message>
     <message>
         <source>3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>3ª</translation>
     </message>
     <message>
         <source>4th</source>
-        <translation type="unfinished"></translation>
+        <translation>4ª</translation>
     </message>
     <message>
         <source>5th</source>
-        <translation type="unfinished"></translation>
+        <translation>5ª</translation>
     </message>
     <message>
         <source>6th</source>
-        <translation type="unfinished"></translation>
+        <translation>6ª</translation>
     </message>
     <message>
         <source>7th</source>
-        <translation type="unfinished"></translation>
+        <translation>7ª</translation>
     </message>
     <message>
         <source>8th</source>
-        <translation type="unfinished"></translation>
+        <translation>8ª</translation>
     </message>
     <message>
         <source>9th</source>
-        <translation type="unfinished"></translation>
+        <translation>9ª</translation>
     </message>
     <message>
         <source>10th</source>
-        <translation type="unfinished"></translation>
+        <translation>10ª</translation>
     </message>
 </context>
 <context>
     <name>PitchNames</name>
     <message>
         <source>C</source>
-        <translation type="unfinished"></translation>
+        <translation>Dó</translation>
     </message>
     <message>
         <source>C#</source>
-        <translation type="unfinished"></translation>
+        <translation>Dó#</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré</translation>
     </message>
     <message>
         <source>D#</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré#</translation>
     </message>
     <message>
         <source>E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fá</translation>
     </message>
     <message>
         <source>F#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fá#</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol</translation>
     </message>
     <message>
         <source>G#</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol#</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lá</translation>
     </message>
     <message>
         <source>A#</source>
-        <translation type="unfinished"></translation>
+        <translation>Lá#</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si</translation>
     </message>
 </context>
 <context>
     <name>RootList</name>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>Aleatória</translation>
     </message>
     <message>
         <source>Fixed C</source>
-        <translation type="unfinished"></translation>
+        <translation>Dó fixo</translation>
     </message>
     <message>
         <source>Fixed C#</source>
-        <translation type="unfinished"></translation>
+        <translation>Dó# fixo</translation>
     </message>
     <message>
         <source>Fixed D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré fixo</translation>
     </message>
     <message>
         <source>Fixed D#</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré# fixo</translation>
     </message>
     <message>
         <source>Fixed E</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi fixo</translation>
     </message>
     <message>
         <source>Fixed F</source>
-        <translation type="unfinished"></translation>
+        <translation>Fá fixo</translation>
     </message>
     <message>
         <source>Fixed F#</source>
-        <translation type="unfinished"></translation>
+        <translation>Fá# fixo</translation>
     </message>
     <message>
         <source>Fixed G</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol fixo</translation>
     </message>
     <message>
         <source>Fixed G#</source>
-        <translation type="unfinished"></translation>
+        <translation>Sol# fixo</translation>
     </message>
     <message>
         <source>Fixed A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lá fixo</translation>
     </message>
     <message>
         <source>Fixed A#</source>
-        <translation type="unfinished"></translation>
+        <translation>Lá# fixo</translation>
     </message>
     <message>
         <source>Fixed B</source>
-        <translation type="unfinished"></translation>
+        <translation>Si fixo</translation>
     </message>
 </context>
 <context>
     <name>RootListPanel</name>
     <message>
         <source>Root</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundamental</translation>
     </message>
 </context>
 <context>
     <name>ScaleCatalogue</name>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior</translation>
     </message>
     <message>
         <source>major</source>
-        <translation type="unfinished"></translation>
+        <translation>maior</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>minor</source>
-        <translation type="unfinished"></translation>
+        <translation>menor</translation>
     </message>
     <message>
         <source>Armonic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor harmônica</translation>
     </message>
     <message>
         <source>armonic minor</source>
-        <translation type="unfinished"></translation>
+        <translation>menor harmônica</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor melódica</translation>
     </message>
     <message>
         <source>melodic minor</source>
-        <translation type="unfinished"></translation>
+        <translation>menor melódica</translation>
     </message>
     <message>
         <source>Major Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatônica maior</translation>
     </message>
     <message>
         <source>major pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>pentatônica maior</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentatônica menor</translation>
     </message>
     <message>
         <source>minor pentatonic</source>
-        <translation type="unfinished"></translation>
+        <translation>pentatônica menor</translation>
     </message>
     <message>
         <source>Diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuta</translation>
     </message>
     <message>
         <source>diminished</source>
-        <translation type="unfinished"></translation>
+        <translation>diminuta</translation>
     </message>
     <message>
         <source>Exatonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hexatônica</translation>
     </message>
     <message>
         <source>exatonal</source>
-        <translation type="unfinished"></translation>
+        <translation>hexatônica</translation>
     </message>
     <message>
         <source>Cromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cromática</translation>
     </message>
     <message>
         <source>cromatic</source>
-        <translation type="unfinished"></translation>
+        <translation>cromática</translation>
     </message>
     <message>
         <source>Major Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitana maior</translation>
     </message>
     <message>
         <source>major neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>napolitana maior</translation>
     </message>
     <message>
         <source>Minor Neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>Napolitana menor</translation>
     </message>
     <message>
         <source>minor neapolitan</source>
-        <translation type="unfinished"></translation>
+        <translation>napolitana menor</translation>
     </message>
     <message>
         <source>Enigmatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Enigmática</translation>
     </message>
     <message>
         <source>enigmatic</source>
-        <translation type="unfinished"></translation>
+        <translation>enigmática</translation>
     </message>
     <message>
         <source>Ungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>Húngara</translation>
     </message>
     <message>
         <source>ungarian</source>
-        <translation type="unfinished"></translation>
+        <translation>húngara</translation>
     </message>
     <message>
         <source>Doric</source>
-        <translation type="unfinished"></translation>
+        <translation>Dórico</translation>
     </message>
     <message>
         <source>doric</source>
-        <translation type="unfinished"></translation>
+        <translation>dórico</translation>
     </message>
     <message>
         <source>Frigian</source>
-        <translation type="unfinished"></translation>
+        <translation>Frígio</translation>
     </message>
     <message>
         <source>frigian</source>
-        <translation type="unfinished"></translation>
+        <translation>frígio</translation>
     </message>
     <message>
         <source>Lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lídio</translation>
     </message>
     <message>
         <source>lydian</source>
-        <translation type="unfinished"></translation>
+        <translation>lídio</translation>
     </message>
     <message>
         <source>Mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixolídio</translation>
     </message>
     <message>
         <source>mixolydian</source>
-        <translation type="unfinished"></translation>
+        <translation>mixolídio</translation>
     </message>
     <message>
         <source>Locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lócrio</translation>
     </message>
     <message>
         <source>locrian</source>
-        <translation type="unfinished"></translation>
+        <translation>lócrio</translation>
     </message>
 </context>
 <context>
     <name>StatisticsTables</name>
     <message>
         <source>Asked</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntadas</translation>
     </message>
     <message>
         <source>Answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Respondidas</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Certas</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Median time [s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo mediano [s]</translation>
     </message>
     <message>
         <source>Asked \ answered</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntado \ respondido</translation>
     </message>
     <message>
         <source>asked %1, answered %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>perguntado %1, respondido %2: %3</translation>
     </message>
 </context>
 <context>
     <name>StatisticsWindow</name>
     <message>
         <source>Statistics - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas - %1</translation>
     </message>
     <message>
         <source>&amp;Weakest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Os mais &amp;fracos primeiro</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Answers per entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Respostas por item</translation>
     </message>
     <message>
         <source>Confusions</source>
-        <translation type="unfinished"></translation>
+        <translation>Confusões</translation>
     </message>
     <message>
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfusões: uma linha por item perguntado, uma coluna por item respondido</translation>
     </message>
 </context>
 <context>
     <name>SystemMidiService</name>
     <message>
         <source>Unknown MIDI error %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro MIDI desconhecido %1.</translation>
     </message>
     <message>
         <source>Built-in synthesizer&apos;s SoundFont: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont do sintetizador embutido: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n underrun(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n falha de áudio</numerusform>
+            <numerusform>%n falhas de áudio</numerusform>
         </translation>
     </message>
     <message>
         <source>Built-in synthesizer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintetizador embutido</translation>
     </message>
     <message>
         <source>There is no MIDI output device with this number. Open Options and choose a device from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há dispositivo de saída MIDI com este número. Abra as Opções e escolha um dispositivo da lista.</translation>
     </message>
     <message>
         <source>The MIDI output device is not open. Open Options and close the window to open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo de saída MIDI não está aberto. Abra as Opções e feche a janela para abri-lo de novo.</translation>
     </message>
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sintetizador embutido: nenhuma SoundFont utilizável encontrada</translation>
     </message>
 </context>
 <context>
     <name>UserGuide</name>
     <message>
         <source>Tonvera user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do usuário do Tonvera</translation>
     </message>
     <message>
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o guia do usuário: %1 (%2). Ele é instalado com o Tonvera, a partir do arquivo doc/guide.md das suas fontes.</translation>
     </message>
 </context>
 <context>
     <name>formabout</name>
     <message>
         <source>Release %1   18 December 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1   18 de dezembro de 2026</translation>
     </message>
     <message>
         <source>Ear training for musicians: notes, intervals, chords, scales and harmony. Made by the Tonvera developers. Free software under the GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Percepção musical para músicos: notas, intervalos, acordes, escalas e harmonia. Feito pelos desenvolvedores do Tonvera. Software livre sob a GNU General Public License, versão 3 ou posterior.</translation>
     </message>
     <message>
         <source>Sound by FluidSynth with a General MIDI SoundFont of your system; MIDI ports through RtMidi; windows by Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do FluidSynth com uma SoundFont General MIDI do seu sistema; portas MIDI via RtMidi; janelas do Qt.</translation>
     </message>
     <message>
         <source>About Tonvera 1.2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Tonvera 1.2</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Guia do usuário&lt;/a&gt; (F1)</translation>
     </message>
 </context>
 <context>
     <name>formarmonia</name>
     <message>
         <source>Degree %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau %1</translation>
     </message>
     <message>
         <source>Chord</source>
-        <translation type="unfinished"></translation>
+        <translation>Acorde</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonalidade</translation>
     </message>
     <message>
         <source>Major</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior</translation>
     </message>
     <message>
         <source>Minor</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor</translation>
     </message>
     <message>
         <source>Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequência</translation>
     </message>
     <message>
         <source>Arpeggio</source>
-        <translation type="unfinished"></translation>
+        <translation>Arpejo</translation>
     </message>
     <message>
         <source>2 roots</source>
-        <translation type="unfinished"></translation>
+        <translation>2 fundamentais</translation>
     </message>
 </context>
 <context>
     <name>formintervalli</name>
     <message>
         <source>Interval Choose              Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo Escolher           Tocar</translation>
     </message>
     <message>
         <source>Direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>Discending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Together</source>
-        <translation type="unfinished"></translation>
+        <translation>Juntas</translation>
     </message>
 </context>
 <context>
     <name>formmelody</name>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Octaves</source>
-        <translation type="unfinished"></translation>
+        <translation>Oitavas</translation>
     </message>
     <message>
         <source>N° of notes</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de notas</translation>
     </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>&quot;Hear it, name it, know it.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“Ouça, nomeie, conheça.”</translation>
     </message>
     <message>
         <source>Made by the Tonvera developers. Free to use and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feito pelos desenvolvedores do Tonvera. Livre para usar e compartilhar.</translation>
     </message>
 </context>
 <context>
     <name>optionsform</name>
     <message>
         <source>MIDI Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo MIDI</translation>
     </message>
     <message>
         <source>MIDI Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Canal MIDI</translation>
     </message>
     <message>
         <source>Volume (0-127)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (0-127)</translation>
     </message>
     <message>
         <source>Instrument</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrumento</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>MIDI input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada MIDI</translation>
     </message>
     <message>
         <source>Sound the keys I play</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer soar as teclas que eu toco</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>No MIDI output device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum dispositivo de saída MIDI encontrado</translation>
     </message>
 </context>
 </TS>
