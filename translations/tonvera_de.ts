@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>der JACK-Server hat einen neuen Client abgelehnt</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>der JACK-Server hat einen MIDI-Ausgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>der JACK-Server hat unseren Client nicht gestartet</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK hat unseren Anschluss nicht damit verbunden</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1343,6 +1362,17 @@
     <message>
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>&amp;Verwechslungen: eine Zeile je gefragtem Eintrag, eine Spalte je gegebener Antwort</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Der eingebaute Synthesizer hat %1 erhalten, was keine MIDI-Nachricht ist (ihr erstes Byte muss 0x80 oder größer sein).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Der eingebaute Synthesizer hat mehr MIDI-Nachrichten auf einmal erhalten, als er annehmen kann; einige wurden verworfen.</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>el servidor JACK ha rechazado un cliente nuevo</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>el servidor JACK ha rechazado un puerto de salida MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>el servidor JACK no ha iniciado nuestro cliente</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK no le ha conectado nuestro puerto</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1343,6 +1362,17 @@
     <message>
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusiones: una fila por elemento preguntado, una columna por elemento respondido</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>El sintetizador integrado ha recibido %1, que no es un mensaje MIDI (su primer byte debe ser 0x80 o más).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>El sintetizador integrado ha recibido más mensajes MIDI a la vez de los que puede tomar; algunos se han descartado.</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>le serveur JACK a refusé un nouveau client</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>le serveur JACK a refusé un port de sortie MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>le serveur JACK n&apos;a pas démarré notre client</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK n&apos;y a pas connecté notre port</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1343,6 +1362,17 @@
     <message>
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusions : une ligne par élément demandé, une colonne par élément répondu</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Le synthétiseur intégré a reçu %1, qui n&apos;est pas un message MIDI (son premier octet doit valoir 0x80 ou plus).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Le synthétiseur intégré a reçu plus de messages MIDI à la fois qu&apos;il ne peut en prendre ; certains ont été abandonnés.</translation>
     </message>
 </context>
 <context>

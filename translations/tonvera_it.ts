@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>il server JACK ha rifiutato un nuovo client</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>il server JACK ha rifiutato una porta di uscita MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>il server JACK non ha avviato il nostro client</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK non vi ha collegato la nostra porta</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1343,6 +1362,17 @@
     <message>
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusioni: una riga per voce chiesta, una colonna per voce risposta</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Il sintetizzatore integrato ha ricevuto %1, che non è un messaggio MIDI (il suo primo byte deve essere 0x80 o più).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Il sintetizzatore integrato ha ricevuto più messaggi MIDI insieme di quanti ne possa prendere; alcuni sono stati scartati.</translation>
     </message>
 </context>
 <context>

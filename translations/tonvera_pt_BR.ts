@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>o servidor JACK recusou um novo cliente</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>o servidor JACK recusou uma porta de saída MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>o servidor JACK não iniciou nosso cliente</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>o JACK não conectou nossa porta a ela</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1343,6 +1362,17 @@
     <message>
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusões: uma linha por item perguntado, uma coluna por item respondido</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>O sintetizador embutido recebeu %1, que não é uma mensagem MIDI (seu primeiro byte deve ser 0x80 ou mais).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>O sintetizador embutido recebeu mais mensagens MIDI de uma vez do que consegue receber; algumas foram descartadas.</translation>
     </message>
 </context>
 <context>
