@@ -2,6 +2,8 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
+
 std::optional<ShortMessage> SequencerEvent::message(const snd_seq_event &ev)
 {
     switch (ev.type) {
@@ -21,7 +23,9 @@ std::optional<ShortMessage> SequencerEvent::message(const snd_seq_event &ev)
         return ShortMessage::channelMessage(
             ShortMessage::ChannelPressure, ev.data.control.channel, ev.data.control.value);
     case SND_SEQ_EVENT_PITCHBEND: {
-        const int value = ev.data.control.value + 8192;
+        // The client may have written any int: beyond the bend's range it is
+        // held at the ends, where adding the centre could overflow.
+        const int value = std::clamp(ev.data.control.value, -8192, 8191) + 8192;
         return ShortMessage::channelMessage(
             ShortMessage::PitchBend, ev.data.control.channel, value & 0x7F, value >> 7 & 0x7F);
     }
