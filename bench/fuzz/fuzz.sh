@@ -19,8 +19,8 @@ targets=("$@")
 out="${OUT:-$(mktemp -d /tmp/tonvera-fuzz-run-XXXXXX)}"
 libfuzzer=no
 grep -q '^TONVERA_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null && libfuzzer=yes
-# The leaks of third-party libraries the tests know of are not ours.
-export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+# The leaks of third-party libraries the targets reach are not ours.
+export LSAN_OPTIONS="suppressions=$here/fuzz/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=0}"
 export QT_QPA_PLATFORM=offscreen JACK_NO_START_SERVER=1
 
