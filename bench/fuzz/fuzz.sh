@@ -36,8 +36,10 @@ run_driver() { # target folder log
   local seed=1 end=$((SECONDS + seconds))
   : >"$3"
   while [ $SECONDS -lt $end ]; do
-    "$build/fuzz/$1" --seed "$seed" --keep-last "$2/last-input" >>"$3" 2>&1 || {
-      cp "$2/last-input" "$2/failed-seed-$seed"
+    # The same seed gives the same inputs: a failed one is run again to
+    # keep the input that failed, which writing every input would slow.
+    "$build/fuzz/$1" --seed "$seed" >>"$3" 2>&1 || {
+      "$build/fuzz/$1" --seed "$seed" --keep-last "$2/failed-seed-$seed" >/dev/null 2>&1
       return 1
     }
     seed=$((seed + 1))
