@@ -7,6 +7,7 @@
 #include "exercises/chords/ChordRecogniser.h"
 #include "exercises/chords/ChordsState.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -19,13 +20,18 @@ enum Preset { AllTypes, NoTypes, TriadTypes, MainTypes };
 CatalogueFrame::Description catalogueDescription()
 {
     QStringList names;
-    for (const ChordType &type : ChordCatalogue::all())
+    QStringList spoken;
+    for (const ChordType &type : ChordCatalogue::all()) {
         names << QString::fromLatin1(type.name);
+        spoken << QStringLiteral("%1: %2").arg(
+            names.back(), QCoreApplication::translate("ChordCatalogue", type.spoken));
+    }
     return {.frame = "Frame1",
         .caption = QStringLiteral("Chords"),
         .boxes = "chord",
         .captions = names,
         .buttons = "playchord",
+        .spokenNames = spoken,
         .columns = 2,
         .presets = ChordCatalogue::presets()};
 }
