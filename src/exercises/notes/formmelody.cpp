@@ -80,8 +80,11 @@ void formmelody::buildOctavesFrame()
                                     .presets = NotePreset::octaves(),
                                     .presetPanel = "Picture1"},
         this);
-    for (int k = 0; k < NotePool::octaveCount; ++k)
+    for (int k = 0; k < NotePool::octaveCount; ++k) {
         octave[static_cast<std::size_t>(k)] = Frame1->box(k);
+        // Read alone, as a screen reader reads it, "1st" says too little.
+        Frame1->box(k)->setAccessibleName(tr("%1 octave").arg(NoteNames::octaveCaption(k)));
+    }
     Command16 = Frame1->presetButton(0);
     Command17 = Frame1->presetButton(1);
     Command18 = Frame1->presetButton(2);
