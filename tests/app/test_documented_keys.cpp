@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -82,6 +84,13 @@ QSet<QString> programKeys()
         QWidget *exercise = app.window.exerciseWindow(i);
         QTest::keyClick(exercise, Qt::Key_T);
         keys += widgetKeys(&app.window);
+        // The frame that holds the exercise in the client area has the
+        // keys of Qt's window menu.
+        for (const QMdiSubWindow *frame : app.window.mdiArea->subWindowList())
+            for (const QAction *action : frame->systemMenu()->actions())
+                if (action->isEnabled())
+                    for (const QKeySequence &key : action->shortcuts())
+                        keys << named(key);
     }
     // What the dialogs and the statistics window take from Qt's own rules
     // or handle themselves: closing, and the default button.
