@@ -1,5 +1,7 @@
 #include "app/LauncherButton.h"
 
+#include "ui/AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -29,20 +31,11 @@ private:
     QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
 };
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("LauncherButton") && object && object->isWidgetType())
-        return new AccessibleLauncherButton(static_cast<QToolButton *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 LauncherButton::LauncherButton(QWidget *parent) : QToolButton(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    AccessibleFactory::add(staticMetaObject.className(), [](QWidget *widget) -> QAccessibleInterface * {
+        return new AccessibleLauncherButton(static_cast<QToolButton *>(widget));
+    });
 }

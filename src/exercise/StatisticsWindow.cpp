@@ -2,8 +2,8 @@
 
 #include "exercise/ReadableColours.h"
 #include "exercise/RunStatistics.h"
+#include "ui/AccessibleFactory.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
@@ -49,15 +49,6 @@ QTableView *makeTable(QWidget *parent, const char *name, const QString &accessib
     view->setTabKeyNavigation(false);
     view->verticalHeader()->hide();
     return view;
-}
-
-// Screen readers meet the statistics as a window of their own, as they are
-// on screen, not as a pane of the exercise.
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("StatisticsWindow") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    return nullptr;
 }
 
 bool sameShape(const QStandardItemModel *model, const StatisticsTables::Table &table)
@@ -107,11 +98,10 @@ StatisticsWindow::StatisticsWindow(
       summaryModel_(new QStandardItemModel(this)), confusionModel_(new QStandardItemModel(this)),
       refreshTimer_(new QTimer(this))
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    // Screen readers meet the statistics as a window of their own, as they
+    // are on screen, not as a pane of the exercise.
+    AccessibleFactory::add(staticMetaObject.className(),
+        [](QWidget *widget) -> QAccessibleInterface * { return new QAccessibleWidget(widget, QAccessible::Window); });
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
     connect(refreshTimer_, &QTimer::timeout, this, &StatisticsWindow::refresh);

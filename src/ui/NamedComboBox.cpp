@@ -1,5 +1,7 @@
 #include "ui/NamedComboBox.h"
 
+#include "ui/AccessibleFactory.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -51,20 +53,11 @@ private:
     QComboBox *box() const { return static_cast<QComboBox *>(widget()); }
 };
 
-QAccessibleInterface *accessibleFor(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("NamedComboBox") && object && object->isWidgetType())
-        return new AccessibleNamedComboBox(static_cast<QComboBox *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 NamedComboBox::NamedComboBox(QWidget *parent) : QComboBox(parent)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    AccessibleFactory::add(staticMetaObject.className(), [](QWidget *widget) -> QAccessibleInterface * {
+        return new AccessibleNamedComboBox(static_cast<QComboBox *>(widget));
+    });
 }
