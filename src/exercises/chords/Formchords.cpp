@@ -22,12 +22,12 @@ CatalogueFrame::Description catalogueDescription()
     QStringList names;
     QStringList spoken;
     for (const ChordType &type : ChordCatalogue::all()) {
-        names << QString::fromLatin1(type.name);
+        names << QCoreApplication::translate("ChordCatalogue", type.name);
         spoken << QStringLiteral("%1: %2").arg(
             names.back(), QCoreApplication::translate("ChordCatalogue", type.spoken));
     }
     return {.frame = "Frame1",
-        .caption = QStringLiteral("Chords"),
+        .caption = Formchords::tr("Chords"),
         .boxes = "chord",
         .captions = names,
         .buttons = "playchord",
@@ -106,7 +106,8 @@ bool Formchords::play(const std::vector<int> &notes, bool)
 QString Formchords::questionName() const
 {
     const char *type = ChordCatalogue::of(catalogueState.drawn).name;
-    return PitchNames::name(catalogueState.root()) + QLatin1Char(' ') + QString::fromLatin1(type);
+    return PitchNames::name(catalogueState.root()) + QLatin1Char(' ')
+        + QCoreApplication::translate("ChordCatalogue", type);
 }
 
 std::optional<ExerciseWindow::PlayedAnswer> Formchords::recognisePlayed(const std::vector<int> &notes) const
@@ -114,5 +115,5 @@ std::optional<ExerciseWindow::PlayedAnswer> Formchords::recognisePlayed(const st
     const int row = pickPlayedRow(ChordRecogniser::recognise(notes), catalogueState.drawn);
     if (row < 0)
         return std::nullopt;
-    return PlayedAnswer {row, QString::fromLatin1(ChordCatalogue::of(row).name)};
+    return PlayedAnswer {row, QCoreApplication::translate("ChordCatalogue", ChordCatalogue::of(row).name)};
 }
