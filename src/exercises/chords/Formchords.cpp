@@ -23,8 +23,9 @@ CatalogueFrame::Description catalogueDescription()
     QStringList spoken;
     for (const ChordType &type : ChordCatalogue::all()) {
         names << QCoreApplication::translate("ChordCatalogue", type.name);
-        spoken << QStringLiteral("%1: %2").arg(
-            names.back(), QCoreApplication::translate("ChordCatalogue", type.spoken));
+        // A language that names the type in a word already says it once.
+        const QString words = QCoreApplication::translate("ChordCatalogue", type.spoken);
+        spoken << (words == names.back() ? words : QStringLiteral("%1: %2").arg(names.back(), words));
     }
     return {.frame = "Frame1",
         .caption = Formchords::tr("Chords"),
