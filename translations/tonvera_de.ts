@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Abfragen: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antworten: %1</translation>
+    </message>
+</context>
+<context>
     <name>ChordCatalogue</name>
     <message>
         <source>maj</source>
@@ -137,6 +148,101 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>Dur mit großer Septime</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>Moll mit kleiner Septime</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>Dominantseptakkord mit Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>Dur mit Sexte</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>Moll mit Sexte</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>Dominantnonakkord</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>Moll mit None</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>vermindert</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>übermäßig</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>Dur mit großer Septime und None</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>Dominantseptakkord mit verminderter Quinte</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>Dominantseptakkord mit übermäßiger Quinte</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>Dominantseptakkord mit übermäßiger None</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>Dominantseptakkord mit kleiner None</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>Undezimakkord</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>Tredezimakkord</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Jede Taste jedes Fensters steht in der Handbuchseite: man tonvera
+Das Benutzerhandbuch öffnet sich in Tonvera mit F1 (Hilfe &gt; Benutzerhandbuch) und ist die Datei
+  %1
+</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1469,10 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>&amp;Verwechslungen: eine Zeile je gefragtem Eintrag, eine Spalte je gegebener Antwort</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Gezählt für diese Übung seit dem Start von Tonvera oder seit dem letzten Zurücksetzen. Der Wechsel zu einer anderen Übung und zurück behält diese Zahlen; nur der Punktestand im Rahmen „Test“ beginnt neu.</translation>
+    </message>
 </context>
 <context>
     <name>SynthSender</name>
@@ -1486,6 +1596,10 @@
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Das Benutzerhandbuch konnte nicht gelesen werden: %1 (%2). Es wird mit Tonvera installiert, aus doc/guide.md seiner Quellen.</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
 </context>
 <context>
     <name>formabout</name>
@@ -1508,6 +1622,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Benutzerhandbuch&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Ein C-Dur-Arpeggio auf einem Notensystem, jede Note über der Taste, die sie spielt, auf einer Klaviatur</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1699,26 @@
     <message>
         <source>N° of notes</source>
         <translation>Anzahl Noten</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Alle Noten</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Keine Noten</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 Oktave</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Alle Oktaven</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Keine Oktaven</translation>
     </message>
 </context>
 <context>

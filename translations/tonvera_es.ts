@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Preguntar: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Responder: %1</translation>
+    </message>
+</context>
+<context>
     <name>ChordCatalogue</name>
     <message>
         <source>maj</source>
@@ -137,6 +148,101 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>mayor</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>séptima de dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>séptima mayor</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>menor séptima</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>cuarta suspendida</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>séptima de dominante, cuarta suspendida</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sexta mayor</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>menor sexta</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>novena de dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>menor novena</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>disminuido</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>aumentado</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>novena mayor</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>séptima de dominante, quinta disminuida</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>séptima de dominante, quinta aumentada</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>séptima de dominante, novena aumentada</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>séptima de dominante, novena menor</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>oncena</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>trecena</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Cada tecla de cada ventana figura en la página de manual: man tonvera
+La guía del usuario se abre en Tonvera con F1 (Ayuda &gt; Guía del usuario) y es el archivo
+  %1
+</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1469,10 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusiones: una fila por elemento preguntado, una columna por elemento respondido</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Contado para este ejercicio desde que se inició Tonvera o desde su último reinicio. Pasar a otro ejercicio y volver conserva estas cuentas; solo la puntuación del marco Prueba empieza de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>SynthSender</name>
@@ -1486,6 +1596,10 @@
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>No se ha podido leer la guía del usuario: %1 (%2). Se instala con Tonvera, a partir del archivo doc/guide.md de sus fuentes.</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
 </context>
 <context>
     <name>formabout</name>
@@ -1508,6 +1622,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guía del usuario&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Un arpegio de do mayor en un pentagrama, cada nota sobre la tecla que la suena, en una franja de teclado</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1699,26 @@
     <message>
         <source>N° of notes</source>
         <translation>N.º de notas</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Todas las notas</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Ninguna nota</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 octava</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Todas las octavas</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Ninguna octava</translation>
     </message>
 </context>
 <context>

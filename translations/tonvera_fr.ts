@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Demander : %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Répondre : %1</translation>
+    </message>
+</context>
+<context>
     <name>ChordCatalogue</name>
     <message>
         <source>maj</source>
@@ -137,6 +148,101 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>majeur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>septième de dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>septième majeure</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>mineur septième</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>quarte suspendue</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>septième de dominante, quarte suspendue</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sixte majeure</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>mineur sixte</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>neuvième de dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>mineur neuvième</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminué</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>augmenté</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>neuvième majeure</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>septième de dominante, quinte diminuée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>septième de dominante, quinte augmentée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>septième de dominante, neuvième augmentée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>septième de dominante, neuvième mineure</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>onzième</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>treizième</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Toutes les touches de chaque fenêtre sont dans la page de manuel : man tonvera
+Le guide de l&apos;utilisateur s&apos;ouvre dans Tonvera par F1 (Aide &gt; Guide de l&apos;utilisateur) ; c&apos;est le fichier
+  %1
+</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1469,10 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusions : une ligne par élément demandé, une colonne par élément répondu</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Compté pour cet exercice depuis le démarrage de Tonvera ou depuis sa dernière remise à zéro. Passer à un autre exercice puis revenir garde ces comptes ; seul le score du cadre Test repart de zéro.</translation>
+    </message>
 </context>
 <context>
     <name>SynthSender</name>
@@ -1486,6 +1596,10 @@
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Le guide de l&apos;utilisateur n&apos;a pas pu être lu : %1 (%2). Il est installé avec Tonvera, à partir du fichier doc/guide.md de ses sources.</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>formabout</name>
@@ -1508,6 +1622,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guide de l&apos;utilisateur&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Un arpège de do majeur sur une portée, chaque note au-dessus de la touche qui la joue, sur une bande de clavier</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1699,26 @@
     <message>
         <source>N° of notes</source>
         <translation>Nombre de notes</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Toutes les notes</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Aucune note</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 octave</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Toutes les octaves</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Aucune octave</translation>
     </message>
 </context>
 <context>

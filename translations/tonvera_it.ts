@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Chiedere: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Rispondere: %1</translation>
+    </message>
+</context>
+<context>
     <name>ChordCatalogue</name>
     <message>
         <source>maj</source>
@@ -137,6 +148,101 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>maggiore</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>minore</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>settima di dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>settima maggiore</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>minore settima</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>quarta sospesa</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>settima di dominante, quarta sospesa</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sesta maggiore</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>minore sesta</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>nona di dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>minore nona</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminuito</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>eccedente</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>nona maggiore</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>settima di dominante, quinta diminuita</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>settima di dominante, quinta eccedente</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>settima di dominante, nona eccedente</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>settima di dominante, nona minore</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>undicesima</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>tredicesima</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Ogni tasto di ogni finestra è nella pagina di manuale: man tonvera
+La guida utente si apre in Tonvera con F1 (Aiuto &gt; Guida utente) ed è il file
+  %1
+</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1469,10 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusioni: una riga per voce chiesta, una colonna per voce risposta</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Contato per questo esercizio dall&apos;avvio di Tonvera o dall&apos;ultimo azzeramento. Passare a un altro esercizio e tornare conserva questi conteggi; solo il punteggio del riquadro Test riparte da zero.</translation>
+    </message>
 </context>
 <context>
     <name>SynthSender</name>
@@ -1486,6 +1596,10 @@
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Non è stato possibile leggere la guida utente: %1 (%2). Viene installata con Tonvera, dal file doc/guide.md dei suoi sorgenti.</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida utente</translation>
+    </message>
 </context>
 <context>
     <name>formabout</name>
@@ -1508,6 +1622,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guida utente&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Un arpeggio di do maggiore su un pentagramma, ogni nota sopra il tasto che la suona, su una striscia di tastiera</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1699,26 @@
     <message>
         <source>N° of notes</source>
         <translation>N° di note</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Tutte le note</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Nessuna nota</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 ottava</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Tutte le ottave</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Nessuna ottava</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,17 @@
     </message>
 </context>
 <context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Perguntar: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Responder: %1</translation>
+    </message>
+</context>
+<context>
     <name>ChordCatalogue</name>
     <message>
         <source>maj</source>
@@ -137,6 +148,101 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>maior</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>sétima da dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>sétima maior</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>menor com sétima</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>quarta suspensa</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>sétima da dominante, quarta suspensa</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sexta maior</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>menor com sexta</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>nona da dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>menor com nona</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminuto</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>aumentado</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>nona maior</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>sétima da dominante, quinta diminuta</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>sétima da dominante, quinta aumentada</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>sétima da dominante, nona aumentada</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>sétima da dominante, nona menor</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>décima primeira</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>décima terceira</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Cada tecla de cada janela está na página de manual: man tonvera
+O guia do usuário abre no Tonvera com F1 (Ajuda &gt; Guia do usuário) e é o arquivo
+  %1
+</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1469,10 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusões: uma linha por item perguntado, uma coluna por item respondido</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Contado para este exercício desde que o Tonvera começou ou desde o último zeramento. Mudar para outro exercício e voltar mantém estas contagens; só a pontuação do quadro Teste recomeça.</translation>
+    </message>
 </context>
 <context>
     <name>SynthSender</name>
@@ -1486,6 +1596,10 @@
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Não foi possível ler o guia do usuário: %1 (%2). Ele é instalado com o Tonvera, a partir do arquivo doc/guide.md das suas fontes.</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guia do usuário</translation>
+    </message>
 </context>
 <context>
     <name>formabout</name>
@@ -1508,6 +1622,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guia do usuário&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Um arpejo de dó maior numa pauta, cada nota sobre a tecla que a toca, numa faixa de teclado</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1699,26 @@
     <message>
         <source>N° of notes</source>
         <translation>N.º de notas</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Todas as notas</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Nenhuma nota</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 oitava</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Todas as oitavas</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Nenhuma oitava</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/UserGuide.h"
 #include "midi/synth/SoundFontLocator.h"
 
 #include <QCommandLineParser>
@@ -86,7 +87,11 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         outcome.exitStatus = EXIT_SUCCESS;
-        outcome.output = parser.helpText();
+        outcome.output = parser.helpText()
+            + QCoreApplication::translate("CommandLine",
+                "\nEvery key of every window is listed in the manual page: man tonvera\n"
+                "The user guide opens in Tonvera with F1 (Help > User guide), and is the file\n  %1\n")
+                  .arg(UserGuide::path());
         return outcome;
     }
     if (parser.isSet(version)) {

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/UserGuide.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -78,8 +79,11 @@ private slots:
     {
         const CommandLine::Outcome outcome = CommandLine::parse({"tonvera", "--help"});
         QCOMPARE(outcome.exitStatus.value_or(-1), 0);
-        for (const char *option : {"--help", "--version", "--soundfont <FILE>", "TONVERA_SOUNDFONT"})
+        // The help names where the rest is told: the manual page and the guide.
+        for (const char *option : {"--help", "--version", "--soundfont <FILE>", "TONVERA_SOUNDFONT", "man tonvera",
+                 "F1", "Help > User guide"})
             QVERIFY2(outcome.output.contains(option), option);
+        QVERIFY(outcome.output.contains(UserGuide::path()));
         QVERIFY(!outcome.output.contains("platform"));
     }
 
