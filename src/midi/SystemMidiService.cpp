@@ -87,12 +87,14 @@ std::string SystemMidiService::synthesizerDetail()
     std::string output = synth_.audioOutputState();
     if (output.empty())
         return detail;
-    // How the output plays, so that a user who hears clicks sees why.
+    // How the output plays, so that a user who hears clicks, or notes out of
+    // time, sees why.
     if (!synth_.audioOutputName().empty()) {
         const std::string priority = synth_.audioPriority();
-        const int underruns = synth_.timing().underruns;
-        output += " (" + (priority.empty() ? "" : priority + ", ") + std::to_string(underruns)
-            + (underruns == 1 ? " underrun)" : " underruns)");
+        const SynthEngine::Timing timing = synth_.timing();
+        output += " (" + (priority.empty() ? "" : priority + ", ") + std::to_string(timing.underruns)
+            + (timing.underruns == 1 ? " underrun, " : " underruns, ") + std::to_string(timing.lateNotes)
+            + (timing.lateNotes == 1 ? " late note)" : " late notes)");
     }
     return detail + "\n" + output;
 }

@@ -29,11 +29,15 @@ double hzOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 } // namespace
 
+Q_DECLARE_METATYPE(SoundServerKind)
+
 class TestSynthReconnect : public QObject {
     Q_OBJECT
 
 private slots:
     void noSoundServerAtStart();
+    void noSessionManager();
+    void serverGoneAndBackDuringAScale_data();
     void serverGoneAndBackDuringAScale();
 };
 
@@ -73,12 +77,58 @@ void TestSynthReconnect::noSoundServerAtStart()
     QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
 }
 
-void TestSynthReconnect::serverGoneAndBackDuringAScale()
+// PipeWire without its session manager takes the stream and connects it to
+// nothing, which from here looks like a server that does not answer: the one
+// box says what is missing instead.
+void TestSynthReconnect::noSessionManager()
 {
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
     qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    PulseRig rig;
+    const PulseRig rig(SoundServerKind::pipeWire(256, false));
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    SynthEngine synth({small}, SynthEngine::Output::Audio);
+    SynthEngine::AudioConfig config = synth.audioConfig();
+    config.order = {SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack};
+    synth.setAudioConfig(config);
+    SystemPorts ports;
+    SystemMidiService service(synth, ports);
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(1, 24, 0, 0);
+    midi.NoteOn(1, 60, 100);
+    QVERIFY(midi.MidiIsOpen);
+    QVERIFY(synth.audioOutputName().empty());
+    QCOMPARE(boxes.texts().size(), std::size_t(1));
+    const QString text = QString::fromStdString(boxes.texts()[0]);
+    for (const char *part : {"took the stream but connected it to no output", "session manager (WirePlumber)",
+             "systemctl --user start wireplumber", "JACK", "by itself"})
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY2(!text.contains("does not answer"), qPrintable(text));
+}
+
+void TestSynthReconnect::serverGoneAndBackDuringAScale_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+    QTest::addColumn<QString>("server"); // as the settings window names it
+
+    QTest::newRow("PulseAudio") << SoundServerKind {} << "PulseAudio";
+    QTest::newRow("PipeWire") << SoundServerKind::pipeWire(256) << "PipeWire (through its PulseAudio service)";
+    // clang-format on
+}
+
+void TestSynthReconnect::serverGoneAndBackDuringAScale()
+{
+    QFETCH(SoundServerKind, kind);
+    QFETCH(QString, server);
+
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    PulseRig rig(kind);
     if (!rig.unavailable().empty())
         QSKIP(rig.unavailable().c_str());
 
@@ -137,6 +187,11 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
         }
     }
     QVERIFY2(firstHeard >= 0, "the synthesizer did not connect again");
+    // The settings window names the server and how the output keeps time.
+    const QString detail = QString::fromStdString(service.synthesizerDetail());
+    const QRegularExpression state(
+        "\\nAudio output: " + QRegularExpression::escape(server) + " \\((.+, )?\\d+ underruns?, \\d+ late notes?\\)$");
+    QVERIFY2(state.match(detail).hasMatch(), qPrintable(detail));
     for (int i = 0; i < 3; ++i)
         playNote();
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));

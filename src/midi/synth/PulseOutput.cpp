@@ -4,6 +4,7 @@
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/introspect.h>
 #include <pulse/mainloop-api.h>
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
@@ -59,15 +60,16 @@ pa_buffer_attr attributesOf(const AdaptiveBuffer::Size &buffer)
 } // namespace
 
 std::unique_ptr<PulseOutput> PulseOutput::open(double sampleRate, const Buffer &buffer, bool realtime,
-    std::chrono::steady_clock::time_point deadline, std::string &error, bool &noAnswer)
+    std::chrono::steady_clock::time_point deadline, std::string &error, Stall &stall)
 {
     std::unique_ptr<PulseOutput> output(new PulseOutput(sampleRate, buffer));
-    noAnswer = false;
+    stall = Stall::None;
     output->startTimeLimit(deadline);
     const bool connected = output->connect(realtime, error);
     output->stopTimeLimit();
     if (!connected) {
-        noAnswer = output->timedOut_;
+        if (output->timedOut_)
+            stall = output->unlinked_ ? Stall::Stream : Stall::Server;
         return nullptr;
     }
     return output;
@@ -242,7 +244,13 @@ bool PulseOutput::waitUntilReady(std::string &error)
 {
     for (;;) {
         if (timedOut_) {
-            error = "the sound server does not answer";
+            // PipeWire's pulse service answers the stream only once its
+            // session manager has linked it to an output: a server that
+            // answered everything before did not hang.
+            unlinked_ = stream_ && pa_context_get_state(context_) == PA_CONTEXT_READY
+                && pa_stream_get_state(stream_) == PA_STREAM_CREATING && onPipeWire();
+            error = unlinked_ ? "the sound server took the stream but connected it to no output"
+                              : "the sound server does not answer";
             return false;
         }
         const pa_context_state_t context = pa_context_get_state(context_);
@@ -325,6 +333,26 @@ void PulseOutput::flush()
 void PulseOutput::attach() { start(*detached_, idleSeconds_); }
 
 std::string PulseOutput::name() const { return "PulseAudio"; }
+
+bool PulseOutput::onPipeWire() const
+{
+    return serverNamed_.load(std::memory_order_acquire) && serverName_.find("PipeWire") != std::string::npos;
+}
+
+// PipeWire's pulse service calls itself "PulseAudio (on PipeWire 0.3.65)".
+std::string PulseOutput::serverName() const
+{
+    return onPipeWire() ? "PipeWire (through its PulseAudio service)" : "PulseAudio";
+}
+
+void PulseOutput::serverTold(pa_context *, const pa_server_info *info, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (!info || !info->server_name || output->serverNamed_.load())
+        return;
+    output->serverName_ = info->server_name;
+    output->serverNamed_.store(true, std::memory_order_release);
+}
 
 std::string PulseOutput::priority() const { return priority_.load().text(); }
 
@@ -484,6 +512,9 @@ void PulseOutput::applyBuffer(const AdaptiveBuffer::Size &size)
 void PulseOutput::contextChanged(pa_context *context, void *self)
 {
     auto *output = static_cast<PulseOutput *>(self);
+    // Asked ahead of the stream, whose answer then comes after this one.
+    if (pa_context_get_state(context) == PA_CONTEXT_READY)
+        release(pa_context_get_server_info(context, &PulseOutput::serverTold, self));
     if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && !output->failed_.load()) {
         output->failure_
             = std::string("the sound server closed the connection (") + pa_strerror(pa_context_errno(context)) + ")";
