@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -96,8 +97,16 @@ int main(int argc, char **argv)
     int afterIdle = 5;
     bool verbose = false;
     double longestPause = 0.6;
+    SoundServerKind server;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
+            const std::optional<SoundServerKind> kind = SoundServerKind::parse(argv[++i]);
+            if (!kind) {
+                std::fprintf(stderr, "--server: pulse, or pipewire-QUANTUM (pipewire-256, pipewire-1024)\n");
+                return 2;
+            }
+            server = *kind;
+        } else if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
             pressCount = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--after-idle") == 0 && i + 1 < argc)
             afterIdle = std::max(0, std::atoi(argv[++i]));
@@ -107,7 +116,7 @@ int main(int argc, char **argv)
             verbose = true;
     }
 
-    PulseRig rig;
+    PulseRig rig(server);
     // Another program's stream and the recording start first: a null sink
     // with nothing attached renders ahead and would delay a new stream's
     // start by seconds (see SilentStream).
@@ -115,6 +124,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
+    std::printf("Sound server: %s (%s)\n", server.name().c_str(), rig.server().serverName().c_str());
     MonitorRecorder &recorder = rig.recorder();
 
     // As the program starts: device 0, the built-in synthesizer, and its
@@ -276,7 +286,7 @@ int main(int argc, char **argv)
                 "%zu message boxes\n",
         examined * 1000, gaps, clicks, missed, program.boxes.boxes.size());
     std::printf("Synthesizer timing: send to sound %.1f ms for every message, buffer settled at %d frames after "
-                "%d underruns, %ld late messages\n",
-        timing.offsetMs, timing.bufferFrames, timing.underruns, timing.lateMessages);
+                "%d underruns, %ld late messages, %ld notes placed late\n",
+        timing.offsetMs, timing.bufferFrames, timing.underruns, timing.lateMessages, timing.lateNotes);
     return 0;
 }

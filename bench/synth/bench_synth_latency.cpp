@@ -272,7 +272,7 @@ int main(int argc, char **argv)
         playingTime = Clock::now() - t0;
     }
     const std::vector<WakeLateness::Thread> waits = lateness->stop();
-    const int underrunsPlaying = engine.timing().underruns;
+    const SynthEngine::Timing playing = engine.timing();
 
     // Idle: nothing sounds, the synthesizer stays open. First the stream is
     // corked, then let go.
@@ -387,8 +387,9 @@ int main(int argc, char **argv)
     }
 
     std::printf("Pulse sink while playing: %s\n", sinkLatency.c_str());
-    std::printf(
-        "Underruns while playing: %d; waits for a CPU once woken, worst (over 2 / over 4 ms):", underrunsPlaying);
+    std::printf("Underruns while playing: %d, notes placed late %ld; waits for a CPU once woken, worst (over 2 / over "
+                "4 ms):",
+        playing.underruns, playing.lateNotes);
     for (const WakeLateness::Thread &thread : waits)
         std::printf(" %s %.2f ms (%d / %d);", thread.name.c_str(), thread.worstMs, thread.over2ms, thread.over4ms);
     std::printf("%s\n", options.serverRealtime ? " the server's main thread real-time" : "");
