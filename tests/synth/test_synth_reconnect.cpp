@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -35,21 +36,50 @@ class TestSynthReconnect : public QObject {
     Q_OBJECT
 
 private slots:
-    void noSoundServerAtStart();
-    void noSessionManager();
+    void noOutputAtStart_data();
+    void noOutputAtStart();
     void serverGoneAndBackDuringAScale_data();
     void serverGoneAndBackDuringAScale();
 };
 
-// No sound server at start: one box naming what was tried and what to do,
-// then none for the notes played and "Stop noise!", the device open all along.
-void TestSynthReconnect::noSoundServerAtStart()
+void TestSynthReconnect::noOutputAtStart_data()
 {
+    // clang-format off
+    QTest::addColumn<bool>("pipeWireAlone"); // else no sound server at all
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("saysNot");
+
+    QTest::newRow("no sound server") << false
+        << QStringList {"PulseAudio", "JACK", "by itself", "Options"} << QStringList {};
+    // PipeWire takes the stream and connects it to nothing, which from here
+    // looks like a server that does not answer.
+    QTest::newRow("PipeWire without its session manager") << true
+        << QStringList {"took the stream but connected it to no output", "session manager (WirePlumber)",
+                        "systemctl --user start wireplumber", "JACK", "by itself"}
+        << QStringList {"does not answer"};
+    // clang-format on
+}
+
+// No audio output at start: one box naming what was tried and what to do,
+// then none for the notes played and "Stop noise!", the device open all along.
+void TestSynthReconnect::noOutputAtStart()
+{
+    QFETCH(bool, pipeWireAlone);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, saysNot);
+
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
     qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    std::optional<PulseRig> rig;
     const QByteArray pulse = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
+    if (pipeWireAlone) {
+        rig.emplace(SoundServerKind::pipeWire(256, false));
+        if (!rig->unavailable().empty())
+            QSKIP(rig->unavailable().c_str());
+    } else {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
+    }
     SynthEngine synth({small}, SynthEngine::Output::Audio);
     SynthEngine::AudioConfig config = synth.audioConfig();
     config.order = {SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack};
@@ -66,47 +96,20 @@ void TestSynthReconnect::noSoundServerAtStart()
     midi.ToggleMidiOut();
     midi.SelectInstrument(1, 24, 0, 0);
     midi.NoteOn(1, 60, 100);
-    if (pulse.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", pulse);
+    if (!pipeWireAlone) {
+        if (pulse.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", pulse);
+    }
     QVERIFY(midi.MidiIsOpen);
-    QCOMPARE(boxes.texts().size(), std::size_t(1));
-    for (const char *part : {"PulseAudio", "JACK", "by itself", "Options"})
-        QVERIFY2(boxes.texts()[0].find(part) != std::string::npos, boxes.texts()[0].c_str());
-    QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
-}
-
-// PipeWire without its session manager takes the stream and connects it to
-// nothing, which from here looks like a server that does not answer: the one
-// box says what is missing instead.
-void TestSynthReconnect::noSessionManager()
-{
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    const PulseRig rig(SoundServerKind::pipeWire(256, false));
-    if (!rig.unavailable().empty())
-        QSKIP(rig.unavailable().c_str());
-    SynthEngine synth({small}, SynthEngine::Output::Audio);
-    SynthEngine::AudioConfig config = synth.audioConfig();
-    config.order = {SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack};
-    synth.setAudioConfig(config);
-    SystemPorts ports;
-    SystemMidiService service(synth, ports);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
-    midi.ToggleMidiOut();
-    midi.SelectInstrument(1, 24, 0, 0);
-    midi.NoteOn(1, 60, 100);
-    QVERIFY(midi.MidiIsOpen);
-    QVERIFY(synth.audioOutputName().empty());
     QCOMPARE(boxes.texts().size(), std::size_t(1));
     const QString text = QString::fromStdString(boxes.texts()[0]);
-    for (const char *part : {"took the stream but connected it to no output", "session manager (WirePlumber)",
-             "systemctl --user start wireplumber", "JACK", "by itself"})
+    for (const QString &part : says)
         QVERIFY2(text.contains(part), qPrintable(text));
-    QVERIFY2(!text.contains("does not answer"), qPrintable(text));
+    for (const QString &part : saysNot)
+        QVERIFY2(!text.contains(part), qPrintable(text));
+    QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
 }
 
 void TestSynthReconnect::serverGoneAndBackDuringAScale_data()
