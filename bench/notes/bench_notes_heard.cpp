@@ -124,7 +124,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
-    std::printf("Sound server: %s (%s)\n", server.name().c_str(), rig.server().serverName().c_str());
     MonitorRecorder &recorder = rig.recorder();
 
     // As the program starts: device 0, the built-in synthesizer, and its
@@ -156,9 +155,10 @@ int main(int argc, char **argv)
 
     const SynthEngine::AudioConfig config = program.synth.audioConfig();
     std::printf("Notes window, key press to note heard\n");
-    std::printf("Conditions: Qt %s, platform '%s', %u cores, private PulseAudio server, null sink at %.0f Hz "
+    std::printf("Conditions: Qt %s, platform '%s', %u cores, private %s server (%s), null sink at %.0f Hz "
                 "recorded from its monitor in 2 ms fragments\n",
-        qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), rate);
+        qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
+        server.name().c_str(), rig.server().serverName().c_str(), rate);
     std::printf("%s\n", program.conditions().c_str());
 
     PauseWithEvents(1.0);

@@ -121,7 +121,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
     }
-    std::printf("Sound server: %s (%s)\n", options.server.name().c_str(), rig.server().serverName().c_str());
     std::map<int, NoteOnsets::Reference> references;
     for (int key : keys)
         references[key] = NoteOnsets::referenceOf(options.soundFont, piano, key, 0.1);
@@ -139,9 +138,10 @@ int main(int argc, char **argv)
         return 1;
     }
     const auto &c = options.config;
-    std::printf("Conditions: %u cores, %d busy processes, private PulseAudio server with a null sink at %.0f Hz "
+    std::printf("Conditions: %u cores, %d busy processes, private %s server (%s) with a null sink at %.0f Hz "
                 "recorded from its monitor, another client playing silence at 40 ms\n",
-        std::thread::hardware_concurrency(), options.stress, rate);
+        std::thread::hardware_concurrency(), options.stress, options.server.name().c_str(),
+        rig.server().serverName().c_str(), rate);
     const double letGoPause = PulseOutput::releaseSeconds + 1.5;
     std::printf("SoundFont %s; output %s; PulseAudio buffer %d (request %d) growing up to %d frames; "
                 "%d groups of %d piano notes per pace, each after %.1f s of silence, every %d%s after %.1f s\n",
