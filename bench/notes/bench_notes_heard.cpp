@@ -99,14 +99,9 @@ int main(int argc, char **argv)
     double longestPause = 0.6;
     SoundServerKind server;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
-            const std::optional<SoundServerKind> kind = SoundServerKind::parse(argv[++i]);
-            if (!kind) {
-                std::fprintf(stderr, "--server: pulse, or pipewire-QUANTUM (pipewire-256, pipewire-1024)\n");
-                return 2;
-            }
-            server = *kind;
-        } else if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc && SoundServerKind::parse(argv[i + 1]))
+            server = *SoundServerKind::parse(argv[++i]);
+        else if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
             pressCount = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--after-idle") == 0 && i + 1 < argc)
             afterIdle = std::max(0, std::atoi(argv[++i]));

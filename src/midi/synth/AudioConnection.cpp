@@ -35,7 +35,7 @@ bool connectPulse(
     if (stall == PulseOutput::Stall::Server)
         why = "the sound server " + noReply();
     else if (stall == PulseOutput::Stall::Stream)
-        why += " (within " + ReportText::seconds(AudioWait::answerTime) + ")";
+        why += " within " + ReportText::seconds(AudioWait::answerTime);
     return false;
 }
 
@@ -186,8 +186,8 @@ std::string AudioConnection::failureText() const
                                  "meanwhile are not heard. To play through a MIDI port instead, choose it in "
                                  "Options.";
     if (streamUnlinked) {
-        return "The built-in synthesizer could not open an audio output: the sound server connected it to "
-               "no output. Tried:"
+        return "The built-in synthesizer could not open an audio output: the sound server took its stream "
+               "but connected it to no output. Tried:"
             + ReportText::lines(tried)
             + "\nThe sound server (PipeWire) took the stream but connected it to no output: is its session "
               "manager (WirePlumber) running? Start it (for example with \"systemctl --user start "
