@@ -66,9 +66,10 @@ public:
     // (SIGCONT): a stopped server still accepts connections but never
     // answers.
     void setStopped(bool stopped) const;
-    // Holds up the server's main thread alone (it passes the clients' audio
-    // to the sinks and their requests back), while its sinks play on and run
-    // dry: a dropout as a busy machine makes one. False when this process may
+    // Holds up the main thread alone of the process that speaks to clients
+    // (it passes their audio on to the sinks, or to PipeWire's graph, and
+    // their requests back), while the sinks play on and run dry: a dropout
+    // as a busy machine makes one. False when this process may
     // not trace its child here. The thread runs on at releaseMainThread(),
     // or when the server ends.
     bool holdMainThread();

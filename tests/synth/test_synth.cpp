@@ -132,7 +132,9 @@ private slots:
     void playsThroughPulseAudio();
     void sequenceThroughPulseAudio_data();
     void sequenceThroughPulseAudio();
+    void dropoutMovesNoNote_data();
     void dropoutMovesNoNote();
+    void stoppedSoundServer_data();
     void stoppedSoundServer();
 
 private:
@@ -1041,11 +1043,23 @@ void TestSynth::sequenceThroughPulseAudio()
 // stopped process): the open gives up on it by its own deadline, says so, and
 // does not meet the same server again through ALSA's PulseAudio plugin. Once
 // the server runs again, the next open plays through it.
+void TestSynth::stoppedSoundServer_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+
+    QTest::newRow("PulseAudio") << SoundServerKind {};
+    QTest::newRow("PipeWire") << SoundServerKind::pipeWire(256);
+    // clang-format on
+}
+
 void TestSynth::stoppedSoundServer()
 {
+    QFETCH(SoundServerKind, kind);
+
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
-    const PulseRig rig;
+    const PulseRig rig(kind);
     if (!rig.unavailable().empty())
         QSKIP(rig.unavailable().c_str());
     const PrivatePulseServer &server = rig.server();
@@ -1081,9 +1095,21 @@ void TestSynth::stoppedSoundServer()
 // meanwhile, but no note is heard late: neither that one (it is cut where it
 // was due, or comes on time) nor any after it. A stream that waited for its
 // data instead would play the note about the hold's length late.
+void TestSynth::dropoutMovesNoNote_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+
+    QTest::newRow("PulseAudio") << SoundServerKind {};
+    QTest::newRow("PipeWire") << SoundServerKind::pipeWire(256);
+    // clang-format on
+}
+
 void TestSynth::dropoutMovesNoNote()
 {
-    const std::unique_ptr<PulseRig> rig = listeningRig();
+    QFETCH(SoundServerKind, kind);
+
+    const std::unique_ptr<PulseRig> rig = listeningRig(kind);
     if (!rig)
         return;
     // Claves: a sharp attack, down to a fifth of its peak 10 ms later, and
