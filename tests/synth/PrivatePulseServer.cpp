@@ -189,7 +189,7 @@ void PrivatePulseServer::startPipeWire(int sampleRate)
     const pid_t pipeWire = spawn({"pipewire"}, "pipewire");
     if (!awaitFile(pipeWire, folder_ + "/pipewire-0", "pipewire"))
         return;
-    if (kind_.sessionManager && spawn({"wireplumber"}, "wireplumber") < 0)
+    if (kind_.sessionManager && (sessionManager_ = spawn({"wireplumber"}, "wireplumber")) < 0)
         return;
     pid_ = spawn({"pipewire-pulse"}, "pipewire-pulse");
     awaitFile(pid_, socket_, "pipewire-pulse");
@@ -374,6 +374,16 @@ double PrivatePulseServer::cpuSeconds() const
                 ticks += std::stod(field);
     }
     return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+void PrivatePulseServer::stopSessionManager()
+{
+    if (sessionManager_ <= 0)
+        return;
+    kill(sessionManager_, SIGTERM);
+    waitpid(sessionManager_, nullptr, 0);
+    processes_.erase(std::find(processes_.begin(), processes_.end(), sessionManager_));
+    sessionManager_ = -1;
 }
 
 void PrivatePulseServer::setStopped(bool stopped) const

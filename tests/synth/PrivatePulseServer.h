@@ -74,6 +74,9 @@ public:
     // or when the server ends.
     bool holdMainThread();
     void releaseMainThread();
+    // Ends PipeWire's session manager, as when it crashes: a stream made
+    // from then on is connected to nothing.
+    void stopSessionManager();
     // CPU seconds the server's processes have used so far.
     double cpuSeconds() const;
 
@@ -93,6 +96,7 @@ private:
     std::vector<std::string> environment_;
     std::vector<pid_t> processes_; // in the order started
     pid_t pid_ = -1; // the one that speaks to clients
+    pid_t sessionManager_ = -1;
     bool running_ = false;
     bool held_ = false;
     int heldSignal_ = 0; // a signal that came while held, passed on at release

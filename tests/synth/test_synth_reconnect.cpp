@@ -38,6 +38,7 @@ class TestSynthReconnect : public QObject {
 private slots:
     void noOutputAtStart_data();
     void noOutputAtStart();
+    void sessionManagerGone();
     void serverGoneAndBackDuringAScale_data();
     void serverGoneAndBackDuringAScale();
 };
@@ -110,6 +111,46 @@ void TestSynthReconnect::noOutputAtStart()
     for (const QString &part : saysNot)
         QVERIFY2(!text.contains(part), qPrintable(text));
     QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
+}
+
+// PipeWire's session manager ends while the output has let go of its stream
+// after a silence: the stream the next note makes is connected to nothing,
+// and one box says why, where the notes would otherwise go unheard without
+// a word.
+void TestSynthReconnect::sessionManagerGone()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    PulseRig rig(SoundServerKind::pipeWire(256));
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    SynthEngine synth({small}, SynthEngine::Output::Audio);
+    PulseRig::playThroughPulseAudioOnly(synth);
+    SystemPorts ports;
+    SystemMidiService service(synth, ports);
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(1, 24, 0, 0);
+    QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
+    midi.NoteOn(1, 60, 100);
+    const auto letGo = Clock::now() + std::chrono::seconds(30);
+    while (rig.server().playbackStreams().connected != 0 && Clock::now() < letGo)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    QCOMPARE(rig.server().playbackStreams().connected, 0);
+
+    rig.server().stopSessionManager();
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    for (int note = 60; boxes.boxes.empty() && Clock::now() < until; note = note < 72 ? note + 1 : 60) {
+        midi.NoteOn(1, note, 100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    QCOMPARE(boxes.texts().size(), std::size_t(1));
+    const QString text = QString::fromStdString(boxes.texts()[0]);
+    for (const char *part : {"connected it to no output", "session manager, WirePlumber", "by itself"})
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY(midi.MidiIsOpen);
 }
 
 void TestSynthReconnect::serverGoneAndBackDuringAScale_data()

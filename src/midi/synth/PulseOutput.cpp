@@ -1,6 +1,8 @@
 #include "midi/synth/PulseOutput.h"
 
+#include "midi/audio/AudioWait.h"
 #include "midi/synth/RealtimePriority.h"
+#include "midi/synth/ReportText.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -218,7 +220,29 @@ void PulseOutput::reconnect()
     if (!connectStream(true, error) && !failed_.load()) {
         failure_ = "the sound server refused a new stream (" + error + ")";
         failed_.store(true, std::memory_order_release);
+        return;
     }
+    const pa_usec_t later = pa_rtclock_now()
+        + static_cast<pa_usec_t>(std::chrono::duration_cast<std::chrono::microseconds>(AudioWait::answerTime).count());
+    if (streamWatch_)
+        pa_context_rttime_restart(context_, streamWatch_, later);
+    else
+        streamWatch_ = pa_context_rttime_new(context_, later, &PulseOutput::newStreamLate, this);
+}
+
+// A new stream that is still not ready plays nothing, and never will while
+// PipeWire has no session manager to connect it: said, so that the user
+// learns why the notes are not heard.
+void PulseOutput::newStreamLate(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (!output->stream_ || pa_stream_get_state(output->stream_) != PA_STREAM_CREATING || output->failed_.load())
+        return;
+    output->failure_ = output->onPipeWire()
+        ? "the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, "
+          "running?)"
+        : "the sound server did not take a new stream within " + ReportText::seconds(AudioWait::answerTime);
+    output->failed_.store(true, std::memory_order_release);
 }
 
 // With the lock held, once the stream is corked after it has been silent
@@ -284,6 +308,8 @@ PulseOutput::~PulseOutput()
         pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop_);
         if (releaseTimer_)
             api->time_free(releaseTimer_);
+        if (streamWatch_)
+            api->time_free(streamWatch_);
         if (wake_)
             api->io_free(wake_);
         if (context_) {

@@ -113,11 +113,13 @@ private:
     static void audioWanted(pa_stream *stream, std::size_t bytes, void *self);
     static void woken(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *self);
     static void silentLong(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
+    static void newStreamLate(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
 
     pa_threaded_mainloop *loop_ = nullptr;
     pa_context *context_ = nullptr;
     pa_stream *stream_ = nullptr; // null once let go after a long silence
     pa_time_event *releaseTimer_ = nullptr;
+    pa_time_event *streamWatch_ = nullptr; // a new stream must be ready by then
     int wakeFd_ = -1; // a message came while corked
     pa_io_event *wake_ = nullptr;
     std::int64_t sinkLatencyNs_ = -1; // as last told, for a stream that has no timing yet
