@@ -1,0 +1,21 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>SystemMidiService</name>
+    <message numerus="yes">
+        <source>%n underrun(s)</source>
+        <translation>
+            <numerusform>%n underrun</numerusform>
+            <numerusform>%n underruns</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n late note</numerusform>
+            <numerusform>%n late notes</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
