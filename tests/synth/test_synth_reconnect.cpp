@@ -231,10 +231,12 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
         }
     }
     QVERIFY2(firstHeard >= 0, "the synthesizer did not connect again");
-    // The settings window names the server and how the output keeps time.
+    // The settings window names the server and how the output keeps time
+    // (the counts in their plural forms once the program's translation is
+    // in; as written here).
     const QString detail = QString::fromStdString(service.synthesizerDetail());
-    const QRegularExpression state(
-        "\\nAudio output: " + QRegularExpression::escape(server) + " \\((.+, )?\\d+ underruns?, \\d+ late notes?\\)$");
+    const QRegularExpression state("\\nAudio output: " + QRegularExpression::escape(server)
+        + " \\((.+, )?\\d+ underrun\\S*, \\d+ late note\\S*\\)$");
     QVERIFY2(state.match(detail).hasMatch(), qPrintable(detail));
     for (int i = 0; i < 3; ++i)
         playNote();

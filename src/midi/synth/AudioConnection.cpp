@@ -2,6 +2,7 @@
 
 #include "midi/audio/AlsaConfiguration.h"
 #include "midi/audio/AudioWait.h"
+#include "midi/audio/UserText.h"
 #include "midi/synth/AlsaSink.h"
 #include "midi/synth/AudioRoutes.h"
 #include "midi/synth/JackOutput.h"
@@ -35,7 +36,9 @@ bool connectPulse(
     if (stall == PulseOutput::Stall::Server)
         why = "the sound server " + noReply();
     else if (stall == PulseOutput::Stall::Stream)
-        why += " within " + ReportText::seconds(AudioWait::answerTime);
+        why = UserText::arg(UserText::translate("AudioConnection",
+                                "the sound server took the stream but connected it to no output within %1"),
+            {ReportText::seconds(AudioWait::answerTime)});
     return false;
 }
 
@@ -186,12 +189,14 @@ std::string AudioConnection::failureText() const
                                  "meanwhile are not heard. To play through a MIDI port instead, choose it in "
                                  "Options.";
     if (streamUnlinked) {
-        return "The built-in synthesizer could not open an audio output: the sound server took its stream "
-               "but connected it to no output. Tried:"
-            + ReportText::lines(tried)
-            + "\nThe sound server (PipeWire) took the stream but connected it to no output: is its session "
-              "manager (WirePlumber) running? Start it (for example with \"systemctl --user start "
-              "wireplumber\"), then restart the sound server if it still plays nothing."
+        return UserText::translate("AudioConnection",
+                   "The built-in synthesizer could not open an audio output: the sound server took its stream but "
+                   "connected it to no output. Tried:")
+            + ReportText::lines(tried) + "\n"
+            + UserText::translate("AudioConnection",
+                "The sound server (PipeWire) took the stream but connected it to no output: is its session manager "
+                "(WirePlumber) running? Start it (for example with \"systemctl --user start wireplumber\"), then "
+                "restart the sound server if it still plays nothing.")
             + byItself;
     }
     if (serverSilent) {

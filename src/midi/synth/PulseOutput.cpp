@@ -1,6 +1,7 @@
 #include "midi/synth/PulseOutput.h"
 
 #include "midi/audio/AudioWait.h"
+#include "midi/audio/UserText.h"
 #include "midi/synth/RealtimePriority.h"
 #include "midi/synth/ReportText.h"
 
@@ -239,9 +240,11 @@ void PulseOutput::newStreamLate(pa_mainloop_api *, pa_time_event *, const struct
     if (!output->stream_ || pa_stream_get_state(output->stream_) != PA_STREAM_CREATING || output->failed_.load())
         return;
     output->failure_ = output->onPipeWire()
-        ? "the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, "
-          "running?)"
-        : "the sound server did not take a new stream within " + ReportText::seconds(AudioWait::answerTime);
+        ? UserText::translate("PulseOutput",
+            "the sound server took a new stream but connected it to no output (is its session manager, "
+            "WirePlumber, running?)")
+        : UserText::arg(UserText::translate("PulseOutput", "the sound server did not take a new stream within %1"),
+            {ReportText::seconds(AudioWait::answerTime)});
     output->failed_.store(true, std::memory_order_release);
 }
 
@@ -273,8 +276,7 @@ bool PulseOutput::waitUntilReady(std::string &error)
             // answered everything before did not hang.
             unlinked_ = stream_ && pa_context_get_state(context_) == PA_CONTEXT_READY
                 && pa_stream_get_state(stream_) == PA_STREAM_CREATING && onPipeWire();
-            error = unlinked_ ? "the sound server took the stream but connected it to no output"
-                              : "the sound server does not answer";
+            error = "the sound server does not answer";
             return false;
         }
         const pa_context_state_t context = pa_context_get_state(context_);
@@ -368,7 +370,8 @@ bool PulseOutput::onPipeWire() const
 // PipeWire's pulse service calls itself "PulseAudio (on PipeWire 0.3.65)".
 std::string PulseOutput::serverName() const
 {
-    return onPipeWire() ? "PipeWire (through its PulseAudio service)" : "PulseAudio";
+    return onPipeWire() ? UserText::translate("PulseOutput", "PipeWire (through its PulseAudio service)")
+                        : std::string("PulseAudio");
 }
 
 void PulseOutput::serverTold(pa_context *, const pa_server_info *info, void *self)
