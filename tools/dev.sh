@@ -36,6 +36,10 @@ build_packages=(
 # xdotool) for the test of the keys after the menu bar.
 test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev file clang-format-14
   xvfb openbox xdotool)
+# A private PipeWire (its daemon, session manager and pulse service; pw-cli
+# and pw-metadata come with pipewire-bin) beside the private PulseAudio, for
+# the tests and benchmarks that hear the synthesizer through either.
+test_packages+=(pipewire pipewire-bin wireplumber pipewire-pulse)
 # What building the fuzz targets with libFuzzer needs (the fuzz command).
 fuzz_packages=(clang)
 # What making and checking the package needs.

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>der Soundserver hat den Stream angenommen, ihn aber innerhalb von %1 mit keiner Ausgabe verbunden</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Der eingebaute Synthesizer konnte keine Audioausgabe öffnen: Der Soundserver hat seinen Stream angenommen, ihn aber mit keiner Ausgabe verbunden. Versucht:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Der Soundserver (PipeWire) hat den Stream angenommen, ihn aber mit keiner Ausgabe verbunden: Läuft sein Sitzungsmanager (WirePlumber)? Starten Sie ihn (zum Beispiel mit „systemctl --user start wireplumber“) und starten Sie danach den Soundserver neu, falls er noch immer nichts spielt.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -1204,6 +1219,21 @@ Das Benutzerhandbuch öffnet sich in Tonvera mit F1 (Hilfe &gt; Benutzerhandbuch
     </message>
 </context>
 <context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>der Soundserver hat einen neuen Stream angenommen, ihn aber mit keiner Ausgabe verbunden (läuft sein Sitzungsmanager, WirePlumber?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>der Soundserver hat innerhalb von %1 keinen neuen Stream angenommen</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (über seinen PulseAudio-Dienst)</translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1517,6 +1547,13 @@ Das Benutzerhandbuch öffnet sich in Tonvera mit F1 (Hilfe &gt; Benutzerhandbuch
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Eingebauter Synthesizer: keine brauchbare SoundFont gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n verspätete Note</numerusform>
+            <numerusform>%n verspätete Noten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

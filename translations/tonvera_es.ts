@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>el servidor de sonido aceptó el flujo pero no lo conectó a ninguna salida en %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>El sintetizador integrado no pudo abrir ninguna salida de audio: el servidor de sonido aceptó su flujo pero no lo conectó a ninguna salida. Se probó:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>El servidor de sonido (PipeWire) aceptó el flujo pero no lo conectó a ninguna salida: ¿está en marcha su gestor de sesión (WirePlumber)? Inícielo (por ejemplo con «systemctl --user start wireplumber») y después reinicie el servidor de sonido si sigue sin sonar nada.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -1204,6 +1219,21 @@ La guía del usuario se abre en Tonvera con F1 (Ayuda &gt; Guía del usuario) y 
     </message>
 </context>
 <context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>el servidor de sonido aceptó un flujo nuevo pero no lo conectó a ninguna salida (¿está en marcha su gestor de sesión, WirePlumber?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>el servidor de sonido no aceptó un flujo nuevo en %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (a través de su servicio PulseAudio)</translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1517,6 +1547,13 @@ La guía del usuario se abre en Tonvera con F1 (Ayuda &gt; Guía del usuario) y 
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizador integrado: no se ha encontrado ninguna SoundFont utilizable</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n nota con retraso</numerusform>
+            <numerusform>%n notas con retraso</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>le serveur de son a accepté le flux mais ne l’a relié à aucune sortie en %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Le synthétiseur intégré n’a pu ouvrir aucune sortie audio : le serveur de son a accepté son flux mais ne l’a relié à aucune sortie. Essayé :</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Le serveur de son (PipeWire) a accepté le flux mais ne l’a relié à aucune sortie : son gestionnaire de session (WirePlumber) est-il lancé ? Lancez-le (par exemple avec « systemctl --user start wireplumber »), puis redémarrez le serveur de son s’il ne joue toujours rien.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -1204,6 +1219,21 @@ Le guide de l&apos;utilisateur s&apos;ouvre dans Tonvera par F1 (Aide &gt; Guide
     </message>
 </context>
 <context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>le serveur de son a accepté un nouveau flux mais ne l’a relié à aucune sortie (son gestionnaire de session, WirePlumber, est-il lancé ?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>le serveur de son n’a pas accepté de nouveau flux en %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (par son service PulseAudio)</translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1517,6 +1547,13 @@ Le guide de l&apos;utilisateur s&apos;ouvre dans Tonvera par F1 (Aide &gt; Guide
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Synthétiseur intégré : aucune SoundFont utilisable trouvée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n note en retard</numerusform>
+            <numerusform>%n notes en retard</numerusform>
+        </translation>
     </message>
 </context>
 <context>

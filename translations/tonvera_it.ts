@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>il server audio ha accettato il flusso ma non l’ha collegato a nessuna uscita entro %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Il sintetizzatore integrato non ha potuto aprire un’uscita audio: il server audio ha accettato il suo flusso ma non l’ha collegato a nessuna uscita. Tentativi:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Il server audio (PipeWire) ha accettato il flusso ma non l’ha collegato a nessuna uscita: il suo gestore di sessione (WirePlumber) è in esecuzione? Avvialo (per esempio con «systemctl --user start wireplumber»), poi riavvia il server audio se ancora non suona nulla.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -1204,6 +1219,21 @@ La guida utente si apre in Tonvera con F1 (Aiuto &gt; Guida utente) ed è il fil
     </message>
 </context>
 <context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>il server audio ha accettato un nuovo flusso ma non l’ha collegato a nessuna uscita (il suo gestore di sessione, WirePlumber, è in esecuzione?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>il server audio non ha accettato un nuovo flusso entro %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (tramite il suo servizio PulseAudio)</translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1517,6 +1547,13 @@ La guida utente si apre in Tonvera con F1 (Aiuto &gt; Guida utente) ed è il fil
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizzatore integrato: nessuna SoundFont utilizzabile trovata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n nota in ritardo</numerusform>
+            <numerusform>%n note in ritardo</numerusform>
+        </translation>
     </message>
 </context>
 <context>

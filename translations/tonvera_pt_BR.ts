@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>o servidor de som aceitou o fluxo, mas não o conectou a nenhuma saída em %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>O sintetizador embutido não conseguiu abrir uma saída de áudio: o servidor de som aceitou seu fluxo, mas não o conectou a nenhuma saída. Tentativas:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>O servidor de som (PipeWire) aceitou o fluxo, mas não o conectou a nenhuma saída: o gerenciador de sessão dele (WirePlumber) está rodando? Inicie-o (por exemplo com &quot;systemctl --user start wireplumber&quot;) e depois reinicie o servidor de som se ele ainda não tocar nada.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -1204,6 +1219,21 @@ O guia do usuário abre no Tonvera com F1 (Ajuda &gt; Guia do usuário) e é o a
     </message>
 </context>
 <context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>o servidor de som aceitou um novo fluxo, mas não o conectou a nenhuma saída (o gerenciador de sessão dele, WirePlumber, está rodando?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>o servidor de som não aceitou um novo fluxo em %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (pelo serviço PulseAudio dele)</translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1517,6 +1547,13 @@ O guia do usuário abre no Tonvera com F1 (Ajuda &gt; Guia do usuário) e é o a
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizador embutido: nenhuma SoundFont utilizável encontrada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n nota atrasada</numerusform>
+            <numerusform>%n notas atrasadas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

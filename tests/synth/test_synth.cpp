@@ -90,6 +90,7 @@ private:
 
 using MessageList = QList<quint32>;
 using MessageSteps = QList<MessageList>;
+Q_DECLARE_METATYPE(SoundServerKind)
 
 class TestSynth : public QObject {
     Q_OBJECT
@@ -127,10 +128,13 @@ private slots:
     void soundFontPaths_data();
     void soundFontPaths();
     void noAudioOutput();
+    void playsThroughPulseAudio_data();
     void playsThroughPulseAudio();
     void sequenceThroughPulseAudio_data();
     void sequenceThroughPulseAudio();
+    void dropoutMovesNoNote_data();
     void dropoutMovesNoNote();
+    void stoppedSoundServer_data();
     void stoppedSoundServer();
 
 private:
@@ -139,7 +143,7 @@ private:
     std::vector<float> render(double seconds);
     // A PulseAudio rig that records, or none: the test is then skipped (no
     // SoundFont or no server here) or has failed.
-    std::unique_ptr<PulseRig> listeningRig();
+    std::unique_ptr<PulseRig> listeningRig(SoundServerKind kind = {});
     QString pitchError(const std::vector<float> &audio, double untilSeconds, double expectedHz) const;
 
     std::unique_ptr<SynthEngine> engine_;
@@ -457,7 +461,7 @@ void TestSynth::placement_data()
 // Messages stamped with their send times come out where those fall in the
 // rendered audio, however it is cut into blocks. FluidSynth starts a message
 // at a 64-frame block of its own: the nearest one to the due frame, exactly.
-// A late message plays at once and is counted.
+// A late message plays at once and is counted, a note among the notes too.
 void TestSynth::placement()
 {
     QFETCH(QList<int>, blocks);
@@ -480,7 +484,7 @@ void TestSynth::placement()
     const auto at = [](double ms) {
         return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
     };
-    const long lateBefore = engine_->timing().lateMessages;
+    const SynthEngine::Timing before = engine_->timing();
     QCOMPARE(engine_->send(programChange(0, nylonGuitar), heard + at(std::min(dueMs, 0.0))), int(midierr::Ok));
     QCOMPARE(engine_->send(noteOn(0, 67, 100), heard + at(dueMs)), int(midierr::Ok));
     std::vector<float> audio(2 * static_cast<std::size_t>(0.4 * rate));
@@ -496,7 +500,8 @@ void TestSynth::placement()
     const long onset = onsetOf(audio) - attack;
     QVERIFY2(std::labs(onset - nearestBlock) <= 2 && std::fabs(onset - due) <= 34.0,
         qPrintable(QString("note at frame %1, due at %2").arg(onset).arg(due)));
-    QCOMPARE(engine_->timing().lateMessages - lateBefore, dueMs < 0 ? 2L : 0L);
+    QCOMPARE(engine_->timing().lateMessages - before.lateMessages, dueMs < 0 ? 2L : 0L);
+    QCOMPARE(engine_->timing().lateNotes - before.lateNotes, dueMs < 0 ? 1L : 0L);
 }
 
 void TestSynth::send_data()
@@ -871,13 +876,13 @@ void TestSynth::noAudioOutput()
     QVERIFY(engine.takeNotice().empty());
 }
 
-std::unique_ptr<PulseRig> TestSynth::listeningRig()
+std::unique_ptr<PulseRig> TestSynth::listeningRig(SoundServerKind kind)
 {
     if (!QFile::exists(small)) {
         QTest::qSkip("needs timgm6mb-soundfont", __FILE__, __LINE__);
         return nullptr;
     }
-    auto rig = std::make_unique<PulseRig>();
+    auto rig = std::make_unique<PulseRig>(kind);
     if (!rig->unavailable().empty()) {
         QTest::qSkip(rig->unavailable().c_str(), __FILE__, __LINE__);
         return nullptr;
@@ -888,12 +893,30 @@ std::unique_ptr<PulseRig> TestSynth::listeningRig()
     return rig;
 }
 
-// The real output path: a PulseAudio server of our own with a null sink,
-// whose monitor is recorded. The note must come out at its pitch, and
-// close() must silence it while it is held.
+// PipeWire's pulse service plays a stream in whole quanta of its graph, where
+// PulseAudio follows the stream's own requests: both as the desktops set
+// them, and PipeWire's largest common one.
+void TestSynth::playsThroughPulseAudio_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+    QTest::addColumn<QString>("server"); // as the settings window names it
+
+    QTest::newRow("PulseAudio") << SoundServerKind {} << "PulseAudio";
+    QTest::newRow("PipeWire, quantum 256") << SoundServerKind::pipeWire(256) << "PipeWire (through its PulseAudio service)";
+    QTest::newRow("PipeWire, quantum 1024") << SoundServerKind::pipeWire(1024) << "PipeWire (through its PulseAudio service)";
+    // clang-format on
+}
+
+// The real output path: a sound server of our own with a null sink, whose
+// monitor is recorded. The note must come out at its pitch, and close() must
+// silence it while it is held.
 void TestSynth::playsThroughPulseAudio()
 {
-    const std::unique_ptr<PulseRig> rig = listeningRig();
+    QFETCH(SoundServerKind, kind);
+    QFETCH(QString, server);
+
+    const std::unique_ptr<PulseRig> rig = listeningRig(kind);
     if (!rig)
         return;
     constexpr double rate = PulseRig::sampleRate;
@@ -904,6 +927,7 @@ void TestSynth::playsThroughPulseAudio()
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
     QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
+    QCOMPARE(QString::fromStdString(engine.audioOutputState()), "Audio output: " + server);
     QCOMPARE(engine.send(programChange(0, 40)), int(midierr::Ok));
     QCOMPARE(engine.send(noteOn(0, 69, 100)), int(midierr::Ok));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -936,20 +960,27 @@ void TestSynth::playsThroughPulseAudio()
 // the sequence, wide enough for any spacing error.
 void TestSynth::sequenceThroughPulseAudio_data()
 {
+    // The output corks after a second and lets its stream go a while later.
+    constexpr double letGo = 1.5 + PulseOutput::releaseSeconds;
     // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
     QTest::addColumn<double>("silence"); // seconds before the first note
 
-    QTest::newRow("after a short silence") << 0.3;
-    // The output corks after a second and lets its stream go a while later.
-    QTest::newRow("after the stream was let go") << 1.5 + PulseOutput::releaseSeconds;
+    QTest::newRow("PulseAudio, after a short silence") << SoundServerKind {} << 0.3;
+    QTest::newRow("PulseAudio, after the stream was let go") << SoundServerKind {} << letGo;
+    QTest::newRow("PipeWire 256, after a short silence") << SoundServerKind::pipeWire(256) << 0.3;
+    QTest::newRow("PipeWire 256, after the stream was let go") << SoundServerKind::pipeWire(256) << letGo;
+    QTest::newRow("PipeWire 1024, after a short silence") << SoundServerKind::pipeWire(1024) << 0.3;
+    QTest::newRow("PipeWire 1024, after the stream was let go") << SoundServerKind::pipeWire(1024) << letGo;
     // clang-format on
 }
 
 void TestSynth::sequenceThroughPulseAudio()
 {
+    QFETCH(SoundServerKind, kind);
     QFETCH(double, silence);
 
-    const std::unique_ptr<PulseRig> rig = listeningRig();
+    const std::unique_ptr<PulseRig> rig = listeningRig(kind);
     if (!rig)
         return;
     constexpr double rate = PulseRig::sampleRate;
@@ -1012,11 +1043,23 @@ void TestSynth::sequenceThroughPulseAudio()
 // stopped process): the open gives up on it by its own deadline, says so, and
 // does not meet the same server again through ALSA's PulseAudio plugin. Once
 // the server runs again, the next open plays through it.
+void TestSynth::stoppedSoundServer_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+
+    QTest::newRow("PulseAudio") << SoundServerKind {};
+    QTest::newRow("PipeWire") << SoundServerKind::pipeWire(256);
+    // clang-format on
+}
+
 void TestSynth::stoppedSoundServer()
 {
+    QFETCH(SoundServerKind, kind);
+
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
-    const PulseRig rig;
+    const PulseRig rig(kind);
     if (!rig.unavailable().empty())
         QSKIP(rig.unavailable().c_str());
     const PrivatePulseServer &server = rig.server();
@@ -1052,9 +1095,21 @@ void TestSynth::stoppedSoundServer()
 // meanwhile, but no note is heard late: neither that one (it is cut where it
 // was due, or comes on time) nor any after it. A stream that waited for its
 // data instead would play the note about the hold's length late.
+void TestSynth::dropoutMovesNoNote_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+
+    QTest::newRow("PulseAudio") << SoundServerKind {};
+    QTest::newRow("PipeWire") << SoundServerKind::pipeWire(256);
+    // clang-format on
+}
+
 void TestSynth::dropoutMovesNoNote()
 {
-    const std::unique_ptr<PulseRig> rig = listeningRig();
+    QFETCH(SoundServerKind, kind);
+
+    const std::unique_ptr<PulseRig> rig = listeningRig(kind);
     if (!rig)
         return;
     // Claves: a sharp attack, down to a fifth of its peak 10 ms later, and

@@ -87,6 +87,8 @@ public:
         // Messages that arrived after their frame was rendered and played
         // at the earliest frame instead, since the synthesizer was created.
         long lateMessages = 0;
+        // Of them the note-ons.
+        long lateNotes = 0;
         // The least time any message had to spare before its frame was due
         // (below zero for a late one); 0 before the first message.
         double tightestMarginMs = 0.0;
