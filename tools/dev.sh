@@ -36,10 +36,13 @@ build_packages=(
 # xdotool) for the test of the keys after the menu bar.
 test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev file clang-format-14
   xvfb openbox xdotool)
-# A private PipeWire (its daemon, session manager and pulse service; pw-cli
-# and pw-metadata come with pipewire-bin) beside the private PulseAudio, for
-# the tests and benchmarks that hear the synthesizer through either.
-test_packages+=(pipewire pipewire-bin wireplumber pipewire-pulse)
+# A private PipeWire (its daemon and session manager; pw-cli and pw-metadata
+# come with pipewire-bin) beside the private PulseAudio, for the tests and
+# benchmarks that hear the synthesizer through either. Its pulse service is
+# run from the tests' own configuration, not from the pipewire-pulse
+# package, which would make PipeWire the desktop's sound server at the next
+# login in place of a PulseAudio the user chose.
+test_packages+=(pipewire pipewire-bin wireplumber)
 # What building the fuzz targets with libFuzzer needs (the fuzz command).
 fuzz_packages=(clang)
 # What making and checking the package needs.

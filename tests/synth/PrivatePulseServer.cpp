@@ -35,6 +35,25 @@ bool leadsElsewhere(const std::string &entry)
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
+// The pulse service: the modules a pulse client's stream needs, and the
+// socket in the rig's PULSE_RUNTIME_PATH.
+constexpr const char *pulseServiceConfig = R"(context.spa-libs = {
+    audio.convert.* = audioconvert/libspa-audioconvert
+    support.*       = support/libspa-support
+}
+context.modules = [
+    { name = libpipewire-module-rt flags = [ ifexists nofail ] }
+    { name = libpipewire-module-protocol-native }
+    { name = libpipewire-module-client-node }
+    { name = libpipewire-module-adapter }
+    { name = libpipewire-module-metadata }
+    { name = libpipewire-module-protocol-pulse }
+]
+pulse.properties = {
+    server.address = [ "unix:native" ]
+}
+)";
+
 // The graph held at one quantum, and the null sink as a node of its own.
 std::string pipeWireConfig(int sampleRate, int quantum)
 {
@@ -102,7 +121,7 @@ std::string SoundServerKind::missing() const
     if (server == PulseAudio)
         programs.push_back("pulseaudio");
     else
-        programs.insert(programs.end(), {"dbus-daemon", "pipewire", "pipewire-pulse"});
+        programs.insert(programs.end(), {"dbus-daemon", "pipewire"});
     if (server == PipeWire && sessionManager)
         programs.push_back("wireplumber");
     std::string absent;
@@ -191,7 +210,12 @@ void PrivatePulseServer::startPipeWire(int sampleRate)
         return;
     if (kind_.sessionManager && (sessionManager_ = spawn({"wireplumber"}, "wireplumber")) < 0)
         return;
-    pid_ = spawn({"pipewire-pulse"}, "pipewire-pulse");
+    // PipeWire's pulse service is its pulse module in a PipeWire process of
+    // its own, as the pipewire-pulse program runs it; that program's package
+    // would also make PipeWire the desktop's sound server at the next login.
+    const std::string pulseConfig = folder_ + "/pulse-service.conf";
+    std::ofstream(pulseConfig) << pulseServiceConfig;
+    pid_ = spawn({"pipewire", "-c", pulseConfig}, "pipewire-pulse");
     awaitFile(pid_, socket_, "pipewire-pulse");
 }
 
