@@ -259,6 +259,41 @@ Das Benutzerhandbuch öffnet sich in Tonvera mit F1 (Hilfe &gt; Benutzerhandbuch
   %1
 </translation>
     </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Gehörbildung für Musiker: Noten, Intervalle, Akkorde, Tonleitern und Harmonie.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Den eingebauten Synthesizer mit dieser SoundFont spielen (wie TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Mehr dazu mit &apos;%3 --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: unerwartetes Argument &apos;%2&apos;
+Mehr dazu mit &apos;%3 --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera braucht eine grafische Arbeitsumgebung: Es konnte keine Anzeige geöffnet werden (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Starten Sie es in einer Desktop-Sitzung oder setzen Sie DISPLAY oder WAYLAND_DISPLAY.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSession</name>

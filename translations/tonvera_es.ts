@@ -259,6 +259,41 @@ La guía del usuario se abre en Tonvera con F1 (Ayuda &gt; Guía del usuario) y 
   %1
 </translation>
     </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Entrenamiento auditivo para músicos: notas, intervalos, acordes, escalas y armonía.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Tocar el sintetizador integrado con esta SoundFont (como TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Prueba &apos;%3 --help&apos; para más información.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: argumento inesperado &apos;%2&apos;
+Prueba &apos;%3 --help&apos; para más información.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera necesita un escritorio gráfico: no se ha podido abrir ninguna pantalla (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Inícialo en una sesión de escritorio, o define DISPLAY o WAYLAND_DISPLAY.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSession</name>

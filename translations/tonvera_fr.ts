@@ -259,6 +259,41 @@ Le guide de l&apos;utilisateur s&apos;ouvre dans Tonvera par F1 (Aide &gt; Guide
   %1
 </translation>
     </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Formation de l&apos;oreille pour musiciens : notes, intervalles, accords, gammes et harmonie.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Jouer le synthétiseur intégré avec cette SoundFont (comme TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1 : %2
+Essayez « %3 --help » pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1 : argument inattendu « %2 »
+Essayez « %3 --help » pour en savoir plus.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera a besoin d&apos;un bureau graphique : aucun affichage n&apos;a pu être ouvert (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Lancez-le dans une session de bureau, ou définissez DISPLAY ou WAYLAND_DISPLAY.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSession</name>

@@ -259,6 +259,41 @@ La guida utente si apre in Tonvera con F1 (Aiuto &gt; Guida utente) ed è il fil
   %1
 </translation>
     </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Educazione dell&apos;orecchio per musicisti: note, intervalli, accordi, scale e armonia.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Suona il sintetizzatore integrato con questa SoundFont (come TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Prova &apos;%3 --help&apos; per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: argomento inatteso &apos;%2&apos;
+Prova &apos;%3 --help&apos; per maggiori informazioni.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera ha bisogno di un desktop grafico: non è stato possibile aprire alcun display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Avvialo in una sessione desktop, o imposta DISPLAY o WAYLAND_DISPLAY.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSession</name>

@@ -259,6 +259,41 @@ O guia do usuário abre no Tonvera com F1 (Ajuda &gt; Guia do usuário) e é o a
   %1
 </translation>
     </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Percepção musical para músicos: notas, intervalos, acordes, escalas e harmonia.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Tocar o sintetizador embutido com esta SoundFont (como TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Tente &apos;%3 --help&apos; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: argumento inesperado &apos;%2&apos;
+Tente &apos;%3 --help&apos; para mais informações.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>O Tonvera precisa de uma área de trabalho gráfica: nenhuma tela pôde ser aberta (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Inicie-o em uma sessão de desktop, ou defina DISPLAY ou WAYLAND_DISPLAY.</translation>
+    </message>
 </context>
 <context>
     <name>ExerciseSession</name>

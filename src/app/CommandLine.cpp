@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/DisplayCheck.h"
+#include "app/Translations.h"
 #include "app/UserGuide.h"
 #include "midi/synth/SoundFontLocator.h"
 
@@ -55,13 +57,14 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     QCommandLineParser parser;
     // -platform and the other options of Qt are written with one dash.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Ear training for musicians: notes, intervals, chords, "
-                                                    "scales and harmony."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Ear training for musicians: notes, intervals, chords, scales and harmony."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption soundFont(QStringLiteral("soundfont"),
-        QStringLiteral("Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does)."),
-        QStringLiteral("FILE"));
+        QCoreApplication::translate(
+            "CommandLine", "Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does)."),
+        QCoreApplication::translate("CommandLine", "FILE"));
     parser.addOption(soundFont);
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
@@ -75,13 +78,14 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QString program = QCoreApplication::applicationName().toLower();
     if (!parser.parse(arguments)) {
         outcome.exitStatus = EXIT_FAILURE;
-        outcome.error = QStringLiteral("%1: %2\nTry '%3 --help' for more information.\n")
+        outcome.error = QCoreApplication::translate("CommandLine", "%1: %2\nTry '%3 --help' for more information.\n")
                             .arg(program, parser.errorText(), program);
         return outcome;
     }
     if (!parser.positionalArguments().isEmpty()) {
         outcome.exitStatus = EXIT_FAILURE;
-        outcome.error = QStringLiteral("%1: unexpected argument '%2'\nTry '%3 --help' for more information.\n")
+        outcome.error = QCoreApplication::translate(
+            "CommandLine", "%1: unexpected argument '%2'\nTry '%3 --help' for more information.\n")
                             .arg(program, parser.positionalArguments().constFirst(), program);
         return outcome;
     }
@@ -111,7 +115,11 @@ std::optional<int> CommandLine::handle(int argc, char *argv[])
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Tonvera"));
         QCoreApplication::setApplicationVersion(QStringLiteral(TONVERA_VERSION));
+        // Qt's own texts of the help (Usage, Options) follow with Qt's translation.
+        Translations translations;
+        translations.install();
         outcome = parse(QCoreApplication::arguments());
+        DisplayCheck::prepare();
     }
     print(stdout, outcome.output);
     print(stderr, outcome.error);

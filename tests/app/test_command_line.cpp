@@ -93,21 +93,24 @@ private slots:
     {
         // clang-format off
         QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("--help") << "--help"
-                                << "--soundfont <FILE>";
-        QTest::newRow("--version") << "--version"
-                                   << "Tonvera 1.2.0\n";
+        QTest::newRow("--help") << "--help" << "C.UTF-8" << "--soundfont <FILE>";
+        QTest::newRow("--version") << "--version" << "C.UTF-8" << "Tonvera 1.2.0\n";
+        QTest::newRow("--help in German") << "--help" << "de_DE.UTF-8" << "Gehörbildung für Musiker";
+        QTest::newRow("--help in French names the manual") << "--help" << "fr_FR.UTF-8" << "man tonvera";
         // clang-format on
     }
     void answersWithoutADisplay()
     {
         QFETCH(QString, option);
+        QFETCH(QString, language);
         QFETCH(QString, shown);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(name);
+        environment.insert("LANG", language);
         program.setProcessEnvironment(environment);
         program.start(TONVERA_BINARY, {option});
         QVERIFY(program.waitForFinished(30000));
