@@ -38,7 +38,7 @@ struct Run {
     bool open = false;
 };
 
-Run runOnce()
+Run runOnce(const std::vector<std::string> &arguments)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -48,10 +48,14 @@ Run runOnce()
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     char path[] = CHILD_PATH;
-    char *argv[] = {path, nullptr};
+    std::vector<std::string> words = arguments;
+    std::vector<char *> argv {path};
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
     const long long start = monotonicNs();
-    if (posix_spawn(&pid, path, &actions, nullptr, argv, environ) != 0)
+    if (posix_spawn(&pid, path, &actions, nullptr, argv.data(), environ) != 0)
         return {};
     close(fds[1]);
     std::string out;
@@ -84,7 +88,13 @@ Run runOnce()
 
 int main(int argc, char *argv[])
 {
+    // bench_startup [RUNS [ARGUMENT...]]: the arguments go to the program,
+    // e.g. --soundfont FILE.
     const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
+    const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
+    std::string shownArguments;
+    for (const std::string &argument : arguments)
+        shownArguments += " " + argument;
     std::unique_ptr<PrivatePulseServer> server;
     if (!getenv("PULSE_SERVER")) {
         server = std::make_unique<PrivatePulseServer>();
@@ -96,8 +106,9 @@ int main(int argc, char *argv[])
     const char *platform = getenv("QT_QPA_PLATFORM");
     const char *pulse = getenv("PULSE_SERVER");
     const char *font = getenv("TONVERA_SOUNDFONT");
-    std::printf("start-up, %d runs; QT_QPA_PLATFORM=%s PULSE_SERVER=%s TONVERA_SOUNDFONT=%s\n", runs,
-        platform ? platform : "(default)", pulse ? pulse : "(default)", font ? font : "(default)");
+    std::printf("start-up, %d runs; QT_QPA_PLATFORM=%s PULSE_SERVER=%s TONVERA_SOUNDFONT=%s; arguments:%s\n", runs,
+        platform ? platform : "(default)", pulse ? pulse : "(default)", font ? font : "(default)",
+        shownArguments.empty() ? " (none)" : shownArguments.c_str());
     // A named pipe as the SoundFont, as a hung file: TONVERA_SOUNDFONT=fifo.
     std::string fifo;
     if (font && std::strcmp(font, "fifo") == 0) {
@@ -107,7 +118,7 @@ int main(int argc, char *argv[])
     }
     Series shown, ready;
     for (int i = 0; i < runs; ++i) {
-        const Run run = runOnce();
+        const Run run = runOnce(arguments);
         if (run.shownMs < 0 || run.readyMs < 0) {
             std::printf("run %d: the program did not finish its start-up\n", i + 1);
             return 1;

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/TonveraApp.h"
+#include "midi/synth/SoundFontProbe.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -9,6 +10,11 @@
 
 int main(int argc, char *argv[])
 {
+    // The check of a SoundFont, run by the program itself in a process of
+    // its own (see SoundFontCheck): nothing else of the program starts.
+    if (const std::optional<int> status = SoundFontProbe::runIfAsked(argc, argv))
+        return *status;
+
     // Our JACK clients join a running server; they never start one.
     setenv("JACK_NO_START_SERVER", "1", 1);
 
