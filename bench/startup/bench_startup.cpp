@@ -8,7 +8,9 @@
 #include "PrivatePulseServer.h"
 #include "Series.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,6 +86,37 @@ Run runOnce(const std::vector<std::string> &arguments)
     return run;
 }
 
+// The SoundFont check alone, as the program runs it beside the splash for
+// a SoundFont the user chose: its time and the memory it takes (every
+// sample read).
+struct Check {
+    double ms = -1;
+    double peakMb = 0;
+};
+
+Check checkOnce(const std::string &soundFont)
+{
+    char path[] = CHILD_PATH;
+    char option[] = "--check-soundfont";
+    std::string file = soundFont;
+    char *argv[] = {path, option, file.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const long long start = monotonicNs();
+    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return {};
+    int status = 0;
+    rusage usage {};
+    wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return {(monotonicNs() - start) / 1e6, usage.ru_maxrss / 1024.0};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -115,6 +148,23 @@ int main(int argc, char *argv[])
         fifo = "/tmp/tonvera-bench-fifo-" + std::to_string(getpid()) + ".sf2";
         mkfifo(fifo.c_str(), 0600);
         setenv("TONVERA_SOUNDFONT", fifo.c_str(), 1);
+    }
+    const auto chosen = std::find(arguments.begin(), arguments.end(), std::string("--soundfont"));
+    if (chosen != arguments.end() && chosen + 1 != arguments.end()) {
+        Series times;
+        double peakMb = 0;
+        for (int i = 0; i < runs; ++i) {
+            const Check check = checkOnce(*(chosen + 1));
+            if (check.ms < 0) {
+                std::printf("the check of %s did not pass\n", (chosen + 1)->c_str());
+                return 1;
+            }
+            times.add(check.ms);
+            peakMb = std::max(peakMb, check.peakMb);
+        }
+        std::printf("the SoundFont check alone (a process of its own, beside the splash): median %.1f ms (worst "
+                    "%.1f), memory at most %.0f MB\n",
+            times.rankAt(0.5), times.worst(), peakMb);
     }
     Series shown, ready;
     for (int i = 0; i < runs; ++i) {
