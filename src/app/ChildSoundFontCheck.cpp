@@ -55,7 +55,7 @@ std::string ChildSoundFontCheck::check(const std::string &path, const std::atomi
         if (!late)
             return "given up";
         return "its test load in a separate process did not finish within " + ReportText::seconds(limit_)
-            + ": the file is damaged, or on a disk or network share that does not answer";
+            + ": the file is damaged, on a disk or network share that does not answer, or held by another program";
     }
     if (child.exitStatus() == QProcess::CrashExit)
         return "its test load in a separate process crashed (signal " + std::to_string(child.exitCode())
