@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <cstdio>
-
 namespace {
 
 bool isStatusByte(int value) { return value >= 0x80 && value <= 0xFF; }
@@ -15,12 +13,13 @@ bool isDataByte(int value) { return value >= 0 && value <= 0x7F; }
 
 std::string invalidMessageText(int status, int data1, int data2)
 {
-    char text[200];
-    std::snprintf(text, sizeof text,
-        "Invalid MIDI message (status %d, data %d, %d): a status must be 128 to 255 "
-        "and data 0 to 127. Nothing was sent.",
-        status, data1, data2);
-    return text;
+    return QCoreApplication::translate("Midi_interface",
+        "Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 "
+        "and data 0 to 127. Nothing was sent.")
+        .arg(status)
+        .arg(data1)
+        .arg(data2)
+        .toStdString();
 }
 
 struct FailedOperation {
@@ -94,7 +93,7 @@ void Midi_interface::ReportMidiError(const std::string &operation, int code)
 void Midi_interface::SendShortMessage(int status, int data1, int data2)
 {
     if (!MidiIsOpen) {
-        boxes_.show(notOpenText);
+        boxes_.show(QCoreApplication::translate("Midi_interface", notOpenText).toStdString());
         return;
     }
     // A data byte with its top bit set would read as a status byte and
