@@ -1,9 +1,25 @@
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
 
 // The program started where no window can open: one line that names DISPLAY
 // and WAYLAND_DISPLAY, exit status 1, no abort.
+namespace {
+
+// Another program's X server (a test's own, a user's second one) may hold
+// any fixed number: take the first display no server has claimed.
+QString freeDisplay()
+{
+    for (int n = 77;; ++n) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    }
+}
+
+} // namespace
+
 class TestNoDisplay : public QObject {
     Q_OBJECT
 
@@ -17,7 +33,7 @@ void TestNoDisplay::start_data()
     // clang-format off
     QTest::addColumn<QString>("display");
     QTest::newRow("no display set") << QString();
-    QTest::newRow("a display that is not there") << ":77";
+    QTest::newRow("a display that is not there") << freeDisplay();
     // clang-format on
 }
 
