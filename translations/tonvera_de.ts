@@ -1103,12 +1103,44 @@ Mehr dazu mit &apos;%3 --help&apos;.
         <translation>Ungültige MIDI-Nachricht (Status %1, Daten %2, %3): Ein Status muss zwischen 128 und 255 liegen, Daten zwischen 0 und 127. Es wurde nichts gesendet.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Vorgang:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Sie müssen zuerst das MIDI-Gerät öffnen</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>Der MIDI-Ausgang „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>Der MIDI-Ausgang konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>Der MIDI-Ausgang „%1“ konnte nicht geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>Der MIDI-Ausgang konnte nicht geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Eine Note konnte nicht an den MIDI-Ausgang „%1“ gesendet werden.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Eine Note konnte nicht an den MIDI-Ausgang gesendet werden.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Eine auf der MIDI-Tastatur gespielte Note konnte nicht an den MIDI-Ausgang „%1“ weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Eine auf der MIDI-Tastatur gespielte Note konnte nicht an den MIDI-Ausgang weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>Der MIDI-Ausgang ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

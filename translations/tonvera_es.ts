@@ -1103,12 +1103,44 @@ Prueba &apos;%3 --help&apos; para más información.
         <translation>Mensaje MIDI no válido (estado %1, datos %2, %3): el estado debe estar entre 128 y 255 y los datos entre 0 y 127. No se ha enviado nada.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Operación:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Primero debes abrir el dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>No se pudo abrir la salida MIDI «%1».</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>No se pudo abrir la salida MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>No se pudo cerrar la salida MIDI «%1».</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>No se pudo cerrar la salida MIDI.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>No se pudo enviar una nota a la salida MIDI «%1».</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>No se pudo enviar una nota a la salida MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>No se pudo pasar a la salida MIDI «%1» una nota tocada en el teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>No se pudo pasar a la salida MIDI una nota tocada en el teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>La salida MIDI ha fallado.</translation>
     </message>
 </context>
 <context>

@@ -1103,12 +1103,44 @@ Essayez « %3 --help » pour en savoir plus.
         <translation>Message MIDI non valide (statut %1, données %2, %3) : un statut doit être compris entre 128 et 255 et les données entre 0 et 127. Rien n&apos;a été envoyé.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Opération :</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Vous devez d&apos;abord ouvrir le périphérique MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>La sortie MIDI « %1 » n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>La sortie MIDI n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>La sortie MIDI « %1 » n&apos;a pas pu être fermée.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>La sortie MIDI n&apos;a pas pu être fermée.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Une note n&apos;a pas pu être envoyée à la sortie MIDI « %1 ».</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Une note n&apos;a pas pu être envoyée à la sortie MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Une note jouée sur le clavier MIDI n&apos;a pas pu être transmise à la sortie MIDI « %1 ».</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Une note jouée sur le clavier MIDI n&apos;a pas pu être transmise à la sortie MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>La sortie MIDI a échoué.</translation>
     </message>
 </context>
 <context>

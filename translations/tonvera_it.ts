@@ -1103,12 +1103,44 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
         <translation>Messaggio MIDI non valido (stato %1, dati %2, %3): lo stato deve essere tra 128 e 255 e i dati tra 0 e 127. Non è stato inviato nulla.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Operazione:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Prima devi aprire il dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>Non è stato possibile aprire l&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>Non è stato possibile aprire l&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>Non è stato possibile chiudere l&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>Non è stato possibile chiudere l&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Non è stato possibile inviare una nota all&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Non è stato possibile inviare una nota all&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Non è stato possibile inoltrare all&apos;uscita MIDI &quot;%1&quot; una nota suonata sulla tastiera MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Non è stato possibile inoltrare all&apos;uscita MIDI una nota suonata sulla tastiera MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>L&apos;uscita MIDI non ha funzionato.</translation>
     </message>
 </context>
 <context>

@@ -1103,12 +1103,44 @@ Tente &apos;%3 --help&apos; para mais informações.
         <translation>Mensagem MIDI inválida (status %1, dados %2, %3): o status deve estar entre 128 e 255 e os dados entre 0 e 127. Nada foi enviado.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Operação:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Primeiro você precisa abrir o dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>Não foi possível abrir a saída MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>Não foi possível abrir a saída MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>Não foi possível fechar a saída MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>Não foi possível fechar a saída MIDI.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Não foi possível enviar uma nota para a saída MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Não foi possível enviar uma nota para a saída MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Não foi possível repassar para a saída MIDI &quot;%1&quot; uma nota tocada no teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Não foi possível repassar para a saída MIDI uma nota tocada no teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>A saída MIDI falhou.</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,6 @@ std::optional<int> CommandLine::handle(int argc, char *argv[])
     print(stdout, outcome.output);
     print(stderr, outcome.error);
     if (!outcome.soundFont.isEmpty())
-        setenv(SoundFontLocator::environmentVariable, outcome.soundFont.toLocal8Bit().constData(), 1);
+        SoundFontLocator::chooseOnCommandLine(outcome.soundFont.toLocal8Bit().toStdString());
     return outcome.exitStatus;
 }

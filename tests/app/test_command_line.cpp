@@ -2,6 +2,7 @@
 #include "app/UserGuide.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -119,6 +120,43 @@ private slots:
         QVERIFY(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(shown));
         QCOMPARE(program.readAllStandardError(), QByteArray());
     }
+
+    // The program checks a SoundFont in a process of its own (itself, with
+    // a hidden option), without a display: one line and a status.
+    void checksASoundFont_data()
+    {
+        // clang-format off
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a General MIDI SoundFont") << QStringList {"--check-soundfont", small} << 0
+            << "playable: 136 instruments, 136 of them sound; programs 1-128 of bank 0\n";
+        QTest::newRow("a missing file") << QStringList {"--check-soundfont", "/nonexistent/tonvera.sf2"} << 1
+                                        << "unusable: not found\n";
+        QTest::newRow("no file named") << QStringList {"--check-soundfont"} << 2 << "";
+        // clang-format on
+    }
+    void checksASoundFont()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitStatus);
+        QFETCH(QString, line);
+        if (!QFile::exists(small))
+            QSKIP("needs timgm6mb-soundfont");
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        program.setProcessEnvironment(environment);
+        program.start(TONVERA_BINARY, arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitStatus);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), line);
+    }
+
+private:
+    static constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -128,7 +128,9 @@ private slots:
         app.start();
         const QString refusal = "You must open the MIDI device first|main shown|notes closed";
         QCOMPARE(seen,
-            (QStringList {"Operation:Open\r\nrecorded error 4|main shown|notes closed", refusal, refusal, refusal}));
+            (QStringList {"The MIDI output \"Built-in synthesizer\" could not be opened.\nrecorded error 4|main "
+                          "shown|notes closed",
+                refusal, refusal, refusal}));
         QCOMPARE(app.openWindows(), QStringList {"formmelody"});
         QVERIFY(!app.midi.MidiIsOpen);
     }
@@ -396,7 +398,8 @@ private slots:
         QVERIFY(app.window.close());
         QCOMPARE(app.log(), QStringList {"open 0"});
         QCOMPARE(app.boxes.texts(),
-            (std::vector<std::string> {"Exit from Tonvera 1.2?", "Operation:Open\r\nrecorded error 4"}));
+            (std::vector<std::string> {"Exit from Tonvera 1.2?",
+                "The MIDI output \"Built-in synthesizer\" could not be opened.\nrecorded error 4"}));
     }
 
     void optionsMenuOpensTheSettingsModallyAndApplies()

@@ -239,8 +239,10 @@ private slots:
         QCOMPARE(logOf(s.service), (QStringList {"close", "open 0"}));
         QVERIFY(!s.midi.MidiIsOpen);
         QCOMPARE(s.boxes.texts(),
-            (std::vector<std::string> {"Operation:Open\r\nrecorded error 6", "You must open the MIDI device first",
-                "You must open the MIDI device first", "You must open the MIDI device first"}));
+            (std::vector<std::string> {
+                "The MIDI output \"Built-in synthesizer\" could not be opened.\nrecorded error 6",
+                "You must open the MIDI device first", "You must open the MIDI device first",
+                "You must open the MIDI device first"}));
     }
 
     void aDeviceGoneSinceShowsTheBuiltInSynthesizer()

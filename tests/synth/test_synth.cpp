@@ -628,37 +628,109 @@ void TestSynth::environmentChoice()
     QCOMPARE(engine.soundFontPath(), std::string(small));
 }
 
-// A SoundFont named by TONVERA_SOUNDFONT that cannot be used is said once,
-// with the file, why, and the SoundFont used instead.
+// A SoundFont the user chose that cannot be used is said once: where it was
+// chosen, the file (once: FluidSynth's own text, which names it again, is
+// not repeated), why, and the SoundFont used instead.
 void TestSynth::environmentChoiceDropped_data()
 {
     // clang-format off
-    QTest::addColumn<QString>("choice"); // "@damaged" stands for a real file
+    QTest::addColumn<QString>("origin"); // "environment" or "command line"
+    QTest::addColumn<QString>("choice"); // "@damaged", "@noguitar" and "@garbage" stand for real files
     QTest::addColumn<QString>("why");
-    QTest::newRow("missing") << "/nonexistent/tonvera/mine.sf2"
-                             << "not found";
-    QTest::newRow("plays no sound") << "@damaged"
-                                    << "plays no sound";
+    QTest::addColumn<QString>("notSaid");
+    QTest::newRow("missing") << "environment" << "/nonexistent/tonvera/mine.sf2"
+                             << "not found" << "--soundfont";
+    QTest::newRow("missing, on the command line") << "command line" << "/nonexistent/tonvera/mine.sf2"
+                                                  << "chosen on the command line (--soundfont)" << "TONVERA_SOUNDFONT";
+    QTest::newRow("plays no sound") << "environment" << "@damaged"
+                                    << "plays no sound" << "--soundfont";
+    QTest::newRow("no instrument at the starting program") << "command line" << "@noguitar"
+        << "has no instrument at program 25 of bank 0, the instrument Tonvera starts with" << "damaged";
+    QTest::newRow("refused by FluidSynth") << "environment" << "@garbage"
+                                           << "not a usable SoundFont: Not a SoundFont file" << "Failed to load";
     // clang-format on
 }
 
+namespace {
+
+// A copy of the small SoundFont whose starting instrument (program 25 of
+// bank 0) is moved to bank 1: a sound SoundFont without that instrument.
+QString withoutGuitarCopy(const QTemporaryDir &dir)
+{
+    QFile source(small);
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = source.readAll();
+    const qsizetype headers = data.indexOf("phdr");
+    constexpr qsizetype record = 38; // name[20], program, bank, ...
+    for (qsizetype at = headers + 8; headers >= 0 && at + record <= data.size(); at += record) {
+        const auto word = [&](qsizetype offset) {
+            return static_cast<unsigned char>(data[at + offset])
+                | static_cast<unsigned char>(data[at + offset + 1]) << 8;
+        };
+        if (word(20) == nylonGuitar && word(22) == 0) {
+            data[at + 22] = 1;
+            break;
+        }
+    }
+    const QString path = dir.filePath("noguitar.sf2");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        return {};
+    return path;
+}
+
+// A RIFF file that is no SoundFont: FluidSynth reads it and refuses it.
+QString riffGarbage(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("garbage.sf2");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("RIFF");
+    file.write(QByteArray(4096, '\x5a'));
+    return path;
+}
+
+// The SoundFont given with --soundfont, for one test.
+class CommandLineChoice {
+public:
+    explicit CommandLineChoice(const QString &path) { SoundFontLocator::chooseOnCommandLine(path.toStdString()); }
+    ~CommandLineChoice() { SoundFontLocator::chooseOnCommandLine({}); }
+    CommandLineChoice(const CommandLineChoice &) = delete;
+    CommandLineChoice &operator=(const CommandLineChoice &) = delete;
+};
+
+} // namespace
+
 void TestSynth::environmentChoiceDropped()
 {
+    QFETCH(QString, origin);
     QFETCH(QString, choice);
     QFETCH(QString, why);
+    QFETCH(QString, notSaid);
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
     QTemporaryDir dir;
-    choice.replace("@damaged", damagedCopy(dir));
-    const ScopedEnv env(SoundFontLocator::environmentVariable, choice.toUtf8());
+    choice.replace("@damaged", damagedCopy(dir)).replace("@noguitar", withoutGuitarCopy(dir));
+    choice.replace("@garbage", riffGarbage(dir));
+    const bool onCommandLine = origin == "command line";
+    const ScopedEnv env(SoundFontLocator::environmentVariable, onCommandLine ? QByteArray() : choice.toUtf8());
+    std::optional<CommandLineChoice> given;
+    if (onCommandLine)
+        given.emplace(choice);
 
     SynthEngine engine({choice.toStdString(), small}, SynthEngine::Output::Offline);
     engine.preload();
     QCOMPARE(engine.open(), int(midierr::Ok));
     QCOMPARE(engine.soundFontPath(), std::string(small));
     const QString notice = QString::fromStdString(engine.takeNotice());
-    for (const QString &part : {QString("TONVERA_SOUNDFONT"), choice, why, QString("uses %1 instead").arg(small)})
+    const QString where = onCommandLine ? "chosen on the command line (--soundfont)"
+                                        : "chosen with the environment variable TONVERA_SOUNDFONT";
+    for (const QString &part : {where, why, QString("uses %1 instead").arg(small)})
         QVERIFY2(notice.contains(part), qPrintable(notice));
+    QVERIFY2(!notice.contains(notSaid), qPrintable(notice));
+    QCOMPARE(notice.count(choice), 1);
     QVERIFY(engine.takeNotice().empty());
 }
 

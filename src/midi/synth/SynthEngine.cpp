@@ -77,6 +77,8 @@ SynthEngine::~SynthEngine() { close(); }
 
 std::vector<std::string> SynthEngine::defaultSoundFonts() { return SoundFontLocator::fromEnvironment(); }
 
+void SynthEngine::setSoundFontCheck(std::shared_ptr<SoundFontCheck> check) { d->soundFont.setCheck(std::move(check)); }
+
 void SynthEngine::preload()
 {
     if (!d->soundFont.preload())
