@@ -1,6 +1,7 @@
 #include "midi/audio/UserText.h"
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 namespace {
@@ -12,7 +13,22 @@ void UserText::install(Translator translator) { installed.store(translator, std:
 std::string UserText::translate(const char *context, const char *source)
 {
     const Translator translator = installed.load(std::memory_order_acquire);
-    return translator ? translator(context, source) : std::string(source);
+    return translator ? translator(context, source, -1) : std::string(source);
+}
+
+std::string UserText::translate(const char *context, const char *source, const char *, int n)
+{
+    const Translator translator = installed.load(std::memory_order_acquire);
+    if (translator)
+        return translator(context, source, n);
+    std::string text(source);
+    const std::string plural = "(s)";
+    for (std::size_t at = text.find(plural); at != std::string::npos; at = text.find(plural, at))
+        text.replace(at, plural.size(), n == 1 ? "" : "s");
+    const std::string count = std::to_string(n);
+    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + count.size()))
+        text.replace(at, 2, count);
+    return text;
 }
 
 std::string UserText::arg(const std::string &text, std::initializer_list<std::string> values)

@@ -29,6 +29,10 @@ public:
     };
     static Outcome run(const std::string &path);
 
+    // That FluidSynth could not load a file, with its reason (FluidSynth's
+    // own words) where it gave one.
+    static std::string notUsable(const std::string &reason);
+
     // Whether the synthesizer's SoundFont, just loaded, has the program (bank
     // 0) and a note of it sounds: empty, or why not. Leaves the synthesizer
     // in its power-on state at rate.
