@@ -162,9 +162,11 @@ SoundFontProbe::Outcome SoundFontProbe::run(const std::string &path)
             + " of them sound; programs " + ranges(programs) + " of bank 0"};
 }
 
+bool SoundFontProbe::asked(int argc, char *argv[]) { return argc >= 2 && std::strcmp(argv[1], option) == 0; }
+
 std::optional<int> SoundFontProbe::runIfAsked(int argc, char *argv[])
 {
-    if (argc < 2 || std::strcmp(argv[1], option) != 0)
+    if (!asked(argc, argv))
         return std::nullopt;
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s %s FILE\n", argv[0], option);

@@ -19,6 +19,8 @@ public:
     static constexpr const char *playablePrefix = "playable: ";
     static constexpr const char *unusablePrefix = "unusable: ";
 
+    // Whether the command line asks for the check.
+    static bool asked(int argc, char *argv[]);
     // The check, when the command line asks for it: the exit status. To be
     // called first thing in main(), before anything else starts.
     static std::optional<int> runIfAsked(int argc, char *argv[]);
