@@ -48,6 +48,9 @@ constexpr int nylonGuitar = 24;
 constexpr int churchOrgan = 19;
 constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+// Far beyond the time an audio output has to answer.
+SynthEngine::Clock::time_point answerBy() { return SynthEngine::Clock::now() + std::chrono::seconds(20); }
+
 double cents(double hz, double expected) { return 1200.0 * std::log2(hz / expected); }
 
 // The RMS of the difference of two renderings of the same length.
@@ -856,6 +859,7 @@ void TestSynth::noAudioOutput()
     // The synthesizer is there all the same: it opens, says once what was
     // tried and what to do, and takes every message.
     QCOMPARE(engine.open(), int(midierr::Ok));
+    engine.waitForOutput(answerBy());
     if (!engine.audioOutputName().empty())
         QSKIP(qPrintable("something plays here: " + QString::fromStdString(engine.audioOutputName())));
     QVERIFY(engine.isOpen());
@@ -903,6 +907,7 @@ void TestSynth::playsThroughPulseAudio()
     PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
     QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
     QCOMPARE(engine.send(programChange(0, 40)), int(midierr::Ok));
     QCOMPARE(engine.send(noteOn(0, 69, 100)), int(midierr::Ok));
@@ -959,6 +964,7 @@ void TestSynth::sequenceThroughPulseAudio()
     PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
     // After a silence, as when the user asks for a question.
     std::this_thread::sleep_for(std::chrono::duration<double>(silence));
@@ -1009,9 +1015,10 @@ void TestSynth::sequenceThroughPulseAudio()
 }
 
 // A sound server that accepts the connection and then never answers (a
-// stopped process): the open gives up on it by its own deadline, says so, and
-// does not meet the same server again through ALSA's PulseAudio plugin. Once
-// the server runs again, the next open plays through it.
+// stopped process): open() returns without waiting for it, the search beside
+// gives up on it by its own deadline, says so, and does not meet the same
+// server again through ALSA's PulseAudio plugin. Once the server runs again,
+// the synthesizer plays through it.
 void TestSynth::stoppedSoundServer()
 {
     if (!QFile::exists(small))
@@ -1026,7 +1033,12 @@ void TestSynth::stoppedSoundServer()
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     engine.preload();
     QCOMPARE(engine.open(), int(midierr::Ok));
+    // The stopped server cannot have answered, and its deadline is seconds
+    // away: an open() that waited for either would have the search's answer.
     QVERIFY(engine.audioOutputName().empty());
+    QVERIFY(engine.takeNotice().empty());
+    QCOMPARE(engine.audioOutputState(), std::string("Audio output: being opened"));
+    QVERIFY(!engine.waitForOutput(answerBy()));
     const QString text = QString::fromStdString(engine.takeNotice());
     for (const char *part :
         {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
@@ -1083,6 +1095,7 @@ void TestSynth::dropoutMovesNoNote()
     engine.setAudioConfig(config);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     constexpr int hits = 8;
     constexpr int heldHit = 3;

@@ -1,7 +1,8 @@
 // The built-in synthesizer behind the program's MIDI output when its sound
-// server goes away during a scale and comes back: one box at most, every
-// note taken meanwhile, and the notes after the server is back heard with
-// no action of the user's.
+// server hangs at the start, or goes away during a scale and comes back: the
+// thread that sends never waits for it, one box at most, every note taken
+// meanwhile, and the notes after the server is back heard with no action of
+// the user's.
 #include "AudioAnalysis.h"
 #include "PulseRig.h"
 #include "RecordingMessageBoxes.h"
@@ -12,6 +13,7 @@
 #include "midi/synth/SynthEngine.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QtTest>
 
 #include <chrono>
@@ -34,6 +36,7 @@ class TestSynthReconnect : public QObject {
 
 private slots:
     void noSoundServerAtStart();
+    void questionWhileTheServerHangsAtStart();
     void serverGoneAndBackDuringAScale();
 };
 
@@ -62,15 +65,80 @@ void TestSynthReconnect::noSoundServerAtStart()
     midi.ToggleMidiOut();
     midi.SelectInstrument(1, 24, 0, 0);
     midi.NoteOn(1, 60, 100);
+    // The search beside reads the environment until it has its answer.
+    QVERIFY(!synth.waitForOutput(Clock::now() + std::chrono::seconds(20)));
     if (pulse.isNull())
         qunsetenv("PULSE_SERVER");
     else
         qputenv("PULSE_SERVER", pulse);
     QVERIFY(midi.MidiIsOpen);
+    // The box comes on the GUI thread's next turn, and once only.
+    QTRY_COMPARE(boxes.texts().size(), std::size_t(1));
+    midi.NoteOn(1, 60, 100);
+    QCoreApplication::processEvents();
     QCOMPARE(boxes.texts().size(), std::size_t(1));
     for (const char *part : {"PulseAudio", "JACK", "by itself", "Options"})
         QVERIFY2(boxes.texts()[0].find(part) != std::string::npos, boxes.texts()[0].c_str());
     QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
+}
+
+// The program starts while its sound server hangs (a stopped process), and
+// the user asks a question at once: the GUI thread goes on turning while the
+// server cannot answer, and once the server runs again the output opens by
+// itself (on the GUI thread's next turns, no note needed) and the question is
+// heard, with no box about a missing output.
+void TestSynthReconnect::questionWhileTheServerHangsAtStart()
+{
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    PulseRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    const std::string listening = rig.listen();
+    QVERIFY2(listening.empty(), listening.c_str());
+
+    SynthEngine synth({small}, SynthEngine::Output::Audio);
+    PulseRig::playThroughPulseAudioOnly(synth);
+    SystemPorts ports;
+    SystemMidiService service(synth, ports);
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    rig.server().setStopped(true);
+    synth.preload();
+    std::string whileHung;
+    QTimer::singleShot(0, [&] { whileHung = service.synthesizerDetail(); });
+    midi.ToggleMidiOut();
+    QVERIFY(midi.MidiIsOpen);
+    midi.SelectInstrument(1, 24, 0, 0);
+    const Clock::time_point asked = Clock::now();
+    constexpr int question = 64;
+    midi.NoteOn(1, question, 100);
+    // The event queued before the open runs while the server still cannot
+    // answer, its deadline seconds away: the open did not wait for it.
+    QTRY_VERIFY(!whileHung.empty());
+    QVERIFY2(QString::fromStdString(whileHung).contains("Audio output: being opened"), whileHung.c_str());
+    QVERIFY(synth.audioOutputName().empty());
+    QVERIFY(boxes.texts().empty());
+
+    rig.server().setStopped(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!synth.audioOutputName().empty(), 20000);
+    QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
+    QTest::qWait(1500);
+    MonitorRecorder &recorder = rig.recorder();
+    recorder.stop();
+    QVERIFY2(boxes.texts().empty(), boxes.texts().empty() ? "" : boxes.texts()[0].c_str());
+
+    const std::vector<float> &audio = recorder.samples();
+    const long onset = rig.onsetFrom(recorder.firstFrameAfter(asked));
+    const int window = static_cast<int>(0.12 * rate);
+    QVERIFY2(onset + window < static_cast<long>(audio.size() / 2), "the question was not heard");
+    const AudioAnalysis::Pitch pitch
+        = AudioAnalysis::medianPitch(audio, static_cast<int>(onset), static_cast<int>(onset) + window, rate, 100, 1000);
+    if (pitch.measured < 3 && synth.timing().underruns > 0)
+        QSKIP("the note heard was too broken by underruns to read its pitch");
+    QVERIFY2(std::fabs(1200.0 * std::log2(pitch.hz / hzOf(question))) < 50.0,
+        qPrintable(QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows)));
 }
 
 void TestSynthReconnect::serverGoneAndBackDuringAScale()
@@ -90,6 +158,7 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     Midi_interface midi(service, boxes);
     midi.ToggleMidiOut();
     QVERIFY(midi.MidiIsOpen);
+    QVERIFY(synth.waitForOutput(Clock::now() + std::chrono::seconds(20)));
     midi.SelectInstrument(1, 24, 0, 0);
     QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
 

@@ -89,7 +89,8 @@ void JackOutput::connectToSpeakers()
 int JackOutput::process(unsigned frames, void *self)
 {
     auto *output = static_cast<JackOutput *>(self);
-    // Never waits: only the destructor takes it, once the server is gone.
+    // Never waits: only stopRendering() and the destructor take it, and a
+    // period they hold up is left silent.
     const std::unique_lock<std::mutex> lock(output->rendering_, std::try_to_lock);
     if (lock.owns_lock())
         output->render(frames);
@@ -100,7 +101,7 @@ void JackOutput::render(unsigned frames)
 {
     auto *left = static_cast<float *>(jack_port_get_buffer(left_, frames));
     auto *right = static_cast<float *>(jack_port_get_buffer(right_, frames));
-    if (renderer_->silent()) {
+    if (!renderer_ || renderer_->silent()) {
         std::memset(left, 0, frames * sizeof(float));
         std::memset(right, 0, frames * sizeof(float));
         return;
@@ -119,6 +120,12 @@ std::int64_t JackOutput::nextPeriodHeardNs()
         = jack_frames_to_time(client_, jack_last_frame_time(client_) + jack_get_buffer_size(client_));
     const auto latency = std::llround(playbackLatency() / sampleRate() * 1e9);
     return now + (static_cast<std::int64_t>(nextPeriod) - static_cast<std::int64_t>(jackNow)) * 1000 + latency;
+}
+
+void JackOutput::stopRendering()
+{
+    const std::lock_guard<std::mutex> waited(rendering_);
+    renderer_ = nullptr;
 }
 
 void JackOutput::shutDown(void *self) { static_cast<JackOutput *>(self)->failed_.store(true); }

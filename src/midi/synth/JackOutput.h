@@ -33,6 +33,7 @@ public:
     std::string name() const override;
     bool post(std::uint32_t message, std::int64_t sentNs) override;
     int bufferFrames() const override;
+    void stopRendering() override;
     bool failed() const override;
     std::string failure() const override;
 
@@ -49,9 +50,10 @@ private:
     jack_client_t *client_;
     jack_port_t *left_ = nullptr;
     jack_port_t *right_ = nullptr;
-    SynthRenderer *renderer_ = nullptr; // set before activation
+    SynthRenderer *renderer_ = nullptr; // set before activation, cleared by stopRendering()
     std::atomic<bool> failed_ {false};
-    // Held by JACK's thread while it renders a period; the destructor waits
-    // on it for a period that the server's shutdown interrupted.
+    // Held by JACK's thread while it renders a period; stopRendering() and
+    // the destructor wait on it for a period under way (one the server's
+    // shutdown interrupted, for the destructor).
     std::mutex rendering_;
 };
