@@ -20,6 +20,15 @@ std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
         error = "the JACK server refused our output ports";
         return nullptr;
     }
+    // Activated here, where a wait for the server costs the window nothing;
+    // until start() the periods are silent.
+    jack_set_process_callback(client, &JackOutput::process, output.get());
+    jack_on_shutdown(client, &JackOutput::shutDown, output.get());
+    if (jack_activate(client) != 0) {
+        error = "the JACK server did not start our client";
+        return nullptr;
+    }
+    output->connectToSpeakers();
     return output;
 }
 
@@ -41,20 +50,12 @@ JackOutput::~JackOutput()
 
 double JackOutput::sampleRate() const { return jack_get_sample_rate(client_); }
 
-bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string &error)
+// Connected to the speakers, the ports know their latency.
+void JackOutput::start(SynthRenderer &renderer, double idleSeconds)
 {
-    renderer_ = &renderer;
+    const std::lock_guard<std::mutex> waited(rendering_);
     renderer.start(sampleRate(), idleSeconds, offsetNs());
-    jack_set_process_callback(client_, &JackOutput::process, this);
-    jack_on_shutdown(client_, &JackOutput::shutDown, this);
-    if (jack_activate(client_) != 0) {
-        error = "the JACK server did not start our client";
-        return false;
-    }
-    connectToSpeakers();
-    // Connected to the speakers, the ports know their latency.
-    renderer.setOffset(offsetNs());
-    return true;
+    renderer_ = &renderer;
 }
 
 // A message waits for the next period at most; what that period renders is

@@ -18,13 +18,16 @@ typedef struct _jack_port jack_port_t;
 // while silent it only writes zeros.
 class JackOutput : public AudioOutput {
 public:
-    // Null, with error set, when no JACK server is running.
+    // Null, with error set, when no JACK server is running or it did not
+    // take our client; otherwise running, silent until start().
     static std::unique_ptr<JackOutput> open(std::string &error);
     ~JackOutput() override;
 
     // The server's rate: the synthesizer must be set to it before start().
     double sampleRate() const;
-    bool start(SynthRenderer &renderer, double idleSeconds, std::string &error);
+    // Renders through renderer from the next period on; never waits for the
+    // server.
+    void start(SynthRenderer &renderer, double idleSeconds);
 
     // What a message waits beyond two periods and the ports' latency: a
     // period may start late.
