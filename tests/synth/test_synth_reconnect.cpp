@@ -29,6 +29,52 @@ using Clock = std::chrono::steady_clock;
 
 double hzOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
+// A PulseAudio server of the test's own, with no JACK server beside it;
+// null, the test skipped, where it cannot run or the SoundFont is missing.
+std::unique_ptr<PulseRig> rigOrSkip()
+{
+    if (!QFile::exists(small)) {
+        QTest::qSkip("needs timgm6mb-soundfont", __FILE__, __LINE__);
+        return nullptr;
+    }
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    auto rig = std::make_unique<PulseRig>();
+    if (!rig->unavailable().empty()) {
+        QTest::qSkip(rig->unavailable().c_str(), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return rig;
+}
+
+// The first note recorded from a moment on, and why it is not the note
+// expected (empty when it is), unless too broken by underruns to read.
+struct Heard {
+    long onset = 0;
+    QString wrong;
+    bool broken = false;
+};
+
+Heard firstNoteHeard(PulseRig &rig, Clock::time_point from, int note, const SynthEngine &synth)
+{
+    MonitorRecorder &recorder = rig.recorder();
+    const std::vector<float> &audio = recorder.samples();
+    Heard heard;
+    heard.onset = rig.onsetFrom(recorder.firstFrameAfter(from));
+    const int window = static_cast<int>(0.12 * rate);
+    if (heard.onset + window >= static_cast<long>(audio.size() / 2)) {
+        heard.wrong = "no note heard";
+        return heard;
+    }
+    // On a loaded machine the fresh stream may run dry in its first notes;
+    // medianPitch() reads the note around such gaps.
+    const int onset = static_cast<int>(heard.onset);
+    const AudioAnalysis::Pitch pitch = AudioAnalysis::medianPitch(audio, onset, onset + window, rate, 100, 1000);
+    heard.broken = pitch.measured < 3 && synth.timing().underruns > 0;
+    if (!heard.broken && std::fabs(1200.0 * std::log2(pitch.hz / hzOf(note))) >= 50.0)
+        heard.wrong = QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows);
+    return heard;
+}
+
 } // namespace
 
 class TestSynthReconnect : public QObject {
@@ -89,12 +135,10 @@ void TestSynthReconnect::noSoundServerAtStart()
 // heard, with no box about a missing output.
 void TestSynthReconnect::questionWhileTheServerHangsAtStart()
 {
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    PulseRig rig;
-    if (!rig.unavailable().empty())
-        QSKIP(rig.unavailable().c_str());
+    const std::unique_ptr<PulseRig> fixture = rigOrSkip();
+    if (!fixture)
+        return;
+    PulseRig &rig = *fixture;
     const std::string listening = rig.listen();
     QVERIFY2(listening.empty(), listening.c_str());
 
@@ -125,30 +169,21 @@ void TestSynthReconnect::questionWhileTheServerHangsAtStart()
     QTRY_VERIFY_WITH_TIMEOUT(!synth.audioOutputName().empty(), 20000);
     QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
     QTest::qWait(1500);
-    MonitorRecorder &recorder = rig.recorder();
-    recorder.stop();
+    rig.recorder().stop();
     QVERIFY2(boxes.texts().empty(), boxes.texts().empty() ? "" : boxes.texts()[0].c_str());
 
-    const std::vector<float> &audio = recorder.samples();
-    const long onset = rig.onsetFrom(recorder.firstFrameAfter(asked));
-    const int window = static_cast<int>(0.12 * rate);
-    QVERIFY2(onset + window < static_cast<long>(audio.size() / 2), "the question was not heard");
-    const AudioAnalysis::Pitch pitch
-        = AudioAnalysis::medianPitch(audio, static_cast<int>(onset), static_cast<int>(onset) + window, rate, 100, 1000);
-    if (pitch.measured < 3 && synth.timing().underruns > 0)
+    const Heard heard = firstNoteHeard(rig, asked, question, synth);
+    if (heard.broken)
         QSKIP("the note heard was too broken by underruns to read its pitch");
-    QVERIFY2(std::fabs(1200.0 * std::log2(pitch.hz / hzOf(question))) < 50.0,
-        qPrintable(QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows)));
+    QVERIFY2(heard.wrong.isEmpty(), qPrintable(heard.wrong));
 }
 
 void TestSynthReconnect::serverGoneAndBackDuringAScale()
 {
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    PulseRig rig;
-    if (!rig.unavailable().empty())
-        QSKIP(rig.unavailable().c_str());
+    const std::unique_ptr<PulseRig> fixture = rigOrSkip();
+    if (!fixture)
+        return;
+    PulseRig &rig = *fixture;
 
     SynthEngine synth({small}, SynthEngine::Output::Audio);
     PulseRig::playThroughPulseAudioOnly(synth);
@@ -215,22 +250,12 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
         QVERIFY2(QString::fromStdString(boxes.boxes[0].text).contains("by itself"), boxes.boxes[0].text.c_str());
 
     // The note that went out as the output came back is the first one heard.
-    const std::vector<float> &audio = recorder.samples();
-    const long from = recorder.firstFrameAfter(firstSent);
-    const long frames = static_cast<long>(audio.size() / 2);
-    const long onset = rig.onsetFrom(from);
-    QVERIFY2(onset < frames, "no note heard after the server came back");
-    const int window = static_cast<int>(0.12 * rate);
-    QVERIFY(onset + window < frames);
-    // On a loaded machine the fresh stream may run dry in its first notes;
-    // medianPitch() reads the note around such gaps.
-    const AudioAnalysis::Pitch pitch
-        = AudioAnalysis::medianPitch(audio, static_cast<int>(onset), static_cast<int>(onset) + window, rate, 100, 1000);
-    if (pitch.measured < 3 && synth.timing().underruns > 0)
+    const Heard heard = firstNoteHeard(rig, firstSent, firstHeard, synth);
+    if (heard.broken)
         QSKIP("the first note heard was too broken by underruns to read its pitch");
-    QVERIFY2(std::fabs(1200.0 * std::log2(pitch.hz / hzOf(firstHeard))) < 50.0,
-        qPrintable(QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows)));
-    const double heardAfterMs = std::chrono::duration<double, std::milli>(recorder.timeOfFrame(onset) - back).count();
+    QVERIFY2(heard.wrong.isEmpty(), qPrintable(heard.wrong));
+    const double heardAfterMs
+        = std::chrono::duration<double, std::milli>(recorder.timeOfFrame(heard.onset) - back).count();
     qInfo("server back to first note heard: %.0f ms (the note sent %.0f ms after the server was back)", heardAfterMs,
         std::chrono::duration<double, std::milli>(firstSent - back).count());
 }
