@@ -29,6 +29,23 @@ using Clock = std::chrono::steady_clock;
 
 double hzOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
+// The program's MIDI output on the built-in synthesizer, as the program
+// builds it, playing along the routes given.
+struct ProgramOutput {
+    explicit ProgramOutput(std::vector<SynthEngine::Backend> routes)
+    {
+        SynthEngine::AudioConfig config = synth.audioConfig();
+        config.order = std::move(routes);
+        synth.setAudioConfig(config);
+    }
+
+    SynthEngine synth {{small}, SynthEngine::Output::Audio};
+    SystemPorts ports;
+    SystemMidiService service {synth, ports};
+    RecordingMessageBoxes boxes;
+    Midi_interface midi {service, boxes};
+};
+
 // A PulseAudio server of the test's own, with no JACK server beside it;
 // null, the test skipped, where it cannot run or the SoundFont is missing.
 std::unique_ptr<PulseRig> rigOrSkip()
@@ -95,14 +112,10 @@ void TestSynthReconnect::noSoundServerAtStart()
     qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
     const QByteArray pulse = qgetenv("PULSE_SERVER");
     qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
-    SynthEngine synth({small}, SynthEngine::Output::Audio);
-    SynthEngine::AudioConfig config = synth.audioConfig();
-    config.order = {SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack};
-    synth.setAudioConfig(config);
-    SystemPorts ports;
-    SystemMidiService service(synth, ports);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
+    ProgramOutput program({SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack});
+    SynthEngine &synth = program.synth;
+    Midi_interface &midi = program.midi;
+    const RecordingMessageBoxes &boxes = program.boxes;
     midi.ToggleMidiOut();
     midi.SelectInstrument(1, 24, 0, 0);
     for (int note = 60; note < 63; ++note)
@@ -125,7 +138,7 @@ void TestSynthReconnect::noSoundServerAtStart()
     QCOMPARE(boxes.texts().size(), std::size_t(1));
     for (const char *part : {"PulseAudio", "JACK", "by itself", "Options"})
         QVERIFY2(boxes.texts()[0].find(part) != std::string::npos, boxes.texts()[0].c_str());
-    QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
+    QVERIFY(QString::fromStdString(program.service.synthesizerDetail()).contains("Audio output: none"));
 }
 
 // The program starts while its sound server hangs (a stopped process), and
@@ -142,16 +155,14 @@ void TestSynthReconnect::questionWhileTheServerHangsAtStart()
     const std::string listening = rig.listen();
     QVERIFY2(listening.empty(), listening.c_str());
 
-    SynthEngine synth({small}, SynthEngine::Output::Audio);
-    PulseRig::playThroughPulseAudioOnly(synth);
-    SystemPorts ports;
-    SystemMidiService service(synth, ports);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
+    ProgramOutput program({SynthEngine::Backend::PulseAudio});
+    SynthEngine &synth = program.synth;
+    Midi_interface &midi = program.midi;
+    const RecordingMessageBoxes &boxes = program.boxes;
     rig.server().setStopped(true);
     synth.preload();
     std::string whileHung;
-    QTimer::singleShot(0, [&] { whileHung = service.synthesizerDetail(); });
+    QTimer::singleShot(0, [&] { whileHung = program.service.synthesizerDetail(); });
     midi.ToggleMidiOut();
     QVERIFY(midi.MidiIsOpen);
     midi.SelectInstrument(1, 24, 0, 0);
@@ -185,12 +196,10 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
         return;
     PulseRig &rig = *fixture;
 
-    SynthEngine synth({small}, SynthEngine::Output::Audio);
-    PulseRig::playThroughPulseAudioOnly(synth);
-    SystemPorts ports;
-    SystemMidiService service(synth, ports);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
+    ProgramOutput program({SynthEngine::Backend::PulseAudio});
+    SynthEngine &synth = program.synth;
+    Midi_interface &midi = program.midi;
+    const RecordingMessageBoxes &boxes = program.boxes;
     midi.ToggleMidiOut();
     QVERIFY(midi.MidiIsOpen);
     QVERIFY(synth.waitForOutput(Clock::now() + std::chrono::seconds(20)));
