@@ -3,6 +3,7 @@
 #include "midi/MidiService.h"
 
 #include <QObject>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <string>
@@ -52,7 +53,8 @@ public:
 
     MidiService &service() { return service_; }
 
-    static constexpr const char *notOpenText = "You must open the MIDI device first";
+    static constexpr const char *notOpenText
+        = QT_TRANSLATE_NOOP("Midi_interface", "You must open the MIDI device first");
 
 private:
     MidiService &service_;
