@@ -12,8 +12,9 @@
 namespace {
 
 // Enough for every question an exercise asks, many times over, while the
-// output is opened; beyond it the rest is taken as without an output.
-constexpr std::size_t heldAtMost = 4096;
+// output is opened, and a quarter of the output's queue, which takes them
+// all at once; beyond it the rest is taken as without an output.
+constexpr std::size_t heldAtMost = 1024;
 
 } // namespace
 
