@@ -938,21 +938,28 @@ void TestSynth::playsThroughPulseAudio()
 // Notes sent at a steady 250 ms through the real output path come out, each
 // at its own pitch, in the order sent. Their spacing as heard is measured by
 // bench_synth_spacing; here each note is only looked for in its own slot of
-// the sequence, wide enough for any spacing error.
+// the sequence, wide enough for any spacing error. A sequence begun while
+// the output is still being opened (its server hangs until a note) plays
+// from its first note once the output runs, the notes sent later in their
+// slots after the held ones.
 void TestSynth::sequenceThroughPulseAudio_data()
 {
     // clang-format off
     QTest::addColumn<double>("silence"); // seconds before the first note
+    QTest::addColumn<int>("heldUntil"); // the note before which the server answers; 0: it answers at open()
 
-    QTest::newRow("after a short silence") << 0.3;
+    QTest::newRow("after a short silence") << 0.3 << 0;
     // The output corks after a second and lets its stream go a while later.
-    QTest::newRow("after the stream was let go") << 1.5 + PulseOutput::releaseSeconds;
+    QTest::newRow("after the stream was let go") << 1.5 + PulseOutput::releaseSeconds << 0;
+    QTest::newRow("held while the output opens, to the third note") << 0.0 << 3;
+    QTest::newRow("held while the output opens, to the last note") << 0.0 << 5;
     // clang-format on
 }
 
 void TestSynth::sequenceThroughPulseAudio()
 {
     QFETCH(double, silence);
+    QFETCH(int, heldUntil);
 
     const std::unique_ptr<PulseRig> rig = listeningRig();
     if (!rig)
@@ -962,9 +969,11 @@ void TestSynth::sequenceThroughPulseAudio()
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     PulseRig::playThroughPulseAudioOnly(engine);
+    rig->server().setStopped(heldUntil > 0);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
-    QVERIFY(engine.waitForOutput(answerBy()));
+    if (heldUntil == 0)
+        QVERIFY(engine.waitForOutput(answerBy()));
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
     // After a silence, as when the user asks for a question.
     std::this_thread::sleep_for(std::chrono::duration<double>(silence));
@@ -974,12 +983,20 @@ void TestSynth::sequenceThroughPulseAudio()
     engine.sequenceStarts(); // as the windows play their questions
     for (int i = 0; i < keys.size(); ++i) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(250 * i));
+        if (i == heldUntil && i > 0) {
+            QVERIFY(engine.audioOutputName().empty());
+            rig->server().setStopped(false);
+            // The null sink would play the time it stood still at once.
+            rig->server().catchUp();
+            QVERIFY(engine.waitForOutput(answerBy()));
+        }
         if (i > 0)
             QCOMPARE(engine.send(noteOff(0, keys[i - 1])), int(midierr::Ok));
         QCOMPARE(engine.send(noteOn(0, keys[i], 100)), int(midierr::Ok));
     }
     engine.sequenceEnds();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // Held notes sound as much later as the output took to open.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600 + 250 * heldUntil));
     recorder.stop();
     const int underruns = engine.timing().underruns;
     engine.close();
