@@ -19,6 +19,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -28,6 +29,9 @@ constexpr double rate = PulseRig::sampleRate;
 using Clock = std::chrono::steady_clock;
 
 double hzOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+
+// Far beyond the time an audio output has to answer.
+Clock::time_point answerBy() { return Clock::now() + std::chrono::seconds(20); }
 
 // The program's MIDI output on the built-in synthesizer, as the program
 // builds it, playing along the routes given.
@@ -46,16 +50,16 @@ struct ProgramOutput {
     Midi_interface midi {service, boxes};
 };
 
-// A PulseAudio server of the test's own, with no JACK server beside it;
-// null, the test skipped, where it cannot run or the SoundFont is missing.
-std::unique_ptr<PulseRig> rigOrSkip()
+// A sound server of the test's own, with no JACK server beside it; null, the
+// test skipped, where it cannot run or the SoundFont is missing.
+std::unique_ptr<PulseRig> rigOrSkip(const SoundServerKind &kind)
 {
     if (!QFile::exists(small)) {
         QTest::qSkip("needs timgm6mb-soundfont", __FILE__, __LINE__);
         return nullptr;
     }
     qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    auto rig = std::make_unique<PulseRig>();
+    auto rig = std::make_unique<PulseRig>(kind);
     if (!rig->unavailable().empty()) {
         QTest::qSkip(rig->unavailable().c_str(), __FILE__, __LINE__);
         return nullptr;
@@ -94,24 +98,58 @@ Heard firstNoteHeard(PulseRig &rig, Clock::time_point from, int note, const Synt
 
 } // namespace
 
+Q_DECLARE_METATYPE(SoundServerKind)
+
 class TestSynthReconnect : public QObject {
     Q_OBJECT
 
 private slots:
-    void noSoundServerAtStart();
+    void noOutputAtStart_data();
+    void noOutputAtStart();
     void questionWhileTheServerHangsAtStart();
+    void sessionManagerGone();
+    void serverGoneAndBackDuringAScale_data();
     void serverGoneAndBackDuringAScale();
 };
 
-// No sound server at start: one box naming what was tried and what to do,
-// then none for the notes played and "Stop noise!", the device open all along.
-void TestSynthReconnect::noSoundServerAtStart()
+void TestSynthReconnect::noOutputAtStart_data()
 {
+    // clang-format off
+    QTest::addColumn<bool>("pipeWireAlone"); // else no sound server at all
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("saysNot");
+
+    QTest::newRow("no sound server") << false
+        << QStringList {"PulseAudio", "JACK", "by itself", "Options"} << QStringList {};
+    // PipeWire takes the stream and connects it to nothing, which from here
+    // looks like a server that does not answer.
+    QTest::newRow("PipeWire without its session manager") << true
+        << QStringList {"took the stream but connected it to no output", "session manager (WirePlumber)",
+                        "systemctl --user start wireplumber", "JACK", "by itself"}
+        << QStringList {"does not answer"};
+    // clang-format on
+}
+
+// No audio output at start: one box naming what was tried and what to do,
+// then none for the notes played and "Stop noise!", the device open all along.
+void TestSynthReconnect::noOutputAtStart()
+{
+    QFETCH(bool, pipeWireAlone);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, saysNot);
+
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
     qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    std::optional<PulseRig> rig;
     const QByteArray pulse = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
+    if (pipeWireAlone) {
+        rig.emplace(SoundServerKind::pipeWire(256, false));
+        if (!rig->unavailable().empty())
+            QSKIP(rig->unavailable().c_str());
+    } else {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
+    }
     ProgramOutput program({SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack});
     SynthEngine &synth = program.synth;
     Midi_interface &midi = program.midi;
@@ -125,19 +163,24 @@ void TestSynthReconnect::noSoundServerAtStart()
     midi.SelectInstrument(1, 24, 0, 0);
     midi.NoteOn(1, 60, 100);
     // The search beside reads the environment until it has its answer.
-    QVERIFY(!synth.waitForOutput(Clock::now() + std::chrono::seconds(20)));
-    if (pulse.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", pulse);
+    QVERIFY(!synth.waitForOutput(answerBy()));
+    if (!pipeWireAlone) {
+        if (pulse.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", pulse);
+    }
     QVERIFY(midi.MidiIsOpen);
     // The box comes on the GUI thread's next turn, and once only.
     QTRY_COMPARE(boxes.texts().size(), std::size_t(1));
     midi.NoteOn(1, 60, 100);
     QCoreApplication::processEvents();
     QCOMPARE(boxes.texts().size(), std::size_t(1));
-    for (const char *part : {"PulseAudio", "JACK", "by itself", "Options"})
-        QVERIFY2(boxes.texts()[0].find(part) != std::string::npos, boxes.texts()[0].c_str());
+    const QString text = QString::fromStdString(boxes.texts()[0]);
+    for (const QString &part : says)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    for (const QString &part : saysNot)
+        QVERIFY2(!text.contains(part), qPrintable(text));
     QVERIFY(QString::fromStdString(program.service.synthesizerDetail()).contains("Audio output: none"));
 }
 
@@ -148,7 +191,7 @@ void TestSynthReconnect::noSoundServerAtStart()
 // heard, with no box about a missing output.
 void TestSynthReconnect::questionWhileTheServerHangsAtStart()
 {
-    const std::unique_ptr<PulseRig> fixture = rigOrSkip();
+    const std::unique_ptr<PulseRig> fixture = rigOrSkip(SoundServerKind {});
     if (!fixture)
         return;
     PulseRig &rig = *fixture;
@@ -189,9 +232,60 @@ void TestSynthReconnect::questionWhileTheServerHangsAtStart()
     QVERIFY2(heard.wrong.isEmpty(), qPrintable(heard.wrong));
 }
 
+// PipeWire's session manager ends while the output has let go of its stream
+// after a silence: the stream the next note makes is connected to nothing,
+// and one box says why, where the notes would otherwise go unheard without
+// a word.
+void TestSynthReconnect::sessionManagerGone()
+{
+    const std::unique_ptr<PulseRig> fixture = rigOrSkip(SoundServerKind::pipeWire(256));
+    if (!fixture)
+        return;
+    PulseRig &rig = *fixture;
+    ProgramOutput program({SynthEngine::Backend::PulseAudio});
+    SynthEngine &synth = program.synth;
+    Midi_interface &midi = program.midi;
+    const RecordingMessageBoxes &boxes = program.boxes;
+    midi.ToggleMidiOut();
+    QVERIFY(synth.waitForOutput(answerBy()));
+    midi.SelectInstrument(1, 24, 0, 0);
+    QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
+    midi.NoteOn(1, 60, 100);
+    const auto letGo = Clock::now() + std::chrono::seconds(30);
+    while (rig.server().playbackStreams().connected != 0 && Clock::now() < letGo)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    QCOMPARE(rig.server().playbackStreams().connected, 0);
+
+    rig.server().stopSessionManager();
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    for (int note = 60; boxes.boxes.empty() && Clock::now() < until; note = note < 72 ? note + 1 : 60) {
+        midi.NoteOn(1, note, 100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    QCOMPARE(boxes.texts().size(), std::size_t(1));
+    const QString text = QString::fromStdString(boxes.texts()[0]);
+    for (const char *part : {"connected it to no output", "session manager, WirePlumber", "by itself"})
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY(midi.MidiIsOpen);
+}
+
+void TestSynthReconnect::serverGoneAndBackDuringAScale_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+    QTest::addColumn<QString>("server"); // as the settings window names it
+
+    QTest::newRow("PulseAudio") << SoundServerKind {} << "PulseAudio";
+    QTest::newRow("PipeWire") << SoundServerKind::pipeWire(256) << "PipeWire (through its PulseAudio service)";
+    // clang-format on
+}
+
 void TestSynthReconnect::serverGoneAndBackDuringAScale()
 {
-    const std::unique_ptr<PulseRig> fixture = rigOrSkip();
+    QFETCH(SoundServerKind, kind);
+    QFETCH(QString, server);
+
+    const std::unique_ptr<PulseRig> fixture = rigOrSkip(kind);
     if (!fixture)
         return;
     PulseRig &rig = *fixture;
@@ -202,7 +296,7 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     const RecordingMessageBoxes &boxes = program.boxes;
     midi.ToggleMidiOut();
     QVERIFY(midi.MidiIsOpen);
-    QVERIFY(synth.waitForOutput(Clock::now() + std::chrono::seconds(20)));
+    QVERIFY(synth.waitForOutput(answerBy()));
     midi.SelectInstrument(1, 24, 0, 0);
     QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
 
@@ -250,6 +344,13 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
         }
     }
     QVERIFY2(firstHeard >= 0, "the synthesizer did not connect again");
+    // The settings window names the server and how the output keeps time
+    // (the counts in their plural forms once the program's translation is
+    // in; as written here).
+    const QString detail = QString::fromStdString(program.service.synthesizerDetail());
+    const QRegularExpression state("\\nAudio output: " + QRegularExpression::escape(server)
+        + " \\((.+, )?\\d+ underrun\\S*, \\d+ late note\\S*\\)$");
+    QVERIFY2(state.match(detail).hasMatch(), qPrintable(detail));
     for (int i = 0; i < 3; ++i)
         playNote();
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
