@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>keine Stereowiedergabe mit dieser Abtastrate</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>das Gerät hat seine Puffereinstellungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>das Gerät hat seine Starteinstellungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>das Gerät lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>das Gerät nimmt keinen Ton mehr an</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>das Gerät ist nicht wieder angelaufen</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -1352,6 +1379,29 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (über seinen PulseAudio-Dienst)</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>Echtzeitpriorität %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>Echtzeitpriorität %1 über RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>Nice-Wert %1 über RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>Nice-Wert %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>normale Priorität</translation>
     </message>
 </context>
 <context>

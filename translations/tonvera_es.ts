@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>no hay reproducción estéreo a esta frecuencia</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>el dispositivo ha rechazado su configuración de búfer</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>el dispositivo ha rechazado su configuración de inicio</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>no se puede abrir el dispositivo</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>el dispositivo ha dejado de aceptar audio</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>el dispositivo no se ha reiniciado</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -1352,6 +1379,29 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (a través de su servicio PulseAudio)</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>prioridad de tiempo real %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>prioridad de tiempo real %1 mediante RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>nivel nice %1 mediante RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>nivel nice %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>prioridad normal</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>pas de lecture stéréo à cette fréquence</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>le périphérique a refusé ses réglages de tampon</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>le périphérique a refusé ses réglages de démarrage</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>impossible d&apos;ouvrir le périphérique</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>le périphérique ne prend plus de son</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>le périphérique n&apos;a pas redémarré</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -1352,6 +1379,29 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (par son service PulseAudio)</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>priorité temps réel %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>priorité temps réel %1 par RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>niveau nice %1 par RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>niveau nice %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>priorité normale</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>nessuna riproduzione stereo a questa frequenza</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>il dispositivo ha rifiutato le impostazioni del buffer</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>il dispositivo ha rifiutato le impostazioni di avvio</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>impossibile aprire il dispositivo</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>il dispositivo non accetta più audio</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>il dispositivo non è ripartito</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -1352,6 +1379,29 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (tramite il suo servizio PulseAudio)</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>priorità in tempo reale %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>priorità in tempo reale %1 tramite RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>livello nice %1 tramite RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>livello nice %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>priorità normale</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>sem reprodução estéreo nesta taxa</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>o dispositivo recusou suas configurações de buffer</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>o dispositivo recusou suas configurações de início</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>não é possível abrir o dispositivo</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>o dispositivo parou de receber áudio</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>o dispositivo não reiniciou</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -1352,6 +1379,29 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (pelo serviço PulseAudio dele)</translation>
+    </message>
+</context>
+<context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>prioridade de tempo real %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>prioridade de tempo real %1 via RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>nível nice %1 via RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>nível nice %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>prioridade normal</translation>
     </message>
 </context>
 <context>
