@@ -217,15 +217,7 @@ void MidiInput::forward(ShortMessage message)
 {
     if (!midi_.MidiIsOpen)
         return;
-    const int result = midi_.service().sendShortMessage(midi_.MidiOutHandle, message.packed());
-    if (result == 0) {
-        reportThruFailure_ = true;
-        return;
-    }
-    // One message for a run of failures, not one per key.
-    if (reportThruFailure_)
-        midi_.ReportMidiError("ShortMsg", result);
-    reportThruFailure_ = false;
+    midi_.ReportSendResult(midi_.service().sendShortMessage(midi_.MidiOutHandle, message.packed()));
 }
 
 // An output port that belongs to the client a key came from would send it

@@ -99,7 +99,6 @@ private:
     std::vector<std::string> alsaConnections_;
     InputChoice choice_;
     bool thru_ = true;
-    bool reportThruFailure_ = true;
 
     // Notes sent on and not ended yet, per source: the note on the output's
     // channel, and whether the source holds the sustain pedal down.

@@ -4,6 +4,7 @@
 #include "ui/MessageBoxes.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -33,8 +34,9 @@ std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
         return -1;
     }
     MidiOutHandle = handle;
+    sendFailing_ = false;
     if (const std::string notice = service_.takeNotice(); !notice.empty())
-        boxes_.show(notice);
+        show(notice);
     return 1;
 }
 
@@ -50,24 +52,38 @@ std::int16_t Midi_interface::CloseMidiOut()
 
 void Midi_interface::ReportMidiError(const std::string &operation, int code)
 {
-    boxes_.show("Operation:" + operation + "\r\n" + service_.errorText(code));
+    show("Operation:" + operation + "\r\n" + service_.errorText(code));
+}
+
+void Midi_interface::ReportSendResult(int result)
+{
+    const bool failedBefore = std::exchange(sendFailing_, result != 0);
+    if (result != 0 && !failedBefore)
+        ReportMidiError("ShortMsg", result);
+}
+
+void Midi_interface::show(const std::string &text)
+{
+    if (boxOpen_)
+        return;
+    boxOpen_ = true;
+    boxes_.show(text);
+    boxOpen_ = false;
 }
 
 void Midi_interface::SendShortMessage(int status, int data1, int data2)
 {
     if (!MidiIsOpen) {
-        boxes_.show(notOpenText);
+        show(notOpenText);
         return;
     }
     // A data byte with its top bit set would read as a status byte and
     // corrupt the stream, so nothing outside the MIDI ranges goes out.
     if (!isStatusByte(status) || !isDataByte(data1) || !isDataByte(data2)) {
-        boxes_.show(invalidMessageText(status, data1, data2));
+        show(invalidMessageText(status, data1, data2));
         return;
     }
-    const int result = service_.sendShortMessage(MidiOutHandle, ShortMessage::fromBytes(status, data1, data2).packed());
-    if (result != 0)
-        ReportMidiError("ShortMsg", result);
+    ReportSendResult(service_.sendShortMessage(MidiOutHandle, ShortMessage::fromBytes(status, data1, data2).packed()));
 }
 
 void Midi_interface::NoteOn(int channel, int note, int velocity)

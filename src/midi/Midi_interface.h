@@ -36,6 +36,10 @@ public:
     std::int16_t OpenMidiOut(std::int32_t deviceId);
     std::int16_t CloseMidiOut();
     void ReportMidiError(const std::string &operation, int code);
+    // The result of a message sent to the open device, by whichever path:
+    // of an outage (a run of failed sends until one succeeds again) only the
+    // first failure is shown.
+    void ReportSendResult(int result);
 
     void SendShortMessage(int status, int data1, int data2);
     void NoteOn(int channel, int note, int velocity);
@@ -47,6 +51,13 @@ public:
     static constexpr const char *notOpenText = "You must open the MIDI device first";
 
 private:
+    // A box is modal: while it is open its event loop keeps sending (the
+    // keys played go on, a question plays on), and a failure meanwhile
+    // would open one box inside another. None opens while one is.
+    void show(const std::string &text);
+
     MidiService &service_;
     MessageBoxes &boxes_;
+    bool boxOpen_ = false;
+    bool sendFailing_ = false;
 };
