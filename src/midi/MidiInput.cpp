@@ -11,6 +11,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// An output whose queue was full takes messages again once its thread has
+// read some: within a block of sound for the built-in synthesizer.
+constexpr int owedRetryMs = 10;
+
+} // namespace
+
 MidiInput::MidiInput(Midi_interface &midi, QObject *parent)
     : QObject(parent), midi_(midi), wakeup_(std::make_unique<Wakeup>())
 {
@@ -19,6 +27,10 @@ MidiInput::MidiInput(Midi_interface &midi, QObject *parent)
     reconnect_ = new QTimer(this);
     reconnect_->setInterval(reconnectIntervalMs);
     connect(reconnect_, &QTimer::timeout, this, &MidiInput::openJack);
+    owedRetry_ = new QTimer(this);
+    owedRetry_->setSingleShot(true);
+    owedRetry_->setInterval(owedRetryMs);
+    connect(owedRetry_, &QTimer::timeout, this, &MidiInput::endOwed);
 }
 
 MidiInput::~MidiInput() { endAllNotes(); }
@@ -71,6 +83,8 @@ std::vector<std::string> MidiInput::ports() const
 
 bool MidiInput::systemAvailable() const { return jack_ || alsa_; }
 
+std::uint64_t MidiInput::dropped() const { return dropped_; }
+
 InputChoice MidiInput::choiceFor(const char *suffix) const
 {
     if (choice_.kind != InputChoice::Kind::One)
@@ -96,7 +110,14 @@ void MidiInput::openAlsa()
 
 void MidiInput::readAlsa()
 {
-    const AlsaMidiIn::Changes changes = alsa_->read([this](const InputEvent &event) { take(Alsa, event); });
+    if (!alsa_)
+        return;
+    const AlsaMidiIn::Changes changes
+        = alsa_->read([this](const InputEvent &event) { take(Alsa, event); }, mostPerTurn);
+    // What alsa-lib has read ahead no descriptor tells of: the next turn
+    // looks for it.
+    if (changes.more)
+        QTimer::singleShot(0, this, &MidiInput::readAlsa);
     if (changes.sourceLost)
         endSounding(Alsa);
     if (changes.sourceLost || changes.portsChanged)
@@ -142,10 +163,16 @@ void MidiInput::readJack()
     // An answer may wait in a nested event loop that reads the input again
     // and may find the server gone: jack_ is looked at anew each time.
     InputEvent event;
-    while (jack_ && jack_->pop(event))
+    int taken = 0;
+    while (jack_ && taken < mostPerTurn && jack_->pop(event)) {
         take(Jack, event);
+        ++taken;
+    }
     if (!jack_)
         return;
+    dropped_ += jack_->takeLost();
+    if (taken == mostPerTurn)
+        wakeup_->notify();
     if (jack_->serverStopped()) {
         endSounding(Jack);
         jack_.reset();
@@ -189,10 +216,20 @@ void MidiInput::sendOn(Source source, const InputEvent &event)
     if (message.isNoteOn() || message.isNoteOff()) {
         if (outputIsSource(source, event))
             return;
-        const bool on = message.isNoteOn();
-        sounding.notes[static_cast<std::size_t>(message.note())] = on;
-        forward(on ? ShortMessage::noteOn(channel, message.note(), message.velocity())
-                   : ShortMessage::noteOff(channel, message.note(), message.velocity()));
+        if (owing_)
+            endOwed();
+        const auto note = static_cast<std::size_t>(message.note());
+        if (message.isNoteOn()) {
+            if (forward(ShortMessage::noteOn(channel, message.note(), message.velocity()))) {
+                sounding.notes[note] = true;
+                sounding.owed[note] = false;
+            }
+        } else if (!forward(ShortMessage::noteOff(channel, message.note(), message.velocity()))
+            && sounding.notes[note]) {
+            owe(sounding, note);
+        } else {
+            sounding.notes[note] = false;
+        }
     } else if (message.isControlChange(ShortMessage::SustainPedal)) {
         if (outputIsSource(source, event))
             return;
@@ -206,18 +243,47 @@ void MidiInput::endSounding(Source source)
     Sounding &sounding = sounding_[source];
     const int channel = midi_.MidiChannel - 1;
     for (std::size_t note = 0; note < sounding.notes.size(); ++note)
-        if (sounding.notes[note])
-            forward(ShortMessage::noteOff(channel, static_cast<int>(note)));
+        if (sounding.notes[note] && !forward(ShortMessage::noteOff(channel, static_cast<int>(note))))
+            owe(sounding, note);
+        else
+            sounding.notes[note] = false;
     if (sounding.sustain)
         forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0));
-    sounding = {};
+    sounding.sustain = false;
 }
 
-void MidiInput::forward(ShortMessage message)
+void MidiInput::owe(Sounding &sounding, std::size_t note)
+{
+    sounding.notes[note] = false;
+    sounding.owed[note] = true;
+    owing_ = true;
+    owedRetry_->start();
+}
+
+void MidiInput::endOwed()
+{
+    owing_ = false;
+    const int channel = midi_.MidiChannel - 1;
+    for (Sounding &sounding : sounding_)
+        for (std::size_t note = 0; note < sounding.owed.size(); ++note)
+            if (sounding.owed[note])
+                sounding.owed[note] = !forward(ShortMessage::noteOff(channel, static_cast<int>(note)));
+    for (const Sounding &sounding : sounding_)
+        owing_ = owing_ || std::find(sounding.owed.begin(), sounding.owed.end(), true) != sounding.owed.end();
+    if (owing_)
+        owedRetry_->start();
+    else
+        owedRetry_->stop();
+}
+
+// A closed output sounds nothing: nothing is owed to it.
+bool MidiInput::forward(ShortMessage message)
 {
     if (!midi_.MidiIsOpen)
-        return;
-    midi_.ReportSendResult(midi_.service().sendShortMessage(midi_.MidiOutHandle, message.packed()));
+        return true;
+    const int result = midi_.service().sendShortMessage(midi_.MidiOutHandle, message.packed());
+    midi_.ReportSendResult(result);
+    return result == 0;
 }
 
 // An output port that belongs to the client a key came from would send it

@@ -133,11 +133,17 @@ std::vector<int> AlsaMidiIn::pollDescriptors() const
     return descriptors;
 }
 
-AlsaMidiIn::Changes AlsaMidiIn::read(const std::function<void(const InputEvent &)> &take)
+AlsaMidiIn::Changes AlsaMidiIn::read(const std::function<void(const InputEvent &)> &take, int most)
 {
     Changes changes;
     snd_seq_event_t *ev = nullptr;
-    while (snd_seq_event_input(d->seq, &ev) >= 0 && ev) {
+    for (int taken = 0;; ++taken) {
+        if (taken == most) {
+            changes.more = snd_seq_event_input_pending(d->seq, 1) > 0;
+            break;
+        }
+        if (snd_seq_event_input(d->seq, &ev) < 0 || !ev)
+            break;
         switch (ev->type) {
         case SND_SEQ_EVENT_PORT_START:
             changes.portsChanged = true;
