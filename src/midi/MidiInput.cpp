@@ -282,7 +282,14 @@ bool MidiInput::forward(ShortMessage message)
     if (!midi_.MidiIsOpen)
         return true;
     const int result = midi_.service().sendShortMessage(midi_.MidiOutHandle, message.packed());
-    midi_.ReportSendResult(result);
+    // Keys can be played faster than any output takes them: an output that
+    // fills and drains again under a flood would otherwise be one outage
+    // after another. What they send on reports one failure per device
+    // opened.
+    if (result == 0 || failedHandle_ != midi_.MidiOutHandle)
+        midi_.ReportSendResult(result);
+    if (result != 0)
+        failedHandle_ = midi_.MidiOutHandle;
     return result == 0;
 }
 

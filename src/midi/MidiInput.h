@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/MidiService.h"
 #include "midi/input/InputChoice.h"
 #include "midi/message/ShortMessage.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,6 +122,7 @@ private:
     };
     void owe(Sounding &sounding, std::size_t note);
     bool owing_ = false;
+    std::optional<MidiService::Handle> failedHandle_;
     QTimer *owedRetry_ = nullptr;
     std::uint64_t dropped_ = 0;
     std::array<Sounding, sourceCount> sounding_ {};

@@ -20,7 +20,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
       Label2(new QLabel("Volume (0-127)", this)), volumeslider(new QSlider(Qt::Horizontal, this)),
       volumesliderlabel(new QLabel("100", this)), Label3(new QLabel("Instrument", this)),
       comboinstr(new QComboBox(this)), Command1(new QPushButton("OK", this)), Label5(new QLabel("MIDI input", this)),
-      Comboinput(new QComboBox(this)), inputlabel(new QLabel(this)),
+      Comboinput(new QComboBox(this)), inputlabel(new QLabel(this)), droppedlabel(new QLabel(this)),
       thrucheck(new QCheckBox("Sound the keys I play", this)), midi_(midi), input_(input)
 {
     setObjectName("optionsform");
@@ -29,7 +29,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
         {soundfontlabel, "soundfontlabel"}, {Label1, "Label1"}, {Combochannel, "Combochannel"}, {Label2, "Label2"},
         {volumeslider, "volumeslider"}, {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"},
         {comboinstr, "comboinstr"}, {Command1, "Command1"}, {Label5, "Label5"}, {Comboinput, "Comboinput"},
-        {inputlabel, "inputlabel"}, {thrucheck, "thrucheck"}};
+        {inputlabel, "inputlabel"}, {droppedlabel, "droppedlabel"}, {thrucheck, "thrucheck"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(name);
 
@@ -69,8 +69,9 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     auto *inputGrid = new QGridLayout;
     inputGrid->addWidget(Label5, 0, 0);
     inputGrid->addWidget(Comboinput, 0, 1);
-    inputGrid->addWidget(inputlabel, 1, 1);
-    inputGrid->addWidget(thrucheck, 2, 1);
+    inputGrid->addWidget(droppedlabel, 0, 2);
+    inputGrid->addWidget(inputlabel, 1, 1, 1, 2);
+    inputGrid->addWidget(thrucheck, 2, 1, 1, 2);
     inputGrid->setColumnStretch(1, 1);
     Label5->setBuddy(Comboinput);
     inputlabel->setWordWrap(true);
@@ -78,6 +79,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     for (QWidget *widget : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Comboinput),
              static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
         widget->setVisible(input_ != nullptr);
+    droppedlabel->hide();
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     setMinimumWidth(380);
 
@@ -142,6 +144,9 @@ void optionsform::GetInDevs()
     Comboinput->setCurrentIndex(current);
     inputlabel->setText(input_->systemAvailable() ? QString() : QString::fromLatin1(MidiInput::noSystemText));
     inputlabel->setVisible(!input_->systemAvailable());
+    const std::uint64_t dropped = input_->dropped();
+    droppedlabel->setText(dropped == 1 ? tr("1 event dropped") : tr("%1 events dropped").arg(dropped));
+    droppedlabel->setVisible(dropped != 0);
     thrucheck->setChecked(input_->thru());
 }
 
