@@ -233,8 +233,14 @@ void MidiInput::sendOn(Source source, const InputEvent &event)
     } else if (message.isControlChange(ShortMessage::SustainPedal)) {
         if (outputIsSource(source, event))
             return;
-        sounding.sustain = message.value() >= 64;
-        forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, message.value()));
+        if (owing_)
+            endOwed();
+        const bool down = message.value() >= 64;
+        const bool sent = forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, message.value()));
+        if (!down && !sent && sounding.sustain)
+            owePedal(sounding);
+        else if (sent || !down)
+            sounding.sustain = down;
     }
 }
 
@@ -247,8 +253,8 @@ void MidiInput::endSounding(Source source)
             owe(sounding, note);
         else
             sounding.notes[note] = false;
-    if (sounding.sustain)
-        forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0));
+    if (sounding.sustain && !forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0)))
+        owePedal(sounding);
     sounding.sustain = false;
 }
 
@@ -260,16 +266,28 @@ void MidiInput::owe(Sounding &sounding, std::size_t note)
     owedRetry_->start();
 }
 
+void MidiInput::owePedal(Sounding &sounding)
+{
+    sounding.sustain = false;
+    sounding.pedalOwed = true;
+    owing_ = true;
+    owedRetry_->start();
+}
+
 void MidiInput::endOwed()
 {
     owing_ = false;
     const int channel = midi_.MidiChannel - 1;
-    for (Sounding &sounding : sounding_)
+    for (Sounding &sounding : sounding_) {
         for (std::size_t note = 0; note < sounding.owed.size(); ++note)
             if (sounding.owed[note])
                 sounding.owed[note] = !forward(ShortMessage::noteOff(channel, static_cast<int>(note)));
+        if (sounding.pedalOwed)
+            sounding.pedalOwed = !forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0));
+    }
     for (const Sounding &sounding : sounding_)
-        owing_ = owing_ || std::find(sounding.owed.begin(), sounding.owed.end(), true) != sounding.owed.end();
+        owing_ = owing_ || sounding.pedalOwed
+            || std::find(sounding.owed.begin(), sounding.owed.end(), true) != sounding.owed.end();
     if (owing_)
         owedRetry_->start();
     else

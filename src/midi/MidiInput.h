@@ -114,13 +114,15 @@ private:
     // Notes sent on and not ended yet, per source: the note on the output's
     // channel, and whether the source holds the sustain pedal down; and the
     // notes ended whose note-off the output refused (its queue full under a
-    // flood), sent again until it takes them.
+    // flood), sent again until it takes them, and the same for the pedal.
     struct Sounding {
         std::array<bool, 128> notes {};
         std::array<bool, 128> owed {};
         bool sustain = false;
+        bool pedalOwed = false;
     };
     void owe(Sounding &sounding, std::size_t note);
+    void owePedal(Sounding &sounding);
     bool owing_ = false;
     std::optional<MidiService::Handle> failedHandle_;
     QTimer *owedRetry_ = nullptr;
