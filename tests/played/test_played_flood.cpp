@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -164,14 +165,16 @@ void TestPlayedFlood::floodTheProgramCannotReadIsDroppedCountedAndEndsEveryNote(
     // The output's own queue fills too as the program sends on what it
     // kept faster than JACK carries it: it loses note-ons (and says so once),
     // and takes the note-offs it refused later.
-    QTRY_VERIFY_WITH_TIMEOUT(!rig->receiver->messages().empty()
-            && rig->receiver->messages().back().bytes == (std::vector<unsigned char> {0x80, 30, 0}),
-        5 * arrivalTimeoutMs);
-    QVERIFY(keyboard->waitForCycles(4, arrivalTimeoutMs));
-    QTest::qWait(100);
-    const std::vector<MidiReceiver::Message> thru = rig->receiver->messages();
-    QCOMPARE(soundingAfter(thru), 0);
-    QCOMPARE(thru.front().bytes, (std::vector<unsigned char> {0x90, 30, 80}));
+    // The note-offs it refused come after the held note's own, in their
+    // own time.
+    const auto heldNoteEnded = [this] {
+        const std::vector<MidiReceiver::Message> thru = rig->receiver->messages();
+        return std::any_of(thru.begin(), thru.end(), [](const MidiReceiver::Message &m) {
+            return m.bytes == std::vector<unsigned char> {0x80, 30, 0};
+        }) && soundingAfter(thru) == 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heldNoteEnded(), 5 * arrivalTimeoutMs);
+    QCOMPARE(rig->receiver->messages().front().bytes, (std::vector<unsigned char> {0x90, 30, 80}));
     QVERIFY(rig->boxes.boxes.size() <= 1);
 
     optionsform form(*rig->midi, nullptr, rig->input.get());
