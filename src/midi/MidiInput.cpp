@@ -262,23 +262,36 @@ void MidiInput::owe(Sounding &sounding, std::size_t note)
 {
     sounding.notes[note] = false;
     sounding.owed[note] = true;
-    owing_ = true;
-    owedRetry_->start();
+    startOwing();
 }
 
 void MidiInput::owePedal(Sounding &sounding)
 {
     sounding.sustain = false;
     sounding.pedalOwed = true;
+    startOwing();
+}
+
+void MidiInput::startOwing()
+{
     owing_ = true;
+    owedHandle_ = midi_.MidiOutHandle;
     owedRetry_->start();
 }
 
+// Owed to the device that refused them: another one opened since never
+// heard their notes.
 void MidiInput::endOwed()
 {
     owing_ = false;
+    const bool sameOutput = midi_.MidiIsOpen && midi_.MidiOutHandle == owedHandle_;
     const int channel = midi_.MidiChannel - 1;
     for (Sounding &sounding : sounding_) {
+        if (!sameOutput) {
+            sounding.owed = {};
+            sounding.pedalOwed = false;
+            continue;
+        }
         for (std::size_t note = 0; note < sounding.owed.size(); ++note)
             if (sounding.owed[note])
                 sounding.owed[note] = !forward(ShortMessage::noteOff(channel, static_cast<int>(note)));

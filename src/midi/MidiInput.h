@@ -123,7 +123,9 @@ private:
     };
     void owe(Sounding &sounding, std::size_t note);
     void owePedal(Sounding &sounding);
+    void startOwing();
     bool owing_ = false;
+    MidiService::Handle owedHandle_ = 0;
     std::optional<MidiService::Handle> failedHandle_;
     QTimer *owedRetry_ = nullptr;
     std::uint64_t dropped_ = 0;
