@@ -3,7 +3,8 @@
 #include "midi/message/ShortMessage.h"
 #include "ui/MessageBoxes.h"
 
-#include <cstdio>
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace {
@@ -13,12 +14,13 @@ bool isDataByte(int value) { return value >= 0 && value <= 0x7F; }
 
 std::string invalidMessageText(int status, int data1, int data2)
 {
-    char text[200];
-    std::snprintf(text, sizeof text,
-        "Invalid MIDI message (status %d, data %d, %d): a status must be 128 to 255 "
-        "and data 0 to 127. Nothing was sent.",
-        status, data1, data2);
-    return text;
+    return QCoreApplication::translate("Midi_interface",
+        "Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 "
+        "and data 0 to 127. Nothing was sent.")
+        .arg(status)
+        .arg(data1)
+        .arg(data2)
+        .toStdString();
 }
 
 } // namespace
@@ -52,7 +54,8 @@ std::int16_t Midi_interface::CloseMidiOut()
 
 void Midi_interface::ReportMidiError(const std::string &operation, int code)
 {
-    show("Operation:" + operation + "\r\n" + service_.errorText(code));
+    show(QCoreApplication::translate("Midi_interface", "Operation:").toStdString() + operation + "\r\n"
+        + service_.errorText(code));
 }
 
 void Midi_interface::ReportSendResult(int result)
@@ -74,7 +77,7 @@ void Midi_interface::show(const std::string &text)
 void Midi_interface::SendShortMessage(int status, int data1, int data2)
 {
     if (!MidiIsOpen) {
-        show(notOpenText);
+        show(QCoreApplication::translate("Midi_interface", notOpenText).toStdString());
         return;
     }
     // A data byte with its top bit set would read as a status byte and

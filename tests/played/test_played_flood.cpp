@@ -179,7 +179,9 @@ void TestPlayedFlood::floodTheProgramCannotReadIsDroppedCountedAndEndsEveryNote(
 
     optionsform form(*rig->midi, nullptr, rig->input.get());
     QVERIFY(!form.droppedlabel->isHidden());
-    QCOMPARE(form.droppedlabel->text(), QStringLiteral("%1 events dropped").arg(rig->input->dropped()));
+    // The words come from the translation of the user's language.
+    QVERIFY2(form.droppedlabel->text().startsWith(QString::number(rig->input->dropped()) + QLatin1Char(' ')),
+        qPrintable(form.droppedlabel->text()));
 }
 
 // The keys are sounded on a port whose client has gone: every message sent
