@@ -14,6 +14,7 @@
 #include "Durations.h"
 #include "JackRig.h"
 #include "MidiSender.h"
+#include "ResidentMemory.h"
 #include "exercises/chords/ChordsState.h"
 #include "exercises/chords/Formchords.h"
 #include "exercises/harmony/HarmonyState.h"
@@ -37,7 +38,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -46,16 +46,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 void settle(int millis)
 {

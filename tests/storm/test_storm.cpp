@@ -1,5 +1,6 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
+#include "ResidentMemory.h"
 #include "Storm.h"
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
@@ -27,7 +28,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -85,16 +85,6 @@ constexpr long ciEvents = 25000;
 // 100,000 events in all; CTest runs each seed as a test of its own (see
 // CMakeLists.txt), side by side.
 const std::uint64_t ciSeeds[] = {1, 2, 3, 4};
-
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 // The whole program with the recording MIDI service and message boxes, its
 // exercises drawing from a seeded generator, and its MIDI input, which hands
