@@ -118,6 +118,12 @@ void MidiInput::readAlsa()
     // looks for it.
     if (changes.more)
         QTimer::singleShot(0, this, &MidiInput::readAlsa);
+    // An overrun of the sequencer's pool may have lost the end of a note
+    // sent on: the notes this keyboard sounds are ended.
+    if (const unsigned lost = alsa_->takeLost(); lost != 0) {
+        dropped_ += lost;
+        endSounding(Alsa);
+    }
     if (changes.sourceLost)
         endSounding(Alsa);
     if (changes.sourceLost || changes.portsChanged)

@@ -44,6 +44,10 @@ public:
     // a time; clock, active sensing, system exclusive and the rest are
     // dropped.
     Changes read(const std::function<void(const InputEvent &)> &take, int most);
+    // Events the sequencer lost since the last call: those that came while
+    // our input pool was full, as under a flood the GUI thread cannot keep
+    // up with.
+    unsigned takeLost();
 
     // The ports other clients offer for reading, "client:port" by their
     // names, without "Midi Through" and our own.
