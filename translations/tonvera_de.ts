@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>der JACK-Server hat einen neuen Client abgelehnt</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>der JACK-Server hat einen MIDI-Ausgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>der JACK-Server hat unseren Client nicht gestartet</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK hat unseren Anschluss nicht damit verbunden</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1346,6 +1365,17 @@
     </message>
 </context>
 <context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Der eingebaute Synthesizer hat %1 erhalten, was keine MIDI-Nachricht ist (ihr erstes Byte muss 0x80 oder größer sein).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Der eingebaute Synthesizer hat mehr MIDI-Nachrichten auf einmal erhalten, als er annehmen kann; einige wurden verworfen.</translation>
+    </message>
+</context>
+<context>
     <name>SystemMidiService</name>
     <message>
         <source>Unknown MIDI error %1.</source>
@@ -1377,6 +1407,73 @@
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Eingebauter Synthesizer: keine brauchbare SoundFont gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>Der MIDI-Anschluss %1 ist nicht mehr da; vielleicht wurde er ausgesteckt oder sein Programm beendet. Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>Der MIDI-Anschluss %1 ist nicht mehr da: %2. Starten Sie den JACK-Server neu und öffnen Sie dann die Optionen, um das Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>Der MIDI-Anschluss %1 konnte nicht geöffnet werden: ALSA antwortet nicht, weil es auf den Soundserver (PulseAudio oder PipeWire) wartet, der nicht antwortet. Starten Sie den Soundserver neu oder öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>Der MIDI-Anschluss %1 konnte nicht geöffnet werden (%2). Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>es läuft kein JACK-Server mehr</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>Der MIDI-Anschluss %1 konnte nicht geöffnet werden (%2). Prüfen Sie den JACK-Server und öffnen Sie dann die Optionen, um das Gerät erneut zu wählen.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>Das Senden an den MIDI-Anschluss %1 ist fehlgeschlagen: Der JACK-Server hat die letzten %2 Nachrichten nicht angenommen und scheint zu hängen. Prüfen Sie, ob der JACK-Server läuft (starten Sie ihn nötigenfalls neu), und öffnen Sie dann die Optionen, um das Gerät erneut zu wählen.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>der JACK-Server wurde beendet</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Eine MIDI-Nachricht, die mit %1 beginnt, ist keine Kurznachricht (sie braucht ein Statusbyte von 0x80 bis 0xFF und keines für systemexklusive Daten). An %2 wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>Das Senden an den MIDI-Anschluss %1 ist fehlgeschlagen (%2). Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Kein Fehler.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>In der Liste gibt es keinen MIDI-Anschluss mit dieser Nummer. Öffnen Sie die Optionen, um ein Gerät aus einer neuen Liste zu wählen.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>Der MIDI-Anschluss ist nicht geöffnet. Öffnen Sie die Optionen und wählen Sie das Gerät erneut.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>Der gewählte MIDI-Anschluss ist nicht mehr da; vielleicht wurde er ausgesteckt oder sein Programm beendet. Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>Ein MIDI-Anschluss konnte nicht geöffnet oder beschrieben werden. Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Unbekannter Fehler am MIDI-Anschluss %1.</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>el servidor JACK ha rechazado un cliente nuevo</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>el servidor JACK ha rechazado un puerto de salida MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>el servidor JACK no ha iniciado nuestro cliente</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK no le ha conectado nuestro puerto</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1346,6 +1365,17 @@
     </message>
 </context>
 <context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>El sintetizador integrado ha recibido %1, que no es un mensaje MIDI (su primer byte debe ser 0x80 o más).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>El sintetizador integrado ha recibido más mensajes MIDI a la vez de los que puede tomar; algunos se han descartado.</translation>
+    </message>
+</context>
+<context>
     <name>SystemMidiService</name>
     <message>
         <source>Unknown MIDI error %1.</source>
@@ -1377,6 +1407,73 @@
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizador integrado: no se ha encontrado ninguna SoundFont utilizable</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>El puerto MIDI %1 ya no está; puede que se haya desconectado o que su programa se haya cerrado. Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>El puerto MIDI %1 ya no está: %2. Vuelve a iniciar el servidor JACK y luego abre Opciones para elegir el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>No se ha podido abrir el puerto MIDI %1: ALSA no responde, porque espera al servidor de sonido (PulseAudio o PipeWire), que no responde. Reinicia el servidor de sonido o abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>No se ha podido abrir el puerto MIDI %1 (%2). Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>ya no hay ningún servidor JACK en marcha</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>No se ha podido abrir el puerto MIDI %1 (%2). Comprueba el servidor JACK y luego abre Opciones para volver a elegir el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>Ha fallado el envío al puerto MIDI %1: el servidor JACK no ha tomado los últimos %2 mensajes, así que parece bloqueado. Comprueba que el servidor JACK esté en marcha (reinícialo si hace falta) y luego abre Opciones para volver a elegir el dispositivo.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>el servidor JACK se ha detenido</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Un mensaje MIDI que empieza por %1 no es un mensaje corto (necesita un byte de estado de 0x80 a 0xFF, y no uno de sistema exclusivo). No se ha enviado nada a %2.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>Ha fallado el envío al puerto MIDI %1 (%2). Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Sin errores.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>No hay ningún puerto MIDI con este número en la lista. Abre Opciones para elegir un dispositivo de una lista actualizada.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>El puerto MIDI no está abierto. Abre Opciones y vuelve a elegir el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>El puerto MIDI elegido ya no está; puede que se haya desconectado o que su programa se haya cerrado. Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>No se ha podido abrir o escribir en un puerto MIDI. Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Error desconocido del puerto MIDI %1.</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>le serveur JACK a refusé un nouveau client</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>le serveur JACK a refusé un port de sortie MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>le serveur JACK n&apos;a pas démarré notre client</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK n&apos;y a pas connecté notre port</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1346,6 +1365,17 @@
     </message>
 </context>
 <context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Le synthétiseur intégré a reçu %1, qui n&apos;est pas un message MIDI (son premier octet doit valoir 0x80 ou plus).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Le synthétiseur intégré a reçu plus de messages MIDI à la fois qu&apos;il ne peut en prendre ; certains ont été abandonnés.</translation>
+    </message>
+</context>
+<context>
     <name>SystemMidiService</name>
     <message>
         <source>Unknown MIDI error %1.</source>
@@ -1377,6 +1407,73 @@
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Synthétiseur intégré : aucune SoundFont utilisable trouvée</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>Le port MIDI %1 n&apos;est plus là ; il a peut-être été débranché ou son programme fermé. Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>Le port MIDI %1 n&apos;est plus là : %2. Redémarrez le serveur JACK, puis ouvrez les Options pour choisir le périphérique.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>Le port MIDI %1 n&apos;a pas pu être ouvert : ALSA ne répond pas, car il attend le serveur de son (PulseAudio ou PipeWire), qui ne répond pas. Redémarrez le serveur de son, ou ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>Le port MIDI %1 n&apos;a pas pu être ouvert (%2). Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>aucun serveur JACK ne tourne plus</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>Le port MIDI %1 n&apos;a pas pu être ouvert (%2). Vérifiez le serveur JACK, puis ouvrez les Options pour choisir à nouveau le périphérique.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>L&apos;envoi au port MIDI %1 a échoué : le serveur JACK n&apos;a pas pris les %2 derniers messages, il semble bloqué. Vérifiez que le serveur JACK tourne (redémarrez-le si besoin), puis ouvrez les Options pour choisir à nouveau le périphérique.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>le serveur JACK s&apos;est arrêté</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Un message MIDI commençant par %1 n&apos;est pas un message court (il lui faut un octet de statut de 0x80 à 0xFF, et pas un octet de système exclusif). Rien n&apos;a été envoyé à %2.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>L&apos;envoi au port MIDI %1 a échoué (%2). Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Aucune erreur.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>Il n&apos;y a pas de port MIDI portant ce numéro dans la liste. Ouvrez les Options pour choisir un périphérique dans une liste à jour.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>Le port MIDI n&apos;est pas ouvert. Ouvrez les Options et choisissez à nouveau le périphérique.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>Le port MIDI choisi n&apos;est plus là ; il a peut-être été débranché ou son programme fermé. Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>Un port MIDI n&apos;a pas pu être ouvert ou écrit. Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Erreur de port MIDI inconnue %1.</translation>
     </message>
 </context>
 <context>

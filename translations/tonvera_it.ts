@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>il server JACK ha rifiutato un nuovo client</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>il server JACK ha rifiutato una porta di uscita MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>il server JACK non ha avviato il nostro client</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK non vi ha collegato la nostra porta</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1346,6 +1365,17 @@
     </message>
 </context>
 <context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Il sintetizzatore integrato ha ricevuto %1, che non è un messaggio MIDI (il suo primo byte deve essere 0x80 o più).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Il sintetizzatore integrato ha ricevuto più messaggi MIDI insieme di quanti ne possa prendere; alcuni sono stati scartati.</translation>
+    </message>
+</context>
+<context>
     <name>SystemMidiService</name>
     <message>
         <source>Unknown MIDI error %1.</source>
@@ -1377,6 +1407,73 @@
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizzatore integrato: nessuna SoundFont utilizzabile trovata</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>La porta MIDI %1 non c&apos;è più; forse è stata scollegata o il suo programma è stato chiuso. Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>La porta MIDI %1 non c&apos;è più: %2. Riavvia il server JACK, poi apri le Opzioni per scegliere il dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>Non è stato possibile aprire la porta MIDI %1: ALSA non risponde, perché attende il server audio (PulseAudio o PipeWire), che non risponde. Riavvia il server audio, o apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>Non è stato possibile aprire la porta MIDI %1 (%2). Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>nessun server JACK è più in esecuzione</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>Non è stato possibile aprire la porta MIDI %1 (%2). Controlla il server JACK, poi apri le Opzioni per scegliere di nuovo il dispositivo.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>L&apos;invio alla porta MIDI %1 non è riuscito: il server JACK non ha preso gli ultimi %2 messaggi, quindi sembra bloccato. Controlla che il server JACK sia in esecuzione (riavvialo se serve), poi apri le Opzioni per scegliere di nuovo il dispositivo.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>il server JACK si è fermato</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Un messaggio MIDI che inizia con %1 non è un messaggio breve (serve un byte di stato da 0x80 a 0xFF, e non di sistema esclusivo). Non è stato inviato nulla a %2.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>L&apos;invio alla porta MIDI %1 non è riuscito (%2). Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Nessun errore.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>Nell&apos;elenco non c&apos;è alcuna porta MIDI con questo numero. Apri le Opzioni per scegliere un dispositivo da un elenco aggiornato.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>La porta MIDI non è aperta. Apri le Opzioni e scegli di nuovo il dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>La porta MIDI scelta non c&apos;è più; forse è stata scollegata o il suo programma è stato chiuso. Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>Non è stato possibile aprire o scrivere una porta MIDI. Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Errore sconosciuto della porta MIDI %1.</translation>
     </message>
 </context>
 <context>

@@ -876,6 +876,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>o servidor JACK recusou um novo cliente</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>o servidor JACK recusou uma porta de saída MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>o servidor JACK não iniciou nosso cliente</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>o JACK não conectou nossa porta a ela</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1346,6 +1365,17 @@
     </message>
 </context>
 <context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>O sintetizador embutido recebeu %1, que não é uma mensagem MIDI (seu primeiro byte deve ser 0x80 ou mais).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>O sintetizador embutido recebeu mais mensagens MIDI de uma vez do que consegue receber; algumas foram descartadas.</translation>
+    </message>
+</context>
+<context>
     <name>SystemMidiService</name>
     <message>
         <source>Unknown MIDI error %1.</source>
@@ -1377,6 +1407,73 @@
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizador embutido: nenhuma SoundFont utilizável encontrada</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>A porta MIDI %1 não está mais lá; talvez tenha sido desconectada ou seu programa fechado. Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>A porta MIDI %1 não está mais lá: %2. Inicie o servidor JACK de novo e depois abra as Opções para escolher o dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>Não foi possível abrir a porta MIDI %1: o ALSA não responde, porque espera o servidor de som (PulseAudio ou PipeWire), que não responde. Reinicie o servidor de som ou abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>Não foi possível abrir a porta MIDI %1 (%2). Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>nenhum servidor JACK está mais rodando</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>Não foi possível abrir a porta MIDI %1 (%2). Verifique o servidor JACK e depois abra as Opções para escolher o dispositivo de novo.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>O envio para a porta MIDI %1 falhou: o servidor JACK não recebeu as últimas %2 mensagens, então parece travado. Verifique se o servidor JACK está rodando (reinicie-o se preciso) e depois abra as Opções para escolher o dispositivo de novo.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>o servidor JACK parou</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Uma mensagem MIDI que começa com %1 não é uma mensagem curta (ela precisa de um byte de status de 0x80 a 0xFF, e não de sistema exclusivo). Nada foi enviado para %2.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>O envio para a porta MIDI %1 falhou (%2). Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Nenhum erro.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>Não há porta MIDI com este número na lista. Abra as Opções para escolher um dispositivo de uma lista atualizada.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>A porta MIDI não está aberta. Abra as Opções e escolha o dispositivo de novo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>A porta MIDI escolhida não está mais lá; talvez tenha sido desconectada ou seu programa fechado. Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>Não foi possível abrir ou escrever em uma porta MIDI. Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Erro desconhecido da porta MIDI %1.</translation>
     </message>
 </context>
 <context>

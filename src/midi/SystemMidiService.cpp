@@ -1,5 +1,6 @@
 #include "midi/SystemMidiService.h"
 
+#include "midi/audio/UserText.h"
 #include "midi/message/MidiErrors.h"
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
@@ -13,9 +14,19 @@ std::string text(const char *english)
     return QCoreApplication::translate("SystemMidiService", english).toStdString();
 }
 
+std::string translated(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
 } // namespace
 
-SystemMidiService::SystemMidiService(SynthEngine &synth, SystemPorts &ports) : synth_(synth), ports_(ports) {}
+// The back-ends' messages reach the user through this service: they speak
+// the user's language from here on.
+SystemMidiService::SystemMidiService(SynthEngine &synth, SystemPorts &ports) : synth_(synth), ports_(ports)
+{
+    UserText::install(translated);
+}
 
 int SystemMidiService::deviceCount() { return 1 + static_cast<int>(ports_.refresh().size()); }
 
