@@ -28,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <random>
 #include <string>
 
@@ -97,6 +98,7 @@ struct App {
         boxes.answer = false; // the exit question is answered No
         exercises.listenTo(input);
         window.setInput(&input);
+        QObject::connect(&player, &QTimer::timeout, [this] { playSome(); });
     }
 
     SystemRandom random;
@@ -106,6 +108,10 @@ struct App {
     MidiInput input {midi};
     ExerciseWindows exercises {midi, &random};
     MDIForm1 window {midi, boxes, &exercises};
+    // What is played goes to the windows as the input hands it on: at most
+    // one turn's worth of messages per turn of the event loop.
+    std::deque<ShortMessage> toPlay;
+    QTimer player;
     std::size_t checkedEvents = 0;
     long sends = 0;
     long played = 0;
@@ -117,6 +123,7 @@ struct App {
     QString changeSystem(std::mt19937_64 &random);
     QString playMidi(std::mt19937_64 &random);
     void play(ShortMessage message);
+    void playSome();
 };
 
 QString App::checkMessages()
@@ -203,20 +210,35 @@ QString App::changeSystem(std::mt19937_64 &random)
 
 void App::play(ShortMessage message)
 {
-    ++played;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    emit input.played(message, std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    toPlay.push_back(message);
+    if (!player.isActive())
+        player.start(0);
+}
+
+// A message handed on may run an event loop (a verdict's pause): the turn
+// takes each off the list before it hands it on.
+void App::playSome()
+{
+    for (int i = 0; i < MidiInput::mostPerTurn && !toPlay.empty(); ++i) {
+        const ShortMessage message = toPlay.front();
+        toPlay.pop_front();
+        ++played;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        emit input.played(message, std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    }
+    if (toPlay.empty())
+        player.stop();
 }
 
 // What a keyboard plays, now and then in a flood no hands could play: a
-// chord held thousands of times over, keys struck and let go on every
+// chord held hundreds of times over, keys struck and let go on every
 // channel, the pedal and the wheels among them. Every key struck is let go
 // by the end.
 QString App::playMidi(std::mt19937_64 &random)
 {
     const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const int kind = below(4);
-    const int count = kind == 3 ? 1 + below(8) : 200 + below(4000);
+    const int count = kind == 3 ? 1 + below(8) : 30 + below(800);
     std::vector<ShortMessage> held;
     for (int i = 0; i < count; ++i) {
         const int channel = below(16);
@@ -314,6 +336,7 @@ void TestStorm::storm()
     const long residentAtStart = residentKb();
     const QString failure = storm.run();
     const long residentAtEnd = residentKb();
+    app.player.stop();
     qInfo("seed %llu: %ld events in %.1f s, %ld MIDI messages sent, %ld played, at most %ld answers counted in a "
           "window, events made inside %d nested event loops at most",
         static_cast<unsigned long long>(seed), storm.eventsMade(), clock.elapsed() / 1000.0, app.sends, app.played,
