@@ -9,7 +9,10 @@
 // sounding at the receiver 1 s after the flood (of the notes only the flood
 // plays).
 //
-// Usage: bench_flood [--seconds S] [--rates R1,R2,...]
+// With --auto-new, Auto NEW is ticked: every verdict waits its pause and asks
+// the next question, which plays, while the flood goes on.
+//
+// Usage: bench_flood [--seconds S] [--rates R1,R2,...] [--auto-new]
 
 #include "Durations.h"
 #include "JackRig.h"
@@ -28,6 +31,7 @@
 #include "midi/MidiInput.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -178,16 +182,17 @@ Run flood(JackRig &rig, MidiSender &keyboard, int rate, double seconds)
 
 struct Window {
     const char *name;
-    std::function<QWidget *(JackRig &)> open;
+    std::function<QWidget *(JackRig &, bool autoNew)> open;
 };
 
 template <typename W, typename S> Window windowOf(const char *name)
 {
-    return {name, [](JackRig &rig) -> QWidget * {
+    return {name, [](JackRig &rig, bool autoNew) -> QWidget * {
                 static S state;
                 QWidget *window = rig.open<W>(state);
                 if (auto *test = window->findChild<QRadioButton *>("Notest"))
                     test->setChecked(true);
+                window->findChild<QCheckBox *>("autonewcheck")->setChecked(autoNew);
                 window->findChild<QPushButton *>("New")->click();
                 return window;
             }};
@@ -200,8 +205,13 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     double seconds = 10;
     std::vector<int> rates {48000, 500000};
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0) {
+    bool autoNew = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--auto-new") == 0) {
+            autoNew = true;
+        } else if (i + 1 == argc) {
+            break;
+        } else if (std::strcmp(argv[i], "--seconds") == 0) {
             seconds = std::max(1.0, std::atof(argv[++i]));
         } else if (std::strcmp(argv[i], "--rates") == 0) {
             rates.clear();
@@ -225,9 +235,10 @@ int main(int argc, char **argv)
     }
     std::printf("MIDI floods in every exercise window\n");
     std::printf("Conditions: Qt %s, platform '%s', %u cores, private JACK server (dummy driver, 48 kHz, 64-frame "
-                "periods), keys sounded on a JACK receiver, %.0f s per flood, at most %d messages read per turn\n",
+                "periods), keys sounded on a JACK receiver, %.0f s per flood, at most %d messages read per turn, "
+                "Test mode, Auto NEW %s\n",
         qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), seconds,
-        MidiInput::mostPerTurn);
+        MidiInput::mostPerTurn, autoNew ? "on" : "off");
     std::printf("Goals: longest gap <= 100 ms, boxes <= 1, memory back within 10 MB, 0 notes sounding 1 s after\n");
     std::printf("%-10s %8s %9s %6s %9s %9s %9s %9s %9s %9s %9s\n", "window", "rate/s", "gap ms", "boxes", "RSS0 MB",
         "RSS1 MB", "offered", "refused", "read", "dropped", "sounding");
@@ -236,7 +247,7 @@ int main(int argc, char **argv)
         windowOf<Formscales, ScalesState>("scales"), windowOf<formarmonia, HarmonyState>("harmony")};
     for (const Window &window : windows) {
         for (int rate : rates) {
-            window.open(rig);
+            window.open(rig, autoNew);
             const Run run = flood(rig, keyboard, rate, seconds);
             std::printf("%-10s %8d %9.1f %6zu %9.1f %9.1f %9ld %9ld %9ld %9llu %9d\n", window.name, rate,
                 run.longestGapMs, run.boxes, run.rssBeforeKb / 1024.0, run.rssAfterKb / 1024.0, run.offered,
