@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>der Soundserver hat den Stream angenommen, ihn aber innerhalb von %1 mit keiner Ausgabe verbunden</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Der eingebaute Synthesizer konnte keine Audioausgabe öffnen: Der Soundserver hat seinen Stream angenommen, ihn aber mit keiner Ausgabe verbunden. Versucht:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Der Soundserver (PipeWire) hat den Stream angenommen, ihn aber mit keiner Ausgabe verbunden: Läuft sein Sitzungsmanager (WirePlumber)? Starten Sie ihn (zum Beispiel mit „systemctl --user start wireplumber“) und starten Sie danach den Soundserver neu, falls er noch immer nichts spielt.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -54,6 +69,17 @@
     <message>
         <source>All Modes</source>
         <translation>Alle Modi</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Abfragen: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antworten: %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +163,136 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>Dur mit großer Septime</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>Moll mit kleiner Septime</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>Dominantseptakkord mit Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>Dur mit Sexte</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>Moll mit Sexte</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>Dominantnonakkord</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>Moll mit None</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>vermindert</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>übermäßig</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>Dur mit großer Septime und None</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>Dominantseptakkord mit verminderter Quinte</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>Dominantseptakkord mit übermäßiger Quinte</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>Dominantseptakkord mit übermäßiger None</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>Dominantseptakkord mit kleiner None</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>Undezimakkord</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>Tredezimakkord</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Jede Taste jedes Fensters steht in der Handbuchseite: man tonvera
+Das Benutzerhandbuch öffnet sich in Tonvera mit F1 (Hilfe &gt; Benutzerhandbuch) und ist die Datei
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Gehörbildung für Musiker: Noten, Intervalle, Akkorde, Tonleitern und Harmonie.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Den eingebauten Synthesizer mit dieser SoundFont spielen (wie TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Mehr dazu mit &apos;%3 --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: unerwartetes Argument &apos;%2&apos;
+Mehr dazu mit &apos;%3 --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera braucht eine grafische Arbeitsumgebung: Es konnte keine Anzeige geöffnet werden (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Starten Sie es in einer Desktop-Sitzung oder setzen Sie DISPLAY oder WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -947,12 +1103,44 @@
         <translation>Ungültige MIDI-Nachricht (Status %1, Daten %2, %3): Ein Status muss zwischen 128 und 255 liegen, Daten zwischen 0 und 127. Es wurde nichts gesendet.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Vorgang:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Sie müssen zuerst das MIDI-Gerät öffnen</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>Der MIDI-Ausgang „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>Der MIDI-Ausgang konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>Der MIDI-Ausgang „%1“ konnte nicht geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>Der MIDI-Ausgang konnte nicht geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Eine Note konnte nicht an den MIDI-Ausgang „%1“ gesendet werden.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Eine Note konnte nicht an den MIDI-Ausgang gesendet werden.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Eine auf der MIDI-Tastatur gespielte Note konnte nicht an den MIDI-Ausgang „%1“ weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Eine auf der MIDI-Tastatur gespielte Note konnte nicht an den MIDI-Ausgang weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>Der MIDI-Ausgang ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1283,21 @@
     <message>
         <source>B</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>der Soundserver hat einen neuen Stream angenommen, ihn aber mit keiner Ausgabe verbunden (läuft sein Sitzungsmanager, WirePlumber?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>der Soundserver hat innerhalb von %1 keinen neuen Stream angenommen</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (über seinen PulseAudio-Dienst)</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1566,10 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>&amp;Verwechslungen: eine Zeile je gefragtem Eintrag, eine Spalte je gegebener Antwort</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Gezählt für diese Übung seit dem Start von Tonvera oder seit dem letzten Zurücksetzen. Der Wechsel zu einer anderen Übung und zurück behält diese Zahlen; nur der Punktestand im Rahmen „Test“ beginnt neu.</translation>
+    </message>
 </context>
 <context>
     <name>SynthSender</name>
@@ -1407,6 +1614,13 @@
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Eingebauter Synthesizer: keine brauchbare SoundFont gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n verspätete Note</numerusform>
+            <numerusform>%n verspätete Noten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1700,10 @@
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Das Benutzerhandbuch konnte nicht gelesen werden: %1 (%2). Es wird mit Tonvera installiert, aus doc/guide.md seiner Quellen.</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
 </context>
 <context>
     <name>formabout</name>
@@ -1508,6 +1726,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Benutzerhandbuch&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Ein C-Dur-Arpeggio auf einem Notensystem, jede Note über der Taste, die sie spielt, auf einer Klaviatur</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1803,26 @@
     <message>
         <source>N° of notes</source>
         <translation>Anzahl Noten</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Alle Noten</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Keine Noten</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 Oktave</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Alle Oktaven</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Keine Oktaven</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,13 @@
             <numerusform>%n underruns</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n late note</numerusform>
+            <numerusform>%n late notes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>optionsform</name>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>le serveur de son a accepté le flux mais ne l’a relié à aucune sortie en %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Le synthétiseur intégré n’a pu ouvrir aucune sortie audio : le serveur de son a accepté son flux mais ne l’a relié à aucune sortie. Essayé :</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Le serveur de son (PipeWire) a accepté le flux mais ne l’a relié à aucune sortie : son gestionnaire de session (WirePlumber) est-il lancé ? Lancez-le (par exemple avec « systemctl --user start wireplumber »), puis redémarrez le serveur de son s’il ne joue toujours rien.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -54,6 +69,17 @@
     <message>
         <source>All Modes</source>
         <translation>Tous les modes</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Demander : %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Répondre : %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +163,136 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>majeur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>septième de dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>septième majeure</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>mineur septième</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>quarte suspendue</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>septième de dominante, quarte suspendue</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sixte majeure</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>mineur sixte</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>neuvième de dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>mineur neuvième</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminué</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>augmenté</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>neuvième majeure</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>septième de dominante, quinte diminuée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>septième de dominante, quinte augmentée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>septième de dominante, neuvième augmentée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>septième de dominante, neuvième mineure</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>onzième</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>treizième</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Toutes les touches de chaque fenêtre sont dans la page de manuel : man tonvera
+Le guide de l&apos;utilisateur s&apos;ouvre dans Tonvera par F1 (Aide &gt; Guide de l&apos;utilisateur) ; c&apos;est le fichier
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Formation de l&apos;oreille pour musiciens : notes, intervalles, accords, gammes et harmonie.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Jouer le synthétiseur intégré avec cette SoundFont (comme TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1 : %2
+Essayez « %3 --help » pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1 : argument inattendu « %2 »
+Essayez « %3 --help » pour en savoir plus.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera a besoin d&apos;un bureau graphique : aucun affichage n&apos;a pu être ouvert (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Lancez-le dans une session de bureau, ou définissez DISPLAY ou WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -947,12 +1103,44 @@
         <translation>Message MIDI non valide (statut %1, données %2, %3) : un statut doit être compris entre 128 et 255 et les données entre 0 et 127. Rien n&apos;a été envoyé.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Opération :</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Vous devez d&apos;abord ouvrir le périphérique MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>La sortie MIDI « %1 » n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>La sortie MIDI n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>La sortie MIDI « %1 » n&apos;a pas pu être fermée.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>La sortie MIDI n&apos;a pas pu être fermée.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Une note n&apos;a pas pu être envoyée à la sortie MIDI « %1 ».</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Une note n&apos;a pas pu être envoyée à la sortie MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Une note jouée sur le clavier MIDI n&apos;a pas pu être transmise à la sortie MIDI « %1 ».</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Une note jouée sur le clavier MIDI n&apos;a pas pu être transmise à la sortie MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>La sortie MIDI a échoué.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1283,21 @@
     <message>
         <source>B</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>le serveur de son a accepté un nouveau flux mais ne l’a relié à aucune sortie (son gestionnaire de session, WirePlumber, est-il lancé ?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>le serveur de son n’a pas accepté de nouveau flux en %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (par son service PulseAudio)</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1566,10 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusions : une ligne par élément demandé, une colonne par élément répondu</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Compté pour cet exercice depuis le démarrage de Tonvera ou depuis sa dernière remise à zéro. Passer à un autre exercice puis revenir garde ces comptes ; seul le score du cadre Test repart de zéro.</translation>
+    </message>
 </context>
 <context>
     <name>SynthSender</name>
@@ -1407,6 +1614,13 @@
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Synthétiseur intégré : aucune SoundFont utilisable trouvée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n note en retard</numerusform>
+            <numerusform>%n notes en retard</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1700,10 @@
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Le guide de l&apos;utilisateur n&apos;a pas pu être lu : %1 (%2). Il est installé avec Tonvera, à partir du fichier doc/guide.md de ses sources.</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
 </context>
 <context>
     <name>formabout</name>
@@ -1508,6 +1726,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guide de l&apos;utilisateur&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Un arpège de do majeur sur une portée, chaque note au-dessus de la touche qui la joue, sur une bande de clavier</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1803,26 @@
     <message>
         <source>N° of notes</source>
         <translation>Nombre de notes</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Toutes les notes</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Aucune note</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 octave</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Toutes les octaves</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Aucune octave</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>il server audio ha accettato il flusso ma non l’ha collegato a nessuna uscita entro %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Il sintetizzatore integrato non ha potuto aprire un’uscita audio: il server audio ha accettato il suo flusso ma non l’ha collegato a nessuna uscita. Tentativi:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Il server audio (PipeWire) ha accettato il flusso ma non l’ha collegato a nessuna uscita: il suo gestore di sessione (WirePlumber) è in esecuzione? Avvialo (per esempio con «systemctl --user start wireplumber»), poi riavvia il server audio se ancora non suona nulla.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -54,6 +69,17 @@
     <message>
         <source>All Modes</source>
         <translation>Tutti i modi</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Chiedere: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Rispondere: %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +163,136 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>maggiore</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>minore</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>settima di dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>settima maggiore</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>minore settima</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>quarta sospesa</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>settima di dominante, quarta sospesa</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sesta maggiore</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>minore sesta</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>nona di dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>minore nona</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminuito</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>eccedente</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>nona maggiore</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>settima di dominante, quinta diminuita</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>settima di dominante, quinta eccedente</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>settima di dominante, nona eccedente</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>settima di dominante, nona minore</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>undicesima</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>tredicesima</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Ogni tasto di ogni finestra è nella pagina di manuale: man tonvera
+La guida utente si apre in Tonvera con F1 (Aiuto &gt; Guida utente) ed è il file
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Educazione dell&apos;orecchio per musicisti: note, intervalli, accordi, scale e armonia.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Suona il sintetizzatore integrato con questa SoundFont (come TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Prova &apos;%3 --help&apos; per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: argomento inatteso &apos;%2&apos;
+Prova &apos;%3 --help&apos; per maggiori informazioni.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera ha bisogno di un desktop grafico: non è stato possibile aprire alcun display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Avvialo in una sessione desktop, o imposta DISPLAY o WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -947,12 +1103,44 @@
         <translation>Messaggio MIDI non valido (stato %1, dati %2, %3): lo stato deve essere tra 128 e 255 e i dati tra 0 e 127. Non è stato inviato nulla.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Operazione:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Prima devi aprire il dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>Non è stato possibile aprire l&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>Non è stato possibile aprire l&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>Non è stato possibile chiudere l&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>Non è stato possibile chiudere l&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Non è stato possibile inviare una nota all&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Non è stato possibile inviare una nota all&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Non è stato possibile inoltrare all&apos;uscita MIDI &quot;%1&quot; una nota suonata sulla tastiera MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Non è stato possibile inoltrare all&apos;uscita MIDI una nota suonata sulla tastiera MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>L&apos;uscita MIDI non ha funzionato.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1283,21 @@
     <message>
         <source>B</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>il server audio ha accettato un nuovo flusso ma non l’ha collegato a nessuna uscita (il suo gestore di sessione, WirePlumber, è in esecuzione?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>il server audio non ha accettato un nuovo flusso entro %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (tramite il suo servizio PulseAudio)</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1566,10 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusioni: una riga per voce chiesta, una colonna per voce risposta</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Contato per questo esercizio dall&apos;avvio di Tonvera o dall&apos;ultimo azzeramento. Passare a un altro esercizio e tornare conserva questi conteggi; solo il punteggio del riquadro Test riparte da zero.</translation>
+    </message>
 </context>
 <context>
     <name>SynthSender</name>
@@ -1407,6 +1614,13 @@
     <message>
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizzatore integrato: nessuna SoundFont utilizzabile trovata</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n nota in ritardo</numerusform>
+            <numerusform>%n note in ritardo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1486,6 +1700,10 @@
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Non è stato possibile leggere la guida utente: %1 (%2). Viene installata con Tonvera, dal file doc/guide.md dei suoi sorgenti.</translation>
     </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida utente</translation>
+    </message>
 </context>
 <context>
     <name>formabout</name>
@@ -1508,6 +1726,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guida utente&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Un arpeggio di do maggiore su un pentagramma, ogni nota sopra il tasto che la suona, su una striscia di tastiera</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1803,26 @@
     <message>
         <source>N° of notes</source>
         <translation>N° di note</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Tutte le note</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Nessuna nota</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 ottava</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Tutte le ottave</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Nessuna ottava</translation>
     </message>
 </context>
 <context>

@@ -324,7 +324,7 @@ bool MidiInput::forward(ShortMessage message)
     // after another. What they send on reports one failure per device
     // opened.
     if (result == 0 || failedHandle_ != midi_.MidiOutHandle)
-        midi_.ReportSendResult(result);
+        midi_.ReportSendResult(result, "Thru");
     if (result != 0)
         failedHandle_ = midi_.MidiOutHandle;
     return result == 0;

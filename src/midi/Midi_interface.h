@@ -37,11 +37,15 @@ public:
     // 1 on success, -1 on failure (already reported). Neither touches MidiIsOpen.
     std::int16_t OpenMidiOut(std::int32_t deviceId);
     std::int16_t CloseMidiOut();
+    // operation: "Open", "Close", "ShortMsg" (a message sent) or "Thru" (a
+    // note from the keyboard passed on); the box says it in the user's words,
+    // with the device's name and why.
     void ReportMidiError(const std::string &operation, int code);
-    // The result of a message sent to the open device, by whichever path:
-    // of an outage (a run of failed sends until one succeeds again) only the
-    // first failure is shown.
-    void ReportSendResult(int result);
+    // The result of a message sent to the open device, by whichever path
+    // (operation, as ReportMidiError() names it): of an outage (a run of
+    // failed sends until one succeeds again) only the first failure is
+    // shown.
+    void ReportSendResult(int result, const std::string &operation = "ShortMsg");
 
     void SendShortMessage(int status, int data1, int data2);
     void NoteOn(int channel, int note, int velocity);

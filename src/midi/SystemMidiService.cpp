@@ -113,12 +113,16 @@ std::string SystemMidiService::synthesizerDetail()
     std::string output = synth_.audioOutputState();
     if (output.empty())
         return detail;
-    // How the output plays, so that a user who hears clicks sees why.
+    // How the output plays, so that a user who hears clicks, or notes out of
+    // time, sees why.
     if (!synth_.audioOutputName().empty()) {
         const std::string priority = synth_.audioPriority();
-        const int underruns = synth_.timing().underruns;
+        const SynthEngine::Timing timing = synth_.timing();
+        const int late = static_cast<int>(timing.lateNotes);
         output += " (" + (priority.empty() ? "" : priority + ", ")
-            + QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, underruns).toStdString()
+            + QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, timing.underruns)
+                  .toStdString()
+            + ", " + QCoreApplication::translate("SystemMidiService", "%n late note(s)", nullptr, late).toStdString()
             + ")";
     }
     return detail + "\n" + output;

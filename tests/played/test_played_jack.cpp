@@ -528,7 +528,8 @@ void TestPlayedJack::failingOutputShowsOneBoxForAFlood()
     disconnect(rig->input.get(), &MidiInput::played, this, nullptr);
     QCOMPARE(rig->boxes.boxes.size(), std::size_t(1));
     QCOMPARE(mostOpen, 1);
-    QVERIFY(QString::fromStdString(rig->boxes.boxes.front().text).startsWith(QStringLiteral("Operation:ShortMsg")));
+    QVERIFY(QString::fromStdString(rig->boxes.boxes.front().text)
+                .startsWith(QStringLiteral("A note played on the MIDI keyboard could not be passed on")));
     rig->boxes.onShow = {};
     rig->boxes.clear();
 }
