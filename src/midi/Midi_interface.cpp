@@ -61,7 +61,25 @@ std::string failedText(const std::string &operation, const std::string &device)
 
 } // namespace
 
-Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes) : service_(service), boxes_(boxes) {}
+Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes) : service_(service), boxes_(boxes)
+{
+    service_.onNews([this] {
+        QMetaObject::invokeMethod(
+            &news_, [this] { showNotice(); }, Qt::QueuedConnection);
+    });
+}
+
+// No news comes once this returns; news on its way goes with news_.
+Midi_interface::~Midi_interface() { service_.onNews(nullptr); }
+
+// News that comes while a box is open waits in the service until it closes.
+void Midi_interface::showNotice()
+{
+    if (boxOpen_)
+        return;
+    if (const std::string notice = service_.takeNotice(); !notice.empty())
+        show(notice);
+}
 
 std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
 {
@@ -73,8 +91,7 @@ std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
     }
     MidiOutHandle = handle;
     sendFailing_ = false;
-    if (const std::string notice = service_.takeNotice(); !notice.empty())
-        show(notice);
+    showNotice();
     return 1;
 }
 
@@ -107,6 +124,7 @@ void Midi_interface::show(const std::string &text)
     boxOpen_ = true;
     boxes_.show(text);
     boxOpen_ = false;
+    showNotice();
 }
 
 void Midi_interface::SendShortMessage(int status, int data1, int data2)

@@ -35,6 +35,7 @@ private slots:
         engine.setAudioConfig(config);
         const int opened = engine.open();
         QVERIFY2(opened == midierr::Ok, engine.errorText(opened).c_str());
+        QVERIFY(engine.waitForOutput(SynthEngine::Clock::now() + std::chrono::seconds(20)));
         QCOMPARE(engine.audioOutputName(), std::string("JACK"));
         QCOMPARE(engine.send(noteOn), int(midierr::Ok));
 

@@ -20,6 +20,15 @@ std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
         error = "the JACK server refused our output ports";
         return nullptr;
     }
+    // Activated here, where a wait for the server costs the window nothing;
+    // until start() the periods are silent.
+    jack_set_process_callback(client, &JackOutput::process, output.get());
+    jack_on_shutdown(client, &JackOutput::shutDown, output.get());
+    if (jack_activate(client) != 0) {
+        error = "the JACK server did not start our client";
+        return nullptr;
+    }
+    output->connectToSpeakers();
     return output;
 }
 
@@ -41,20 +50,12 @@ JackOutput::~JackOutput()
 
 double JackOutput::sampleRate() const { return jack_get_sample_rate(client_); }
 
-bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string &error)
+// Connected to the speakers, the ports know their latency.
+void JackOutput::start(SynthRenderer &renderer, double idleSeconds)
 {
-    renderer_ = &renderer;
+    const std::lock_guard<std::mutex> waited(rendering_);
     renderer.start(sampleRate(), idleSeconds, offsetNs());
-    jack_set_process_callback(client_, &JackOutput::process, this);
-    jack_on_shutdown(client_, &JackOutput::shutDown, this);
-    if (jack_activate(client_) != 0) {
-        error = "the JACK server did not start our client";
-        return false;
-    }
-    connectToSpeakers();
-    // Connected to the speakers, the ports know their latency.
-    renderer.setOffset(offsetNs());
-    return true;
+    renderer_ = &renderer;
 }
 
 // A message waits for the next period at most; what that period renders is
@@ -89,7 +90,8 @@ void JackOutput::connectToSpeakers()
 int JackOutput::process(unsigned frames, void *self)
 {
     auto *output = static_cast<JackOutput *>(self);
-    // Never waits: only the destructor takes it, once the server is gone.
+    // Never waits: only stopRendering() and the destructor take it, and a
+    // period they hold up is left silent.
     const std::unique_lock<std::mutex> lock(output->rendering_, std::try_to_lock);
     if (lock.owns_lock())
         output->render(frames);
@@ -100,7 +102,7 @@ void JackOutput::render(unsigned frames)
 {
     auto *left = static_cast<float *>(jack_port_get_buffer(left_, frames));
     auto *right = static_cast<float *>(jack_port_get_buffer(right_, frames));
-    if (renderer_->silent()) {
+    if (!renderer_ || renderer_->silent()) {
         std::memset(left, 0, frames * sizeof(float));
         std::memset(right, 0, frames * sizeof(float));
         return;
@@ -119,6 +121,12 @@ std::int64_t JackOutput::nextPeriodHeardNs()
         = jack_frames_to_time(client_, jack_last_frame_time(client_) + jack_get_buffer_size(client_));
     const auto latency = std::llround(playbackLatency() / sampleRate() * 1e9);
     return now + (static_cast<std::int64_t>(nextPeriod) - static_cast<std::int64_t>(jackNow)) * 1000 + latency;
+}
+
+void JackOutput::stopRendering()
+{
+    const std::lock_guard<std::mutex> waited(rendering_);
+    renderer_ = nullptr;
 }
 
 void JackOutput::shutDown(void *self) { static_cast<JackOutput *>(self)->failed_.store(true); }

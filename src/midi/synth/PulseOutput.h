@@ -84,6 +84,7 @@ public:
     std::string priority() const override;
     bool detach() override;
     void attach() override;
+    void stopRendering() override;
     bool failed() const override;
     std::string failure() const override;
 
