@@ -284,6 +284,28 @@ private slots:
         QCOMPARE(port.boxes.texts(), std::vector<std::string> {text.toStdString()});
     }
 
+    // News of the device that comes while a box is open (its modal loop
+    // delivers it) opens no box inside it, and is shown once it has closed.
+    void noticeDuringABoxWaitsForItToClose()
+    {
+        Port port;
+        port.service.sendResult = 9;
+        int open = 0;
+        int mostOpen = 0;
+        port.boxes.onShow = [&](const RecordingMessageBoxes::Box &) {
+            mostOpen = std::max(mostOpen, ++open);
+            if (port.boxes.boxes.size() == 1) {
+                port.service.notice = "The SoundFont is back";
+                port.midi.showNotice();
+            }
+            --open;
+        };
+        port.midi.NoteOn(1, 60, 100);
+        QCOMPARE(port.boxes.boxes.size(), std::size_t(2));
+        QCOMPARE(port.boxes.boxes.back().text, std::string("The SoundFont is back"));
+        QCOMPARE(mostOpen, 1);
+    }
+
     // A notice about the device (a SoundFont the user chose that could not
     // be used) is shown once, after the open that brought it.
     void showsTheNoticeOfAnOpenOnce()
