@@ -2077,5 +2077,12 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
         <source>No MIDI output device found</source>
         <translation>Kein MIDI-Ausgabegerät gefunden</translation>
     </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n Ereignis verworfen</numerusform>
+            <numerusform>%n Ereignisse verworfen</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

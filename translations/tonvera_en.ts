@@ -28,4 +28,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>optionsform</name>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n event dropped</numerusform>
+            <numerusform>%n events dropped</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -2077,5 +2077,12 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
         <source>No MIDI output device found</source>
         <translation>No se ha encontrado ningún dispositivo de salida MIDI</translation>
     </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n evento descartado</numerusform>
+            <numerusform>%n eventos descartados</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

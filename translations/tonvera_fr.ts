@@ -2077,5 +2077,12 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
         <source>No MIDI output device found</source>
         <translation>Aucun périphérique de sortie MIDI trouvé</translation>
     </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n événement abandonné</numerusform>
+            <numerusform>%n événements abandonnés</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

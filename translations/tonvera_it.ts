@@ -2077,5 +2077,12 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
         <source>No MIDI output device found</source>
         <translation>Nessun dispositivo di uscita MIDI trovato</translation>
     </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n evento scartato</numerusform>
+            <numerusform>%n eventi scartati</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

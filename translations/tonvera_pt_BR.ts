@@ -2077,5 +2077,12 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
         <source>No MIDI output device found</source>
         <translation>Nenhum dispositivo de saída MIDI encontrado</translation>
     </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n evento descartado</numerusform>
+            <numerusform>%n eventos descartados</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
