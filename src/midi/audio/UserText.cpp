@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -21,14 +22,25 @@ std::string UserText::translate(const char *context, const char *source, const c
     const Translator translator = installed.load(std::memory_order_acquire);
     if (translator)
         return translator(context, source, n);
-    std::string text(source);
-    const std::string plural = "(s)";
-    for (std::size_t at = text.find(plural); at != std::string::npos; at = text.find(plural, at))
-        text.replace(at, plural.size(), n == 1 ? "" : "s");
+    // Written out afresh rather than replaced in place: GCC 12 warns
+    // (-Wrestrict) about a replace() it cannot see through.
+    const std::string_view text(source);
     const std::string count = std::to_string(n);
-    for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + count.size()))
-        text.replace(at, 2, count);
-    return text;
+    std::string out;
+    out.reserve(text.size() + count.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 3) == "(s)") {
+            if (n != 1)
+                out += 's';
+            i += 2;
+        } else if (text.substr(i, 2) == "%n") {
+            out += count;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 std::string UserText::arg(const std::string &text, std::initializer_list<std::string> values)

@@ -79,9 +79,13 @@ std::string ranges(const std::vector<int> &programs)
         std::size_t last = i;
         while (last + 1 < programs.size() && programs[last + 1] == programs[last] + 1)
             ++last;
-        text += (text.empty() ? "" : ", ") + std::to_string(programs[i] + 1);
-        if (last > i)
-            text += "-" + std::to_string(programs[last] + 1);
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(programs[i] + 1);
+        if (last > i) {
+            text += '-';
+            text += std::to_string(programs[last] + 1);
+        }
         i = last + 1;
     }
     return text;
