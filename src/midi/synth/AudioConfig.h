@@ -24,6 +24,10 @@ struct AudioConfig {
     int pulseBufferFrames = 512;
     int pulseRequestFrames = 128;
     int pulseMaxBufferFrames = 1536;
+    // Where the output's thread is refused real-time priority, the buffer
+    // starts here instead: it covers the 10 ms such a thread was seen to
+    // wait for a CPU on a busy desktop (doc/sound.md).
+    int pulseUnprivilegedBufferFrames = 1024;
     // ALSA: device name and hardware periods.
     std::string alsaDevice = "default";
     int alsaPeriodFrames = 256;

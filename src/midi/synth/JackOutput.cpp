@@ -46,6 +46,20 @@ bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string 
     renderer_ = &renderer;
     renderer.start(sampleRate(), idleSeconds, offsetNs());
     jack_set_process_callback(client_, &JackOutput::process, this);
+    jack_set_buffer_size_callback(
+        client_,
+        [](jack_nframes_t, void *self) {
+            static_cast<JackOutput *>(self)->changed_.store(true);
+            return 0;
+        },
+        this);
+    jack_set_latency_callback(
+        client_,
+        [](jack_latency_callback_mode_t mode, void *self) {
+            if (mode == JackPlaybackLatency)
+                static_cast<JackOutput *>(self)->changed_.store(true);
+        },
+        this);
     jack_on_shutdown(client_, &JackOutput::shutDown, this);
     if (jack_activate(client_) != 0) {
         error = "the JACK server did not start our client";
@@ -100,11 +114,19 @@ void JackOutput::render(unsigned frames)
 {
     auto *left = static_cast<float *>(jack_port_get_buffer(left_, frames));
     auto *right = static_cast<float *>(jack_port_get_buffer(right_, frames));
+    const bool changed = changed_.exchange(false);
     if (renderer_->silent()) {
+        // Nothing plays: the next note starts a new time line at once.
+        if (changed)
+            renderer_->setOffset(offsetNs());
         std::memset(left, 0, frames * sizeof(float));
         std::memset(right, 0, frames * sizeof(float));
         return;
     }
+    // A longer period would place every note late until the change: it is
+    // taken at the first period with nothing waiting.
+    if (changed)
+        renderer_->requestOffset(offsetNs(), offsetNs() > renderer_->offsetNs());
     renderer_->render({left, right, 1}, static_cast<int>(frames), nextPeriodHeardNs());
 }
 

@@ -44,6 +44,9 @@ public:
         int frames;
         int requestFrames;
         int maxFrames;
+        // Where the client thread is refused real-time priority: what the
+        // buffer starts from instead (within frames and maxFrames).
+        int unprivilegedFrames;
     };
     // realtime: the client thread runs with real-time priority where allowed.
     // Null, with error set, when no server runs, or when the server has not
@@ -59,7 +62,9 @@ public:
     // let go.
     static constexpr double releaseSeconds = 5.0;
     // Played this long without an underrun, the buffer steps back.
-    static constexpr double calmSeconds = 30.0;
+    static constexpr double calmSeconds = 5.0;
+    // Underruns within this much playing of each other grow the buffer.
+    static constexpr double closeSeconds = 2.0;
     // Underruns while a larger buffer waits for a silence, after which it is
     // taken between two notes.
     static constexpr int patience = 2;
@@ -80,6 +85,9 @@ public:
 
 private:
     PulseOutput(double sampleRate, const Buffer &buffer);
+    static BufferPlan planFor(double sampleRate, const Buffer &buffer, int frames);
+    void startFromPriority();
+    void streamReady();
     bool connect(bool realtime, std::string &error);
     // corked: the stream starts corked. Does not wait for the server.
     bool connectStream(bool corked, std::string &error);
@@ -117,6 +125,7 @@ private:
     std::int64_t freshSinceNs_ = 0;
     double sampleRate_;
     // The client thread changes them, with the lock held.
+    Buffer buffer_;
     BufferPlan plan_;
     std::atomic<int> bufferFrames_;
     std::atomic<int> underruns_ {0};
