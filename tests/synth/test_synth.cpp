@@ -131,6 +131,7 @@ private slots:
     void sequenceThroughPulseAudio_data();
     void sequenceThroughPulseAudio();
     void dropoutMovesNoNote();
+    void offsetFollowsGrantedBuffer();
     void stoppedSoundServer();
 
 private:
@@ -1006,6 +1007,53 @@ void TestSynth::sequenceThroughPulseAudio()
                            .arg(pitch.measured)
                            .arg(pitch.windows)));
     }
+}
+
+// A server that grants a larger buffer than asked (as PipeWire's pulse
+// service does; here libpulse asks for 40 ms whatever the program asks,
+// which PULSE_LATENCY_MSEC makes it do): the offset grows to what the stream
+// shows, and the notes of a sequence played afterwards are placed on time,
+// not each at the earliest frame after its due one.
+void TestSynth::offsetFollowsGrantedBuffer()
+{
+    const std::unique_ptr<PulseRig> rig = listeningRig();
+    if (!rig)
+        return;
+    const ScopedEnv granted("PULSE_LATENCY_MSEC", "40");
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    PulseRig::playThroughPulseAudioOnly(engine);
+    const int result = engine.open();
+    QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
+    // A few keys pressed one by one, as in the notes window, while the
+    // output reads what the server holds.
+    for (int key = 60; key < 64; ++key) {
+        QCOMPARE(engine.send(noteOn(0, key, 100)), int(midierr::Ok));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QCOMPARE(engine.send(noteOff(0, key)), int(midierr::Ok));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const SynthEngine::Timing before = engine.timing();
+    QVERIFY2(before.offsetMs > 30.0, qPrintable(QString("offset %1 ms").arg(before.offsetMs)));
+
+    constexpr int notes = 8;
+    engine.sequenceStarts();
+    for (int i = 0; i < notes; ++i) {
+        QCOMPARE(engine.send(noteOn(0, 64 + i, 100)), int(midierr::Ok));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QCOMPARE(engine.send(noteOff(0, 64 + i)), int(midierr::Ok));
+    }
+    engine.sequenceEnds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const SynthEngine::Timing after = engine.timing();
+    engine.close();
+    // A dropout on a loaded machine may place one late.
+    QVERIFY2(after.lateMessages - before.lateMessages <= 1,
+        qPrintable(QString("%1 of %2 notes late at an offset of %3 ms (%4 underruns)")
+                       .arg(after.lateMessages - before.lateMessages)
+                       .arg(notes)
+                       .arg(after.offsetMs)
+                       .arg(after.underruns)));
 }
 
 // A sound server that accepts the connection and then never answers (a
