@@ -93,6 +93,9 @@ std::string SystemMidiService::synthesizerDetail()
         const int underruns = synth_.timing().underruns;
         output += " (" + (priority.empty() ? "" : priority + ", ") + std::to_string(underruns)
             + (underruns == 1 ? " underrun)" : " underruns)");
+        if (const int frames = synth_.timing().unprivilegedFrames; frames > 0)
+            output += "\nNo real-time priority for the audio output: it plays with a larger buffer ("
+                + std::to_string(frames) + " frames), which a busy desktop needs without it";
     }
     return detail + "\n" + output;
 }

@@ -132,6 +132,8 @@ private slots:
     void sequenceThroughPulseAudio();
     void dropoutMovesNoNote();
     void offsetFollowsGrantedBuffer();
+    void bufferFromPriority_data();
+    void bufferFromPriority();
     void stoppedSoundServer();
 
 private:
@@ -1054,6 +1056,50 @@ void TestSynth::offsetFollowsGrantedBuffer()
                        .arg(notes)
                        .arg(after.offsetMs)
                        .arg(after.underruns)));
+}
+
+void TestSynth::bufferFromPriority_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("realtime"); // the output asks for real-time priority
+
+    QTest::newRow("priority asked for") << true;
+    QTest::newRow("priority not asked for") << false;
+    // clang-format on
+}
+
+// Without real-time priority the output starts from the larger buffer such
+// a machine needs, with an offset that covers it; with it, from the short one.
+void TestSynth::bufferFromPriority()
+{
+    QFETCH(bool, realtime);
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    PulseRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    PulseRig::playThroughPulseAudioOnly(engine);
+    SynthEngine::AudioConfig config = engine.audioConfig();
+    config.realtime = realtime;
+    engine.setAudioConfig(config);
+    const int result = engine.open();
+    QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    const SynthEngine::Timing timing = engine.timing();
+    const std::string priority = engine.audioPriority();
+    engine.close();
+
+    // An ordinary user with neither an rtprio limit nor RTKit is refused.
+    const bool granted = priority.find("real-time") != std::string::npos;
+    QCOMPARE(granted && !realtime, false);
+    const int frames = granted ? config.pulseBufferFrames : config.pulseUnprivilegedBufferFrames;
+    const QString what = QString("%1 frames, offset %2 ms, %3")
+                             .arg(timing.bufferFrames)
+                             .arg(timing.offsetMs)
+                             .arg(QString::fromStdString(priority));
+    QVERIFY2(timing.bufferFrames == frames, qPrintable(what));
+    QVERIFY2(timing.unprivilegedFrames == (granted ? 0 : frames), qPrintable(what));
+    QVERIFY2(timing.offsetMs >= frames / PulseRig::sampleRate * 1e3, qPrintable(what));
 }
 
 // A sound server that accepts the connection and then never answers (a

@@ -138,6 +138,7 @@ void PulseOutput::startFromPriority()
         return;
     plan_ = planFor(sampleRate_, buffer_, frames);
     bufferFrames_.store(frames);
+    unprivilegedFrames_.store(frames);
 }
 
 bool PulseOutput::connect(bool realtime, std::string &error)

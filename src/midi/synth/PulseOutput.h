@@ -78,6 +78,7 @@ public:
     int bufferFrames() const override;
     int underruns() const override { return underruns_.load(); }
     std::string priority() const override;
+    int unprivilegedFrames() const override { return unprivilegedFrames_.load(); }
     bool detach() override;
     void attach() override;
     bool failed() const override;
@@ -129,6 +130,7 @@ private:
     BufferPlan plan_;
     std::atomic<int> bufferFrames_;
     std::atomic<int> underruns_ {0};
+    std::atomic<int> unprivilegedFrames_ {0};
     std::atomic<RealtimePriority::Grant> priority_ {};
     bool realtime_ = false;
     // Used on the client thread, or with its lock held.
