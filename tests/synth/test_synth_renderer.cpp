@@ -147,6 +147,8 @@ private slots:
     void bufferSize();
     void bufferChangeOrder_data();
     void bufferChangeOrder();
+    void silenceLetsTheOutputPause_data();
+    void silenceLetsTheOutputPause();
 };
 
 void TestSynthRenderer::offsetChangesOnlyBetweenSequences_data()
@@ -354,6 +356,44 @@ void TestSynthRenderer::bufferChangeOrder()
         QVERIFY2(told.join(' ') == event.expected,
             qPrintable(QString("event %1: %2, expected %3").arg(i + 1).arg(told.join(' '), event.expected)));
     }
+}
+
+void TestSynthRenderer::silenceLetsTheOutputPause_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("volume"); // the channel's, for a held string note
+    QTest::addColumn<double>("seconds"); // rendered after the note-on
+    QTest::addColumn<bool>("silent");
+
+    QTest::newRow("a held note that is heard") << 127 << 1.5 << false;
+    // The voice plays on, below anything heard: a second later the output
+    // may pause.
+    QTest::newRow("a held note that no one hears") << 0 << 1.5 << true;
+    QTest::newRow("the hold time starts at the last message") << 0 << 0.5 << false;
+    // clang-format on
+}
+
+// The output pauses a second after the sound has stopped, whether or not
+// FluidSynth still keeps voices for it.
+void TestSynthRenderer::silenceLetsTheOutputPause()
+{
+    QFETCH(int, volume);
+    QFETCH(double, seconds);
+    QFETCH(bool, silent);
+    const Synth synth;
+    if (!synth.loaded())
+        QSKIP("needs timgm6mb-soundfont");
+    SynthRenderer renderer(synth.get());
+    renderer.start(rate, 1.0, smallOffset);
+    constexpr std::uint32_t strings = 48;
+    for (const std::uint32_t message : {0xC0u | strings << 8,
+             0xB0u | 7u << 8 | static_cast<std::uint32_t>(volume) << 16, 0x90u | 60u << 8 | 100u << 16})
+        QVERIFY(renderer.post(message, -smallOffset));
+    constexpr int block = 512;
+    std::vector<float> audio(2 * block);
+    for (long done = 0; done < std::lround(seconds * rate); done += block)
+        renderer.render(SynthRenderer::Buffer::interleaved(audio.data()), block, std::llround(done / rate * 1e9));
+    QCOMPARE(renderer.silent(), silent);
 }
 
 QTEST_GUILESS_MAIN(TestSynthRenderer)
