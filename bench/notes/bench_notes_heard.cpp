@@ -9,12 +9,14 @@
 // earlier ones are found as exactly as the first. Glitches: runs of silence and clicks (steps far steeper
 // than the offline rendering ever makes) in the first 300 ms of each note.
 //
-// Usage: bench_notes_heard [--presses N] [--after-idle N] [--longest-pause S] [--churn S] [--verbose]
+// Usage: bench_notes_heard [--presses N] [--after-idle N] [--longest-pause S] [--churn S]
+//                          [--pulse-buffer F] [--pulse-request F] [--pulse-max F] [--verbose]
 // (presses 0.6 s apart, or at random 0.6 to S s apart; --churn: another
 // program opens a low-latency stream on the same sink for a second every S
 // seconds, as a desktop's notification sounds and players do)
 
 #include "ArrivalStamp.h"
+#include "AudioOptions.h"
 #include "Durations.h"
 #include "NoteOnsets.h"
 #include "ProgramSynth.h"
@@ -147,6 +149,7 @@ int main(int argc, char **argv)
     bool verbose = false;
     double longestPause = 0.6;
     double churnEvery = 0.0;
+    std::vector<std::pair<std::string, std::string>> audioOptions;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
             pressCount = std::max(1, std::atoi(argv[++i]));
@@ -156,7 +159,10 @@ int main(int argc, char **argv)
             longestPause = std::max(0.6, std::atof(argv[++i]));
         else if (std::strcmp(argv[i], "--churn") == 0 && i + 1 < argc)
             churnEvery = std::max(0.0, std::atof(argv[++i]));
-        else if (std::strcmp(argv[i], "--verbose") == 0)
+        else if (std::strncmp(argv[i], "--pulse-", 8) == 0 && i + 1 < argc) {
+            audioOptions.emplace_back(argv[i], argv[i + 1]);
+            ++i;
+        } else if (std::strcmp(argv[i], "--verbose") == 0)
             verbose = true;
     }
 
@@ -173,6 +179,13 @@ int main(int argc, char **argv)
     // As the program starts: device 0, the built-in synthesizer, and its
     // instrument.
     ProgramSynth program;
+    SynthEngine::AudioConfig asked = program.synth.audioConfig();
+    for (const auto &[option, value] : audioOptions)
+        if (!AudioOptions::take(option, value, asked)) {
+            std::fprintf(stderr, "unknown option %s\n", option.c_str());
+            return 1;
+        }
+    program.synth.setAudioConfig(asked);
     if (const std::string why = program.open(); !why.empty()) {
         std::fprintf(stderr, "the built-in synthesizer did not open: %s\n", why.c_str());
         return 1;
