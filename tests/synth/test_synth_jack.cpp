@@ -16,6 +16,15 @@ namespace {
 constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr std::uint32_t noteOn = ShortMessage::noteOn(0, 60, 100).packed();
 
+// Opens the engine on the JACK server alone.
+int openOnJack(SynthEngine &engine)
+{
+    SynthEngine::AudioConfig config = engine.audioConfig();
+    config.order = {SynthEngine::Backend::Jack};
+    engine.setAudioConfig(config);
+    return engine.open();
+}
+
 // The offset the output's buffer calls for: what it keeps queued and 1 ms.
 double offsetOfBufferMs(const SynthEngine &engine)
 {
@@ -67,10 +76,7 @@ private slots:
         JackServer server;
         QVERIFY2(server.start(), server.failure().c_str());
         SynthEngine engine({small}, SynthEngine::Output::Audio);
-        SynthEngine::AudioConfig config = engine.audioConfig();
-        config.order = {SynthEngine::Backend::Jack};
-        engine.setAudioConfig(config);
-        const int opened = engine.open();
+        const int opened = openOnJack(engine);
         QVERIFY2(opened == midierr::Ok, engine.errorText(opened).c_str());
         QVERIFY(offsetFollowed(engine));
         const int before = engine.timing().bufferFrames;
@@ -102,10 +108,7 @@ private slots:
         JackServer server;
         QVERIFY2(server.start(), server.failure().c_str());
         SynthEngine engine({small}, SynthEngine::Output::Audio);
-        SynthEngine::AudioConfig config = engine.audioConfig();
-        config.order = {SynthEngine::Backend::Jack};
-        engine.setAudioConfig(config);
-        const int opened = engine.open();
+        const int opened = openOnJack(engine);
         QVERIFY2(opened == midierr::Ok, engine.errorText(opened).c_str());
         QCOMPARE(engine.audioOutputName(), std::string("JACK"));
         QCOMPARE(engine.send(noteOn), int(midierr::Ok));
