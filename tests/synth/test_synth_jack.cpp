@@ -9,21 +9,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
 
 namespace {
 
 constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr std::uint32_t noteOn = ShortMessage::noteOn(0, 60, 100).packed();
-
-// Opens the engine on the JACK server alone.
-int openOnJack(SynthEngine &engine)
-{
-    SynthEngine::AudioConfig config = engine.audioConfig();
-    config.order = {SynthEngine::Backend::Jack};
-    engine.setAudioConfig(config);
-    return engine.open();
-}
 
 // The offset the output's buffer calls for: what it keeps queued and 1 ms.
 double offsetOfBufferMs(const SynthEngine &engine)
@@ -52,6 +44,28 @@ class TestSynthJack : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each case: a JACK server of its own, and the synthesizer open on it
+    // alone.
+    void init()
+    {
+        if (!QFile::exists(small))
+            QSKIP("needs timgm6mb-soundfont");
+        server_ = std::make_unique<JackServer>();
+        QVERIFY2(server_->start(), server_->failure().c_str());
+        engine_ = std::make_unique<SynthEngine>(std::vector<std::string> {small}, SynthEngine::Output::Audio);
+        SynthEngine::AudioConfig config = engine_->audioConfig();
+        config.order = {SynthEngine::Backend::Jack};
+        engine_->setAudioConfig(config);
+        const int opened = engine_->open();
+        QVERIFY2(opened == midierr::Ok, engine_->errorText(opened).c_str());
+    }
+    // Every JACK client goes before its server.
+    void cleanup()
+    {
+        engine_.reset();
+        server_.reset();
+    }
+
     void offsetFollowsPeriod_data()
     {
         // clang-format off
@@ -71,13 +85,8 @@ private slots:
     {
         QFETCH(unsigned, period);
         QFETCH(bool, sounding);
-        if (!QFile::exists(small))
-            QSKIP("needs timgm6mb-soundfont");
-        JackServer server;
-        QVERIFY2(server.start(), server.failure().c_str());
-        SynthEngine engine({small}, SynthEngine::Output::Audio);
-        const int opened = openOnJack(engine);
-        QVERIFY2(opened == midierr::Ok, engine.errorText(opened).c_str());
+        JackServer &server = *server_;
+        SynthEngine &engine = *engine_;
         QVERIFY(offsetFollowed(engine));
         const int before = engine.timing().bufferFrames;
         if (sounding)
@@ -98,18 +107,12 @@ private slots:
         // may place one note late; the old offset placed them all late.
         QVERIFY2(engine.timing().lateMessages - lateBefore < notes / 2,
             qPrintable(QString("%1 of %2 notes late").arg(engine.timing().lateMessages - lateBefore).arg(notes)));
-        engine.close();
     }
 
     void stoppedJackServerIsNamed()
     {
-        if (!QFile::exists(small))
-            QSKIP("needs timgm6mb-soundfont");
-        JackServer server;
-        QVERIFY2(server.start(), server.failure().c_str());
-        SynthEngine engine({small}, SynthEngine::Output::Audio);
-        const int opened = openOnJack(engine);
-        QVERIFY2(opened == midierr::Ok, engine.errorText(opened).c_str());
+        JackServer &server = *server_;
+        SynthEngine &engine = *engine_;
         QCOMPARE(engine.audioOutputName(), std::string("JACK"));
         QCOMPARE(engine.send(noteOn), int(midierr::Ok));
 
@@ -125,6 +128,10 @@ private slots:
         QVERIFY2(text.contains("Check that the JACK server is running"), qPrintable(text));
         QVERIFY2(!text.contains("PulseAudio") && !text.contains("PipeWire"), qPrintable(text));
     }
+
+private:
+    std::unique_ptr<JackServer> server_;
+    std::unique_ptr<SynthEngine> engine_;
 };
 
 QTEST_GUILESS_MAIN(TestSynthJack)
