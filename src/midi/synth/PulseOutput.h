@@ -25,11 +25,14 @@ struct pa_threaded_mainloop;
 // corked and costs nothing until the next message. It stays connected, corked,
 // while the synthesizer is closed, so that opening it again is instant.
 //
-// It starts with a small buffer, for a short latency, grows it after an
-// underrun the server reports, up to the largest one asked for, and shrinks
-// it back after a calm stretch (AdaptiveBuffer). A change moves the time
-// line of the notes, so it is made only between sequences with nothing due,
-// or when the stream corks, empty; BufferPlan says in which order.
+// It starts with a small buffer, for a short latency (a larger one where
+// its thread is refused real-time priority), grows it after underruns the
+// server reports close together, up to the largest one asked for, and
+// shrinks it back after a calm stretch (AdaptiveBuffer). The renderer's
+// offset follows what the server grants and the lead of the blocks it asks
+// for. A change moves the time line of the notes, so it is made only
+// between sequences with nothing due, or when the stream corks, empty;
+// BufferPlan says when and in which order.
 //
 // After a longer silence the stream itself is let go, because a corked
 // low-latency stream still keeps the server's sink waking up at its pace;
