@@ -66,8 +66,9 @@ bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string 
         return false;
     }
     connectToSpeakers();
-    // Connected to the speakers, the ports know their latency.
-    renderer.setOffset(offsetNs());
+    // Connected to the speakers, the ports know their latency; JACK's thread,
+    // which alone sets the offset once it runs, takes it at its next period.
+    changed_.store(true);
     return true;
 }
 
