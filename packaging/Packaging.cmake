@@ -44,9 +44,10 @@ It sounds at once through its built-in General MIDI synthesizer
 (FluidSynth with a SoundFont of the system), and can drive synthesizers
 and keyboards through the system's MIDI ports (ALSA sequencer and JACK).")
 # The libraries it links, found by dpkg-shlibdeps; then what it loads at run
-# time: Qt's platform and SVG plugins (its icons and pictures are SVG) and a
+# time: Qt's platform and SVG plugins (its icons and pictures are SVG), Qt's
+# own translations (its buttons and context menus in the user's language) and a
 # General MIDI SoundFont for the built-in synthesizer.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libqt6svg6, timgm6mb-soundfont | fluid-soundfont-gm | sf2-soundfont-gm")
+  "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n, timgm6mb-soundfont | fluid-soundfont-gm | sf2-soundfont-gm")
 include(CPack)

@@ -17,6 +17,12 @@ build_packages=(
   libfluidsynth-dev libglib2.0-dev librtmidi-dev libpulse-dev libasound2-dev libjack-jackd2-dev libdbus-1-dev
   timgm6mb-soundfont libasound2-plugins
   fonts-dejavu-core fonts-liberation
+  # lupdate and lrelease (qt_add_translations), which make the translations
+  # built into the program.
+  qt6-l10n-tools qt6-tools-dev
+  # Qt's own translations (Yes, No, Close, the context menus), which the
+  # program loads from the system when it runs.
+  qt6-translations-l10n
 )
 # What the tests need besides: a JACK server, a PulseAudio server (each test
 # starts a private one), a D-Bus daemon (a private bus for RTKit's tests),

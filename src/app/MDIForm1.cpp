@@ -34,12 +34,12 @@ constexpr int buttonSizeTwips = 1095;
 MDIForm1::MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *factory, QWidget *parent)
     : QMainWindow(parent), Picture1(new QWidget),
       // The access keys keep clear of the letters the exercise windows take.
-      optionmnu(menuBar()->addAction("&Options")), aboutmnu(menuBar()->addAction("Abo&ut")),
-      guidemnu(menuBar()->addMenu("&Help")->addAction("&User guide")), quitAction(new QAction("Quit", this)),
-      mdiArea(new QMdiArea), midi_(midi), boxes_(boxes), factory_(factory)
+      optionmnu(menuBar()->addAction(tr("&Options"))), aboutmnu(menuBar()->addAction(tr("Abo&ut"))),
+      guidemnu(menuBar()->addMenu(tr("&Help"))->addAction(tr("&User guide"))),
+      quitAction(new QAction(tr("Quit"), this)), mdiArea(new QMdiArea), midi_(midi), boxes_(boxes), factory_(factory)
 {
     setObjectName("MDIForm1");
-    setWindowTitle(caption);
+    setWindowTitle(tr(caption));
     setWindowIcon(QIcon(":/icons/tonvera.svg"));
     optionmnu->setObjectName("optionmnu");
     aboutmnu->setObjectName("aboutmnu");
@@ -78,10 +78,11 @@ void MDIForm1::buildLauncher()
     for (int i = 0; i < Launcher::count; ++i) {
         auto *button = new QToolButton(Picture1);
         button->setObjectName(QString("botton1_%1").arg(i));
-        button->setText(Launcher::caption(i));
+        const QString title = QCoreApplication::translate("ExerciseVocabulary", Launcher::caption(i));
+        button->setText(title);
         const QKeySequence key(Launcher::exercises[i].shortcut);
         button->setShortcut(key);
-        button->setToolTip(QString("%1 (%2)").arg(Launcher::caption(i), key.toString(QKeySequence::NativeText)));
+        button->setToolTip(QString("%1 (%2)").arg(title, key.toString(QKeySequence::NativeText)));
         button->setIcon(QIcon(Launcher::exercises[i].icon));
         button->setIconSize(QSize(48, 48));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -203,7 +204,7 @@ void MDIForm1::showExercise(int index)
     // place, opened the way every exercise window opens.
     auto *window = new QWidget;
     window->setObjectName(Launcher::window(index));
-    window->setWindowTitle(Launcher::caption(index));
+    window->setWindowTitle(QCoreApplication::translate("ExerciseVocabulary", Launcher::caption(index)));
     placeExercise(Launcher::exercises[index].vocabulary, window);
 }
 
@@ -294,7 +295,7 @@ void MDIForm1::keyPressEvent(QKeyEvent *event)
 
 void MDIForm1::MDIForm_Unload(bool &Cancel)
 {
-    if (!boxes_.askYesNo(exitQuestion, caption)) {
+    if (!boxes_.askYesNo(tr(exitQuestion).toStdString(), tr(caption).toStdString())) {
         Cancel = true;
         return;
     }

@@ -26,8 +26,9 @@ class MDIForm1 : public QMainWindow, public ExerciseHost {
 public:
     MDIForm1(Midi_interface &midi, MessageBoxes &boxes, ExerciseFactory *factory = nullptr, QWidget *parent = nullptr);
 
-    static constexpr const char *caption = "Tonvera 1.2";
-    static constexpr const char *exitQuestion = "Exit from Tonvera 1.2?";
+    // English; shown translated in this class's context.
+    static constexpr const char *caption = QT_TR_NOOP("Tonvera 1.2");
+    static constexpr const char *exitQuestion = QT_TR_NOOP("Exit from Tonvera 1.2?");
 
     // The start-up sequence: splash, wait, show, settings and device, notes window.
     void MDIForm_Load();

@@ -11,7 +11,7 @@
 UserGuide::UserGuide(QWidget *parent) : QDialog(parent), text(new QTextBrowser(this))
 {
     setObjectName("userguide");
-    setWindowTitle("Tonvera user guide");
+    setWindowTitle(tr("Tonvera user guide"));
     text->setObjectName("guidetext");
     text->setOpenExternalLinks(true);
 
@@ -20,8 +20,8 @@ UserGuide::UserGuide(QWidget *parent) : QDialog(parent), text(new QTextBrowser(t
     if (guide.open(QIODevice::ReadOnly))
         text->setMarkdown(QString::fromUtf8(guide.readAll()));
     else
-        text->setPlainText(QString("The user guide could not be read: %1 (%2). It is installed with Tonvera, "
-                                   "from doc/guide.md of its sources.")
+        text->setPlainText(tr("The user guide could not be read: %1 (%2). It is installed with Tonvera, "
+                              "from doc/guide.md of its sources.")
                                .arg(file, guide.errorString()));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

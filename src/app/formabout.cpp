@@ -26,21 +26,21 @@ QLabel *arialLabel(QWidget *parent, const char *name, const QString &text, doubl
 
 formabout::formabout(QWidget *parent, const QString &sound)
     : QDialog(parent), Frame1(new QFrame(this)), Label2(arialLabel(Frame1, "Label2", "Tonvera", 14.25)),
-      Label4(arialLabel(Frame1, "Label4", "Release " TONVERA_VERSION "   18 December 2026", 8.25)),
+      Label4(arialLabel(Frame1, "Label4", tr("Release %1   18 December 2026").arg(TONVERA_VERSION), 8.25)),
       Label1(arialLabel(Frame1, "Label1",
-          "Ear training for musicians: notes, intervals, chords, scales and harmony. "
-          "Made by the Tonvera developers. Free software under the GNU General Public "
-          "License, version 3 or later.",
+          tr("Ear training for musicians: notes, intervals, chords, scales and harmony. "
+             "Made by the Tonvera developers. Free software under the GNU General Public "
+             "License, version 3 or later."),
           8.25)),
       Label3(arialLabel(Frame1, "Label3",
-          "Sound by FluidSynth with a General MIDI SoundFont of your system; "
-          "MIDI ports through RtMidi; windows by Qt.",
+          tr("Sound by FluidSynth with a General MIDI SoundFont of your system; "
+             "MIDI ports through RtMidi; windows by Qt."),
           8.25)),
       soundfontlabel(arialLabel(Frame1, "soundfontlabel", sound, 8.25)),
       FreeLink1(arialLabel(Frame1, "FreeLink1", QString(), 8.25)), Picture1(new QLabel(Frame1))
 {
     setObjectName("formabout");
-    setWindowTitle("About Tonvera 1.2");
+    setWindowTitle(tr("About Tonvera 1.2"));
     Frame1->setObjectName("Frame1");
     Frame1->setFrameShape(QFrame::Box);
     Picture1->setObjectName("Picture1");
@@ -48,7 +48,7 @@ formabout::formabout(QWidget *parent, const QString &sound)
     Picture1->setFixedSize(355, 135);
     Picture1->setPixmap(QPixmap(":/pictures/about.svg").scaled(355, 135));
 
-    FreeLink1->setText(QString("<a href=\"%1\">User guide</a> (F1)")
+    FreeLink1->setText(tr("<a href=\"%1\">User guide</a> (F1)")
                            .arg(QUrl::fromLocalFile(UserGuide::path()).toString().toHtmlEscaped()));
     FreeLink1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(FreeLink1, &QLabel::linkActivated, this, [this] {

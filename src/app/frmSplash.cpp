@@ -27,8 +27,8 @@ frmSplash::frmSplash(QWidget *parent)
       Label1(label(Picture1, "Label1", "Ton", 14.25)),
       Label3(label(Picture1, "Label3", "vera", 14.25, false, "#c0392b")),
       Label4(label(Picture1, "Label4", " 1.2", 14.25)),
-      Label5(label(Picture1, "Label5", "\"Hear it, name it, know it.\"", 8.25, true)),
-      Label2(label(Picture1, "Label2", "Made by the Tonvera developers. Free to use and share.", 8.25))
+      Label5(label(Picture1, "Label5", tr("\"Hear it, name it, know it.\""), 8.25, true)),
+      Label2(label(Picture1, "Label2", tr("Made by the Tonvera developers. Free to use and share."), 8.25))
 {
     setObjectName("frmSplash");
     setFixedSize(353, 175);

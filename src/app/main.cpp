@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
 #include "app/TonveraApp.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(TONVERA_VERSION);
     QApplication::setDesktopFileName("tonvera");
     QApplication::setWindowIcon(QIcon(":/icons/tonvera.svg"));
+    Translations translations;
+    translations.install();
 
     TonveraApp tonvera;
     tonvera.start();

@@ -10,7 +10,7 @@ struct BoxPreset {
     using Boxes = std::uint32_t; // bit k stands for box k
 
     const char *button; // objectName of the button
-    const char *caption;
+    const char *caption; // English, marked for translation in the context "BoxPreset"
     Boxes ticks;
     Boxes unticks;
 

@@ -3,6 +3,7 @@
 #include "exercise/InstantButton.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -77,7 +78,7 @@ QWidget *CatalogueFrame::buildPresets(const Description &d)
     layout->setContentsMargins(0, 0, 0, 0);
     for (int k = 0; k < static_cast<int>(presets_.size()); ++k) {
         const BoxPreset &preset = presets_[static_cast<std::size_t>(k)];
-        auto *button = new QPushButton(QString::fromLatin1(preset.caption), panel);
+        auto *button = new QPushButton(QCoreApplication::translate("BoxPreset", preset.caption), panel);
         button->setObjectName(QString::fromLatin1(preset.button));
         letNarrow(button);
         layout->addWidget(button);

@@ -3,7 +3,9 @@
 // What tells the exercise windows' common frames apart: their names,
 // captions, the playback-timing slider, and the few rules in which the
 // windows differ. Each exercise declares its own beside its window, naming
-// only what differs from the values here, which most windows share.
+// only what differs from the values here, which most windows share. The
+// title and the timing caption are English, marked for translation in the
+// context "ExerciseVocabulary"; the window shows them translated.
 struct ExerciseVocabulary {
     const char *windowName; // objectName of the window
     const char *windowTitle;

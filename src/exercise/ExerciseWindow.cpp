@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,7 +104,7 @@ ExerciseWindow::ExerciseWindow(
       played_(new PlayedNoteSource(session_, this))
 {
     setObjectName(QString::fromLatin1(vocabulary_.windowName));
-    setWindowTitle(QString::fromLatin1(vocabulary_.windowTitle));
+    setWindowTitle(QCoreApplication::translate("ExerciseVocabulary", vocabulary_.windowTitle));
     buildControlsFrame();
     buildTestFrame();
     buildTestOptionsFrame();
@@ -227,12 +228,13 @@ void ExerciseWindow::buildTestOptionsFrame()
 void ExerciseWindow::buildTimingFrame()
 {
     const ExerciseVocabulary &v = vocabulary_;
-    timingFrame = named(new QGroupBox(QString::fromLatin1(v.timingCaption), this), v.timingFrame);
+    const QString timingCaption = QCoreApplication::translate("ExerciseVocabulary", v.timingCaption);
+    timingFrame = named(new QGroupBox(timingCaption, this), v.timingFrame);
     timingSlider = named(makeSlider(timingFrame, v.timingMinimum, v.timingMaximum, v.timingSmallStep, v.timingLargeStep,
                              v.timingTickInterval),
         v.timingSlider);
     timingLabel = named(new QLabel(QString::fromLatin1(v.timingLabelText), timingFrame), v.timingLabel);
-    timingSlider->setAccessibleName(QString::fromLatin1(v.timingCaption));
+    timingSlider->setAccessibleName(timingCaption);
     timingFrame->setEnabled(v.timingFrameEnabled);
     timingLabel->setEnabled(v.timingLabelEnabled);
     followSlider(timingSlider, timingLabel);
@@ -343,7 +345,8 @@ void ExerciseWindow::showSession()
     questlabel->setText(QString::number(score.questions));
     anslabel->setText(QString::number(score.answers));
     rightanslabel->setText(QString::number(score.right));
-    perclabel->setText(QString::number(score.percentage));
+    // The share is for reading, in the user's format.
+    perclabel->setText(QLocale().toString(score.percentage));
 
     switch (session_.verdict()) {
     case ExerciseSession::Shown::Nothing: rightwronglabel->clear(); break;

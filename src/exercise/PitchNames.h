@@ -3,7 +3,7 @@
 #include <QString>
 
 // The names of the twelve pitch classes, "C", "C#", "D" ... "B", by note
-// number modulo 12.
+// number modulo 12, in the user's language (German says "Cis" and "H").
 class PitchNames {
 public:
     static constexpr int count = 12;

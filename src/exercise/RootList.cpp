@@ -2,12 +2,19 @@
 
 #include "exercise/RandomSource.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace {
 
-constexpr std::array<const char *, RootList::entryCount> captions {"Random", "Fixed C", "Fixed C#", "Fixed D",
-    "Fixed D#", "Fixed E", "Fixed F", "Fixed F#", "Fixed G", "Fixed G#", "Fixed A", "Fixed A#", "Fixed B"};
+constexpr std::array<const char *, RootList::entryCount> captions {QT_TRANSLATE_NOOP("RootList", "Random"),
+    QT_TRANSLATE_NOOP("RootList", "Fixed C"), QT_TRANSLATE_NOOP("RootList", "Fixed C#"),
+    QT_TRANSLATE_NOOP("RootList", "Fixed D"), QT_TRANSLATE_NOOP("RootList", "Fixed D#"),
+    QT_TRANSLATE_NOOP("RootList", "Fixed E"), QT_TRANSLATE_NOOP("RootList", "Fixed F"),
+    QT_TRANSLATE_NOOP("RootList", "Fixed F#"), QT_TRANSLATE_NOOP("RootList", "Fixed G"),
+    QT_TRANSLATE_NOOP("RootList", "Fixed G#"), QT_TRANSLATE_NOOP("RootList", "Fixed A"),
+    QT_TRANSLATE_NOOP("RootList", "Fixed A#"), QT_TRANSLATE_NOOP("RootList", "Fixed B")};
 
 constexpr int noteBeforeC = 59;
 constexpr int highestUnlowered = 65;

@@ -10,7 +10,8 @@ public:
     static constexpr int entryCount = 13;
     static constexpr int randomEntry = 0;
 
-    // "Random", "Fixed C", ... "Fixed B".
+    // "Random", "Fixed C", ... "Fixed B", in English; the list shows them
+    // translated in the context "RootList".
     static const char *caption(int entry);
 
     // The root an entry stands for; "Random" draws one now.

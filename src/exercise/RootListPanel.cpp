@@ -3,6 +3,7 @@
 #include "exercise/RootList.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -19,7 +20,7 @@ RootListPanel::RootListPanel(const char *labelName, QWidget *parent)
     label->setObjectName(QString::fromLatin1(labelName));
     Combo1->setObjectName(QStringLiteral("Combo1"));
     for (int entry = 0; entry < RootList::entryCount; ++entry)
-        Combo1->addItem(QString::fromLatin1(RootList::caption(entry)));
+        Combo1->addItem(QCoreApplication::translate("RootList", RootList::caption(entry)));
     // Built with its window, the list starts where the window does.
     Combo1->setCurrentIndex(startingEntry);
     label->setBuddy(Combo1);

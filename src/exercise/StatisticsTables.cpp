@@ -3,6 +3,7 @@
 #include "exercise/RunStatistics.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <optional>
 #include <set>
@@ -13,8 +14,6 @@ QString nameOf(const QStringList &names, int entry)
 {
     return entry >= 0 && entry < names.size() ? names.at(entry) : QString::number(entry);
 }
-
-QString tr(const char *text) { return QCoreApplication::translate("StatisticsTables", text); }
 
 QString joined(const QStringList &cells) { return cells.join(QLatin1Char('\t')) + QLatin1Char('\n'); }
 
@@ -47,13 +46,17 @@ StatisticsTables::Table StatisticsTables::summary(
     table.header = QStringList {tr("Asked"), tr("Answered"), tr("Right"), tr("%"), tr("Median time [s]")};
     table.header.prepend(QString());
     table.rowEntries = rowOrder(statistics, askable, order);
+    // Shares and times are for reading: in the user's format ("1,5" in
+    // German), and without group separators, as the counts beside them.
+    QLocale reading;
+    reading.setNumberOptions(QLocale::OmitGroupSeparator);
     for (int entry : table.rowEntries) {
         const std::optional<int> percentage = statistics.percentage(entry);
         const std::optional<double> median = statistics.medianSeconds(entry);
         table.rows.append(QStringList {nameOf(names, entry), QString::number(statistics.asked(entry)),
             QString::number(statistics.answered(entry)), QString::number(statistics.right(entry)),
-            percentage ? QString::number(*percentage) : QString(),
-            median ? QString::number(*median, 'f', 1) : QString()});
+            percentage ? reading.toString(*percentage) : QString(),
+            median ? reading.toString(*median, 'f', 1) : QString()});
     }
     return table;
 }

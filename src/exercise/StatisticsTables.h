@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,8 @@ class RunStatistics;
 // asked has counts of 0 and no percentage or time. names holds the
 // catalogue's names by entry.
 class StatisticsTables {
+    Q_DECLARE_TR_FUNCTIONS(StatisticsTables)
+
 public:
     enum class Order { Catalogue, WeakestFirst };
 

@@ -33,11 +33,11 @@ class MidiInput : public QObject {
 
 public:
     static constexpr int reconnectIntervalMs = 1000;
-    static constexpr const char *allText = "All keyboards";
-    static constexpr const char *noneText = "None";
-    static constexpr const char *noSystemText
-        = "No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a "
-          "keyboard; Tonvera finds it within seconds.";
+    static constexpr const char *allText = QT_TRANSLATE_NOOP("MidiInput", "All keyboards");
+    static constexpr const char *noneText = QT_TRANSLATE_NOOP("MidiInput", "None");
+    static constexpr const char *noSystemText = QT_TRANSLATE_NOOP("MidiInput",
+        "No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a "
+        "keyboard; Tonvera finds it within seconds.");
 
     explicit MidiInput(Midi_interface &midi, QObject *parent = nullptr);
     ~MidiInput() override;

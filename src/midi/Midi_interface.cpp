@@ -3,7 +3,7 @@
 #include "midi/message/ShortMessage.h"
 #include "ui/MessageBoxes.h"
 
-#include <cstdio>
+#include <QCoreApplication>
 
 namespace {
 
@@ -12,12 +12,13 @@ bool isDataByte(int value) { return value >= 0 && value <= 0x7F; }
 
 std::string invalidMessageText(int status, int data1, int data2)
 {
-    char text[200];
-    std::snprintf(text, sizeof text,
-        "Invalid MIDI message (status %d, data %d, %d): a status must be 128 to 255 "
-        "and data 0 to 127. Nothing was sent.",
-        status, data1, data2);
-    return text;
+    return QCoreApplication::translate("Midi_interface",
+        "Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 "
+        "and data 0 to 127. Nothing was sent.")
+        .arg(status)
+        .arg(data1)
+        .arg(data2)
+        .toStdString();
 }
 
 } // namespace
@@ -50,13 +51,14 @@ std::int16_t Midi_interface::CloseMidiOut()
 
 void Midi_interface::ReportMidiError(const std::string &operation, int code)
 {
-    boxes_.show("Operation:" + operation + "\r\n" + service_.errorText(code));
+    boxes_.show(QCoreApplication::translate("Midi_interface", "Operation:").toStdString() + operation + "\r\n"
+        + service_.errorText(code));
 }
 
 void Midi_interface::SendShortMessage(int status, int data1, int data2)
 {
     if (!MidiIsOpen) {
-        boxes_.show(notOpenText);
+        boxes_.show(QCoreApplication::translate("Midi_interface", notOpenText).toStdString());
         return;
     }
     // A data byte with its top bit set would read as a status byte and

@@ -2,6 +2,8 @@
 
 #include "midi/MidiService.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <string>
 
@@ -44,7 +46,8 @@ public:
 
     MidiService &service() { return service_; }
 
-    static constexpr const char *notOpenText = "You must open the MIDI device first";
+    static constexpr const char *notOpenText
+        = QT_TRANSLATE_NOOP("Midi_interface", "You must open the MIDI device first");
 
 private:
     MidiService &service_;

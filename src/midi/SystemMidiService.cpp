@@ -4,6 +4,17 @@
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+std::string text(const char *english)
+{
+    return QCoreApplication::translate("SystemMidiService", english).toStdString();
+}
+
+} // namespace
+
 SystemMidiService::SystemMidiService(SynthEngine &synth, SystemPorts &ports) : synth_(synth), ports_(ports) {}
 
 int SystemMidiService::deviceCount() { return 1 + static_cast<int>(ports_.refresh().size()); }
@@ -11,7 +22,7 @@ int SystemMidiService::deviceCount() { return 1 + static_cast<int>(ports_.refres
 std::string SystemMidiService::deviceName(int index)
 {
     if (index == 0)
-        return builtinName;
+        return QCoreApplication::translate("SystemMidiService", builtinName).toStdString();
     const auto &names = ports_.names();
     if (index < 0 || index > static_cast<int>(names.size()))
         return {};
@@ -66,24 +77,28 @@ std::string SystemMidiService::errorText(int code)
 {
     switch (code) {
     case midierr::BadDeviceId:
-        return "There is no MIDI output device with this number. "
-               "Open Options and choose a device from the list.";
+        return text(QT_TRANSLATE_NOOP("SystemMidiService",
+            "There is no MIDI output device with this number. Open Options and choose a device from the list."));
     case midierr::InvalidHandle:
-        return "The MIDI output device is not open. Open Options and close the window to open it again.";
+        return text(QT_TRANSLATE_NOOP("SystemMidiService",
+            "The MIDI output device is not open. Open Options and close the window to open it again."));
     case midierr::NoSoundFont:
     case midierr::NoAudioOutput:
     case midierr::SynthFailed: return synth_.errorText(code);
     case midierr::PortVanished:
     case midierr::PortFailed: return ports_.errorText(code);
-    default: return "Unknown MIDI error " + std::to_string(code) + ".";
+    default: return QCoreApplication::translate("SystemMidiService", "Unknown MIDI error %1.").arg(code).toStdString();
     }
 }
 
 std::string SystemMidiService::synthesizerDetail()
 {
     const std::string soundFont = synth_.soundFontPath();
-    std::string detail = soundFont.empty() ? "Built-in synthesizer: no usable SoundFont found"
-                                           : "Built-in synthesizer's SoundFont: " + soundFont;
+    std::string detail = soundFont.empty()
+        ? text(QT_TRANSLATE_NOOP("SystemMidiService", "Built-in synthesizer: no usable SoundFont found"))
+        : QCoreApplication::translate("SystemMidiService", "Built-in synthesizer's SoundFont: %1")
+              .arg(QString::fromStdString(soundFont))
+              .toStdString();
     std::string output = synth_.audioOutputState();
     if (output.empty())
         return detail;
@@ -91,11 +106,16 @@ std::string SystemMidiService::synthesizerDetail()
     if (!synth_.audioOutputName().empty()) {
         const std::string priority = synth_.audioPriority();
         const int underruns = synth_.timing().underruns;
-        output += " (" + (priority.empty() ? "" : priority + ", ") + std::to_string(underruns)
-            + (underruns == 1 ? " underrun)" : " underruns)");
+        output += " (" + (priority.empty() ? "" : priority + ", ")
+            + QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, underruns).toStdString()
+            + ")";
         if (const int frames = synth_.timing().unprivilegedFrames; frames > 0)
-            output += "\nNo real-time priority for the audio output: it plays with a larger buffer ("
-                + std::to_string(frames) + " frames), which a busy desktop needs without it";
+            output += "\n"
+                + QCoreApplication::translate("SystemMidiService",
+                    "No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a "
+                    "busy desktop needs without it")
+                      .arg(frames)
+                      .toStdString();
     }
     return detail + "\n" + output;
 }

@@ -2,6 +2,8 @@
 
 #include "midi/MidiService.h"
 
+#include <QtGlobal>
+
 class SynthEngine;
 class SystemPorts;
 
@@ -11,7 +13,7 @@ class SystemMidiService : public MidiService {
 public:
     SystemMidiService(SynthEngine &synth, SystemPorts &ports);
 
-    static constexpr const char *builtinName = "Built-in synthesizer";
+    static constexpr const char *builtinName = QT_TRANSLATE_NOOP("SystemMidiService", "Built-in synthesizer");
 
     int deviceCount() override;
     std::string deviceName(int index) override;

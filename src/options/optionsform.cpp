@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,16 +16,16 @@
 #include <algorithm>
 
 optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input)
-    : QDialog(parent), Label4(new QLabel("MIDI Device", this)), Combodevice(new QComboBox(this)),
-      soundfontlabel(new QLabel(this)), Label1(new QLabel("MIDI Channel", this)), Combochannel(new QComboBox(this)),
-      Label2(new QLabel("Volume (0-127)", this)), volumeslider(new QSlider(Qt::Horizontal, this)),
-      volumesliderlabel(new QLabel("100", this)), Label3(new QLabel("Instrument", this)),
-      comboinstr(new QComboBox(this)), Command1(new QPushButton("OK", this)), Label5(new QLabel("MIDI input", this)),
-      Comboinput(new QComboBox(this)), inputlabel(new QLabel(this)),
-      thrucheck(new QCheckBox("Sound the keys I play", this)), midi_(midi), input_(input)
+    : QDialog(parent), Label4(new QLabel(tr("MIDI Device"), this)), Combodevice(new QComboBox(this)),
+      soundfontlabel(new QLabel(this)), Label1(new QLabel(tr("MIDI Channel"), this)), Combochannel(new QComboBox(this)),
+      Label2(new QLabel(tr("Volume (0-127)"), this)), volumeslider(new QSlider(Qt::Horizontal, this)),
+      volumesliderlabel(new QLabel("100", this)), Label3(new QLabel(tr("Instrument"), this)),
+      comboinstr(new QComboBox(this)), Command1(new QPushButton(tr("OK"), this)),
+      Label5(new QLabel(tr("MIDI input"), this)), Comboinput(new QComboBox(this)), inputlabel(new QLabel(this)),
+      thrucheck(new QCheckBox(tr("Sound the keys I play"), this)), midi_(midi), input_(input)
 {
     setObjectName("optionsform");
-    setWindowTitle("Settings");
+    setWindowTitle(tr("Settings"));
     const std::pair<QWidget *, const char *> named[] = {{Label4, "Label4"}, {Combodevice, "Combodevice"},
         {soundfontlabel, "soundfontlabel"}, {Label1, "Label1"}, {Combochannel, "Combochannel"}, {Label2, "Label2"},
         {volumeslider, "volumeslider"}, {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"},
@@ -103,7 +104,7 @@ void optionsform::GetOutDevs()
     for (int index = 0; index < count; ++index)
         Combodevice->addItem(QString::fromStdString(midi_.service().deviceName(index)));
     if (count == 0) {
-        Combodevice->setPlaceholderText(noDeviceText);
+        Combodevice->setPlaceholderText(tr(noDeviceText));
         Combodevice->setEnabled(false);
     }
     const QString detail = QString::fromStdString(midi_.service().synthesizerDetail());
@@ -129,10 +130,10 @@ void optionsform::GetInDevs()
 {
     if (!input_)
         return;
-    Comboinput->addItem(MidiInput::allText);
+    Comboinput->addItem(QCoreApplication::translate("MidiInput", MidiInput::allText));
     for (const std::string &port : input_->ports())
         Comboinput->addItem(QString::fromStdString(port));
-    Comboinput->addItem(MidiInput::noneText);
+    Comboinput->addItem(QCoreApplication::translate("MidiInput", MidiInput::noneText));
     const InputChoice &choice = input_->choice();
     int current = 0;
     if (choice.kind == InputChoice::Kind::None)
@@ -140,7 +141,8 @@ void optionsform::GetInDevs()
     else if (choice.kind == InputChoice::Kind::One)
         current = std::max(0, Comboinput->findText(QString::fromStdString(choice.port)));
     Comboinput->setCurrentIndex(current);
-    inputlabel->setText(input_->systemAvailable() ? QString() : QString::fromLatin1(MidiInput::noSystemText));
+    inputlabel->setText(
+        input_->systemAvailable() ? QString() : QCoreApplication::translate("MidiInput", MidiInput::noSystemText));
     inputlabel->setVisible(!input_->systemAvailable());
     thrucheck->setChecked(input_->thru());
 }

@@ -20,7 +20,7 @@ public:
     // they sound.
     explicit optionsform(Midi_interface &midi, QWidget *parent = nullptr, MidiInput *input = nullptr);
 
-    static constexpr const char *noDeviceText = "No MIDI output device found";
+    static constexpr const char *noDeviceText = QT_TR_NOOP("No MIDI output device found");
 
     QLabel *Label4;
     QComboBox *Combodevice;

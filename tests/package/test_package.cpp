@@ -107,6 +107,7 @@ private slots:
         // Loaded at run time.
         QTest::newRow("platform plugins") << "qt6-qpa-plugins";
         QTest::newRow("SVG plugins") << "libqt6svg6";
+        QTest::newRow("Qt's translations") << "qt6-translations-l10n";
         QTest::newRow("a GM SoundFont") << "timgm6mb-soundfont | fluid-soundfont-gm | sf2-soundfont-gm";
         // clang-format on
     }

@@ -1,5 +1,7 @@
 #include "exercises/chords/ChordCatalogue.h"
 
+#include <QtGlobal>
+
 namespace {
 
 // "dim" is the diminished triad without a seventh; the "13" chord leaves out
@@ -7,26 +9,26 @@ namespace {
 // (21).
 // clang-format off
 const std::array<ChordType, ChordCatalogue::count> types{{
-    {"maj",   {4, 3},          true,  true},
-    {"min",   {3, 4},          true,  true},
-    {"7",     {4, 3, 3},       false, true},
-    {"maj7",  {4, 3, 4},       false, true},
-    {"min7",  {3, 4, 3},       false, true},
-    {"sus4",  {5, 2},          false, true},
-    {"7sus4", {5, 2, 3},       false, true},
-    {"6",     {4, 3, 2},       false, false},
-    {"min6",  {3, 4, 2},       false, false},
-    {"9",     {4, 3, 3, 4},    false, false},
-    {"min9",  {3, 4, 3, 4},    false, false},
-    {"dim",   {3, 3},          true,  false},
-    {"aug",   {4, 4},          true,  false},
-    {"maj9",  {4, 3, 4, 3},    false, false},
-    {"7-5",   {4, 2, 4},       false, false},
-    {"7+5",   {4, 4, 2},       false, false},
-    {"7+9",   {4, 3, 3, 5},    false, false},
-    {"7-9",   {4, 3, 3, 3},    false, false},
-    {"11",    {4, 3, 3, 4, 3}, false, false},
-    {"13",    {4, 3, 3, 4, 7}, false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "maj"),   {4, 3},          true,  true},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "min"),   {3, 4},          true,  true},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "7"),     {4, 3, 3},       false, true},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "maj7"),  {4, 3, 4},       false, true},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "min7"),  {3, 4, 3},       false, true},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "sus4"),  {5, 2},          false, true},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "7sus4"), {5, 2, 3},       false, true},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "6"),     {4, 3, 2},       false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "min6"),  {3, 4, 2},       false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "9"),     {4, 3, 3, 4},    false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "min9"),  {3, 4, 3, 4},    false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "dim"),   {3, 3},          true,  false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "aug"),   {4, 4},          true,  false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "maj9"),  {4, 3, 4, 3},    false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "7-5"),   {4, 2, 4},       false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "7+5"),   {4, 4, 2},       false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "7+9"),   {4, 3, 3, 5},    false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "7-9"),   {4, 3, 3, 3},    false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "11"),    {4, 3, 3, 4, 3}, false, false},
+    {QT_TRANSLATE_NOOP("ChordCatalogue", "13"),    {4, 3, 3, 4, 7}, false, false},
 }};
 // clang-format on
 
@@ -46,10 +48,10 @@ const std::array<ChordType, ChordCatalogue::count> &ChordCatalogue::all() { retu
 const std::vector<BoxPreset> &ChordCatalogue::presets()
 {
     static const std::vector<BoxPreset> buttons {
-        BoxPreset::exactly("All", "All", BoxPreset::range(0, count - 1), count),
-        BoxPreset::exactly("None", "None", 0, count),
-        BoxPreset::exactly("Triads", "Triads", typesWhere(&ChordType::triad), count),
-        BoxPreset::exactly("mainbutton", "Main", typesWhere(&ChordType::main), count),
+        BoxPreset::exactly("All", QT_TRANSLATE_NOOP("BoxPreset", "All"), BoxPreset::range(0, count - 1), count),
+        BoxPreset::exactly("None", QT_TRANSLATE_NOOP("BoxPreset", "None"), 0, count),
+        BoxPreset::exactly("Triads", QT_TRANSLATE_NOOP("BoxPreset", "Triads"), typesWhere(&ChordType::triad), count),
+        BoxPreset::exactly("mainbutton", QT_TRANSLATE_NOOP("BoxPreset", "Main"), typesWhere(&ChordType::main), count),
     };
     return buttons;
 }

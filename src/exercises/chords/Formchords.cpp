@@ -7,6 +7,7 @@
 #include "exercises/chords/ChordRecogniser.h"
 #include "exercises/chords/ChordsState.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,9 +21,9 @@ CatalogueFrame::Description catalogueDescription()
 {
     QStringList names;
     for (const ChordType &type : ChordCatalogue::all())
-        names << QString::fromLatin1(type.name);
+        names << QCoreApplication::translate("ChordCatalogue", type.name);
     return {.frame = "Frame1",
-        .caption = QStringLiteral("Chords"),
+        .caption = Formchords::tr("Chords"),
         .boxes = "chord",
         .captions = names,
         .buttons = "playchord",
@@ -100,7 +101,8 @@ bool Formchords::play(const std::vector<int> &notes, bool)
 QString Formchords::questionName() const
 {
     const char *type = ChordCatalogue::of(catalogueState.drawn).name;
-    return PitchNames::name(catalogueState.root()) + QLatin1Char(' ') + QString::fromLatin1(type);
+    return PitchNames::name(catalogueState.root()) + QLatin1Char(' ')
+        + QCoreApplication::translate("ChordCatalogue", type);
 }
 
 std::optional<ExerciseWindow::PlayedAnswer> Formchords::recognisePlayed(const std::vector<int> &notes) const
@@ -108,5 +110,5 @@ std::optional<ExerciseWindow::PlayedAnswer> Formchords::recognisePlayed(const st
     const int row = pickPlayedRow(ChordRecogniser::recognise(notes), catalogueState.drawn);
     if (row < 0)
         return std::nullopt;
-    return PlayedAnswer {row, QString::fromLatin1(ChordCatalogue::of(row).name)};
+    return PlayedAnswer {row, QCoreApplication::translate("ChordCatalogue", ChordCatalogue::of(row).name)};
 }

@@ -23,8 +23,8 @@ public:
     // differ from the other exercises'.
     static constexpr ExerciseVocabulary exercise {
         .windowName = "Formchords",
-        .windowTitle = "Chords",
-        .timingCaption = "Interval time [ms]",
+        .windowTitle = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Chords"),
+        .timingCaption = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Interval time [ms]"),
         .keepsVerdictUnderAutoNew = true,
     };
     static constexpr int typeCount = 20;

@@ -4,6 +4,8 @@
 #include "exercise/RootList.h"
 #include "exercise/StepNotes.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -16,9 +18,9 @@ constexpr int fixedC = 60;
 // By distance from the tonic in semitones, 0..11.
 // clang-format off
 constexpr std::array<const char *, 12> majorQualities{
-    " maj", "", " min", "", " min", " maj", "", " maj", "", " min", "", " dim"};
+    QT_TRANSLATE_NOOP("HarmonyKey", " maj"), "", QT_TRANSLATE_NOOP("HarmonyKey", " min"), "", QT_TRANSLATE_NOOP("HarmonyKey", " min"), QT_TRANSLATE_NOOP("HarmonyKey", " maj"), "", QT_TRANSLATE_NOOP("HarmonyKey", " maj"), "", QT_TRANSLATE_NOOP("HarmonyKey", " min"), "", QT_TRANSLATE_NOOP("HarmonyKey", " dim")};
 constexpr std::array<const char *, 12> minorQualities{
-    " min", "", " dim", " maj", "", " min", "", " min", " mag", "", " mag", ""};
+    QT_TRANSLATE_NOOP("HarmonyKey", " min"), "", QT_TRANSLATE_NOOP("HarmonyKey", " dim"), QT_TRANSLATE_NOOP("HarmonyKey", " maj"), "", QT_TRANSLATE_NOOP("HarmonyKey", " min"), "", QT_TRANSLATE_NOOP("HarmonyKey", " min"), QT_TRANSLATE_NOOP("HarmonyKey", " mag"), "", QT_TRANSLATE_NOOP("HarmonyKey", " mag"), ""};
 // clang-format on
 
 // Scale positions of the root, third and fifth above a degree's own.

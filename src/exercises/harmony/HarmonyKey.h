@@ -33,7 +33,8 @@ struct HarmonyKey {
     // The quality that Reveal names for a chord whose root is that note, by
     // its distance from the tonic: " maj", " min", " dim", " mag" (the major
     // triads on VI and VII of a minor key), or nothing for a distance on
-    // which no degree of the key stands.
+    // which no degree of the key stands. English; HarmonyNames gives it in
+    // the user's language.
     const char *quality(int root) const;
 
     bool operator==(const HarmonyKey &) const = default;

@@ -4,6 +4,8 @@
 #include "exercise/RootList.h"
 #include "exercises/harmony/HarmonyKey.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -28,11 +30,11 @@ QString HarmonyNames::tonicEntry(int entry)
     if (entry < 0 || entry >= HarmonyKey::tonicCount)
         throw std::out_of_range("no tonic entry " + std::to_string(entry));
     // The root list without its "Random" entry.
-    return QString::fromLatin1(RootList::caption(entry + 1));
+    return QCoreApplication::translate("RootList", RootList::caption(entry + 1));
 }
 
 QString HarmonyNames::revealText(int root, const HarmonyKey &key, int degree)
 {
-    return PitchNames::name(root) + QString::fromLatin1(key.quality(root)) + QStringLiteral(" (")
+    return PitchNames::name(root) + QCoreApplication::translate("HarmonyKey", key.quality(root)) + QStringLiteral(" (")
         + QString::fromLatin1(degreeAt(degree)) + QLatin1Char(')');
 }

@@ -21,10 +21,10 @@ CatalogueFrame::Description catalogueDescription()
     QStringList answerNames;
     for (int d = 0; d < HarmonyKey::degreeCount; ++d) {
         captions << HarmonyNames::degreeCaption(d);
-        answerNames << QObject::tr("Degree %1").arg(HarmonyNames::degreeCaption(d));
+        answerNames << formarmonia::tr("Degree %1").arg(HarmonyNames::degreeCaption(d));
     }
     return {.frame = "Frame1",
-        .caption = QObject::tr("Chord"),
+        .caption = formarmonia::tr("Chord"),
         .boxes = "chord",
         .captions = captions,
         .buttons = "playchord",

@@ -24,8 +24,8 @@ public:
     // differ from the other exercises'.
     static constexpr ExerciseVocabulary exercise {
         .windowName = "formarmonia",
-        .windowTitle = "Armony",
-        .timingCaption = "Arpeggio time [ms]",
+        .windowTitle = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Armony"),
+        .timingCaption = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Arpeggio time [ms]"),
         .timingSlider = "sliderintervals",
         .timingLabel = "sliderintervalslabel",
         .timingStart = 250,

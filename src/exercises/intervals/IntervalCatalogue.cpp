@@ -1,5 +1,7 @@
 #include "exercises/intervals/IntervalCatalogue.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
@@ -12,19 +14,19 @@ struct Interval {
 
 // clang-format off
 constexpr std::array<Interval, IntervalCatalogue::count> intervals{{
-    {"Unison",         "Unison",         true},
-    {"2nd minor",      "2nd minor",      false},
-    {"2nd major",      "2nd major",      true},
-    {"3rd minor",      "3rd minor",      false},
-    {"3rd major",      "3rd major",      true},
-    {"4th perfect",    "Perfect 4th",    true},
-    {"5th diminished", "5th diminished", false},
-    {"5th perfect",    "Perfect 5th",    true},
-    {"6th minor",      "6th minor",      false},
-    {"6th major",      "6th major",      true},
-    {"7th minor",      "7th minor",      false},
-    {"7th major",      "7th major",      true},
-    {"Octave",         "Octave",         true},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "Unison"),          QT_TRANSLATE_NOOP("IntervalCatalogue", "Unison"),         true},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "2nd minor"),       QT_TRANSLATE_NOOP("IntervalCatalogue", "2nd minor"),      false},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "2nd major"),       QT_TRANSLATE_NOOP("IntervalCatalogue", "2nd major"),      true},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "3rd minor"),       QT_TRANSLATE_NOOP("IntervalCatalogue", "3rd minor"),      false},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "3rd major"),       QT_TRANSLATE_NOOP("IntervalCatalogue", "3rd major"),      true},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "4th perfect"),     QT_TRANSLATE_NOOP("IntervalCatalogue", "Perfect 4th"),    true},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "5th diminished"),  QT_TRANSLATE_NOOP("IntervalCatalogue", "5th diminished"), false},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "5th perfect"),     QT_TRANSLATE_NOOP("IntervalCatalogue", "Perfect 5th"),    true},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "6th minor"),       QT_TRANSLATE_NOOP("IntervalCatalogue", "6th minor"),      false},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "6th major"),       QT_TRANSLATE_NOOP("IntervalCatalogue", "6th major"),      true},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "7th minor"),       QT_TRANSLATE_NOOP("IntervalCatalogue", "7th minor"),      false},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "7th major"),       QT_TRANSLATE_NOOP("IntervalCatalogue", "7th major"),      true},
+    {QT_TRANSLATE_NOOP("IntervalCatalogue", "Octave"),          QT_TRANSLATE_NOOP("IntervalCatalogue", "Octave"),         true},
 }};
 // clang-format on
 
@@ -43,21 +45,22 @@ QStringList IntervalCatalogue::captions()
 {
     QStringList list;
     for (const Interval &interval : intervals)
-        list << QString::fromLatin1(interval.caption);
+        list << QCoreApplication::translate("IntervalCatalogue", interval.caption);
     return list;
 }
 
 QString IntervalCatalogue::revealName(int semitones)
 {
-    return QString::fromLatin1(intervals.at(static_cast<std::size_t>(semitones)).revealName);
+    return QCoreApplication::translate(
+        "IntervalCatalogue", intervals.at(static_cast<std::size_t>(semitones)).revealName);
 }
 
 const std::vector<BoxPreset> &IntervalCatalogue::presets()
 {
     static const std::vector<BoxPreset> presets {
-        BoxPreset::exactly("All", "All", BoxPreset::range(0, count - 1), count),
-        BoxPreset::exactly("None", "None", 0, count),
-        BoxPreset::exactly("mainintervals", "Main intervals", mainIntervals(), count),
+        BoxPreset::exactly("All", QT_TRANSLATE_NOOP("BoxPreset", "All"), BoxPreset::range(0, count - 1), count),
+        BoxPreset::exactly("None", QT_TRANSLATE_NOOP("BoxPreset", "None"), 0, count),
+        BoxPreset::exactly("mainintervals", QT_TRANSLATE_NOOP("BoxPreset", "Main intervals"), mainIntervals(), count),
     };
     return presets;
 }

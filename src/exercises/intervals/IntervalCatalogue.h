@@ -11,7 +11,8 @@ namespace IntervalCatalogue {
 
 constexpr int count = 13;
 
-// The box captions: "Unison", "2nd minor", ... "Octave".
+// The box captions: "Unison", "2nd minor", ... "Octave", in the user's
+// language (as the reveal names).
 QStringList captions();
 // The names Reveal gives; two differ from the captions ("Perfect 4th",
 // "Perfect 5th").

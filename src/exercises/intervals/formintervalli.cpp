@@ -19,7 +19,7 @@ CatalogueFrame::Description catalogueDescription()
 {
     // The caption stands over the two columns, the boxes and the buttons.
     return {.frame = "Frame1",
-        .caption = QStringLiteral("Interval Choose              Play"),
+        .caption = formintervalli::tr("Interval Choose              Play"),
         .boxes = "inter",
         .captions = IntervalCatalogue::captions(),
         .buttons = "playint",

@@ -18,8 +18,8 @@ public:
     // differ from the other exercises'.
     static constexpr ExerciseVocabulary exercise {
         .windowName = "formintervalli",
-        .windowTitle = "Intervals",
-        .timingCaption = "Interval time [ms]",
+        .windowTitle = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Intervals"),
+        .timingCaption = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Interval time [ms]"),
         .timingSmallStep = 10,
         .keepsVerdictUnderAutoNew = true,
     };

@@ -2,14 +2,22 @@
 
 #include "exercise/PitchNames.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
 
-constexpr std::array<const char *, 12> revealNames {
-    "C", "C #", "D", "D #", "E", "F", "F #", "G", "G #", "A", "A#", "B"};
-constexpr std::array<const char *, 10> octaveCaptions {
-    "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+constexpr std::array<const char *, 12> revealNames {QT_TRANSLATE_NOOP("NoteNames", "C"),
+    QT_TRANSLATE_NOOP("NoteNames", "C #"), QT_TRANSLATE_NOOP("NoteNames", "D"), QT_TRANSLATE_NOOP("NoteNames", "D #"),
+    QT_TRANSLATE_NOOP("NoteNames", "E"), QT_TRANSLATE_NOOP("NoteNames", "F"), QT_TRANSLATE_NOOP("NoteNames", "F #"),
+    QT_TRANSLATE_NOOP("NoteNames", "G"), QT_TRANSLATE_NOOP("NoteNames", "G #"), QT_TRANSLATE_NOOP("NoteNames", "A"),
+    QT_TRANSLATE_NOOP("NoteNames", "A#"), QT_TRANSLATE_NOOP("NoteNames", "B")};
+constexpr std::array<const char *, 10> octaveCaptions {QT_TRANSLATE_NOOP("NoteNames", "1st"),
+    QT_TRANSLATE_NOOP("NoteNames", "2nd"), QT_TRANSLATE_NOOP("NoteNames", "3rd"), QT_TRANSLATE_NOOP("NoteNames", "4th"),
+    QT_TRANSLATE_NOOP("NoteNames", "5th"), QT_TRANSLATE_NOOP("NoteNames", "6th"), QT_TRANSLATE_NOOP("NoteNames", "7th"),
+    QT_TRANSLATE_NOOP("NoteNames", "8th"), QT_TRANSLATE_NOOP("NoteNames", "9th"),
+    QT_TRANSLATE_NOOP("NoteNames", "10th")};
 constexpr std::array<bool, 12> blackKeys {
     false, true, false, true, false, false, true, false, true, false, true, false};
 
@@ -26,14 +34,17 @@ QString NoteNames::boxCaption(int pitchClass) { return PitchNames::name(pitchCla
 
 QString NoteNames::octaveCaption(int box)
 {
-    return QString::fromLatin1(octaveCaptions.at(static_cast<std::size_t>(box)));
+    return QCoreApplication::translate("NoteNames", octaveCaptions.at(static_cast<std::size_t>(box)));
 }
 
 QString NoteNames::keyCaption(int pitchClass) { return isBlackKey(pitchClass) ? boxCaption(pitchClass) : QString(); }
 
 bool NoteNames::isBlackKey(int pitchClass) { return blackKeys[pitchClassOf(pitchClass)]; }
 
-QString NoteNames::revealName(int note) { return QString::fromLatin1(revealNames[pitchClassOf(note)]); }
+QString NoteNames::revealName(int note)
+{
+    return QCoreApplication::translate("NoteNames", revealNames[pitchClassOf(note)]);
+}
 
 QString NoteNames::revealText(const std::vector<int> &notes)
 {

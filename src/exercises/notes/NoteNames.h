@@ -5,7 +5,8 @@
 #include <vector>
 
 // What the notes window writes: the captions of its boxes and piano keys,
-// and the names with which Reveal spells a question.
+// and the names with which Reveal spells a question, each in the user's
+// language.
 class NoteNames {
 public:
     // "C", "C#", ... "B": the note boxes.

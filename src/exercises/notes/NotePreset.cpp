@@ -2,6 +2,8 @@
 
 #include "exercises/notes/NotePool.h"
 
+#include <QtGlobal>
+
 namespace {
 
 constexpr int notes = NotePool::pitchClassCount;
@@ -15,9 +17,10 @@ constexpr BoxPreset::Boxes whiteKeys = BoxPreset::of({0, 2, 4, 5, 7, 9, 11});
 const std::vector<BoxPreset> &NotePreset::notes()
 {
     static const std::vector<BoxPreset> presets {
-        BoxPreset::exactly("Command13", "ALL", BoxPreset::range(0, ::notes - 1), ::notes),
-        BoxPreset::exactly("Command14", "C major", whiteKeys, ::notes),
-        BoxPreset::exactly("Command15", "NONE", 0, ::notes),
+        BoxPreset::exactly(
+            "Command13", QT_TRANSLATE_NOOP("BoxPreset", "ALL"), BoxPreset::range(0, ::notes - 1), ::notes),
+        BoxPreset::exactly("Command14", QT_TRANSLATE_NOOP("BoxPreset", "C major"), whiteKeys, ::notes),
+        BoxPreset::exactly("Command15", QT_TRANSLATE_NOOP("BoxPreset", "NONE"), 0, ::notes),
     };
     return presets;
 }
@@ -25,12 +28,13 @@ const std::vector<BoxPreset> &NotePreset::notes()
 const std::vector<BoxPreset> &NotePreset::octaves()
 {
     static const std::vector<BoxPreset> presets {
-        BoxPreset::exactly("Command16", "ALL", BoxPreset::range(0, ::octaves - 1), ::octaves),
-        BoxPreset::exactly("Command17", "NONE", 0, ::octaves),
+        BoxPreset::exactly(
+            "Command16", QT_TRANSLATE_NOOP("BoxPreset", "ALL"), BoxPreset::range(0, ::octaves - 1), ::octaves),
+        BoxPreset::exactly("Command17", QT_TRANSLATE_NOOP("BoxPreset", "NONE"), 0, ::octaves),
         // Octaves 4 to 7: notes 48 to 95.
-        BoxPreset::exactly("Command18", "Guitar", BoxPreset::range(3, 6), ::octaves),
+        BoxPreset::exactly("Command18", QT_TRANSLATE_NOOP("BoxPreset", "Guitar"), BoxPreset::range(3, 6), ::octaves),
         // Octaves 3 to 8: notes 36 to 107.
-        BoxPreset::exactly("Command19", "Piano", BoxPreset::range(2, 7), ::octaves),
+        BoxPreset::exactly("Command19", QT_TRANSLATE_NOOP("BoxPreset", "Piano"), BoxPreset::range(2, 7), ::octaves),
     };
     return presets;
 }

@@ -23,11 +23,11 @@ public:
     // differ from the other exercises'.
     static constexpr ExerciseVocabulary exercise {
         .windowName = "formmelody",
-        .windowTitle = "Melody",
+        .windowTitle = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Melody"),
         .controlsFrame = "Frame3",
         .testOptionsFrame = "Frame6",
         .timingFrame = "delayframe",
-        .timingCaption = "Multiple notes delay [ms]",
+        .timingCaption = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Multiple notes delay [ms]"),
         .timingMaximum = 3000,
         .timingSmallStep = 100,
         .timingLargeStep = 100,

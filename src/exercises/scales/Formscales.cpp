@@ -8,6 +8,7 @@
 #include "exercises/scales/ScaleRecogniser.h"
 #include "exercises/scales/ScalesState.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 
 namespace {
@@ -19,9 +20,9 @@ CatalogueFrame::Description catalogueDescription()
 {
     QStringList captions;
     for (int r = 0; r < ScaleCatalogue::rowCount; ++r)
-        captions << QString::fromLatin1(ScaleCatalogue::row(r).caption);
+        captions << QCoreApplication::translate("ScaleCatalogue", ScaleCatalogue::row(r).caption);
     return {.frame = "Frame1",
-        .caption = QStringLiteral("Scales and Modes"),
+        .caption = Formscales::tr("Scales and Modes"),
         .boxes = "scales",
         .captions = captions,
         .buttons = "playscale",
@@ -67,7 +68,7 @@ bool Formscales::play(const std::vector<int> &notes, bool)
 QString Formscales::questionName() const
 {
     return PitchNames::name(catalogueState.root()) + QLatin1Char(' ')
-        + QString::fromLatin1(ScaleCatalogue::row(catalogueState.drawn).revealName);
+        + QCoreApplication::translate("ScaleCatalogue", ScaleCatalogue::row(catalogueState.drawn).revealName);
 }
 
 std::optional<ExerciseWindow::PlayedAnswer> Formscales::recognisePlayed(const std::vector<int> &notes) const
@@ -75,5 +76,5 @@ std::optional<ExerciseWindow::PlayedAnswer> Formscales::recognisePlayed(const st
     const int row = pickPlayedRow(ScaleRecogniser::recognise(notes), catalogueState.drawn);
     if (row < 0)
         return std::nullopt;
-    return PlayedAnswer {row, QString::fromLatin1(ScaleCatalogue::row(row).caption)};
+    return PlayedAnswer {row, QCoreApplication::translate("ScaleCatalogue", ScaleCatalogue::row(row).caption)};
 }

@@ -23,8 +23,8 @@ public:
     // differ from the other exercises'.
     static constexpr ExerciseVocabulary exercise {
         .windowName = "Formscales",
-        .windowTitle = "Scale",
-        .timingCaption = "Intervals [ms]",
+        .windowTitle = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Scale"),
+        .timingCaption = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Intervals [ms]"),
         .timingSlider = "sliderintervals",
         .timingLabel = "sliderintervalslabel",
         .timingStart = 250,

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+// The program's texts in the user's language: its own translations, built
+// into it, and Qt's (the buttons of its message boxes, the context menus),
+// from the system where they are installed. Where the user's languages
+// include none of ours, the texts stay English.
+class Translations {
+public:
+    // Installs the translators for the first of the user's languages
+    // ("de-DE", "pt-BR", as QLocale::uiLanguages() lists them) that the
+    // program has. Returns whether it now speaks another language than
+    // English. Numbers keep following the locale's own format (LC_NUMERIC),
+    // which QLocale's default already is.
+    bool install(const QStringList &languages = QLocale::system().uiLanguages());
+
+    // The languages the program ships, as the resources hold them ("de", "pt_BR").
+    static QStringList shipped();
+
+private:
+    QTranslator own_;
+    QTranslator qt_;
+};

@@ -1,0 +1,14 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>SystemMidiService</name>
+    <message numerus="yes">
+        <source>%n underrun(s)</source>
+        <translation>
+            <numerusform>%n underrun</numerusform>
+            <numerusform>%n underruns</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

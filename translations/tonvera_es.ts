@@ -1,0 +1,1543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BoxPreset</name>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Tríadas</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principales</translation>
+    </message>
+    <message>
+        <source>Main intervals</source>
+        <translation>Intervalos principales</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TODOS</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>Do mayor</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NINGUNO</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitarra</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>All  Scales</source>
+        <translation>Todas  las escalas</translation>
+    </message>
+    <message>
+        <source>Main Scales</source>
+        <translation>Escalas principales</translation>
+    </message>
+    <message>
+        <source>All Modes</source>
+        <translation>Todos los modos</translation>
+    </message>
+</context>
+<context>
+    <name>ChordCatalogue</name>
+    <message>
+        <source>maj</source>
+        <translation>mayor</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>maj7</source>
+        <translation>maj7</translation>
+    </message>
+    <message>
+        <source>min7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>sus4</source>
+        <translation>sus4</translation>
+    </message>
+    <message>
+        <source>7sus4</source>
+        <translation>7sus4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>min6</source>
+        <translation>m6</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>min9</source>
+        <translation>m9</translation>
+    </message>
+    <message>
+        <source>dim</source>
+        <translation>disminuido</translation>
+    </message>
+    <message>
+        <source>aug</source>
+        <translation>aumentado</translation>
+    </message>
+    <message>
+        <source>maj9</source>
+        <translation>maj9</translation>
+    </message>
+    <message>
+        <source>7-5</source>
+        <translation>7-5</translation>
+    </message>
+    <message>
+        <source>7+5</source>
+        <translation>7+5</translation>
+    </message>
+    <message>
+        <source>7+9</source>
+        <translation>7+9</translation>
+    </message>
+    <message>
+        <source>7-9</source>
+        <translation>7-9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSession</name>
+    <message>
+        <source>You played %1</source>
+        <translation>Has tocado %1</translation>
+    </message>
+    <message>
+        <source>: not one of the answers</source>
+        <translation>: ninguna de las respuestas</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseVocabulary</name>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Interval time [ms]</source>
+        <translation>Duración del intervalo [ms]</translation>
+    </message>
+    <message>
+        <source>Armony</source>
+        <translation>Armonía</translation>
+    </message>
+    <message>
+        <source>Arpeggio time [ms]</source>
+        <translation>Duración del arpegio [ms]</translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation>Intervalos</translation>
+    </message>
+    <message>
+        <source>Melody</source>
+        <translation>Melodía</translation>
+    </message>
+    <message>
+        <source>Multiple notes delay [ms]</source>
+        <translation>Separación entre notas [ms]</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escalas</translation>
+    </message>
+    <message>
+        <source>Intervals [ms]</source>
+        <translation>Separación [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>Re&amp;velar</translation>
+    </message>
+    <message>
+        <source>Stop noise!</source>
+        <translation>¡Parar el sonido!</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>Es&amp;tadísticas</translation>
+    </message>
+    <message>
+        <source>Auto NEW</source>
+        <translation>NUEVA automática</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show anwers</source>
+        <translation>No mostrar las respuestas</translation>
+    </message>
+    <message>
+        <source>Auto NEW pause [ms]</source>
+        <translation>Pausa antes de NUEVA automática [ms]</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Respuestas correctas</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Test options</source>
+        <translation>Opciones de la prueba</translation>
+    </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Modo prueba</translation>
+    </message>
+    <message>
+        <source>No test</source>
+        <translation>Sin prueba</translation>
+    </message>
+    <message>
+        <source>Favour my mistakes</source>
+        <translation>Insistir en mis errores</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>¡Incorrecto!</translation>
+    </message>
+</context>
+<context>
+    <name>Formchords</name>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpegio</translation>
+    </message>
+</context>
+<context>
+    <name>Formscales</name>
+    <message>
+        <source>Scales and Modes</source>
+        <translation>Escalas y modos</translation>
+    </message>
+</context>
+<context>
+    <name>HarmonyKey</name>
+    <message>
+        <source> maj</source>
+        <translation> mayor</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> menor</translation>
+    </message>
+    <message>
+        <source> dim</source>
+        <translation> disminuido</translation>
+    </message>
+    <message>
+        <source> mag</source>
+        <translation> mayor</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentNames</name>
+    <message>
+        <source>Acoustic Grand Piano</source>
+        <translation>Piano de cola acústico</translation>
+    </message>
+    <message>
+        <source>Bright Acoustic Piano</source>
+        <translation>Piano acústico brillante</translation>
+    </message>
+    <message>
+        <source>Electric Grand Piano</source>
+        <translation>Piano de cola eléctrico</translation>
+    </message>
+    <message>
+        <source>Honky-tonk Piano</source>
+        <translation>Piano honky-tonk</translation>
+    </message>
+    <message>
+        <source>Rhodes Piano</source>
+        <translation>Piano Rhodes</translation>
+    </message>
+    <message>
+        <source>Chorused Piano</source>
+        <translation>Piano con chorus</translation>
+    </message>
+    <message>
+        <source>Harpsichord</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Clavinet</source>
+        <translation>Clavinet</translation>
+    </message>
+    <message>
+        <source>Celesta</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Caja de música</translation>
+    </message>
+    <message>
+        <source>Vibraphone</source>
+        <translation>Vibráfono</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Xylophone</source>
+        <translation>Xilófono</translation>
+    </message>
+    <message>
+        <source>Tubular Bells</source>
+        <translation>Campanas tubulares</translation>
+    </message>
+    <message>
+        <source>Dulcimer</source>
+        <translation>Dulcémele</translation>
+    </message>
+    <message>
+        <source>Hammond Organ</source>
+        <translation>Órgano Hammond</translation>
+    </message>
+    <message>
+        <source>Percussive Organ</source>
+        <translation>Órgano percusivo</translation>
+    </message>
+    <message>
+        <source>Rock Organ</source>
+        <translation>Órgano de rock</translation>
+    </message>
+    <message>
+        <source>Church Organ</source>
+        <translation>Órgano de iglesia</translation>
+    </message>
+    <message>
+        <source>Reed Organ</source>
+        <translation>Armonio</translation>
+    </message>
+    <message>
+        <source>Accordion</source>
+        <translation>Acordeón</translation>
+    </message>
+    <message>
+        <source>Harmonica</source>
+        <translation>Armónica</translation>
+    </message>
+    <message>
+        <source>Tango Accordian</source>
+        <translation>Bandoneón</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Guitarra clásica (nailon)</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Guitarra acústica (acero)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (jazz)</source>
+        <translation>Guitarra eléctrica (jazz)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (clean)</source>
+        <translation>Guitarra eléctrica (limpia)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (muted)</source>
+        <translation>Guitarra eléctrica (apagada)</translation>
+    </message>
+    <message>
+        <source>Overdriven Guitar</source>
+        <translation>Guitarra saturada</translation>
+    </message>
+    <message>
+        <source>Distortion Guitar</source>
+        <translation>Guitarra con distorsión</translation>
+    </message>
+    <message>
+        <source>Guitar Harmonics</source>
+        <translation>Armónicos de guitarra</translation>
+    </message>
+    <message>
+        <source>Acoustic Bass</source>
+        <translation>Bajo acústico</translation>
+    </message>
+    <message>
+        <source>Electric Bass (finger)</source>
+        <translation>Bajo eléctrico (dedos)</translation>
+    </message>
+    <message>
+        <source>Electric Bass (pick)</source>
+        <translation>Bajo eléctrico (púa)</translation>
+    </message>
+    <message>
+        <source>Fretless Bass</source>
+        <translation>Bajo sin trastes</translation>
+    </message>
+    <message>
+        <source>Slap Bass </source>
+        <translation>Bajo slap </translation>
+    </message>
+    <message>
+        <source>Synth Bass </source>
+        <translation>Bajo sintetizado </translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Violín</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Cello</source>
+        <translation>Violonchelo</translation>
+    </message>
+    <message>
+        <source>Contrabass</source>
+        <translation>Contrabajo</translation>
+    </message>
+    <message>
+        <source>Tremolo Strings</source>
+        <translation>Cuerdas en trémolo</translation>
+    </message>
+    <message>
+        <source>Pizzicato Strings</source>
+        <translation>Cuerdas en pizzicato</translation>
+    </message>
+    <message>
+        <source>Orchestral Harp</source>
+        <translation>Arpa</translation>
+    </message>
+    <message>
+        <source>Timpani</source>
+        <translation>Timbales</translation>
+    </message>
+    <message>
+        <source>String Ensemble </source>
+        <translation>Conjunto de cuerdas </translation>
+    </message>
+    <message>
+        <source>Synth Strings </source>
+        <translation>Cuerdas sintetizadas </translation>
+    </message>
+    <message>
+        <source>Choir Aahs</source>
+        <translation>Coro «Aah»</translation>
+    </message>
+    <message>
+        <source>Voice Oohs</source>
+        <translation>Voz «Ooh»</translation>
+    </message>
+    <message>
+        <source>Synth Voice</source>
+        <translation>Voz sintetizada</translation>
+    </message>
+    <message>
+        <source>Orchestra Hit</source>
+        <translation>Golpe de orquesta</translation>
+    </message>
+    <message>
+        <source>Trumpet</source>
+        <translation>Trompeta</translation>
+    </message>
+    <message>
+        <source>Trombone</source>
+        <translation>Trombón</translation>
+    </message>
+    <message>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <source>Muted Trumpet</source>
+        <translation>Trompeta con sordina</translation>
+    </message>
+    <message>
+        <source>French Horn</source>
+        <translation>Trompa</translation>
+    </message>
+    <message>
+        <source>Brass Section</source>
+        <translation>Sección de metales</translation>
+    </message>
+    <message>
+        <source>Synth Brass </source>
+        <translation>Metales sintetizados </translation>
+    </message>
+    <message>
+        <source>Soprano Sax</source>
+        <translation>Saxo soprano</translation>
+    </message>
+    <message>
+        <source>Alto Sax</source>
+        <translation>Saxo alto</translation>
+    </message>
+    <message>
+        <source>Tenor Sax</source>
+        <translation>Saxo tenor</translation>
+    </message>
+    <message>
+        <source>Baritone Sax</source>
+        <translation>Saxo barítono</translation>
+    </message>
+    <message>
+        <source>Oboe</source>
+        <translation>Oboe</translation>
+    </message>
+    <message>
+        <source>English Horn</source>
+        <translation>Corno inglés</translation>
+    </message>
+    <message>
+        <source>Bassoon</source>
+        <translation>Fagot</translation>
+    </message>
+    <message>
+        <source>Clarinet</source>
+        <translation>Clarinete</translation>
+    </message>
+    <message>
+        <source>Piccolo</source>
+        <translation>Flautín</translation>
+    </message>
+    <message>
+        <source>Flute</source>
+        <translation>Flauta</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Flauta dulce</translation>
+    </message>
+    <message>
+        <source>Pan Flute</source>
+        <translation>Flauta de Pan</translation>
+    </message>
+    <message>
+        <source>Bottle Blow</source>
+        <translation>Botella soplada</translation>
+    </message>
+    <message>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <source>Whistle</source>
+        <translation>Silbido</translation>
+    </message>
+    <message>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <source>Lead (square)</source>
+        <translation>Lead (cuadrada)</translation>
+    </message>
+    <message>
+        <source>Lead (sawtooth)</source>
+        <translation>Lead (diente de sierra)</translation>
+    </message>
+    <message>
+        <source>Lead (caliope lead)</source>
+        <translation>Lead (calíope)</translation>
+    </message>
+    <message>
+        <source>Lead (chiff lead)</source>
+        <translation>Lead (chiff)</translation>
+    </message>
+    <message>
+        <source>Lead (charang)</source>
+        <translation>Lead (charang)</translation>
+    </message>
+    <message>
+        <source>Lead (voice)</source>
+        <translation>Lead (voz)</translation>
+    </message>
+    <message>
+        <source>Lead (fifths)</source>
+        <translation>Lead (quintas)</translation>
+    </message>
+    <message>
+        <source>Lead (brass + lead)</source>
+        <translation>Lead (metales + lead)</translation>
+    </message>
+    <message>
+        <source>Pad (new age)</source>
+        <translation>Pad (new age)</translation>
+    </message>
+    <message>
+        <source>Pad (warm)</source>
+        <translation>Pad (cálido)</translation>
+    </message>
+    <message>
+        <source>Pad (polysynth)</source>
+        <translation>Pad (polisintetizador)</translation>
+    </message>
+    <message>
+        <source>Pad (choir)</source>
+        <translation>Pad (coro)</translation>
+    </message>
+    <message>
+        <source>Pad (bowed)</source>
+        <translation>Pad (arco)</translation>
+    </message>
+    <message>
+        <source>Pad (metallic)</source>
+        <translation>Pad (metálico)</translation>
+    </message>
+    <message>
+        <source>Pad (halo)</source>
+        <translation>Pad (halo)</translation>
+    </message>
+    <message>
+        <source>Pad (sweep)</source>
+        <translation>Pad (barrido)</translation>
+    </message>
+    <message>
+        <source>FX (rain)</source>
+        <translation>Efecto (lluvia)</translation>
+    </message>
+    <message>
+        <source>FX (soundtrack)</source>
+        <translation>Efecto (banda sonora)</translation>
+    </message>
+    <message>
+        <source>FX (crystal)</source>
+        <translation>Efecto (cristal)</translation>
+    </message>
+    <message>
+        <source>FX (atmosphere)</source>
+        <translation>Efecto (atmósfera)</translation>
+    </message>
+    <message>
+        <source>FX (brightness)</source>
+        <translation>Efecto (brillo)</translation>
+    </message>
+    <message>
+        <source>FX (goblins)</source>
+        <translation>Efecto (duendes)</translation>
+    </message>
+    <message>
+        <source>FX (echoes)</source>
+        <translation>Efecto (ecos)</translation>
+    </message>
+    <message>
+        <source>FX (sci-fi)</source>
+        <translation>Efecto (ciencia ficción)</translation>
+    </message>
+    <message>
+        <source>Sitar</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Bagpipe</source>
+        <translation>Gaita</translation>
+    </message>
+    <message>
+        <source>Fiddle</source>
+        <translation>Violín folk</translation>
+    </message>
+    <message>
+        <source>Shanai</source>
+        <translation>Shehnai</translation>
+    </message>
+    <message>
+        <source>Tinkle Bell</source>
+        <translation>Campanilla</translation>
+    </message>
+    <message>
+        <source>Agogo</source>
+        <translation>Agogó</translation>
+    </message>
+    <message>
+        <source>Steel Drums</source>
+        <translation>Steel drum</translation>
+    </message>
+    <message>
+        <source>Woodblock</source>
+        <translation>Caja china</translation>
+    </message>
+    <message>
+        <source>Taiko Drum</source>
+        <translation>Taiko</translation>
+    </message>
+    <message>
+        <source>Melodic Tom</source>
+        <translation>Tom melódico</translation>
+    </message>
+    <message>
+        <source>Synth Drum</source>
+        <translation>Batería sintetizada</translation>
+    </message>
+    <message>
+        <source>Reverse Cymbal</source>
+        <translation>Platillo invertido</translation>
+    </message>
+    <message>
+        <source>Guitar Fret Noise</source>
+        <translation>Ruido de trastes</translation>
+    </message>
+    <message>
+        <source>Breath Noise</source>
+        <translation>Respiración</translation>
+    </message>
+    <message>
+        <source>Seashore</source>
+        <translation>Orilla del mar</translation>
+    </message>
+    <message>
+        <source>Bird Tweet</source>
+        <translation>Canto de pájaro</translation>
+    </message>
+    <message>
+        <source>Telephone Ring</source>
+        <translation>Timbre de teléfono</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Helicóptero</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Aplausos</translation>
+    </message>
+    <message>
+        <source>Gunshot</source>
+        <translation>Disparo</translation>
+    </message>
+</context>
+<context>
+    <name>IntervalCatalogue</name>
+    <message>
+        <source>Unison</source>
+        <translation>Unísono</translation>
+    </message>
+    <message>
+        <source>2nd minor</source>
+        <translation>Segunda menor</translation>
+    </message>
+    <message>
+        <source>2nd major</source>
+        <translation>Segunda mayor</translation>
+    </message>
+    <message>
+        <source>3rd minor</source>
+        <translation>Tercera menor</translation>
+    </message>
+    <message>
+        <source>3rd major</source>
+        <translation>Tercera mayor</translation>
+    </message>
+    <message>
+        <source>4th perfect</source>
+        <translation>Cuarta justa</translation>
+    </message>
+    <message>
+        <source>Perfect 4th</source>
+        <translation>Cuarta justa</translation>
+    </message>
+    <message>
+        <source>5th diminished</source>
+        <translation>Quinta disminuida</translation>
+    </message>
+    <message>
+        <source>5th perfect</source>
+        <translation>Quinta justa</translation>
+    </message>
+    <message>
+        <source>Perfect 5th</source>
+        <translation>Quinta justa</translation>
+    </message>
+    <message>
+        <source>6th minor</source>
+        <translation>Sexta menor</translation>
+    </message>
+    <message>
+        <source>6th major</source>
+        <translation>Sexta mayor</translation>
+    </message>
+    <message>
+        <source>7th minor</source>
+        <translation>Séptima menor</translation>
+    </message>
+    <message>
+        <source>7th major</source>
+        <translation>Séptima mayor</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octava</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Abo&amp;ut</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;User guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tonvera 1.2</source>
+        <translation>Tonvera 1.2</translation>
+    </message>
+    <message>
+        <source>Exit from Tonvera 1.2?</source>
+        <translation>¿Salir de Tonvera 1.2?</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>All keyboards</source>
+        <translation>Todos los teclados</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a keyboard; Tonvera finds it within seconds.</source>
+        <translation>No hay ningún sistema de entrada MIDI disponible: inicia un servidor JACK (o carga el secuenciador ALSA) y conecta un teclado; Tonvera lo encuentra en unos segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>Midi_interface</name>
+    <message>
+        <source>Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 and data 0 to 127. Nothing was sent.</source>
+        <translation>Mensaje MIDI no válido (estado %1, datos %2, %3): el estado debe estar entre 128 y 255 y los datos entre 0 y 127. No se ha enviado nada.</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Operación:</translation>
+    </message>
+    <message>
+        <source>You must open the MIDI device first</source>
+        <translation>Primero debes abrir el dispositivo MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>C</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>C #</source>
+        <translation>Do #</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>D #</source>
+        <translation>Re #</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>F #</source>
+        <translation>Fa #</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>G #</source>
+        <translation>Sol #</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.ª</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2.ª</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3.ª</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4.ª</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5.ª</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>6.ª</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7.ª</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>8.ª</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9.ª</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>10.ª</translation>
+    </message>
+</context>
+<context>
+    <name>PitchNames</name>
+    <message>
+        <source>C</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>Do#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>Re#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>Fa#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>Sol#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>RootList</name>
+    <message>
+        <source>Random</source>
+        <translation>Al azar</translation>
+    </message>
+    <message>
+        <source>Fixed C</source>
+        <translation>Do fijo</translation>
+    </message>
+    <message>
+        <source>Fixed C#</source>
+        <translation>Do# fijo</translation>
+    </message>
+    <message>
+        <source>Fixed D</source>
+        <translation>Re fijo</translation>
+    </message>
+    <message>
+        <source>Fixed D#</source>
+        <translation>Re# fijo</translation>
+    </message>
+    <message>
+        <source>Fixed E</source>
+        <translation>Mi fijo</translation>
+    </message>
+    <message>
+        <source>Fixed F</source>
+        <translation>Fa fijo</translation>
+    </message>
+    <message>
+        <source>Fixed F#</source>
+        <translation>Fa# fijo</translation>
+    </message>
+    <message>
+        <source>Fixed G</source>
+        <translation>Sol fijo</translation>
+    </message>
+    <message>
+        <source>Fixed G#</source>
+        <translation>Sol# fijo</translation>
+    </message>
+    <message>
+        <source>Fixed A</source>
+        <translation>La fijo</translation>
+    </message>
+    <message>
+        <source>Fixed A#</source>
+        <translation>La# fijo</translation>
+    </message>
+    <message>
+        <source>Fixed B</source>
+        <translation>Si fijo</translation>
+    </message>
+</context>
+<context>
+    <name>RootListPanel</name>
+    <message>
+        <source>Root</source>
+        <translation>Fundamental</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCatalogue</name>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>mayor</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>Armonic Minor</source>
+        <translation>Menor armónica</translation>
+    </message>
+    <message>
+        <source>armonic minor</source>
+        <translation>menor armónica</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Menor melódica</translation>
+    </message>
+    <message>
+        <source>melodic minor</source>
+        <translation>menor melódica</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Pentatónica mayor</translation>
+    </message>
+    <message>
+        <source>major pentatonic</source>
+        <translation>pentatónica mayor</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatónica menor</translation>
+    </message>
+    <message>
+        <source>minor pentatonic</source>
+        <translation>pentatónica menor</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Disminuida</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>disminuida</translation>
+    </message>
+    <message>
+        <source>Exatonal</source>
+        <translation>Hexátona</translation>
+    </message>
+    <message>
+        <source>exatonal</source>
+        <translation>hexátona</translation>
+    </message>
+    <message>
+        <source>Cromatic</source>
+        <translation>Cromática</translation>
+    </message>
+    <message>
+        <source>cromatic</source>
+        <translation>cromática</translation>
+    </message>
+    <message>
+        <source>Major Neapolitan</source>
+        <translation>Napolitana mayor</translation>
+    </message>
+    <message>
+        <source>major neapolitan</source>
+        <translation>napolitana mayor</translation>
+    </message>
+    <message>
+        <source>Minor Neapolitan</source>
+        <translation>Napolitana menor</translation>
+    </message>
+    <message>
+        <source>minor neapolitan</source>
+        <translation>napolitana menor</translation>
+    </message>
+    <message>
+        <source>Enigmatic</source>
+        <translation>Enigmática</translation>
+    </message>
+    <message>
+        <source>enigmatic</source>
+        <translation>enigmática</translation>
+    </message>
+    <message>
+        <source>Ungarian</source>
+        <translation>Húngara</translation>
+    </message>
+    <message>
+        <source>ungarian</source>
+        <translation>húngara</translation>
+    </message>
+    <message>
+        <source>Doric</source>
+        <translation>Dórico</translation>
+    </message>
+    <message>
+        <source>doric</source>
+        <translation>dórico</translation>
+    </message>
+    <message>
+        <source>Frigian</source>
+        <translation>Frigio</translation>
+    </message>
+    <message>
+        <source>frigian</source>
+        <translation>frigio</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lidio</translation>
+    </message>
+    <message>
+        <source>lydian</source>
+        <translation>lidio</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolidio</translation>
+    </message>
+    <message>
+        <source>mixolydian</source>
+        <translation>mixolidio</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Locrio</translation>
+    </message>
+    <message>
+        <source>locrian</source>
+        <translation>locrio</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTables</name>
+    <message>
+        <source>Asked</source>
+        <translation>Preguntadas</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respondidas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Correctas</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Median time [s]</source>
+        <translation>Tiempo mediano [s]</translation>
+    </message>
+    <message>
+        <source>Asked \ answered</source>
+        <translation>Preguntado \ respondido</translation>
+    </message>
+    <message>
+        <source>asked %1, answered %2: %3</source>
+        <translation>preguntado %1, respondido %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics - %1</source>
+        <translation>Estadísticas - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Weakest first</source>
+        <translation>Primero los más &amp;débiles</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Answers per entry</source>
+        <translation>Respuestas por elemento</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>Confusiones</translation>
+    </message>
+    <message>
+        <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
+        <translation>C&amp;onfusiones: una fila por elemento preguntado, una columna por elemento respondido</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMidiService</name>
+    <message>
+        <source>Unknown MIDI error %1.</source>
+        <translation>Error MIDI desconocido %1.</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer&apos;s SoundFont: %1</source>
+        <translation>SoundFont del sintetizador integrado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n underrun(s)</source>
+        <translation>
+            <numerusform>%n corte de sonido</numerusform>
+            <numerusform>%n cortes de sonido</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Sintetizador integrado</translation>
+    </message>
+    <message>
+        <source>There is no MIDI output device with this number. Open Options and choose a device from the list.</source>
+        <translation>No hay ningún dispositivo de salida MIDI con este número. Abre Opciones y elige un dispositivo de la lista.</translation>
+    </message>
+    <message>
+        <source>The MIDI output device is not open. Open Options and close the window to open it again.</source>
+        <translation>El dispositivo de salida MIDI no está abierto. Abre Opciones y cierra la ventana para volver a abrirlo.</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer: no usable SoundFont found</source>
+        <translation>Sintetizador integrado: no se ha encontrado ninguna SoundFont utilizable</translation>
+    </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Sin prioridad de tiempo real para la salida de audio: suena con un búfer mayor (%1 tramas), que un escritorio ocupado necesita sin ella</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>Tonvera user guide</source>
+        <translation>Guía del usuario de Tonvera</translation>
+    </message>
+    <message>
+        <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
+        <translation>No se ha podido leer la guía del usuario: %1 (%2). Se instala con Tonvera, a partir del archivo doc/guide.md de sus fuentes.</translation>
+    </message>
+</context>
+<context>
+    <name>formabout</name>
+    <message>
+        <source>Release %1   18 December 2026</source>
+        <translation>Versión %1   18 de diciembre de 2026</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony. Made by the Tonvera developers. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Entrenamiento auditivo para músicos: notas, intervalos, acordes, escalas y armonía. Hecho por los desarrolladores de Tonvera. Software libre bajo la GNU General Public License, versión 3 o posterior.</translation>
+    </message>
+    <message>
+        <source>Sound by FluidSynth with a General MIDI SoundFont of your system; MIDI ports through RtMidi; windows by Qt.</source>
+        <translation>Sonido de FluidSynth con una SoundFont General MIDI de tu sistema; puertos MIDI mediante RtMidi; ventanas de Qt.</translation>
+    </message>
+    <message>
+        <source>About Tonvera 1.2</source>
+        <translation>Acerca de Tonvera 1.2</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Guía del usuario&lt;/a&gt; (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>formarmonia</name>
+    <message>
+        <source>Degree %1</source>
+        <translation>Grado %1</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalidad</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Mayor</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpegio</translation>
+    </message>
+    <message>
+        <source>2 roots</source>
+        <translation>2 fundamentales</translation>
+    </message>
+</context>
+<context>
+    <name>formintervalli</name>
+    <message>
+        <source>Interval Choose              Play</source>
+        <translation>Intervalo Elegir             Tocar</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Discending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Juntas</translation>
+    </message>
+</context>
+<context>
+    <name>formmelody</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Octavas</translation>
+    </message>
+    <message>
+        <source>N° of notes</source>
+        <translation>N.º de notas</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>&quot;Hear it, name it, know it.&quot;</source>
+        <translation>«Escúchalo, nómbralo, conócelo.»</translation>
+    </message>
+    <message>
+        <source>Made by the Tonvera developers. Free to use and share.</source>
+        <translation>Hecho por los desarrolladores de Tonvera. Libre para usar y compartir.</translation>
+    </message>
+</context>
+<context>
+    <name>optionsform</name>
+    <message>
+        <source>MIDI Device</source>
+        <translation>Dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI Channel</source>
+        <translation>Canal MIDI</translation>
+    </message>
+    <message>
+        <source>Volume (0-127)</source>
+        <translation>Volumen (0-127)</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>Entrada MIDI</translation>
+    </message>
+    <message>
+        <source>Sound the keys I play</source>
+        <translation>Hacer sonar las teclas que toco</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>No MIDI output device found</source>
+        <translation>No se ha encontrado ningún dispositivo de salida MIDI</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BoxPreset</name>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Accords parfaits</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principaux</translation>
+    </message>
+    <message>
+        <source>Main intervals</source>
+        <translation>Intervalles principaux</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TOUT</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>Do majeur</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>AUCUN</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Guitare</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>All  Scales</source>
+        <translation>Toutes  les gammes</translation>
+    </message>
+    <message>
+        <source>Main Scales</source>
+        <translation>Gammes principales</translation>
+    </message>
+    <message>
+        <source>All Modes</source>
+        <translation>Tous les modes</translation>
+    </message>
+</context>
+<context>
+    <name>ChordCatalogue</name>
+    <message>
+        <source>maj</source>
+        <translation>majeur</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>mineur</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>maj7</source>
+        <translation>maj7</translation>
+    </message>
+    <message>
+        <source>min7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>sus4</source>
+        <translation>sus4</translation>
+    </message>
+    <message>
+        <source>7sus4</source>
+        <translation>7sus4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>min6</source>
+        <translation>m6</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>min9</source>
+        <translation>m9</translation>
+    </message>
+    <message>
+        <source>dim</source>
+        <translation>diminué</translation>
+    </message>
+    <message>
+        <source>aug</source>
+        <translation>augmenté</translation>
+    </message>
+    <message>
+        <source>maj9</source>
+        <translation>maj9</translation>
+    </message>
+    <message>
+        <source>7-5</source>
+        <translation>7-5</translation>
+    </message>
+    <message>
+        <source>7+5</source>
+        <translation>7+5</translation>
+    </message>
+    <message>
+        <source>7+9</source>
+        <translation>7+9</translation>
+    </message>
+    <message>
+        <source>7-9</source>
+        <translation>7-9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSession</name>
+    <message>
+        <source>You played %1</source>
+        <translation>Vous avez joué %1</translation>
+    </message>
+    <message>
+        <source>: not one of the answers</source>
+        <translation> : aucune des réponses</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseVocabulary</name>
+    <message>
+        <source>Chords</source>
+        <translation>Accords</translation>
+    </message>
+    <message>
+        <source>Interval time [ms]</source>
+        <translation>Durée de l&apos;intervalle [ms]</translation>
+    </message>
+    <message>
+        <source>Armony</source>
+        <translation>Harmonie</translation>
+    </message>
+    <message>
+        <source>Arpeggio time [ms]</source>
+        <translation>Durée de l&apos;arpège [ms]</translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation>Intervalles</translation>
+    </message>
+    <message>
+        <source>Melody</source>
+        <translation>Mélodie</translation>
+    </message>
+    <message>
+        <source>Multiple notes delay [ms]</source>
+        <translation>Écart entre les notes [ms]</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Gammes</translation>
+    </message>
+    <message>
+        <source>Intervals [ms]</source>
+        <translation>Écart [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouvelle</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Répéter</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>&amp;Solution</translation>
+    </message>
+    <message>
+        <source>Stop noise!</source>
+        <translation>Arrêter le son !</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>Auto NEW</source>
+        <translation>NOUVELLE auto</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show anwers</source>
+        <translation>Ne pas montrer les réponses</translation>
+    </message>
+    <message>
+        <source>Auto NEW pause [ms]</source>
+        <translation>Pause avant NOUVELLE auto [ms]</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Bonnes réponses</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Test options</source>
+        <translation>Options du test</translation>
+    </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Mode test</translation>
+    </message>
+    <message>
+        <source>No test</source>
+        <translation>Sans test</translation>
+    </message>
+    <message>
+        <source>Favour my mistakes</source>
+        <translation>Insister sur mes erreurs</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Juste !</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Faux !</translation>
+    </message>
+</context>
+<context>
+    <name>Formchords</name>
+    <message>
+        <source>Chords</source>
+        <translation>Accords</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Enchaînement</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accord</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpège</translation>
+    </message>
+</context>
+<context>
+    <name>Formscales</name>
+    <message>
+        <source>Scales and Modes</source>
+        <translation>Gammes et modes</translation>
+    </message>
+</context>
+<context>
+    <name>HarmonyKey</name>
+    <message>
+        <source> maj</source>
+        <translation> majeur</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> mineur</translation>
+    </message>
+    <message>
+        <source> dim</source>
+        <translation> diminué</translation>
+    </message>
+    <message>
+        <source> mag</source>
+        <translation> majeur</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentNames</name>
+    <message>
+        <source>Acoustic Grand Piano</source>
+        <translation>Piano à queue acoustique</translation>
+    </message>
+    <message>
+        <source>Bright Acoustic Piano</source>
+        <translation>Piano acoustique brillant</translation>
+    </message>
+    <message>
+        <source>Electric Grand Piano</source>
+        <translation>Piano à queue électrique</translation>
+    </message>
+    <message>
+        <source>Honky-tonk Piano</source>
+        <translation>Piano bastringue</translation>
+    </message>
+    <message>
+        <source>Rhodes Piano</source>
+        <translation>Piano Rhodes</translation>
+    </message>
+    <message>
+        <source>Chorused Piano</source>
+        <translation>Piano avec chorus</translation>
+    </message>
+    <message>
+        <source>Harpsichord</source>
+        <translation>Clavecin</translation>
+    </message>
+    <message>
+        <source>Clavinet</source>
+        <translation>Clavinet</translation>
+    </message>
+    <message>
+        <source>Celesta</source>
+        <translation>Célesta</translation>
+    </message>
+    <message>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Boîte à musique</translation>
+    </message>
+    <message>
+        <source>Vibraphone</source>
+        <translation>Vibraphone</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Xylophone</source>
+        <translation>Xylophone</translation>
+    </message>
+    <message>
+        <source>Tubular Bells</source>
+        <translation>Cloches tubulaires</translation>
+    </message>
+    <message>
+        <source>Dulcimer</source>
+        <translation>Tympanon</translation>
+    </message>
+    <message>
+        <source>Hammond Organ</source>
+        <translation>Orgue Hammond</translation>
+    </message>
+    <message>
+        <source>Percussive Organ</source>
+        <translation>Orgue percussif</translation>
+    </message>
+    <message>
+        <source>Rock Organ</source>
+        <translation>Orgue rock</translation>
+    </message>
+    <message>
+        <source>Church Organ</source>
+        <translation>Orgue d&apos;église</translation>
+    </message>
+    <message>
+        <source>Reed Organ</source>
+        <translation>Harmonium</translation>
+    </message>
+    <message>
+        <source>Accordion</source>
+        <translation>Accordéon</translation>
+    </message>
+    <message>
+        <source>Harmonica</source>
+        <translation>Harmonica</translation>
+    </message>
+    <message>
+        <source>Tango Accordian</source>
+        <translation>Bandonéon</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Guitare classique (nylon)</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Guitare folk (acier)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (jazz)</source>
+        <translation>Guitare électrique (jazz)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (clean)</source>
+        <translation>Guitare électrique (son clair)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (muted)</source>
+        <translation>Guitare électrique (étouffée)</translation>
+    </message>
+    <message>
+        <source>Overdriven Guitar</source>
+        <translation>Guitare saturée</translation>
+    </message>
+    <message>
+        <source>Distortion Guitar</source>
+        <translation>Guitare distorsion</translation>
+    </message>
+    <message>
+        <source>Guitar Harmonics</source>
+        <translation>Harmoniques de guitare</translation>
+    </message>
+    <message>
+        <source>Acoustic Bass</source>
+        <translation>Basse acoustique</translation>
+    </message>
+    <message>
+        <source>Electric Bass (finger)</source>
+        <translation>Basse électrique (doigts)</translation>
+    </message>
+    <message>
+        <source>Electric Bass (pick)</source>
+        <translation>Basse électrique (médiator)</translation>
+    </message>
+    <message>
+        <source>Fretless Bass</source>
+        <translation>Basse fretless</translation>
+    </message>
+    <message>
+        <source>Slap Bass </source>
+        <translation>Basse slap </translation>
+    </message>
+    <message>
+        <source>Synth Bass </source>
+        <translation>Basse synthé </translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Violon</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Cello</source>
+        <translation>Violoncelle</translation>
+    </message>
+    <message>
+        <source>Contrabass</source>
+        <translation>Contrebasse</translation>
+    </message>
+    <message>
+        <source>Tremolo Strings</source>
+        <translation>Cordes en trémolo</translation>
+    </message>
+    <message>
+        <source>Pizzicato Strings</source>
+        <translation>Cordes en pizzicato</translation>
+    </message>
+    <message>
+        <source>Orchestral Harp</source>
+        <translation>Harpe</translation>
+    </message>
+    <message>
+        <source>Timpani</source>
+        <translation>Timbales</translation>
+    </message>
+    <message>
+        <source>String Ensemble </source>
+        <translation>Ensemble de cordes </translation>
+    </message>
+    <message>
+        <source>Synth Strings </source>
+        <translation>Cordes synthé </translation>
+    </message>
+    <message>
+        <source>Choir Aahs</source>
+        <translation>Chœur « Aah »</translation>
+    </message>
+    <message>
+        <source>Voice Oohs</source>
+        <translation>Voix « Ooh »</translation>
+    </message>
+    <message>
+        <source>Synth Voice</source>
+        <translation>Voix synthé</translation>
+    </message>
+    <message>
+        <source>Orchestra Hit</source>
+        <translation>Coup d&apos;orchestre</translation>
+    </message>
+    <message>
+        <source>Trumpet</source>
+        <translation>Trompette</translation>
+    </message>
+    <message>
+        <source>Trombone</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <source>Muted Trumpet</source>
+        <translation>Trompette bouchée</translation>
+    </message>
+    <message>
+        <source>French Horn</source>
+        <translation>Cor</translation>
+    </message>
+    <message>
+        <source>Brass Section</source>
+        <translation>Section de cuivres</translation>
+    </message>
+    <message>
+        <source>Synth Brass </source>
+        <translation>Cuivres synthé </translation>
+    </message>
+    <message>
+        <source>Soprano Sax</source>
+        <translation>Saxophone soprano</translation>
+    </message>
+    <message>
+        <source>Alto Sax</source>
+        <translation>Saxophone alto</translation>
+    </message>
+    <message>
+        <source>Tenor Sax</source>
+        <translation>Saxophone ténor</translation>
+    </message>
+    <message>
+        <source>Baritone Sax</source>
+        <translation>Saxophone baryton</translation>
+    </message>
+    <message>
+        <source>Oboe</source>
+        <translation>Hautbois</translation>
+    </message>
+    <message>
+        <source>English Horn</source>
+        <translation>Cor anglais</translation>
+    </message>
+    <message>
+        <source>Bassoon</source>
+        <translation>Basson</translation>
+    </message>
+    <message>
+        <source>Clarinet</source>
+        <translation>Clarinette</translation>
+    </message>
+    <message>
+        <source>Piccolo</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Flute</source>
+        <translation>Flûte</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Flûte à bec</translation>
+    </message>
+    <message>
+        <source>Pan Flute</source>
+        <translation>Flûte de Pan</translation>
+    </message>
+    <message>
+        <source>Bottle Blow</source>
+        <translation>Bouteille soufflée</translation>
+    </message>
+    <message>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <source>Whistle</source>
+        <translation>Sifflement</translation>
+    </message>
+    <message>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <source>Lead (square)</source>
+        <translation>Lead (carré)</translation>
+    </message>
+    <message>
+        <source>Lead (sawtooth)</source>
+        <translation>Lead (dent de scie)</translation>
+    </message>
+    <message>
+        <source>Lead (caliope lead)</source>
+        <translation>Lead (calliope)</translation>
+    </message>
+    <message>
+        <source>Lead (chiff lead)</source>
+        <translation>Lead (chiff)</translation>
+    </message>
+    <message>
+        <source>Lead (charang)</source>
+        <translation>Lead (charang)</translation>
+    </message>
+    <message>
+        <source>Lead (voice)</source>
+        <translation>Lead (voix)</translation>
+    </message>
+    <message>
+        <source>Lead (fifths)</source>
+        <translation>Lead (quintes)</translation>
+    </message>
+    <message>
+        <source>Lead (brass + lead)</source>
+        <translation>Lead (cuivres + lead)</translation>
+    </message>
+    <message>
+        <source>Pad (new age)</source>
+        <translation>Nappe (new age)</translation>
+    </message>
+    <message>
+        <source>Pad (warm)</source>
+        <translation>Nappe (chaude)</translation>
+    </message>
+    <message>
+        <source>Pad (polysynth)</source>
+        <translation>Nappe (polysynthé)</translation>
+    </message>
+    <message>
+        <source>Pad (choir)</source>
+        <translation>Nappe (chœur)</translation>
+    </message>
+    <message>
+        <source>Pad (bowed)</source>
+        <translation>Nappe (archet)</translation>
+    </message>
+    <message>
+        <source>Pad (metallic)</source>
+        <translation>Nappe (métallique)</translation>
+    </message>
+    <message>
+        <source>Pad (halo)</source>
+        <translation>Nappe (halo)</translation>
+    </message>
+    <message>
+        <source>Pad (sweep)</source>
+        <translation>Nappe (balayage)</translation>
+    </message>
+    <message>
+        <source>FX (rain)</source>
+        <translation>Effet (pluie)</translation>
+    </message>
+    <message>
+        <source>FX (soundtrack)</source>
+        <translation>Effet (bande originale)</translation>
+    </message>
+    <message>
+        <source>FX (crystal)</source>
+        <translation>Effet (cristal)</translation>
+    </message>
+    <message>
+        <source>FX (atmosphere)</source>
+        <translation>Effet (atmosphère)</translation>
+    </message>
+    <message>
+        <source>FX (brightness)</source>
+        <translation>Effet (brillance)</translation>
+    </message>
+    <message>
+        <source>FX (goblins)</source>
+        <translation>Effet (lutins)</translation>
+    </message>
+    <message>
+        <source>FX (echoes)</source>
+        <translation>Effet (échos)</translation>
+    </message>
+    <message>
+        <source>FX (sci-fi)</source>
+        <translation>Effet (science-fiction)</translation>
+    </message>
+    <message>
+        <source>Sitar</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Bagpipe</source>
+        <translation>Cornemuse</translation>
+    </message>
+    <message>
+        <source>Fiddle</source>
+        <translation>Violon folk</translation>
+    </message>
+    <message>
+        <source>Shanai</source>
+        <translation>Shehnai</translation>
+    </message>
+    <message>
+        <source>Tinkle Bell</source>
+        <translation>Clochette</translation>
+    </message>
+    <message>
+        <source>Agogo</source>
+        <translation>Agogo</translation>
+    </message>
+    <message>
+        <source>Steel Drums</source>
+        <translation>Steel drum</translation>
+    </message>
+    <message>
+        <source>Woodblock</source>
+        <translation>Wood-block</translation>
+    </message>
+    <message>
+        <source>Taiko Drum</source>
+        <translation>Taiko</translation>
+    </message>
+    <message>
+        <source>Melodic Tom</source>
+        <translation>Tom mélodique</translation>
+    </message>
+    <message>
+        <source>Synth Drum</source>
+        <translation>Batterie synthé</translation>
+    </message>
+    <message>
+        <source>Reverse Cymbal</source>
+        <translation>Cymbale inversée</translation>
+    </message>
+    <message>
+        <source>Guitar Fret Noise</source>
+        <translation>Bruit de frettes</translation>
+    </message>
+    <message>
+        <source>Breath Noise</source>
+        <translation>Souffle</translation>
+    </message>
+    <message>
+        <source>Seashore</source>
+        <translation>Bord de mer</translation>
+    </message>
+    <message>
+        <source>Bird Tweet</source>
+        <translation>Chant d&apos;oiseau</translation>
+    </message>
+    <message>
+        <source>Telephone Ring</source>
+        <translation>Sonnerie de téléphone</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Hélicoptère</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Applaudissements</translation>
+    </message>
+    <message>
+        <source>Gunshot</source>
+        <translation>Coup de feu</translation>
+    </message>
+</context>
+<context>
+    <name>IntervalCatalogue</name>
+    <message>
+        <source>Unison</source>
+        <translation>Unisson</translation>
+    </message>
+    <message>
+        <source>2nd minor</source>
+        <translation>Seconde mineure</translation>
+    </message>
+    <message>
+        <source>2nd major</source>
+        <translation>Seconde majeure</translation>
+    </message>
+    <message>
+        <source>3rd minor</source>
+        <translation>Tierce mineure</translation>
+    </message>
+    <message>
+        <source>3rd major</source>
+        <translation>Tierce majeure</translation>
+    </message>
+    <message>
+        <source>4th perfect</source>
+        <translation>Quarte juste</translation>
+    </message>
+    <message>
+        <source>Perfect 4th</source>
+        <translation>Quarte juste</translation>
+    </message>
+    <message>
+        <source>5th diminished</source>
+        <translation>Quinte diminuée</translation>
+    </message>
+    <message>
+        <source>5th perfect</source>
+        <translation>Quinte juste</translation>
+    </message>
+    <message>
+        <source>Perfect 5th</source>
+        <translation>Quinte juste</translation>
+    </message>
+    <message>
+        <source>6th minor</source>
+        <translation>Sixte mineure</translation>
+    </message>
+    <message>
+        <source>6th major</source>
+        <translation>Sixte majeure</translation>
+    </message>
+    <message>
+        <source>7th minor</source>
+        <translation>Septième mineure</translation>
+    </message>
+    <message>
+        <source>7th major</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Octave</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Abo&amp;ut</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;User guide</source>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tonvera 1.2</source>
+        <translation>Tonvera 1.2</translation>
+    </message>
+    <message>
+        <source>Exit from Tonvera 1.2?</source>
+        <translation>Quitter Tonvera 1.2 ?</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>All keyboards</source>
+        <translation>Tous les claviers</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a keyboard; Tonvera finds it within seconds.</source>
+        <translation>Aucun système d&apos;entrée MIDI n&apos;est disponible : démarrez un serveur JACK (ou chargez le séquenceur ALSA) et branchez un clavier ; Tonvera le trouve en quelques secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>Midi_interface</name>
+    <message>
+        <source>Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 and data 0 to 127. Nothing was sent.</source>
+        <translation>Message MIDI non valide (statut %1, données %2, %3) : un statut doit être compris entre 128 et 255 et les données entre 0 et 127. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Opération :</translation>
+    </message>
+    <message>
+        <source>You must open the MIDI device first</source>
+        <translation>Vous devez d&apos;abord ouvrir le périphérique MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>C</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>C #</source>
+        <translation>Do #</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>D #</source>
+        <translation>Ré #</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>F #</source>
+        <translation>Fa #</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>G #</source>
+        <translation>Sol #</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1re</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2e</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3e</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4e</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5e</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>6e</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7e</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>8e</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9e</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>10e</translation>
+    </message>
+</context>
+<context>
+    <name>PitchNames</name>
+    <message>
+        <source>C</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>Do#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>Ré#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>Fa#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>Sol#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>RootList</name>
+    <message>
+        <source>Random</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Fixed C</source>
+        <translation>Do fixe</translation>
+    </message>
+    <message>
+        <source>Fixed C#</source>
+        <translation>Do# fixe</translation>
+    </message>
+    <message>
+        <source>Fixed D</source>
+        <translation>Ré fixe</translation>
+    </message>
+    <message>
+        <source>Fixed D#</source>
+        <translation>Ré# fixe</translation>
+    </message>
+    <message>
+        <source>Fixed E</source>
+        <translation>Mi fixe</translation>
+    </message>
+    <message>
+        <source>Fixed F</source>
+        <translation>Fa fixe</translation>
+    </message>
+    <message>
+        <source>Fixed F#</source>
+        <translation>Fa# fixe</translation>
+    </message>
+    <message>
+        <source>Fixed G</source>
+        <translation>Sol fixe</translation>
+    </message>
+    <message>
+        <source>Fixed G#</source>
+        <translation>Sol# fixe</translation>
+    </message>
+    <message>
+        <source>Fixed A</source>
+        <translation>La fixe</translation>
+    </message>
+    <message>
+        <source>Fixed A#</source>
+        <translation>La# fixe</translation>
+    </message>
+    <message>
+        <source>Fixed B</source>
+        <translation>Si fixe</translation>
+    </message>
+</context>
+<context>
+    <name>RootListPanel</name>
+    <message>
+        <source>Root</source>
+        <translation>Fondamentale</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCatalogue</name>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
+    </message>
+    <message>
+        <source>Armonic Minor</source>
+        <translation>Mineur harmonique</translation>
+    </message>
+    <message>
+        <source>armonic minor</source>
+        <translation>mineur harmonique</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Mineur mélodique</translation>
+    </message>
+    <message>
+        <source>melodic minor</source>
+        <translation>mineur mélodique</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Pentatonique majeure</translation>
+    </message>
+    <message>
+        <source>major pentatonic</source>
+        <translation>pentatonique majeure</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatonique mineure</translation>
+    </message>
+    <message>
+        <source>minor pentatonic</source>
+        <translation>pentatonique mineure</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminuée</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminuée</translation>
+    </message>
+    <message>
+        <source>Exatonal</source>
+        <translation>Par tons</translation>
+    </message>
+    <message>
+        <source>exatonal</source>
+        <translation>par tons</translation>
+    </message>
+    <message>
+        <source>Cromatic</source>
+        <translation>Chromatique</translation>
+    </message>
+    <message>
+        <source>cromatic</source>
+        <translation>chromatique</translation>
+    </message>
+    <message>
+        <source>Major Neapolitan</source>
+        <translation>Napolitaine majeure</translation>
+    </message>
+    <message>
+        <source>major neapolitan</source>
+        <translation>napolitaine majeure</translation>
+    </message>
+    <message>
+        <source>Minor Neapolitan</source>
+        <translation>Napolitaine mineure</translation>
+    </message>
+    <message>
+        <source>minor neapolitan</source>
+        <translation>napolitaine mineure</translation>
+    </message>
+    <message>
+        <source>Enigmatic</source>
+        <translation>Énigmatique</translation>
+    </message>
+    <message>
+        <source>enigmatic</source>
+        <translation>énigmatique</translation>
+    </message>
+    <message>
+        <source>Ungarian</source>
+        <translation>Hongroise</translation>
+    </message>
+    <message>
+        <source>ungarian</source>
+        <translation>hongroise</translation>
+    </message>
+    <message>
+        <source>Doric</source>
+        <translation>Dorien</translation>
+    </message>
+    <message>
+        <source>doric</source>
+        <translation>dorien</translation>
+    </message>
+    <message>
+        <source>Frigian</source>
+        <translation>Phrygien</translation>
+    </message>
+    <message>
+        <source>frigian</source>
+        <translation>phrygien</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lydien</translation>
+    </message>
+    <message>
+        <source>lydian</source>
+        <translation>lydien</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolydien</translation>
+    </message>
+    <message>
+        <source>mixolydian</source>
+        <translation>mixolydien</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Locrien</translation>
+    </message>
+    <message>
+        <source>locrian</source>
+        <translation>locrien</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTables</name>
+    <message>
+        <source>Asked</source>
+        <translation>Posées</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Répondues</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Median time [s]</source>
+        <translation>Temps médian [s]</translation>
+    </message>
+    <message>
+        <source>Asked \ answered</source>
+        <translation>Posée \ répondue</translation>
+    </message>
+    <message>
+        <source>asked %1, answered %2: %3</source>
+        <translation>posée %1, répondue %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics - %1</source>
+        <translation>Statistiques - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Weakest first</source>
+        <translation>Les plus &amp;faibles d’abord</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Answers per entry</source>
+        <translation>Réponses par élément</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>Confusions</translation>
+    </message>
+    <message>
+        <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
+        <translation>C&amp;onfusions : une ligne par élément demandé, une colonne par élément répondu</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMidiService</name>
+    <message>
+        <source>Unknown MIDI error %1.</source>
+        <translation>Erreur MIDI inconnue %1.</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer&apos;s SoundFont: %1</source>
+        <translation>SoundFont du synthétiseur intégré : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n underrun(s)</source>
+        <translation>
+            <numerusform>%n interruption du son</numerusform>
+            <numerusform>%n interruptions du son</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Synthétiseur intégré</translation>
+    </message>
+    <message>
+        <source>There is no MIDI output device with this number. Open Options and choose a device from the list.</source>
+        <translation>Il n&apos;y a pas de périphérique de sortie MIDI portant ce numéro. Ouvrez les Options et choisissez un périphérique dans la liste.</translation>
+    </message>
+    <message>
+        <source>The MIDI output device is not open. Open Options and close the window to open it again.</source>
+        <translation>Le périphérique de sortie MIDI n&apos;est pas ouvert. Ouvrez les Options et fermez la fenêtre pour le rouvrir.</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer: no usable SoundFont found</source>
+        <translation>Synthétiseur intégré : aucune SoundFont utilisable trouvée</translation>
+    </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Pas de priorité temps réel pour la sortie audio : elle joue avec un tampon plus grand (%1 trames), dont un bureau chargé a besoin sans elle</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>Tonvera user guide</source>
+        <translation>Guide de l&apos;utilisateur de Tonvera</translation>
+    </message>
+    <message>
+        <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
+        <translation>Le guide de l&apos;utilisateur n&apos;a pas pu être lu : %1 (%2). Il est installé avec Tonvera, à partir du fichier doc/guide.md de ses sources.</translation>
+    </message>
+</context>
+<context>
+    <name>formabout</name>
+    <message>
+        <source>Release %1   18 December 2026</source>
+        <translation>Version %1   18 décembre 2026</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony. Made by the Tonvera developers. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Formation de l&apos;oreille pour musiciens : notes, intervalles, accords, gammes et harmonie. Réalisé par les développeurs de Tonvera. Logiciel libre sous licence GNU General Public License, version 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Sound by FluidSynth with a General MIDI SoundFont of your system; MIDI ports through RtMidi; windows by Qt.</source>
+        <translation>Son par FluidSynth avec une SoundFont General MIDI de votre système ; ports MIDI par RtMidi ; fenêtres par Qt.</translation>
+    </message>
+    <message>
+        <source>About Tonvera 1.2</source>
+        <translation>À propos de Tonvera 1.2</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Guide de l&apos;utilisateur&lt;/a&gt; (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>formarmonia</name>
+    <message>
+        <source>Degree %1</source>
+        <translation>Degré %1</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accord</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalité</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Enchaînement</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpège</translation>
+    </message>
+    <message>
+        <source>2 roots</source>
+        <translation>2 fondamentales</translation>
+    </message>
+</context>
+<context>
+    <name>formintervalli</name>
+    <message>
+        <source>Interval Choose              Play</source>
+        <translation>Intervalle Choisir             Jouer</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendant</translation>
+    </message>
+    <message>
+        <source>Discending</source>
+        <translation>Descendant</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Ensemble</translation>
+    </message>
+</context>
+<context>
+    <name>formmelody</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Octaves</translation>
+    </message>
+    <message>
+        <source>N° of notes</source>
+        <translation>Nombre de notes</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>&quot;Hear it, name it, know it.&quot;</source>
+        <translation>« Entendre, nommer, connaître. »</translation>
+    </message>
+    <message>
+        <source>Made by the Tonvera developers. Free to use and share.</source>
+        <translation>Réalisé par les développeurs de Tonvera. Libre d’utilisation et de partage.</translation>
+    </message>
+</context>
+<context>
+    <name>optionsform</name>
+    <message>
+        <source>MIDI Device</source>
+        <translation>Périphérique MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI Channel</source>
+        <translation>Canal MIDI</translation>
+    </message>
+    <message>
+        <source>Volume (0-127)</source>
+        <translation>Volume (0-127)</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrument</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>Entrée MIDI</translation>
+    </message>
+    <message>
+        <source>Sound the keys I play</source>
+        <translation>Faire sonner les touches que je joue</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>No MIDI output device found</source>
+        <translation>Aucun périphérique de sortie MIDI trouvé</translation>
+    </message>
+</context>
+</TS>

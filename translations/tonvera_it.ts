@@ -1,0 +1,1543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>BoxPreset</name>
+    <message>
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Triadi</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principali</translation>
+    </message>
+    <message>
+        <source>Main intervals</source>
+        <translation>Intervalli principali</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TUTTI</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>Do maggiore</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NESSUNO</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Chitarra</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Pianoforte</translation>
+    </message>
+    <message>
+        <source>All  Scales</source>
+        <translation>Tutte  le scale</translation>
+    </message>
+    <message>
+        <source>Main Scales</source>
+        <translation>Scale principali</translation>
+    </message>
+    <message>
+        <source>All Modes</source>
+        <translation>Tutti i modi</translation>
+    </message>
+</context>
+<context>
+    <name>ChordCatalogue</name>
+    <message>
+        <source>maj</source>
+        <translation>maggiore</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>minore</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>maj7</source>
+        <translation>maj7</translation>
+    </message>
+    <message>
+        <source>min7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>sus4</source>
+        <translation>sus4</translation>
+    </message>
+    <message>
+        <source>7sus4</source>
+        <translation>7sus4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>min6</source>
+        <translation>m6</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>min9</source>
+        <translation>m9</translation>
+    </message>
+    <message>
+        <source>dim</source>
+        <translation>diminuito</translation>
+    </message>
+    <message>
+        <source>aug</source>
+        <translation>eccedente</translation>
+    </message>
+    <message>
+        <source>maj9</source>
+        <translation>maj9</translation>
+    </message>
+    <message>
+        <source>7-5</source>
+        <translation>7-5</translation>
+    </message>
+    <message>
+        <source>7+5</source>
+        <translation>7+5</translation>
+    </message>
+    <message>
+        <source>7+9</source>
+        <translation>7+9</translation>
+    </message>
+    <message>
+        <source>7-9</source>
+        <translation>7-9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSession</name>
+    <message>
+        <source>You played %1</source>
+        <translation>Hai suonato %1</translation>
+    </message>
+    <message>
+        <source>: not one of the answers</source>
+        <translation>: nessuna delle risposte</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseVocabulary</name>
+    <message>
+        <source>Chords</source>
+        <translation>Accordi</translation>
+    </message>
+    <message>
+        <source>Interval time [ms]</source>
+        <translation>Durata dell&apos;intervallo [ms]</translation>
+    </message>
+    <message>
+        <source>Armony</source>
+        <translation>Armonia</translation>
+    </message>
+    <message>
+        <source>Arpeggio time [ms]</source>
+        <translation>Durata dell&apos;arpeggio [ms]</translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation>Intervalli</translation>
+    </message>
+    <message>
+        <source>Melody</source>
+        <translation>Melodia</translation>
+    </message>
+    <message>
+        <source>Multiple notes delay [ms]</source>
+        <translation>Distanza tra le note [ms]</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Intervals [ms]</source>
+        <translation>Distanza [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuova</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Ripeti</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>Ri&amp;vela</translation>
+    </message>
+    <message>
+        <source>Stop noise!</source>
+        <translation>Ferma il suono!</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiche</translation>
+    </message>
+    <message>
+        <source>Auto NEW</source>
+        <translation>NUOVA automatica</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show anwers</source>
+        <translation>Non mostrare le risposte</translation>
+    </message>
+    <message>
+        <source>Auto NEW pause [ms]</source>
+        <translation>Pausa prima di NUOVA automatica [ms]</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Domande</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Risposte esatte</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>Test options</source>
+        <translation>Opzioni del test</translation>
+    </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Modalità test</translation>
+    </message>
+    <message>
+        <source>No test</source>
+        <translation>Senza test</translation>
+    </message>
+    <message>
+        <source>Favour my mistakes</source>
+        <translation>Insisti sui miei errori</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Giusto!</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Sbagliato!</translation>
+    </message>
+</context>
+<context>
+    <name>Formchords</name>
+    <message>
+        <source>Chords</source>
+        <translation>Accordi</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Successione</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accordo</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpeggio</translation>
+    </message>
+</context>
+<context>
+    <name>Formscales</name>
+    <message>
+        <source>Scales and Modes</source>
+        <translation>Scale e modi</translation>
+    </message>
+</context>
+<context>
+    <name>HarmonyKey</name>
+    <message>
+        <source> maj</source>
+        <translation> maggiore</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> minore</translation>
+    </message>
+    <message>
+        <source> dim</source>
+        <translation> diminuito</translation>
+    </message>
+    <message>
+        <source> mag</source>
+        <translation> maggiore</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentNames</name>
+    <message>
+        <source>Acoustic Grand Piano</source>
+        <translation>Pianoforte a coda</translation>
+    </message>
+    <message>
+        <source>Bright Acoustic Piano</source>
+        <translation>Pianoforte brillante</translation>
+    </message>
+    <message>
+        <source>Electric Grand Piano</source>
+        <translation>Pianoforte a coda elettrico</translation>
+    </message>
+    <message>
+        <source>Honky-tonk Piano</source>
+        <translation>Pianoforte honky-tonk</translation>
+    </message>
+    <message>
+        <source>Rhodes Piano</source>
+        <translation>Piano Rhodes</translation>
+    </message>
+    <message>
+        <source>Chorused Piano</source>
+        <translation>Piano con chorus</translation>
+    </message>
+    <message>
+        <source>Harpsichord</source>
+        <translation>Clavicembalo</translation>
+    </message>
+    <message>
+        <source>Clavinet</source>
+        <translation>Clavinet</translation>
+    </message>
+    <message>
+        <source>Celesta</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Carillon</translation>
+    </message>
+    <message>
+        <source>Vibraphone</source>
+        <translation>Vibrafono</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Xylophone</source>
+        <translation>Xilofono</translation>
+    </message>
+    <message>
+        <source>Tubular Bells</source>
+        <translation>Campane tubolari</translation>
+    </message>
+    <message>
+        <source>Dulcimer</source>
+        <translation>Salterio</translation>
+    </message>
+    <message>
+        <source>Hammond Organ</source>
+        <translation>Organo Hammond</translation>
+    </message>
+    <message>
+        <source>Percussive Organ</source>
+        <translation>Organo percussivo</translation>
+    </message>
+    <message>
+        <source>Rock Organ</source>
+        <translation>Organo rock</translation>
+    </message>
+    <message>
+        <source>Church Organ</source>
+        <translation>Organo da chiesa</translation>
+    </message>
+    <message>
+        <source>Reed Organ</source>
+        <translation>Armonium</translation>
+    </message>
+    <message>
+        <source>Accordion</source>
+        <translation>Fisarmonica</translation>
+    </message>
+    <message>
+        <source>Harmonica</source>
+        <translation>Armonica a bocca</translation>
+    </message>
+    <message>
+        <source>Tango Accordian</source>
+        <translation>Bandoneón</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Chitarra classica (nylon)</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Chitarra acustica (acciaio)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (jazz)</source>
+        <translation>Chitarra elettrica (jazz)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (clean)</source>
+        <translation>Chitarra elettrica (pulita)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (muted)</source>
+        <translation>Chitarra elettrica (stoppata)</translation>
+    </message>
+    <message>
+        <source>Overdriven Guitar</source>
+        <translation>Chitarra overdrive</translation>
+    </message>
+    <message>
+        <source>Distortion Guitar</source>
+        <translation>Chitarra distorta</translation>
+    </message>
+    <message>
+        <source>Guitar Harmonics</source>
+        <translation>Armonici di chitarra</translation>
+    </message>
+    <message>
+        <source>Acoustic Bass</source>
+        <translation>Basso acustico</translation>
+    </message>
+    <message>
+        <source>Electric Bass (finger)</source>
+        <translation>Basso elettrico (dita)</translation>
+    </message>
+    <message>
+        <source>Electric Bass (pick)</source>
+        <translation>Basso elettrico (plettro)</translation>
+    </message>
+    <message>
+        <source>Fretless Bass</source>
+        <translation>Basso fretless</translation>
+    </message>
+    <message>
+        <source>Slap Bass </source>
+        <translation>Basso slap </translation>
+    </message>
+    <message>
+        <source>Synth Bass </source>
+        <translation>Basso synth </translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Violino</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Cello</source>
+        <translation>Violoncello</translation>
+    </message>
+    <message>
+        <source>Contrabass</source>
+        <translation>Contrabbasso</translation>
+    </message>
+    <message>
+        <source>Tremolo Strings</source>
+        <translation>Archi in tremolo</translation>
+    </message>
+    <message>
+        <source>Pizzicato Strings</source>
+        <translation>Archi in pizzicato</translation>
+    </message>
+    <message>
+        <source>Orchestral Harp</source>
+        <translation>Arpa</translation>
+    </message>
+    <message>
+        <source>Timpani</source>
+        <translation>Timpani</translation>
+    </message>
+    <message>
+        <source>String Ensemble </source>
+        <translation>Orchestra d&apos;archi </translation>
+    </message>
+    <message>
+        <source>Synth Strings </source>
+        <translation>Archi synth </translation>
+    </message>
+    <message>
+        <source>Choir Aahs</source>
+        <translation>Coro «Aah»</translation>
+    </message>
+    <message>
+        <source>Voice Oohs</source>
+        <translation>Voce «Ooh»</translation>
+    </message>
+    <message>
+        <source>Synth Voice</source>
+        <translation>Voce synth</translation>
+    </message>
+    <message>
+        <source>Orchestra Hit</source>
+        <translation>Colpo d&apos;orchestra</translation>
+    </message>
+    <message>
+        <source>Trumpet</source>
+        <translation>Tromba</translation>
+    </message>
+    <message>
+        <source>Trombone</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <source>Tuba</source>
+        <translation>Basso tuba</translation>
+    </message>
+    <message>
+        <source>Muted Trumpet</source>
+        <translation>Tromba con sordina</translation>
+    </message>
+    <message>
+        <source>French Horn</source>
+        <translation>Corno</translation>
+    </message>
+    <message>
+        <source>Brass Section</source>
+        <translation>Sezione di ottoni</translation>
+    </message>
+    <message>
+        <source>Synth Brass </source>
+        <translation>Ottoni synth </translation>
+    </message>
+    <message>
+        <source>Soprano Sax</source>
+        <translation>Sax soprano</translation>
+    </message>
+    <message>
+        <source>Alto Sax</source>
+        <translation>Sax contralto</translation>
+    </message>
+    <message>
+        <source>Tenor Sax</source>
+        <translation>Sax tenore</translation>
+    </message>
+    <message>
+        <source>Baritone Sax</source>
+        <translation>Sax baritono</translation>
+    </message>
+    <message>
+        <source>Oboe</source>
+        <translation>Oboe</translation>
+    </message>
+    <message>
+        <source>English Horn</source>
+        <translation>Corno inglese</translation>
+    </message>
+    <message>
+        <source>Bassoon</source>
+        <translation>Fagotto</translation>
+    </message>
+    <message>
+        <source>Clarinet</source>
+        <translation>Clarinetto</translation>
+    </message>
+    <message>
+        <source>Piccolo</source>
+        <translation>Ottavino</translation>
+    </message>
+    <message>
+        <source>Flute</source>
+        <translation>Flauto</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Flauto dolce</translation>
+    </message>
+    <message>
+        <source>Pan Flute</source>
+        <translation>Flauto di Pan</translation>
+    </message>
+    <message>
+        <source>Bottle Blow</source>
+        <translation>Bottiglia soffiata</translation>
+    </message>
+    <message>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <source>Whistle</source>
+        <translation>Fischio</translation>
+    </message>
+    <message>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <source>Lead (square)</source>
+        <translation>Lead (quadra)</translation>
+    </message>
+    <message>
+        <source>Lead (sawtooth)</source>
+        <translation>Lead (dente di sega)</translation>
+    </message>
+    <message>
+        <source>Lead (caliope lead)</source>
+        <translation>Lead (calliope)</translation>
+    </message>
+    <message>
+        <source>Lead (chiff lead)</source>
+        <translation>Lead (chiff)</translation>
+    </message>
+    <message>
+        <source>Lead (charang)</source>
+        <translation>Lead (charang)</translation>
+    </message>
+    <message>
+        <source>Lead (voice)</source>
+        <translation>Lead (voce)</translation>
+    </message>
+    <message>
+        <source>Lead (fifths)</source>
+        <translation>Lead (quinte)</translation>
+    </message>
+    <message>
+        <source>Lead (brass + lead)</source>
+        <translation>Lead (ottoni + lead)</translation>
+    </message>
+    <message>
+        <source>Pad (new age)</source>
+        <translation>Pad (new age)</translation>
+    </message>
+    <message>
+        <source>Pad (warm)</source>
+        <translation>Pad (caldo)</translation>
+    </message>
+    <message>
+        <source>Pad (polysynth)</source>
+        <translation>Pad (polysynth)</translation>
+    </message>
+    <message>
+        <source>Pad (choir)</source>
+        <translation>Pad (coro)</translation>
+    </message>
+    <message>
+        <source>Pad (bowed)</source>
+        <translation>Pad (archetto)</translation>
+    </message>
+    <message>
+        <source>Pad (metallic)</source>
+        <translation>Pad (metallico)</translation>
+    </message>
+    <message>
+        <source>Pad (halo)</source>
+        <translation>Pad (alone)</translation>
+    </message>
+    <message>
+        <source>Pad (sweep)</source>
+        <translation>Pad (sweep)</translation>
+    </message>
+    <message>
+        <source>FX (rain)</source>
+        <translation>Effetto (pioggia)</translation>
+    </message>
+    <message>
+        <source>FX (soundtrack)</source>
+        <translation>Effetto (colonna sonora)</translation>
+    </message>
+    <message>
+        <source>FX (crystal)</source>
+        <translation>Effetto (cristallo)</translation>
+    </message>
+    <message>
+        <source>FX (atmosphere)</source>
+        <translation>Effetto (atmosfera)</translation>
+    </message>
+    <message>
+        <source>FX (brightness)</source>
+        <translation>Effetto (brillantezza)</translation>
+    </message>
+    <message>
+        <source>FX (goblins)</source>
+        <translation>Effetto (folletti)</translation>
+    </message>
+    <message>
+        <source>FX (echoes)</source>
+        <translation>Effetto (echi)</translation>
+    </message>
+    <message>
+        <source>FX (sci-fi)</source>
+        <translation>Effetto (fantascienza)</translation>
+    </message>
+    <message>
+        <source>Sitar</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Bagpipe</source>
+        <translation>Cornamusa</translation>
+    </message>
+    <message>
+        <source>Fiddle</source>
+        <translation>Violino popolare</translation>
+    </message>
+    <message>
+        <source>Shanai</source>
+        <translation>Shehnai</translation>
+    </message>
+    <message>
+        <source>Tinkle Bell</source>
+        <translation>Campanellino</translation>
+    </message>
+    <message>
+        <source>Agogo</source>
+        <translation>Agogô</translation>
+    </message>
+    <message>
+        <source>Steel Drums</source>
+        <translation>Steel drum</translation>
+    </message>
+    <message>
+        <source>Woodblock</source>
+        <translation>Woodblock</translation>
+    </message>
+    <message>
+        <source>Taiko Drum</source>
+        <translation>Taiko</translation>
+    </message>
+    <message>
+        <source>Melodic Tom</source>
+        <translation>Tom melodico</translation>
+    </message>
+    <message>
+        <source>Synth Drum</source>
+        <translation>Batteria synth</translation>
+    </message>
+    <message>
+        <source>Reverse Cymbal</source>
+        <translation>Piatto al contrario</translation>
+    </message>
+    <message>
+        <source>Guitar Fret Noise</source>
+        <translation>Rumore dei tasti della chitarra</translation>
+    </message>
+    <message>
+        <source>Breath Noise</source>
+        <translation>Respiro</translation>
+    </message>
+    <message>
+        <source>Seashore</source>
+        <translation>Riva del mare</translation>
+    </message>
+    <message>
+        <source>Bird Tweet</source>
+        <translation>Cinguettio</translation>
+    </message>
+    <message>
+        <source>Telephone Ring</source>
+        <translation>Squillo di telefono</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Elicottero</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Applausi</translation>
+    </message>
+    <message>
+        <source>Gunshot</source>
+        <translation>Sparo</translation>
+    </message>
+</context>
+<context>
+    <name>IntervalCatalogue</name>
+    <message>
+        <source>Unison</source>
+        <translation>Unisono</translation>
+    </message>
+    <message>
+        <source>2nd minor</source>
+        <translation>Seconda minore</translation>
+    </message>
+    <message>
+        <source>2nd major</source>
+        <translation>Seconda maggiore</translation>
+    </message>
+    <message>
+        <source>3rd minor</source>
+        <translation>Terza minore</translation>
+    </message>
+    <message>
+        <source>3rd major</source>
+        <translation>Terza maggiore</translation>
+    </message>
+    <message>
+        <source>4th perfect</source>
+        <translation>Quarta giusta</translation>
+    </message>
+    <message>
+        <source>Perfect 4th</source>
+        <translation>Quarta giusta</translation>
+    </message>
+    <message>
+        <source>5th diminished</source>
+        <translation>Quinta diminuita</translation>
+    </message>
+    <message>
+        <source>5th perfect</source>
+        <translation>Quinta giusta</translation>
+    </message>
+    <message>
+        <source>Perfect 5th</source>
+        <translation>Quinta giusta</translation>
+    </message>
+    <message>
+        <source>6th minor</source>
+        <translation>Sesta minore</translation>
+    </message>
+    <message>
+        <source>6th major</source>
+        <translation>Sesta maggiore</translation>
+    </message>
+    <message>
+        <source>7th minor</source>
+        <translation>Settima minore</translation>
+    </message>
+    <message>
+        <source>7th major</source>
+        <translation>Settima maggiore</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Ottava</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Abo&amp;ut</source>
+        <translation>In&amp;formazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;User guide</source>
+        <translation>&amp;Guida utente</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Tonvera 1.2</source>
+        <translation>Tonvera 1.2</translation>
+    </message>
+    <message>
+        <source>Exit from Tonvera 1.2?</source>
+        <translation>Uscire da Tonvera 1.2?</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>All keyboards</source>
+        <translation>Tutte le tastiere</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a keyboard; Tonvera finds it within seconds.</source>
+        <translation>Nessun sistema di ingresso MIDI disponibile: avvia un server JACK (o carica il sequencer ALSA) e collega una tastiera; Tonvera la trova in pochi secondi.</translation>
+    </message>
+</context>
+<context>
+    <name>Midi_interface</name>
+    <message>
+        <source>Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 and data 0 to 127. Nothing was sent.</source>
+        <translation>Messaggio MIDI non valido (stato %1, dati %2, %3): lo stato deve essere tra 128 e 255 e i dati tra 0 e 127. Non è stato inviato nulla.</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Operazione:</translation>
+    </message>
+    <message>
+        <source>You must open the MIDI device first</source>
+        <translation>Prima devi aprire il dispositivo MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>C</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>C #</source>
+        <translation>Do #</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>D #</source>
+        <translation>Re #</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>F #</source>
+        <translation>Fa #</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>G #</source>
+        <translation>Sol #</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1ª</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2ª</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3ª</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4ª</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5ª</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>6ª</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7ª</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>8ª</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9ª</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>10ª</translation>
+    </message>
+</context>
+<context>
+    <name>PitchNames</name>
+    <message>
+        <source>C</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>Do#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>Re#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>Fa#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>Sol#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>RootList</name>
+    <message>
+        <source>Random</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>Fixed C</source>
+        <translation>Do fisso</translation>
+    </message>
+    <message>
+        <source>Fixed C#</source>
+        <translation>Do# fisso</translation>
+    </message>
+    <message>
+        <source>Fixed D</source>
+        <translation>Re fisso</translation>
+    </message>
+    <message>
+        <source>Fixed D#</source>
+        <translation>Re# fisso</translation>
+    </message>
+    <message>
+        <source>Fixed E</source>
+        <translation>Mi fisso</translation>
+    </message>
+    <message>
+        <source>Fixed F</source>
+        <translation>Fa fisso</translation>
+    </message>
+    <message>
+        <source>Fixed F#</source>
+        <translation>Fa# fisso</translation>
+    </message>
+    <message>
+        <source>Fixed G</source>
+        <translation>Sol fisso</translation>
+    </message>
+    <message>
+        <source>Fixed G#</source>
+        <translation>Sol# fisso</translation>
+    </message>
+    <message>
+        <source>Fixed A</source>
+        <translation>La fisso</translation>
+    </message>
+    <message>
+        <source>Fixed A#</source>
+        <translation>La# fisso</translation>
+    </message>
+    <message>
+        <source>Fixed B</source>
+        <translation>Si fisso</translation>
+    </message>
+</context>
+<context>
+    <name>RootListPanel</name>
+    <message>
+        <source>Root</source>
+        <translation>Fondamentale</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCatalogue</name>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>maggiore</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>minore</translation>
+    </message>
+    <message>
+        <source>Armonic Minor</source>
+        <translation>Minore armonica</translation>
+    </message>
+    <message>
+        <source>armonic minor</source>
+        <translation>minore armonica</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Minore melodica</translation>
+    </message>
+    <message>
+        <source>melodic minor</source>
+        <translation>minore melodica</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Pentatonica maggiore</translation>
+    </message>
+    <message>
+        <source>major pentatonic</source>
+        <translation>pentatonica maggiore</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatonica minore</translation>
+    </message>
+    <message>
+        <source>minor pentatonic</source>
+        <translation>pentatonica minore</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminuita</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminuita</translation>
+    </message>
+    <message>
+        <source>Exatonal</source>
+        <translation>Esatonale</translation>
+    </message>
+    <message>
+        <source>exatonal</source>
+        <translation>esatonale</translation>
+    </message>
+    <message>
+        <source>Cromatic</source>
+        <translation>Cromatica</translation>
+    </message>
+    <message>
+        <source>cromatic</source>
+        <translation>cromatica</translation>
+    </message>
+    <message>
+        <source>Major Neapolitan</source>
+        <translation>Napoletana maggiore</translation>
+    </message>
+    <message>
+        <source>major neapolitan</source>
+        <translation>napoletana maggiore</translation>
+    </message>
+    <message>
+        <source>Minor Neapolitan</source>
+        <translation>Napoletana minore</translation>
+    </message>
+    <message>
+        <source>minor neapolitan</source>
+        <translation>napoletana minore</translation>
+    </message>
+    <message>
+        <source>Enigmatic</source>
+        <translation>Enigmatica</translation>
+    </message>
+    <message>
+        <source>enigmatic</source>
+        <translation>enigmatica</translation>
+    </message>
+    <message>
+        <source>Ungarian</source>
+        <translation>Ungherese</translation>
+    </message>
+    <message>
+        <source>ungarian</source>
+        <translation>ungherese</translation>
+    </message>
+    <message>
+        <source>Doric</source>
+        <translation>Dorico</translation>
+    </message>
+    <message>
+        <source>doric</source>
+        <translation>dorico</translation>
+    </message>
+    <message>
+        <source>Frigian</source>
+        <translation>Frigio</translation>
+    </message>
+    <message>
+        <source>frigian</source>
+        <translation>frigio</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lidio</translation>
+    </message>
+    <message>
+        <source>lydian</source>
+        <translation>lidio</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Misolidio</translation>
+    </message>
+    <message>
+        <source>mixolydian</source>
+        <translation>misolidio</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Locrio</translation>
+    </message>
+    <message>
+        <source>locrian</source>
+        <translation>locrio</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTables</name>
+    <message>
+        <source>Asked</source>
+        <translation>Chieste</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Esatte</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Median time [s]</source>
+        <translation>Tempo mediano [s]</translation>
+    </message>
+    <message>
+        <source>Asked \ answered</source>
+        <translation>Chiesto \ risposto</translation>
+    </message>
+    <message>
+        <source>asked %1, answered %2: %3</source>
+        <translation>chiesto %1, risposto %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics - %1</source>
+        <translation>Statistiche - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Weakest first</source>
+        <translation>Prima i più &amp;deboli</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Answers per entry</source>
+        <translation>Risposte per voce</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>Confusioni</translation>
+    </message>
+    <message>
+        <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
+        <translation>C&amp;onfusioni: una riga per voce chiesta, una colonna per voce risposta</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMidiService</name>
+    <message>
+        <source>Unknown MIDI error %1.</source>
+        <translation>Errore MIDI sconosciuto %1.</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer&apos;s SoundFont: %1</source>
+        <translation>SoundFont del sintetizzatore integrato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n underrun(s)</source>
+        <translation>
+            <numerusform>%n interruzione del suono</numerusform>
+            <numerusform>%n interruzioni del suono</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Sintetizzatore integrato</translation>
+    </message>
+    <message>
+        <source>There is no MIDI output device with this number. Open Options and choose a device from the list.</source>
+        <translation>Non c&apos;è alcun dispositivo di uscita MIDI con questo numero. Apri le Opzioni e scegli un dispositivo dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>The MIDI output device is not open. Open Options and close the window to open it again.</source>
+        <translation>Il dispositivo di uscita MIDI non è aperto. Apri le Opzioni e chiudi la finestra per riaprirlo.</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer: no usable SoundFont found</source>
+        <translation>Sintetizzatore integrato: nessuna SoundFont utilizzabile trovata</translation>
+    </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Nessuna priorità in tempo reale per l’uscita audio: suona con un buffer più grande (%1 frame), che senza di essa serve a un desktop carico</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>Tonvera user guide</source>
+        <translation>Guida utente di Tonvera</translation>
+    </message>
+    <message>
+        <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
+        <translation>Non è stato possibile leggere la guida utente: %1 (%2). Viene installata con Tonvera, dal file doc/guide.md dei suoi sorgenti.</translation>
+    </message>
+</context>
+<context>
+    <name>formabout</name>
+    <message>
+        <source>Release %1   18 December 2026</source>
+        <translation>Versione %1   18 dicembre 2026</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony. Made by the Tonvera developers. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Educazione dell&apos;orecchio per musicisti: note, intervalli, accordi, scale e armonia. Realizzato dagli sviluppatori di Tonvera. Software libero con licenza GNU General Public License, versione 3 o successiva.</translation>
+    </message>
+    <message>
+        <source>Sound by FluidSynth with a General MIDI SoundFont of your system; MIDI ports through RtMidi; windows by Qt.</source>
+        <translation>Suono di FluidSynth con una SoundFont General MIDI del tuo sistema; porte MIDI tramite RtMidi; finestre di Qt.</translation>
+    </message>
+    <message>
+        <source>About Tonvera 1.2</source>
+        <translation>Informazioni su Tonvera 1.2</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Guida utente&lt;/a&gt; (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>formarmonia</name>
+    <message>
+        <source>Degree %1</source>
+        <translation>Grado %1</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Accordo</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalità</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Maggiore</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Minore</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Successione</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpeggio</translation>
+    </message>
+    <message>
+        <source>2 roots</source>
+        <translation>2 fondamentali</translation>
+    </message>
+</context>
+<context>
+    <name>formintervalli</name>
+    <message>
+        <source>Interval Choose              Play</source>
+        <translation>Intervallo Scegli             Suona</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direzione</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Discending</source>
+        <translation>Discendente</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Insieme</translation>
+    </message>
+</context>
+<context>
+    <name>formmelody</name>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Ottave</translation>
+    </message>
+    <message>
+        <source>N° of notes</source>
+        <translation>N° di note</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>&quot;Hear it, name it, know it.&quot;</source>
+        <translation>«Ascoltalo, nominalo, conoscilo.»</translation>
+    </message>
+    <message>
+        <source>Made by the Tonvera developers. Free to use and share.</source>
+        <translation>Realizzato dagli sviluppatori di Tonvera. Libero da usare e condividere.</translation>
+    </message>
+</context>
+<context>
+    <name>optionsform</name>
+    <message>
+        <source>MIDI Device</source>
+        <translation>Dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI Channel</source>
+        <translation>Canale MIDI</translation>
+    </message>
+    <message>
+        <source>Volume (0-127)</source>
+        <translation>Volume (0-127)</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Strumento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>Ingresso MIDI</translation>
+    </message>
+    <message>
+        <source>Sound the keys I play</source>
+        <translation>Fai suonare i tasti che suono</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>No MIDI output device found</source>
+        <translation>Nessun dispositivo di uscita MIDI trovato</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BoxPreset</name>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Triads</source>
+        <translation>Tríades</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>Principais</translation>
+    </message>
+    <message>
+        <source>Main intervals</source>
+        <translation>Intervalos principais</translation>
+    </message>
+    <message>
+        <source>ALL</source>
+        <translation>TODOS</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>Dó maior</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NENHUM</translation>
+    </message>
+    <message>
+        <source>Guitar</source>
+        <translation>Violão</translation>
+    </message>
+    <message>
+        <source>Piano</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>All  Scales</source>
+        <translation>Todas  as escalas</translation>
+    </message>
+    <message>
+        <source>Main Scales</source>
+        <translation>Escalas principais</translation>
+    </message>
+    <message>
+        <source>All Modes</source>
+        <translation>Todos os modos</translation>
+    </message>
+</context>
+<context>
+    <name>ChordCatalogue</name>
+    <message>
+        <source>maj</source>
+        <translation>maior</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>maj7</source>
+        <translation>7M</translation>
+    </message>
+    <message>
+        <source>min7</source>
+        <translation>m7</translation>
+    </message>
+    <message>
+        <source>sus4</source>
+        <translation>sus4</translation>
+    </message>
+    <message>
+        <source>7sus4</source>
+        <translation>7sus4</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>min6</source>
+        <translation>m6</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>min9</source>
+        <translation>m9</translation>
+    </message>
+    <message>
+        <source>dim</source>
+        <translation>diminuto</translation>
+    </message>
+    <message>
+        <source>aug</source>
+        <translation>aumentado</translation>
+    </message>
+    <message>
+        <source>maj9</source>
+        <translation>7M(9)</translation>
+    </message>
+    <message>
+        <source>7-5</source>
+        <translation>7-5</translation>
+    </message>
+    <message>
+        <source>7+5</source>
+        <translation>7+5</translation>
+    </message>
+    <message>
+        <source>7+9</source>
+        <translation>7+9</translation>
+    </message>
+    <message>
+        <source>7-9</source>
+        <translation>7-9</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSession</name>
+    <message>
+        <source>You played %1</source>
+        <translation>Você tocou %1</translation>
+    </message>
+    <message>
+        <source>: not one of the answers</source>
+        <translation>: nenhuma das respostas</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseVocabulary</name>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Interval time [ms]</source>
+        <translation>Duração do intervalo [ms]</translation>
+    </message>
+    <message>
+        <source>Armony</source>
+        <translation>Harmonia</translation>
+    </message>
+    <message>
+        <source>Arpeggio time [ms]</source>
+        <translation>Duração do arpejo [ms]</translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation>Intervalos</translation>
+    </message>
+    <message>
+        <source>Melody</source>
+        <translation>Melodia</translation>
+    </message>
+    <message>
+        <source>Multiple notes delay [ms]</source>
+        <translation>Espaço entre as notas [ms]</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Escalas</translation>
+    </message>
+    <message>
+        <source>Intervals [ms]</source>
+        <translation>Espaço [ms]</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nova</translation>
+    </message>
+    <message>
+        <source>&amp;Repeat</source>
+        <translation>&amp;Repetir</translation>
+    </message>
+    <message>
+        <source>Re&amp;veal</source>
+        <translation>Re&amp;velar</translation>
+    </message>
+    <message>
+        <source>Stop noise!</source>
+        <translation>Parar o som!</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>Es&amp;tatísticas</translation>
+    </message>
+    <message>
+        <source>Auto NEW</source>
+        <translation>NOVA automática</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show anwers</source>
+        <translation>Não mostrar as respostas</translation>
+    </message>
+    <message>
+        <source>Auto NEW pause [ms]</source>
+        <translation>Pausa antes da NOVA automática [ms]</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Teste</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Perguntas</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Respostas certas</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>Test options</source>
+        <translation>Opções do teste</translation>
+    </message>
+    <message>
+        <source>Test mode</source>
+        <translation>Modo teste</translation>
+    </message>
+    <message>
+        <source>No test</source>
+        <translation>Sem teste</translation>
+    </message>
+    <message>
+        <source>Favour my mistakes</source>
+        <translation>Insistir nos meus erros</translation>
+    </message>
+    <message>
+        <source>Right!</source>
+        <translation>Certo!</translation>
+    </message>
+    <message>
+        <source>Wrong!</source>
+        <translation>Errado!</translation>
+    </message>
+</context>
+<context>
+    <name>Formchords</name>
+    <message>
+        <source>Chords</source>
+        <translation>Acordes</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpejo</translation>
+    </message>
+</context>
+<context>
+    <name>Formscales</name>
+    <message>
+        <source>Scales and Modes</source>
+        <translation>Escalas e modos</translation>
+    </message>
+</context>
+<context>
+    <name>HarmonyKey</name>
+    <message>
+        <source> maj</source>
+        <translation> maior</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> menor</translation>
+    </message>
+    <message>
+        <source> dim</source>
+        <translation> diminuto</translation>
+    </message>
+    <message>
+        <source> mag</source>
+        <translation> maior</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentNames</name>
+    <message>
+        <source>Acoustic Grand Piano</source>
+        <translation>Piano de cauda acústico</translation>
+    </message>
+    <message>
+        <source>Bright Acoustic Piano</source>
+        <translation>Piano acústico brilhante</translation>
+    </message>
+    <message>
+        <source>Electric Grand Piano</source>
+        <translation>Piano de cauda elétrico</translation>
+    </message>
+    <message>
+        <source>Honky-tonk Piano</source>
+        <translation>Piano honky-tonk</translation>
+    </message>
+    <message>
+        <source>Rhodes Piano</source>
+        <translation>Piano Rhodes</translation>
+    </message>
+    <message>
+        <source>Chorused Piano</source>
+        <translation>Piano com chorus</translation>
+    </message>
+    <message>
+        <source>Harpsichord</source>
+        <translation>Cravo</translation>
+    </message>
+    <message>
+        <source>Clavinet</source>
+        <translation>Clavinet</translation>
+    </message>
+    <message>
+        <source>Celesta</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <source>Music box</source>
+        <translation>Caixinha de música</translation>
+    </message>
+    <message>
+        <source>Vibraphone</source>
+        <translation>Vibrafone</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Xylophone</source>
+        <translation>Xilofone</translation>
+    </message>
+    <message>
+        <source>Tubular Bells</source>
+        <translation>Sinos tubulares</translation>
+    </message>
+    <message>
+        <source>Dulcimer</source>
+        <translation>Saltério</translation>
+    </message>
+    <message>
+        <source>Hammond Organ</source>
+        <translation>Órgão Hammond</translation>
+    </message>
+    <message>
+        <source>Percussive Organ</source>
+        <translation>Órgão percussivo</translation>
+    </message>
+    <message>
+        <source>Rock Organ</source>
+        <translation>Órgão de rock</translation>
+    </message>
+    <message>
+        <source>Church Organ</source>
+        <translation>Órgão de igreja</translation>
+    </message>
+    <message>
+        <source>Reed Organ</source>
+        <translation>Harmônio</translation>
+    </message>
+    <message>
+        <source>Accordion</source>
+        <translation>Acordeão</translation>
+    </message>
+    <message>
+        <source>Harmonica</source>
+        <translation>Gaita</translation>
+    </message>
+    <message>
+        <source>Tango Accordian</source>
+        <translation>Bandoneon</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (nylon)</source>
+        <translation>Violão (náilon)</translation>
+    </message>
+    <message>
+        <source>Acoustic Guitar (steel)</source>
+        <translation>Violão (aço)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (jazz)</source>
+        <translation>Guitarra elétrica (jazz)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (clean)</source>
+        <translation>Guitarra elétrica (limpa)</translation>
+    </message>
+    <message>
+        <source>Electric Guitar (muted)</source>
+        <translation>Guitarra elétrica (abafada)</translation>
+    </message>
+    <message>
+        <source>Overdriven Guitar</source>
+        <translation>Guitarra com overdrive</translation>
+    </message>
+    <message>
+        <source>Distortion Guitar</source>
+        <translation>Guitarra com distorção</translation>
+    </message>
+    <message>
+        <source>Guitar Harmonics</source>
+        <translation>Harmônicos de guitarra</translation>
+    </message>
+    <message>
+        <source>Acoustic Bass</source>
+        <translation>Baixo acústico</translation>
+    </message>
+    <message>
+        <source>Electric Bass (finger)</source>
+        <translation>Baixo elétrico (dedos)</translation>
+    </message>
+    <message>
+        <source>Electric Bass (pick)</source>
+        <translation>Baixo elétrico (palheta)</translation>
+    </message>
+    <message>
+        <source>Fretless Bass</source>
+        <translation>Baixo fretless</translation>
+    </message>
+    <message>
+        <source>Slap Bass </source>
+        <translation>Baixo slap </translation>
+    </message>
+    <message>
+        <source>Synth Bass </source>
+        <translation>Baixo sintetizado </translation>
+    </message>
+    <message>
+        <source>Violin</source>
+        <translation>Violino</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Cello</source>
+        <translation>Violoncelo</translation>
+    </message>
+    <message>
+        <source>Contrabass</source>
+        <translation>Contrabaixo</translation>
+    </message>
+    <message>
+        <source>Tremolo Strings</source>
+        <translation>Cordas em trêmolo</translation>
+    </message>
+    <message>
+        <source>Pizzicato Strings</source>
+        <translation>Cordas em pizzicato</translation>
+    </message>
+    <message>
+        <source>Orchestral Harp</source>
+        <translation>Harpa</translation>
+    </message>
+    <message>
+        <source>Timpani</source>
+        <translation>Tímpanos</translation>
+    </message>
+    <message>
+        <source>String Ensemble </source>
+        <translation>Conjunto de cordas </translation>
+    </message>
+    <message>
+        <source>Synth Strings </source>
+        <translation>Cordas sintetizadas </translation>
+    </message>
+    <message>
+        <source>Choir Aahs</source>
+        <translation>Coro “Aah”</translation>
+    </message>
+    <message>
+        <source>Voice Oohs</source>
+        <translation>Voz “Ooh”</translation>
+    </message>
+    <message>
+        <source>Synth Voice</source>
+        <translation>Voz sintetizada</translation>
+    </message>
+    <message>
+        <source>Orchestra Hit</source>
+        <translation>Ataque de orquestra</translation>
+    </message>
+    <message>
+        <source>Trumpet</source>
+        <translation>Trompete</translation>
+    </message>
+    <message>
+        <source>Trombone</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <source>Muted Trumpet</source>
+        <translation>Trompete com surdina</translation>
+    </message>
+    <message>
+        <source>French Horn</source>
+        <translation>Trompa</translation>
+    </message>
+    <message>
+        <source>Brass Section</source>
+        <translation>Naipe de metais</translation>
+    </message>
+    <message>
+        <source>Synth Brass </source>
+        <translation>Metais sintetizados </translation>
+    </message>
+    <message>
+        <source>Soprano Sax</source>
+        <translation>Sax soprano</translation>
+    </message>
+    <message>
+        <source>Alto Sax</source>
+        <translation>Sax alto</translation>
+    </message>
+    <message>
+        <source>Tenor Sax</source>
+        <translation>Sax tenor</translation>
+    </message>
+    <message>
+        <source>Baritone Sax</source>
+        <translation>Sax barítono</translation>
+    </message>
+    <message>
+        <source>Oboe</source>
+        <translation>Oboé</translation>
+    </message>
+    <message>
+        <source>English Horn</source>
+        <translation>Corne-inglês</translation>
+    </message>
+    <message>
+        <source>Bassoon</source>
+        <translation>Fagote</translation>
+    </message>
+    <message>
+        <source>Clarinet</source>
+        <translation>Clarinete</translation>
+    </message>
+    <message>
+        <source>Piccolo</source>
+        <translation>Flautim</translation>
+    </message>
+    <message>
+        <source>Flute</source>
+        <translation>Flauta</translation>
+    </message>
+    <message>
+        <source>Recorder</source>
+        <translation>Flauta doce</translation>
+    </message>
+    <message>
+        <source>Pan Flute</source>
+        <translation>Flauta de Pã</translation>
+    </message>
+    <message>
+        <source>Bottle Blow</source>
+        <translation>Garrafa soprada</translation>
+    </message>
+    <message>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <source>Whistle</source>
+        <translation>Assobio</translation>
+    </message>
+    <message>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <source>Lead (square)</source>
+        <translation>Lead (quadrada)</translation>
+    </message>
+    <message>
+        <source>Lead (sawtooth)</source>
+        <translation>Lead (dente de serra)</translation>
+    </message>
+    <message>
+        <source>Lead (caliope lead)</source>
+        <translation>Lead (calíope)</translation>
+    </message>
+    <message>
+        <source>Lead (chiff lead)</source>
+        <translation>Lead (chiff)</translation>
+    </message>
+    <message>
+        <source>Lead (charang)</source>
+        <translation>Lead (charang)</translation>
+    </message>
+    <message>
+        <source>Lead (voice)</source>
+        <translation>Lead (voz)</translation>
+    </message>
+    <message>
+        <source>Lead (fifths)</source>
+        <translation>Lead (quintas)</translation>
+    </message>
+    <message>
+        <source>Lead (brass + lead)</source>
+        <translation>Lead (metais + lead)</translation>
+    </message>
+    <message>
+        <source>Pad (new age)</source>
+        <translation>Pad (new age)</translation>
+    </message>
+    <message>
+        <source>Pad (warm)</source>
+        <translation>Pad (quente)</translation>
+    </message>
+    <message>
+        <source>Pad (polysynth)</source>
+        <translation>Pad (polissintetizador)</translation>
+    </message>
+    <message>
+        <source>Pad (choir)</source>
+        <translation>Pad (coro)</translation>
+    </message>
+    <message>
+        <source>Pad (bowed)</source>
+        <translation>Pad (arco)</translation>
+    </message>
+    <message>
+        <source>Pad (metallic)</source>
+        <translation>Pad (metálico)</translation>
+    </message>
+    <message>
+        <source>Pad (halo)</source>
+        <translation>Pad (halo)</translation>
+    </message>
+    <message>
+        <source>Pad (sweep)</source>
+        <translation>Pad (varredura)</translation>
+    </message>
+    <message>
+        <source>FX (rain)</source>
+        <translation>Efeito (chuva)</translation>
+    </message>
+    <message>
+        <source>FX (soundtrack)</source>
+        <translation>Efeito (trilha sonora)</translation>
+    </message>
+    <message>
+        <source>FX (crystal)</source>
+        <translation>Efeito (cristal)</translation>
+    </message>
+    <message>
+        <source>FX (atmosphere)</source>
+        <translation>Efeito (atmosfera)</translation>
+    </message>
+    <message>
+        <source>FX (brightness)</source>
+        <translation>Efeito (brilho)</translation>
+    </message>
+    <message>
+        <source>FX (goblins)</source>
+        <translation>Efeito (duendes)</translation>
+    </message>
+    <message>
+        <source>FX (echoes)</source>
+        <translation>Efeito (ecos)</translation>
+    </message>
+    <message>
+        <source>FX (sci-fi)</source>
+        <translation>Efeito (ficção científica)</translation>
+    </message>
+    <message>
+        <source>Sitar</source>
+        <translation>Cítara indiana</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Bagpipe</source>
+        <translation>Gaita de foles</translation>
+    </message>
+    <message>
+        <source>Fiddle</source>
+        <translation>Rabeca</translation>
+    </message>
+    <message>
+        <source>Shanai</source>
+        <translation>Shehnai</translation>
+    </message>
+    <message>
+        <source>Tinkle Bell</source>
+        <translation>Sininho</translation>
+    </message>
+    <message>
+        <source>Agogo</source>
+        <translation>Agogô</translation>
+    </message>
+    <message>
+        <source>Steel Drums</source>
+        <translation>Steel drum</translation>
+    </message>
+    <message>
+        <source>Woodblock</source>
+        <translation>Bloco de madeira</translation>
+    </message>
+    <message>
+        <source>Taiko Drum</source>
+        <translation>Taiko</translation>
+    </message>
+    <message>
+        <source>Melodic Tom</source>
+        <translation>Tom melódico</translation>
+    </message>
+    <message>
+        <source>Synth Drum</source>
+        <translation>Bateria sintetizada</translation>
+    </message>
+    <message>
+        <source>Reverse Cymbal</source>
+        <translation>Prato invertido</translation>
+    </message>
+    <message>
+        <source>Guitar Fret Noise</source>
+        <translation>Ruído de trastes</translation>
+    </message>
+    <message>
+        <source>Breath Noise</source>
+        <translation>Respiração</translation>
+    </message>
+    <message>
+        <source>Seashore</source>
+        <translation>Beira-mar</translation>
+    </message>
+    <message>
+        <source>Bird Tweet</source>
+        <translation>Canto de pássaro</translation>
+    </message>
+    <message>
+        <source>Telephone Ring</source>
+        <translation>Toque de telefone</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Helicóptero</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Aplausos</translation>
+    </message>
+    <message>
+        <source>Gunshot</source>
+        <translation>Tiro</translation>
+    </message>
+</context>
+<context>
+    <name>IntervalCatalogue</name>
+    <message>
+        <source>Unison</source>
+        <translation>Uníssono</translation>
+    </message>
+    <message>
+        <source>2nd minor</source>
+        <translation>Segunda menor</translation>
+    </message>
+    <message>
+        <source>2nd major</source>
+        <translation>Segunda maior</translation>
+    </message>
+    <message>
+        <source>3rd minor</source>
+        <translation>Terça menor</translation>
+    </message>
+    <message>
+        <source>3rd major</source>
+        <translation>Terça maior</translation>
+    </message>
+    <message>
+        <source>4th perfect</source>
+        <translation>Quarta justa</translation>
+    </message>
+    <message>
+        <source>Perfect 4th</source>
+        <translation>Quarta justa</translation>
+    </message>
+    <message>
+        <source>5th diminished</source>
+        <translation>Quinta diminuta</translation>
+    </message>
+    <message>
+        <source>5th perfect</source>
+        <translation>Quinta justa</translation>
+    </message>
+    <message>
+        <source>Perfect 5th</source>
+        <translation>Quinta justa</translation>
+    </message>
+    <message>
+        <source>6th minor</source>
+        <translation>Sexta menor</translation>
+    </message>
+    <message>
+        <source>6th major</source>
+        <translation>Sexta maior</translation>
+    </message>
+    <message>
+        <source>7th minor</source>
+        <translation>Sétima menor</translation>
+    </message>
+    <message>
+        <source>7th major</source>
+        <translation>Sétima maior</translation>
+    </message>
+    <message>
+        <source>Octave</source>
+        <translation>Oitava</translation>
+    </message>
+</context>
+<context>
+    <name>MDIForm1</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Abo&amp;ut</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>&amp;User guide</source>
+        <translation>&amp;Guia do usuário</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Tonvera 1.2</source>
+        <translation>Tonvera 1.2</translation>
+    </message>
+    <message>
+        <source>Exit from Tonvera 1.2?</source>
+        <translation>Sair do Tonvera 1.2?</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>All keyboards</source>
+        <translation>Todos os teclados</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>No MIDI input system is available: start a JACK server (or load the ALSA sequencer) and connect a keyboard; Tonvera finds it within seconds.</source>
+        <translation>Nenhum sistema de entrada MIDI está disponível: inicie um servidor JACK (ou carregue o sequenciador ALSA) e conecte um teclado; o Tonvera o encontra em poucos segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>Midi_interface</name>
+    <message>
+        <source>Invalid MIDI message (status %1, data %2, %3): a status must be 128 to 255 and data 0 to 127. Nothing was sent.</source>
+        <translation>Mensagem MIDI inválida (status %1, dados %2, %3): o status deve estar entre 128 e 255 e os dados entre 0 e 127. Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Operation:</source>
+        <translation>Operação:</translation>
+    </message>
+    <message>
+        <source>You must open the MIDI device first</source>
+        <translation>Primeiro você precisa abrir o dispositivo MIDI</translation>
+    </message>
+</context>
+<context>
+    <name>NoteNames</name>
+    <message>
+        <source>C</source>
+        <translation>Dó</translation>
+    </message>
+    <message>
+        <source>C #</source>
+        <translation>Dó #</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>D #</source>
+        <translation>Ré #</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fá</translation>
+    </message>
+    <message>
+        <source>F #</source>
+        <translation>Fá #</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>G #</source>
+        <translation>Sol #</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>Lá</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>Lá#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Si</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1ª</translation>
+    </message>
+    <message>
+        <source>2nd</source>
+        <translation>2ª</translation>
+    </message>
+    <message>
+        <source>3rd</source>
+        <translation>3ª</translation>
+    </message>
+    <message>
+        <source>4th</source>
+        <translation>4ª</translation>
+    </message>
+    <message>
+        <source>5th</source>
+        <translation>5ª</translation>
+    </message>
+    <message>
+        <source>6th</source>
+        <translation>6ª</translation>
+    </message>
+    <message>
+        <source>7th</source>
+        <translation>7ª</translation>
+    </message>
+    <message>
+        <source>8th</source>
+        <translation>8ª</translation>
+    </message>
+    <message>
+        <source>9th</source>
+        <translation>9ª</translation>
+    </message>
+    <message>
+        <source>10th</source>
+        <translation>10ª</translation>
+    </message>
+</context>
+<context>
+    <name>PitchNames</name>
+    <message>
+        <source>C</source>
+        <translation>Dó</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>Dó#</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>Ré</translation>
+    </message>
+    <message>
+        <source>D#</source>
+        <translation>Ré#</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fá</translation>
+    </message>
+    <message>
+        <source>F#</source>
+        <translation>Fá#</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>G#</source>
+        <translation>Sol#</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>Lá</translation>
+    </message>
+    <message>
+        <source>A#</source>
+        <translation>Lá#</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>RootList</name>
+    <message>
+        <source>Random</source>
+        <translation>Aleatória</translation>
+    </message>
+    <message>
+        <source>Fixed C</source>
+        <translation>Dó fixo</translation>
+    </message>
+    <message>
+        <source>Fixed C#</source>
+        <translation>Dó# fixo</translation>
+    </message>
+    <message>
+        <source>Fixed D</source>
+        <translation>Ré fixo</translation>
+    </message>
+    <message>
+        <source>Fixed D#</source>
+        <translation>Ré# fixo</translation>
+    </message>
+    <message>
+        <source>Fixed E</source>
+        <translation>Mi fixo</translation>
+    </message>
+    <message>
+        <source>Fixed F</source>
+        <translation>Fá fixo</translation>
+    </message>
+    <message>
+        <source>Fixed F#</source>
+        <translation>Fá# fixo</translation>
+    </message>
+    <message>
+        <source>Fixed G</source>
+        <translation>Sol fixo</translation>
+    </message>
+    <message>
+        <source>Fixed G#</source>
+        <translation>Sol# fixo</translation>
+    </message>
+    <message>
+        <source>Fixed A</source>
+        <translation>Lá fixo</translation>
+    </message>
+    <message>
+        <source>Fixed A#</source>
+        <translation>Lá# fixo</translation>
+    </message>
+    <message>
+        <source>Fixed B</source>
+        <translation>Si fixo</translation>
+    </message>
+</context>
+<context>
+    <name>RootListPanel</name>
+    <message>
+        <source>Root</source>
+        <translation>Fundamental</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleCatalogue</name>
+    <message>
+        <source>Major</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>maior</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>Armonic Minor</source>
+        <translation>Menor harmônica</translation>
+    </message>
+    <message>
+        <source>armonic minor</source>
+        <translation>menor harmônica</translation>
+    </message>
+    <message>
+        <source>Melodic Minor</source>
+        <translation>Menor melódica</translation>
+    </message>
+    <message>
+        <source>melodic minor</source>
+        <translation>menor melódica</translation>
+    </message>
+    <message>
+        <source>Major Pentatonic</source>
+        <translation>Pentatônica maior</translation>
+    </message>
+    <message>
+        <source>major pentatonic</source>
+        <translation>pentatônica maior</translation>
+    </message>
+    <message>
+        <source>Minor Pentatonic</source>
+        <translation>Pentatônica menor</translation>
+    </message>
+    <message>
+        <source>minor pentatonic</source>
+        <translation>pentatônica menor</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminuta</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminuta</translation>
+    </message>
+    <message>
+        <source>Exatonal</source>
+        <translation>Hexatônica</translation>
+    </message>
+    <message>
+        <source>exatonal</source>
+        <translation>hexatônica</translation>
+    </message>
+    <message>
+        <source>Cromatic</source>
+        <translation>Cromática</translation>
+    </message>
+    <message>
+        <source>cromatic</source>
+        <translation>cromática</translation>
+    </message>
+    <message>
+        <source>Major Neapolitan</source>
+        <translation>Napolitana maior</translation>
+    </message>
+    <message>
+        <source>major neapolitan</source>
+        <translation>napolitana maior</translation>
+    </message>
+    <message>
+        <source>Minor Neapolitan</source>
+        <translation>Napolitana menor</translation>
+    </message>
+    <message>
+        <source>minor neapolitan</source>
+        <translation>napolitana menor</translation>
+    </message>
+    <message>
+        <source>Enigmatic</source>
+        <translation>Enigmática</translation>
+    </message>
+    <message>
+        <source>enigmatic</source>
+        <translation>enigmática</translation>
+    </message>
+    <message>
+        <source>Ungarian</source>
+        <translation>Húngara</translation>
+    </message>
+    <message>
+        <source>ungarian</source>
+        <translation>húngara</translation>
+    </message>
+    <message>
+        <source>Doric</source>
+        <translation>Dórico</translation>
+    </message>
+    <message>
+        <source>doric</source>
+        <translation>dórico</translation>
+    </message>
+    <message>
+        <source>Frigian</source>
+        <translation>Frígio</translation>
+    </message>
+    <message>
+        <source>frigian</source>
+        <translation>frígio</translation>
+    </message>
+    <message>
+        <source>Lydian</source>
+        <translation>Lídio</translation>
+    </message>
+    <message>
+        <source>lydian</source>
+        <translation>lídio</translation>
+    </message>
+    <message>
+        <source>Mixolydian</source>
+        <translation>Mixolídio</translation>
+    </message>
+    <message>
+        <source>mixolydian</source>
+        <translation>mixolídio</translation>
+    </message>
+    <message>
+        <source>Locrian</source>
+        <translation>Lócrio</translation>
+    </message>
+    <message>
+        <source>locrian</source>
+        <translation>lócrio</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTables</name>
+    <message>
+        <source>Asked</source>
+        <translation>Perguntadas</translation>
+    </message>
+    <message>
+        <source>Answered</source>
+        <translation>Respondidas</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certas</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Median time [s]</source>
+        <translation>Tempo mediano [s]</translation>
+    </message>
+    <message>
+        <source>Asked \ answered</source>
+        <translation>Perguntado \ respondido</translation>
+    </message>
+    <message>
+        <source>asked %1, answered %2: %3</source>
+        <translation>perguntado %1, respondido %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsWindow</name>
+    <message>
+        <source>Statistics - %1</source>
+        <translation>Estatísticas - %1</translation>
+    </message>
+    <message>
+        <source>&amp;Weakest first</source>
+        <translation>Os mais &amp;fracos primeiro</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Answers per entry</source>
+        <translation>Respostas por item</translation>
+    </message>
+    <message>
+        <source>Confusions</source>
+        <translation>Confusões</translation>
+    </message>
+    <message>
+        <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
+        <translation>C&amp;onfusões: uma linha por item perguntado, uma coluna por item respondido</translation>
+    </message>
+</context>
+<context>
+    <name>SystemMidiService</name>
+    <message>
+        <source>Unknown MIDI error %1.</source>
+        <translation>Erro MIDI desconhecido %1.</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer&apos;s SoundFont: %1</source>
+        <translation>SoundFont do sintetizador embutido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n underrun(s)</source>
+        <translation>
+            <numerusform>%n falha de áudio</numerusform>
+            <numerusform>%n falhas de áudio</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer</source>
+        <translation>Sintetizador embutido</translation>
+    </message>
+    <message>
+        <source>There is no MIDI output device with this number. Open Options and choose a device from the list.</source>
+        <translation>Não há dispositivo de saída MIDI com este número. Abra as Opções e escolha um dispositivo da lista.</translation>
+    </message>
+    <message>
+        <source>The MIDI output device is not open. Open Options and close the window to open it again.</source>
+        <translation>O dispositivo de saída MIDI não está aberto. Abra as Opções e feche a janela para abri-lo de novo.</translation>
+    </message>
+    <message>
+        <source>Built-in synthesizer: no usable SoundFont found</source>
+        <translation>Sintetizador embutido: nenhuma SoundFont utilizável encontrada</translation>
+    </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Sem prioridade de tempo real para a saída de áudio: ela toca com um buffer maior (%1 quadros), de que um desktop ocupado precisa sem ela</translation>
+    </message>
+</context>
+<context>
+    <name>UserGuide</name>
+    <message>
+        <source>Tonvera user guide</source>
+        <translation>Guia do usuário do Tonvera</translation>
+    </message>
+    <message>
+        <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
+        <translation>Não foi possível ler o guia do usuário: %1 (%2). Ele é instalado com o Tonvera, a partir do arquivo doc/guide.md das suas fontes.</translation>
+    </message>
+</context>
+<context>
+    <name>formabout</name>
+    <message>
+        <source>Release %1   18 December 2026</source>
+        <translation>Versão %1   18 de dezembro de 2026</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony. Made by the Tonvera developers. Free software under the GNU General Public License, version 3 or later.</source>
+        <translation>Percepção musical para músicos: notas, intervalos, acordes, escalas e harmonia. Feito pelos desenvolvedores do Tonvera. Software livre sob a GNU General Public License, versão 3 ou posterior.</translation>
+    </message>
+    <message>
+        <source>Sound by FluidSynth with a General MIDI SoundFont of your system; MIDI ports through RtMidi; windows by Qt.</source>
+        <translation>Som do FluidSynth com uma SoundFont General MIDI do seu sistema; portas MIDI via RtMidi; janelas do Qt.</translation>
+    </message>
+    <message>
+        <source>About Tonvera 1.2</source>
+        <translation>Sobre o Tonvera 1.2</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Guia do usuário&lt;/a&gt; (F1)</translation>
+    </message>
+</context>
+<context>
+    <name>formarmonia</name>
+    <message>
+        <source>Degree %1</source>
+        <translation>Grau %1</translation>
+    </message>
+    <message>
+        <source>Chord</source>
+        <translation>Acorde</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tonalidade</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Maior</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Menor</translation>
+    </message>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequência</translation>
+    </message>
+    <message>
+        <source>Arpeggio</source>
+        <translation>Arpejo</translation>
+    </message>
+    <message>
+        <source>2 roots</source>
+        <translation>2 fundamentais</translation>
+    </message>
+</context>
+<context>
+    <name>formintervalli</name>
+    <message>
+        <source>Interval Choose              Play</source>
+        <translation>Intervalo Escolher           Tocar</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direção</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>Discending</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Together</source>
+        <translation>Juntas</translation>
+    </message>
+</context>
+<context>
+    <name>formmelody</name>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Octaves</source>
+        <translation>Oitavas</translation>
+    </message>
+    <message>
+        <source>N° of notes</source>
+        <translation>N.º de notas</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>&quot;Hear it, name it, know it.&quot;</source>
+        <translation>“Ouça, nomeie, conheça.”</translation>
+    </message>
+    <message>
+        <source>Made by the Tonvera developers. Free to use and share.</source>
+        <translation>Feito pelos desenvolvedores do Tonvera. Livre para usar e compartilhar.</translation>
+    </message>
+</context>
+<context>
+    <name>optionsform</name>
+    <message>
+        <source>MIDI Device</source>
+        <translation>Dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>MIDI Channel</source>
+        <translation>Canal MIDI</translation>
+    </message>
+    <message>
+        <source>Volume (0-127)</source>
+        <translation>Volume (0-127)</translation>
+    </message>
+    <message>
+        <source>Instrument</source>
+        <translation>Instrumento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MIDI input</source>
+        <translation>Entrada MIDI</translation>
+    </message>
+    <message>
+        <source>Sound the keys I play</source>
+        <translation>Fazer soar as teclas que eu toco</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>No MIDI output device found</source>
+        <translation>Nenhum dispositivo de saída MIDI encontrado</translation>
+    </message>
+</context>
+</TS>
