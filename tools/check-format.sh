@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every C++ file of src/, tests/ and bench/ is laid out as the
+# Checks that every C++ file of src/, tests/, bench/ and fuzz/ is laid out as the
 # project's .clang-format says; with --fix, lays them out so.
 #
 # The layout is that of clang-format 14 (Debian 12's): other versions place
@@ -13,7 +13,7 @@ if [ -z "$format" ]; then
   echo "clang-format-14 is not installed: the layout is not checked"
   exit 77
 fi
-mapfile -t files < <(find src tests bench \( -name '*.cpp' -o -name '*.h' \) -type f | LC_ALL=C sort)
+mapfile -t files < <(find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -type f | LC_ALL=C sort)
 if [ "${1:-}" = --fix ]; then
   "$format" -i "${files[@]}"
   echo "Laid out ${#files[@]} files."

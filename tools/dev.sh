@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian or Ubuntu machine for Tonvera, builds it, and then runs
 # the program (`run`), the whole test suite (`test`), just builds (`build`)
-# or makes the Debian package and checks it with lintian (`package`), or
+# or makes the Debian package and checks it with lintian (`package`), builds
+# the fuzz targets with libFuzzer and runs each for a while (`fuzz`), or
 # lays out every C++ file as .clang-format says (`format`).
 # Installs only what is missing; uses sudo when not run as root; never asks.
 set -euo pipefail
@@ -35,6 +36,15 @@ build_packages=(
 # xdotool) for the test of the keys after the menu bar.
 test_packages=(qt6-base-private-dev jackd2 fluidsynth pulseaudio pulseaudio-utils dbus-daemon dpkg-dev file clang-format-14
   xvfb openbox xdotool)
+# A private PipeWire (its daemon and session manager; pw-cli and pw-metadata
+# come with pipewire-bin) beside the private PulseAudio, for the tests and
+# benchmarks that hear the synthesizer through either. Its pulse service is
+# run from the tests' own configuration, not from the pipewire-pulse
+# package, which would make PipeWire the desktop's sound server at the next
+# login in place of a PulseAudio the user chose.
+test_packages+=(pipewire pipewire-bin wireplumber)
+# What building the fuzz targets with libFuzzer needs (the fuzz command).
+fuzz_packages=(clang)
 # What making and checking the package needs.
 package_packages=(dpkg-dev file lintian)
 
@@ -103,12 +113,18 @@ case "${1:-run}" in
     lintian --fail-on error build-package/tonvera_*.deb
     echo "Made $(ls build-package/tonvera_*.deb); install it with: sudo apt install ./$(ls build-package/tonvera_*.deb)"
     ;;
+  fuzz)
+    install_missing "${build_packages[@]}" "${fuzz_packages[@]}"
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTONVERA_FUZZ=ON -DTONVERA_TESTS=OFF -DTONVERA_BENCH=OFF >/dev/null
+    cmake --build build-fuzz -j "$jobs" --target fuzz_midi_input fuzz_note_grouper fuzz_soundfont
+    bash bench/fuzz/fuzz.sh build-fuzz "${2:-300}"
+    ;;
   format)
     install_missing clang-format-14
     bash tools/check-format.sh --fix
     ;;
   *)
-    echo "usage: tools/dev.sh [run|test|build|package|format]" >&2
+    echo "usage: tools/dev.sh [run|test|build|package|fuzz [SECONDS]|format]" >&2
     exit 2
     ;;
 esac

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>der Soundserver hat den Stream angenommen, ihn aber innerhalb von %1 mit keiner Ausgabe verbunden</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Der eingebaute Synthesizer konnte keine Audioausgabe öffnen: Der Soundserver hat seinen Stream angenommen, ihn aber mit keiner Ausgabe verbunden. Versucht:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Der Soundserver (PipeWire) hat den Stream angenommen, ihn aber mit keiner Ausgabe verbunden: Läuft sein Sitzungsmanager (WirePlumber)? Starten Sie ihn (zum Beispiel mit „systemctl --user start wireplumber“) und starten Sie danach den Soundserver neu, falls er noch immer nichts spielt.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -54,6 +69,17 @@
     <message>
         <source>All Modes</source>
         <translation>Alle Modi</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Abfragen: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Antworten: %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +163,136 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>Dur mit großer Septime</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>Moll mit kleiner Septime</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>Dominantseptakkord mit Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>Dur mit Sexte</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>Moll mit Sexte</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>Dominantnonakkord</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>Moll mit None</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>vermindert</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>übermäßig</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>Dur mit großer Septime und None</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>Dominantseptakkord mit verminderter Quinte</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>Dominantseptakkord mit übermäßiger Quinte</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>Dominantseptakkord mit übermäßiger None</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>Dominantseptakkord mit kleiner None</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>Undezimakkord</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>Tredezimakkord</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Jede Taste jedes Fensters steht in der Handbuchseite: man tonvera
+Das Benutzerhandbuch öffnet sich in Tonvera mit F1 (Hilfe &gt; Benutzerhandbuch) und ist die Datei
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Gehörbildung für Musiker: Noten, Intervalle, Akkorde, Tonleitern und Harmonie.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Den eingebauten Synthesizer mit dieser SoundFont spielen (wie TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Mehr dazu mit &apos;%3 --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: unerwartetes Argument &apos;%2&apos;
+Mehr dazu mit &apos;%3 --help&apos;.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera braucht eine grafische Arbeitsumgebung: Es konnte keine Anzeige geöffnet werden (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Starten Sie es in einer Desktop-Sitzung oder setzen Sie DISPLAY oder WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1032,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>der JACK-Server hat einen neuen Client abgelehnt</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>der JACK-Server hat einen MIDI-Ausgang abgelehnt</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>der JACK-Server hat unseren Client nicht gestartet</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK hat unseren Anschluss nicht damit verbunden</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -928,12 +1103,44 @@
         <translation>Ungültige MIDI-Nachricht (Status %1, Daten %2, %3): Ein Status muss zwischen 128 und 255 liegen, Daten zwischen 0 und 127. Es wurde nichts gesendet.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Vorgang:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Sie müssen zuerst das MIDI-Gerät öffnen</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>Der MIDI-Ausgang „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>Der MIDI-Ausgang konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>Der MIDI-Ausgang „%1“ konnte nicht geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>Der MIDI-Ausgang konnte nicht geschlossen werden.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Eine Note konnte nicht an den MIDI-Ausgang „%1“ gesendet werden.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Eine Note konnte nicht an den MIDI-Ausgang gesendet werden.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Eine auf der MIDI-Tastatur gespielte Note konnte nicht an den MIDI-Ausgang „%1“ weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Eine auf der MIDI-Tastatur gespielte Note konnte nicht an den MIDI-Ausgang weitergegeben werden.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>Der MIDI-Ausgang ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1283,21 @@
     <message>
         <source>B</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>der Soundserver hat einen neuen Stream angenommen, ihn aber mit keiner Ausgabe verbunden (läuft sein Sitzungsmanager, WirePlumber?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>der Soundserver hat innerhalb von %1 keinen neuen Stream angenommen</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (über seinen PulseAudio-Dienst)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1566,21 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>&amp;Verwechslungen: eine Zeile je gefragtem Eintrag, eine Spalte je gegebener Antwort</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Gezählt für diese Übung seit dem Start von Tonvera oder seit dem letzten Zurücksetzen. Der Wechsel zu einer anderen Übung und zurück behält diese Zahlen; nur der Punktestand im Rahmen „Test“ beginnt neu.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Der eingebaute Synthesizer hat %1 erhalten, was keine MIDI-Nachricht ist (ihr erstes Byte muss 0x80 oder größer sein).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Der eingebaute Synthesizer hat mehr MIDI-Nachrichten auf einmal erhalten, als er annehmen kann; einige wurden verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMidiService</name>
@@ -1378,9 +1615,83 @@
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Eingebauter Synthesizer: keine brauchbare SoundFont gefunden</translation>
     </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n verspätete Note</numerusform>
+            <numerusform>%n verspätete Noten</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
         <translation>Keine Echtzeitpriorität für die Audioausgabe: Sie spielt mit einem größeren Puffer (%1 Frames), den ein ausgelasteter Desktop ohne sie braucht</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>Der MIDI-Anschluss %1 ist nicht mehr da; vielleicht wurde er ausgesteckt oder sein Programm beendet. Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>Der MIDI-Anschluss %1 ist nicht mehr da: %2. Starten Sie den JACK-Server neu und öffnen Sie dann die Optionen, um das Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>Der MIDI-Anschluss %1 konnte nicht geöffnet werden: ALSA antwortet nicht, weil es auf den Soundserver (PulseAudio oder PipeWire) wartet, der nicht antwortet. Starten Sie den Soundserver neu oder öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>Der MIDI-Anschluss %1 konnte nicht geöffnet werden (%2). Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>es läuft kein JACK-Server mehr</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>Der MIDI-Anschluss %1 konnte nicht geöffnet werden (%2). Prüfen Sie den JACK-Server und öffnen Sie dann die Optionen, um das Gerät erneut zu wählen.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>Das Senden an den MIDI-Anschluss %1 ist fehlgeschlagen: Der JACK-Server hat die letzten %2 Nachrichten nicht angenommen und scheint zu hängen. Prüfen Sie, ob der JACK-Server läuft (starten Sie ihn nötigenfalls neu), und öffnen Sie dann die Optionen, um das Gerät erneut zu wählen.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>der JACK-Server wurde beendet</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Eine MIDI-Nachricht, die mit %1 beginnt, ist keine Kurznachricht (sie braucht ein Statusbyte von 0x80 bis 0xFF und keines für systemexklusive Daten). An %2 wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>Das Senden an den MIDI-Anschluss %1 ist fehlgeschlagen (%2). Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Kein Fehler.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>In der Liste gibt es keinen MIDI-Anschluss mit dieser Nummer. Öffnen Sie die Optionen, um ein Gerät aus einer neuen Liste zu wählen.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>Der MIDI-Anschluss ist nicht geöffnet. Öffnen Sie die Optionen und wählen Sie das Gerät erneut.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>Der gewählte MIDI-Anschluss ist nicht mehr da; vielleicht wurde er ausgesteckt oder sein Programm beendet. Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>Ein MIDI-Anschluss konnte nicht geöffnet oder beschrieben werden. Öffnen Sie die Optionen, um ein anderes Gerät zu wählen.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Unbekannter Fehler am MIDI-Anschluss %1.</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1703,10 @@
     <message>
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Das Benutzerhandbuch konnte nicht gelesen werden: %1 (%2). Es wird mit Tonvera installiert, aus doc/guide.md seiner Quellen.</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1730,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Benutzerhandbuch&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Ein C-Dur-Arpeggio auf einem Notensystem, jede Note über der Taste, die sie spielt, auf einer Klaviatur</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1807,26 @@
     <message>
         <source>N° of notes</source>
         <translation>Anzahl Noten</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Alle Noten</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Keine Noten</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 Oktave</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Alle Oktaven</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Keine Oktaven</translation>
     </message>
 </context>
 <context>

@@ -10,5 +10,12 @@
             <numerusform>%n underruns</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n late note</numerusform>
+            <numerusform>%n late notes</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>el servidor de sonido aceptó el flujo pero no lo conectó a ninguna salida en %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>El sintetizador integrado no pudo abrir ninguna salida de audio: el servidor de sonido aceptó su flujo pero no lo conectó a ninguna salida. Se probó:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>El servidor de sonido (PipeWire) aceptó el flujo pero no lo conectó a ninguna salida: ¿está en marcha su gestor de sesión (WirePlumber)? Inícielo (por ejemplo con «systemctl --user start wireplumber») y después reinicie el servidor de sonido si sigue sin sonar nada.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -54,6 +69,17 @@
     <message>
         <source>All Modes</source>
         <translation>Todos los modos</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Preguntar: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Responder: %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +163,136 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>mayor</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>séptima de dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>séptima mayor</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>menor séptima</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>cuarta suspendida</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>séptima de dominante, cuarta suspendida</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sexta mayor</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>menor sexta</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>novena de dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>menor novena</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>disminuido</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>aumentado</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>novena mayor</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>séptima de dominante, quinta disminuida</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>séptima de dominante, quinta aumentada</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>séptima de dominante, novena aumentada</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>séptima de dominante, novena menor</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>oncena</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>trecena</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Cada tecla de cada ventana figura en la página de manual: man tonvera
+La guía del usuario se abre en Tonvera con F1 (Ayuda &gt; Guía del usuario) y es el archivo
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Entrenamiento auditivo para músicos: notas, intervalos, acordes, escalas y armonía.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Tocar el sintetizador integrado con esta SoundFont (como TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Prueba &apos;%3 --help&apos; para más información.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: argumento inesperado &apos;%2&apos;
+Prueba &apos;%3 --help&apos; para más información.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera necesita un escritorio gráfico: no se ha podido abrir ninguna pantalla (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Inícialo en una sesión de escritorio, o define DISPLAY o WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1032,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>el servidor JACK ha rechazado un cliente nuevo</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>el servidor JACK ha rechazado un puerto de salida MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>el servidor JACK no ha iniciado nuestro cliente</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK no le ha conectado nuestro puerto</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -928,12 +1103,44 @@
         <translation>Mensaje MIDI no válido (estado %1, datos %2, %3): el estado debe estar entre 128 y 255 y los datos entre 0 y 127. No se ha enviado nada.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Operación:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Primero debes abrir el dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>No se pudo abrir la salida MIDI «%1».</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>No se pudo abrir la salida MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>No se pudo cerrar la salida MIDI «%1».</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>No se pudo cerrar la salida MIDI.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>No se pudo enviar una nota a la salida MIDI «%1».</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>No se pudo enviar una nota a la salida MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>No se pudo pasar a la salida MIDI «%1» una nota tocada en el teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>No se pudo pasar a la salida MIDI una nota tocada en el teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>La salida MIDI ha fallado.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1283,21 @@
     <message>
         <source>B</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>el servidor de sonido aceptó un flujo nuevo pero no lo conectó a ninguna salida (¿está en marcha su gestor de sesión, WirePlumber?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>el servidor de sonido no aceptó un flujo nuevo en %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (a través de su servicio PulseAudio)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1566,21 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusiones: una fila por elemento preguntado, una columna por elemento respondido</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Contado para este ejercicio desde que se inició Tonvera o desde su último reinicio. Pasar a otro ejercicio y volver conserva estas cuentas; solo la puntuación del marco Prueba empieza de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>El sintetizador integrado ha recibido %1, que no es un mensaje MIDI (su primer byte debe ser 0x80 o más).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>El sintetizador integrado ha recibido más mensajes MIDI a la vez de los que puede tomar; algunos se han descartado.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMidiService</name>
@@ -1378,9 +1615,83 @@
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizador integrado: no se ha encontrado ninguna SoundFont utilizable</translation>
     </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n nota con retraso</numerusform>
+            <numerusform>%n notas con retraso</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
         <translation>Sin prioridad de tiempo real para la salida de audio: suena con un búfer mayor (%1 tramas), que un escritorio ocupado necesita sin ella</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>El puerto MIDI %1 ya no está; puede que se haya desconectado o que su programa se haya cerrado. Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>El puerto MIDI %1 ya no está: %2. Vuelve a iniciar el servidor JACK y luego abre Opciones para elegir el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>No se ha podido abrir el puerto MIDI %1: ALSA no responde, porque espera al servidor de sonido (PulseAudio o PipeWire), que no responde. Reinicia el servidor de sonido o abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>No se ha podido abrir el puerto MIDI %1 (%2). Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>ya no hay ningún servidor JACK en marcha</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>No se ha podido abrir el puerto MIDI %1 (%2). Comprueba el servidor JACK y luego abre Opciones para volver a elegir el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>Ha fallado el envío al puerto MIDI %1: el servidor JACK no ha tomado los últimos %2 mensajes, así que parece bloqueado. Comprueba que el servidor JACK esté en marcha (reinícialo si hace falta) y luego abre Opciones para volver a elegir el dispositivo.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>el servidor JACK se ha detenido</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Un mensaje MIDI que empieza por %1 no es un mensaje corto (necesita un byte de estado de 0x80 a 0xFF, y no uno de sistema exclusivo). No se ha enviado nada a %2.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>Ha fallado el envío al puerto MIDI %1 (%2). Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Sin errores.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>No hay ningún puerto MIDI con este número en la lista. Abre Opciones para elegir un dispositivo de una lista actualizada.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>El puerto MIDI no está abierto. Abre Opciones y vuelve a elegir el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>El puerto MIDI elegido ya no está; puede que se haya desconectado o que su programa se haya cerrado. Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>No se ha podido abrir o escribir en un puerto MIDI. Abre Opciones para elegir otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Error desconocido del puerto MIDI %1.</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1703,10 @@
     <message>
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>No se ha podido leer la guía del usuario: %1 (%2). Se instala con Tonvera, a partir del archivo doc/guide.md de sus fuentes.</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1730,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guía del usuario&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Un arpegio de do mayor en un pentagrama, cada nota sobre la tecla que la suena, en una franja de teclado</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1807,26 @@
     <message>
         <source>N° of notes</source>
         <translation>N.º de notas</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Todas las notas</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Ninguna nota</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 octava</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Todas las octavas</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Ninguna octava</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>le serveur de son a accepté le flux mais ne l’a relié à aucune sortie en %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Le synthétiseur intégré n’a pu ouvrir aucune sortie audio : le serveur de son a accepté son flux mais ne l’a relié à aucune sortie. Essayé :</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Le serveur de son (PipeWire) a accepté le flux mais ne l’a relié à aucune sortie : son gestionnaire de session (WirePlumber) est-il lancé ? Lancez-le (par exemple avec « systemctl --user start wireplumber »), puis redémarrez le serveur de son s’il ne joue toujours rien.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -54,6 +69,17 @@
     <message>
         <source>All Modes</source>
         <translation>Tous les modes</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Demander : %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Répondre : %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +163,136 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>majeur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>septième de dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>septième majeure</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>mineur septième</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>quarte suspendue</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>septième de dominante, quarte suspendue</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sixte majeure</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>mineur sixte</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>neuvième de dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>mineur neuvième</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminué</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>augmenté</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>neuvième majeure</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>septième de dominante, quinte diminuée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>septième de dominante, quinte augmentée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>septième de dominante, neuvième augmentée</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>septième de dominante, neuvième mineure</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>onzième</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>treizième</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Toutes les touches de chaque fenêtre sont dans la page de manuel : man tonvera
+Le guide de l&apos;utilisateur s&apos;ouvre dans Tonvera par F1 (Aide &gt; Guide de l&apos;utilisateur) ; c&apos;est le fichier
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Formation de l&apos;oreille pour musiciens : notes, intervalles, accords, gammes et harmonie.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Jouer le synthétiseur intégré avec cette SoundFont (comme TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1 : %2
+Essayez « %3 --help » pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1 : argument inattendu « %2 »
+Essayez « %3 --help » pour en savoir plus.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera a besoin d&apos;un bureau graphique : aucun affichage n&apos;a pu être ouvert (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Lancez-le dans une session de bureau, ou définissez DISPLAY ou WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1032,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>le serveur JACK a refusé un nouveau client</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>le serveur JACK a refusé un port de sortie MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>le serveur JACK n&apos;a pas démarré notre client</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK n&apos;y a pas connecté notre port</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -928,12 +1103,44 @@
         <translation>Message MIDI non valide (statut %1, données %2, %3) : un statut doit être compris entre 128 et 255 et les données entre 0 et 127. Rien n&apos;a été envoyé.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Opération :</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Vous devez d&apos;abord ouvrir le périphérique MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>La sortie MIDI « %1 » n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>La sortie MIDI n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>La sortie MIDI « %1 » n&apos;a pas pu être fermée.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>La sortie MIDI n&apos;a pas pu être fermée.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Une note n&apos;a pas pu être envoyée à la sortie MIDI « %1 ».</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Une note n&apos;a pas pu être envoyée à la sortie MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Une note jouée sur le clavier MIDI n&apos;a pas pu être transmise à la sortie MIDI « %1 ».</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Une note jouée sur le clavier MIDI n&apos;a pas pu être transmise à la sortie MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>La sortie MIDI a échoué.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1283,21 @@
     <message>
         <source>B</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>le serveur de son a accepté un nouveau flux mais ne l’a relié à aucune sortie (son gestionnaire de session, WirePlumber, est-il lancé ?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>le serveur de son n’a pas accepté de nouveau flux en %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (par son service PulseAudio)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1566,21 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusions : une ligne par élément demandé, une colonne par élément répondu</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Compté pour cet exercice depuis le démarrage de Tonvera ou depuis sa dernière remise à zéro. Passer à un autre exercice puis revenir garde ces comptes ; seul le score du cadre Test repart de zéro.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Le synthétiseur intégré a reçu %1, qui n&apos;est pas un message MIDI (son premier octet doit valoir 0x80 ou plus).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Le synthétiseur intégré a reçu plus de messages MIDI à la fois qu&apos;il ne peut en prendre ; certains ont été abandonnés.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMidiService</name>
@@ -1378,9 +1615,83 @@
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Synthétiseur intégré : aucune SoundFont utilisable trouvée</translation>
     </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n note en retard</numerusform>
+            <numerusform>%n notes en retard</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
         <translation>Pas de priorité temps réel pour la sortie audio : elle joue avec un tampon plus grand (%1 trames), dont un bureau chargé a besoin sans elle</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>Le port MIDI %1 n&apos;est plus là ; il a peut-être été débranché ou son programme fermé. Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>Le port MIDI %1 n&apos;est plus là : %2. Redémarrez le serveur JACK, puis ouvrez les Options pour choisir le périphérique.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>Le port MIDI %1 n&apos;a pas pu être ouvert : ALSA ne répond pas, car il attend le serveur de son (PulseAudio ou PipeWire), qui ne répond pas. Redémarrez le serveur de son, ou ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>Le port MIDI %1 n&apos;a pas pu être ouvert (%2). Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>aucun serveur JACK ne tourne plus</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>Le port MIDI %1 n&apos;a pas pu être ouvert (%2). Vérifiez le serveur JACK, puis ouvrez les Options pour choisir à nouveau le périphérique.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>L&apos;envoi au port MIDI %1 a échoué : le serveur JACK n&apos;a pas pris les %2 derniers messages, il semble bloqué. Vérifiez que le serveur JACK tourne (redémarrez-le si besoin), puis ouvrez les Options pour choisir à nouveau le périphérique.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>le serveur JACK s&apos;est arrêté</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Un message MIDI commençant par %1 n&apos;est pas un message court (il lui faut un octet de statut de 0x80 à 0xFF, et pas un octet de système exclusif). Rien n&apos;a été envoyé à %2.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>L&apos;envoi au port MIDI %1 a échoué (%2). Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Aucune erreur.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>Il n&apos;y a pas de port MIDI portant ce numéro dans la liste. Ouvrez les Options pour choisir un périphérique dans une liste à jour.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>Le port MIDI n&apos;est pas ouvert. Ouvrez les Options et choisissez à nouveau le périphérique.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>Le port MIDI choisi n&apos;est plus là ; il a peut-être été débranché ou son programme fermé. Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>Un port MIDI n&apos;a pas pu être ouvert ou écrit. Ouvrez les Options pour choisir un autre périphérique.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Erreur de port MIDI inconnue %1.</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1703,10 @@
     <message>
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Le guide de l&apos;utilisateur n&apos;a pas pu être lu : %1 (%2). Il est installé avec Tonvera, à partir du fichier doc/guide.md de ses sources.</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1730,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guide de l&apos;utilisateur&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Un arpège de do majeur sur une portée, chaque note au-dessus de la touche qui la joue, sur une bande de clavier</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1807,26 @@
     <message>
         <source>N° of notes</source>
         <translation>Nombre de notes</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Toutes les notes</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Aucune note</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 octave</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Toutes les octaves</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Aucune octave</translation>
     </message>
 </context>
 <context>

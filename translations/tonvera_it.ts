@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>il server audio ha accettato il flusso ma non l’ha collegato a nessuna uscita entro %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>Il sintetizzatore integrato non ha potuto aprire un’uscita audio: il server audio ha accettato il suo flusso ma non l’ha collegato a nessuna uscita. Tentativi:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>Il server audio (PipeWire) ha accettato il flusso ma non l’ha collegato a nessuna uscita: il suo gestore di sessione (WirePlumber) è in esecuzione? Avvialo (per esempio con «systemctl --user start wireplumber»), poi riavvia il server audio se ancora non suona nulla.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -54,6 +69,17 @@
     <message>
         <source>All Modes</source>
         <translation>Tutti i modi</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Chiedere: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Rispondere: %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +163,136 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>maggiore</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>minore</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>settima di dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>settima maggiore</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>minore settima</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>quarta sospesa</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>settima di dominante, quarta sospesa</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sesta maggiore</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>minore sesta</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>nona di dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>minore nona</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminuito</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>eccedente</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>nona maggiore</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>settima di dominante, quinta diminuita</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>settima di dominante, quinta eccedente</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>settima di dominante, nona eccedente</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>settima di dominante, nona minore</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>undicesima</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>tredicesima</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Ogni tasto di ogni finestra è nella pagina di manuale: man tonvera
+La guida utente si apre in Tonvera con F1 (Aiuto &gt; Guida utente) ed è il file
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Educazione dell&apos;orecchio per musicisti: note, intervalli, accordi, scale e armonia.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Suona il sintetizzatore integrato con questa SoundFont (come TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Prova &apos;%3 --help&apos; per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: argomento inatteso &apos;%2&apos;
+Prova &apos;%3 --help&apos; per maggiori informazioni.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>Tonvera ha bisogno di un desktop grafico: non è stato possibile aprire alcun display (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Avvialo in una sessione desktop, o imposta DISPLAY o WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1032,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>il server JACK ha rifiutato un nuovo client</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>il server JACK ha rifiutato una porta di uscita MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>il server JACK non ha avviato il nostro client</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>JACK non vi ha collegato la nostra porta</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -928,12 +1103,44 @@
         <translation>Messaggio MIDI non valido (stato %1, dati %2, %3): lo stato deve essere tra 128 e 255 e i dati tra 0 e 127. Non è stato inviato nulla.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Operazione:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Prima devi aprire il dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>Non è stato possibile aprire l&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>Non è stato possibile aprire l&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>Non è stato possibile chiudere l&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>Non è stato possibile chiudere l&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Non è stato possibile inviare una nota all&apos;uscita MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Non è stato possibile inviare una nota all&apos;uscita MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Non è stato possibile inoltrare all&apos;uscita MIDI &quot;%1&quot; una nota suonata sulla tastiera MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Non è stato possibile inoltrare all&apos;uscita MIDI una nota suonata sulla tastiera MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>L&apos;uscita MIDI non ha funzionato.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1283,21 @@
     <message>
         <source>B</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>il server audio ha accettato un nuovo flusso ma non l’ha collegato a nessuna uscita (il suo gestore di sessione, WirePlumber, è in esecuzione?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>il server audio non ha accettato un nuovo flusso entro %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (tramite il suo servizio PulseAudio)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1566,21 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusioni: una riga per voce chiesta, una colonna per voce risposta</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Contato per questo esercizio dall&apos;avvio di Tonvera o dall&apos;ultimo azzeramento. Passare a un altro esercizio e tornare conserva questi conteggi; solo il punteggio del riquadro Test riparte da zero.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>Il sintetizzatore integrato ha ricevuto %1, che non è un messaggio MIDI (il suo primo byte deve essere 0x80 o più).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>Il sintetizzatore integrato ha ricevuto più messaggi MIDI insieme di quanti ne possa prendere; alcuni sono stati scartati.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMidiService</name>
@@ -1378,9 +1615,83 @@
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizzatore integrato: nessuna SoundFont utilizzabile trovata</translation>
     </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n nota in ritardo</numerusform>
+            <numerusform>%n note in ritardo</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
         <translation>Nessuna priorità in tempo reale per l’uscita audio: suona con un buffer più grande (%1 frame), che senza di essa serve a un desktop carico</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>La porta MIDI %1 non c&apos;è più; forse è stata scollegata o il suo programma è stato chiuso. Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>La porta MIDI %1 non c&apos;è più: %2. Riavvia il server JACK, poi apri le Opzioni per scegliere il dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>Non è stato possibile aprire la porta MIDI %1: ALSA non risponde, perché attende il server audio (PulseAudio o PipeWire), che non risponde. Riavvia il server audio, o apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>Non è stato possibile aprire la porta MIDI %1 (%2). Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>nessun server JACK è più in esecuzione</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>Non è stato possibile aprire la porta MIDI %1 (%2). Controlla il server JACK, poi apri le Opzioni per scegliere di nuovo il dispositivo.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>L&apos;invio alla porta MIDI %1 non è riuscito: il server JACK non ha preso gli ultimi %2 messaggi, quindi sembra bloccato. Controlla che il server JACK sia in esecuzione (riavvialo se serve), poi apri le Opzioni per scegliere di nuovo il dispositivo.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>il server JACK si è fermato</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Un messaggio MIDI che inizia con %1 non è un messaggio breve (serve un byte di stato da 0x80 a 0xFF, e non di sistema esclusivo). Non è stato inviato nulla a %2.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>L&apos;invio alla porta MIDI %1 non è riuscito (%2). Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Nessun errore.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>Nell&apos;elenco non c&apos;è alcuna porta MIDI con questo numero. Apri le Opzioni per scegliere un dispositivo da un elenco aggiornato.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>La porta MIDI non è aperta. Apri le Opzioni e scegli di nuovo il dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>La porta MIDI scelta non c&apos;è più; forse è stata scollegata o il suo programma è stato chiuso. Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>Non è stato possibile aprire o scrivere una porta MIDI. Apri le Opzioni per scegliere un altro dispositivo.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Errore sconosciuto della porta MIDI %1.</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1703,10 @@
     <message>
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Non è stato possibile leggere la guida utente: %1 (%2). Viene installata con Tonvera, dal file doc/guide.md dei suoi sorgenti.</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guida utente</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1730,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guida utente&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Un arpeggio di do maggiore su un pentagramma, ogni nota sopra il tasto che la suona, su una striscia di tastiera</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1807,26 @@
     <message>
         <source>N° of notes</source>
         <translation>N° di note</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Tutte le note</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Nessuna nota</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 ottava</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Tutte le ottave</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Nessuna ottava</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AudioConnection</name>
+    <message>
+        <source>the sound server took the stream but connected it to no output within %1</source>
+        <translation>o servidor de som aceitou o fluxo, mas não o conectou a nenhuma saída em %1</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server took its stream but connected it to no output. Tried:</source>
+        <translation>O sintetizador embutido não conseguiu abrir uma saída de áudio: o servidor de som aceitou seu fluxo, mas não o conectou a nenhuma saída. Tentativas:</translation>
+    </message>
+    <message>
+        <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
+        <translation>O servidor de som (PipeWire) aceitou o fluxo, mas não o conectou a nenhuma saída: o gerenciador de sessão dele (WirePlumber) está rodando? Inicie-o (por exemplo com &quot;systemctl --user start wireplumber&quot;) e depois reinicie o servidor de som se ele ainda não tocar nada.</translation>
+    </message>
+</context>
+<context>
     <name>BoxPreset</name>
     <message>
         <source>All</source>
@@ -54,6 +69,17 @@
     <message>
         <source>All Modes</source>
         <translation>Todos os modos</translation>
+    </message>
+</context>
+<context>
+    <name>CatalogueFrame</name>
+    <message>
+        <source>Ask %1</source>
+        <translation>Perguntar: %1</translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation>Responder: %1</translation>
     </message>
 </context>
 <context>
@@ -137,6 +163,136 @@
     <message>
         <source>13</source>
         <translation>13</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>maior</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>menor</translation>
+    </message>
+    <message>
+        <source>dominant seventh</source>
+        <translation>sétima da dominante</translation>
+    </message>
+    <message>
+        <source>major seventh</source>
+        <translation>sétima maior</translation>
+    </message>
+    <message>
+        <source>minor seventh</source>
+        <translation>menor com sétima</translation>
+    </message>
+    <message>
+        <source>suspended fourth</source>
+        <translation>quarta suspensa</translation>
+    </message>
+    <message>
+        <source>dominant seventh, suspended fourth</source>
+        <translation>sétima da dominante, quarta suspensa</translation>
+    </message>
+    <message>
+        <source>major sixth</source>
+        <translation>sexta maior</translation>
+    </message>
+    <message>
+        <source>minor sixth</source>
+        <translation>menor com sexta</translation>
+    </message>
+    <message>
+        <source>dominant ninth</source>
+        <translation>nona da dominante</translation>
+    </message>
+    <message>
+        <source>minor ninth</source>
+        <translation>menor com nona</translation>
+    </message>
+    <message>
+        <source>diminished</source>
+        <translation>diminuto</translation>
+    </message>
+    <message>
+        <source>augmented</source>
+        <translation>aumentado</translation>
+    </message>
+    <message>
+        <source>major ninth</source>
+        <translation>nona maior</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat fifth</source>
+        <translation>sétima da dominante, quinta diminuta</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp fifth</source>
+        <translation>sétima da dominante, quinta aumentada</translation>
+    </message>
+    <message>
+        <source>dominant seventh, sharp ninth</source>
+        <translation>sétima da dominante, nona aumentada</translation>
+    </message>
+    <message>
+        <source>dominant seventh, flat ninth</source>
+        <translation>sétima da dominante, nona menor</translation>
+    </message>
+    <message>
+        <source>eleventh</source>
+        <translation>décima primeira</translation>
+    </message>
+    <message>
+        <source>thirteenth</source>
+        <translation>décima terceira</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>
+Every key of every window is listed in the manual page: man tonvera
+The user guide opens in Tonvera with F1 (Help &gt; User guide), and is the file
+  %1
+</source>
+        <translation>
+Cada tecla de cada janela está na página de manual: man tonvera
+O guia do usuário abre no Tonvera com F1 (Ajuda &gt; Guia do usuário) e é o arquivo
+  %1
+</translation>
+    </message>
+    <message>
+        <source>Ear training for musicians: notes, intervals, chords, scales and harmony.</source>
+        <translation>Percepção musical para músicos: notas, intervalos, acordes, escalas e harmonia.</translation>
+    </message>
+    <message>
+        <source>Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does).</source>
+        <translation>Tocar o sintetizador embutido com esta SoundFont (como TONVERA_SOUNDFONT).</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: %2
+Tente &apos;%3 --help&apos; para mais informações.
+</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;
+Try &apos;%3 --help&apos; for more information.
+</source>
+        <translation>%1: argumento inesperado &apos;%2&apos;
+Tente &apos;%3 --help&apos; para mais informações.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>Tonvera needs a graphical desktop: no display could be opened (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Start it in a desktop session, or set DISPLAY or WAYLAND_DISPLAY.</source>
+        <translation>O Tonvera precisa de uma área de trabalho gráfica: nenhuma tela pôde ser aberta (DISPLAY=&quot;%1&quot;, WAYLAND_DISPLAY=&quot;%2&quot;). Inicie-o em uma sessão de desktop, ou defina DISPLAY ou WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -876,6 +1032,25 @@
     </message>
 </context>
 <context>
+    <name>JackMidiOut</name>
+    <message>
+        <source>the JACK server refused a new client</source>
+        <translation>o servidor JACK recusou um novo cliente</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a MIDI output port</source>
+        <translation>o servidor JACK recusou uma porta de saída MIDI</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>o servidor JACK não iniciou nosso cliente</translation>
+    </message>
+    <message>
+        <source>JACK did not connect our port to it</source>
+        <translation>o JACK não conectou nossa porta a ela</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -928,12 +1103,44 @@
         <translation>Mensagem MIDI inválida (status %1, dados %2, %3): o status deve estar entre 128 e 255 e os dados entre 0 e 127. Nada foi enviado.</translation>
     </message>
     <message>
-        <source>Operation:</source>
-        <translation>Operação:</translation>
-    </message>
-    <message>
         <source>You must open the MIDI device first</source>
         <translation>Primeiro você precisa abrir o dispositivo MIDI</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be opened.</source>
+        <translation>Não foi possível abrir a saída MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be opened.</source>
+        <translation>Não foi possível abrir a saída MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output &quot;%1&quot; could not be closed.</source>
+        <translation>Não foi possível fechar a saída MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The MIDI output could not be closed.</source>
+        <translation>Não foi possível fechar a saída MIDI.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output &quot;%1&quot;.</source>
+        <translation>Não foi possível enviar uma nota para a saída MIDI &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A note could not be sent to the MIDI output.</source>
+        <translation>Não foi possível enviar uma nota para a saída MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output &quot;%1&quot;.</source>
+        <translation>Não foi possível repassar para a saída MIDI &quot;%1&quot; uma nota tocada no teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>A note played on the MIDI keyboard could not be passed on to the MIDI output.</source>
+        <translation>Não foi possível repassar para a saída MIDI uma nota tocada no teclado MIDI.</translation>
+    </message>
+    <message>
+        <source>The MIDI output failed.</source>
+        <translation>A saída MIDI falhou.</translation>
     </message>
 </context>
 <context>
@@ -1076,6 +1283,21 @@
     <message>
         <source>B</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>PulseOutput</name>
+    <message>
+        <source>the sound server took a new stream but connected it to no output (is its session manager, WirePlumber, running?)</source>
+        <translation>o servidor de som aceitou um novo fluxo, mas não o conectou a nenhuma saída (o gerenciador de sessão dele, WirePlumber, está rodando?)</translation>
+    </message>
+    <message>
+        <source>the sound server did not take a new stream within %1</source>
+        <translation>o servidor de som não aceitou um novo fluxo em %1</translation>
+    </message>
+    <message>
+        <source>PipeWire (through its PulseAudio service)</source>
+        <translation>PipeWire (pelo serviço PulseAudio dele)</translation>
     </message>
 </context>
 <context>
@@ -1344,6 +1566,21 @@
         <source>C&amp;onfusions: a row per entry asked, a column per entry answered</source>
         <translation>C&amp;onfusões: uma linha por item perguntado, uma coluna por item respondido</translation>
     </message>
+    <message>
+        <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
+        <translation>Contado para este exercício desde que o Tonvera começou ou desde o último zeramento. Mudar para outro exercício e voltar mantém estas contagens; só a pontuação do quadro Teste recomeça.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthSender</name>
+    <message>
+        <source>The built-in synthesizer was sent %1, which is not a MIDI message (its first byte must be 0x80 or more).</source>
+        <translation>O sintetizador embutido recebeu %1, que não é uma mensagem MIDI (seu primeiro byte deve ser 0x80 ou mais).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.</source>
+        <translation>O sintetizador embutido recebeu mais mensagens MIDI de uma vez do que consegue receber; algumas foram descartadas.</translation>
+    </message>
 </context>
 <context>
     <name>SystemMidiService</name>
@@ -1378,9 +1615,83 @@
         <source>Built-in synthesizer: no usable SoundFont found</source>
         <translation>Sintetizador embutido: nenhuma SoundFont utilizável encontrada</translation>
     </message>
+    <message numerus="yes">
+        <source>%n late note(s)</source>
+        <translation>
+            <numerusform>%n nota atrasada</numerusform>
+            <numerusform>%n notas atrasadas</numerusform>
+        </translation>
+    </message>
     <message>
         <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
         <translation>Sem prioridade de tempo real para a saída de áudio: ela toca com um buffer maior (%1 quadros), de que um desktop ocupado precisa sem ela</translation>
+    </message>
+</context>
+<context>
+    <name>SystemPorts</name>
+    <message>
+        <source>The MIDI port %1 is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>A porta MIDI %1 não está mais lá; talvez tenha sido desconectada ou seu programa fechado. Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 is no longer there: %2. Start the JACK server again, then open Options to choose the device.</source>
+        <translation>A porta MIDI %1 não está mais lá: %2. Inicie o servidor JACK de novo e depois abra as Opções para escolher o dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened: ALSA does not answer, because it is waiting for the sound server (PulseAudio or PipeWire), which does not answer. Restart the sound server, or open Options to choose another device.</source>
+        <translation>Não foi possível abrir a porta MIDI %1: o ALSA não responde, porque espera o servidor de som (PulseAudio ou PipeWire), que não responde. Reinicie o servidor de som ou abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Open Options to choose another device.</source>
+        <translation>Não foi possível abrir a porta MIDI %1 (%2). Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>no JACK server is running now</source>
+        <translation>nenhum servidor JACK está mais rodando</translation>
+    </message>
+    <message>
+        <source>The MIDI port %1 could not be opened (%2). Check the JACK server, then open Options to choose the device again.</source>
+        <translation>Não foi possível abrir a porta MIDI %1 (%2). Verifique o servidor JACK e depois abra as Opções para escolher o dispositivo de novo.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed: the JACK server has not taken the last %2 messages, so it seems to be stalled. Check that the JACK server runs (restart it if need be), then open Options to choose the device again.</source>
+        <translation>O envio para a porta MIDI %1 falhou: o servidor JACK não recebeu as últimas %2 mensagens, então parece travado. Verifique se o servidor JACK está rodando (reinicie-o se preciso) e depois abra as Opções para escolher o dispositivo de novo.</translation>
+    </message>
+    <message>
+        <source>the JACK server has stopped</source>
+        <translation>o servidor JACK parou</translation>
+    </message>
+    <message>
+        <source>A MIDI message starting with %1 is not a short message (it needs a status byte from 0x80 to 0xFF, and no system exclusive one). Nothing was sent to %2.</source>
+        <translation>Uma mensagem MIDI que começa com %1 não é uma mensagem curta (ela precisa de um byte de status de 0x80 a 0xFF, e não de sistema exclusivo). Nada foi enviado para %2.</translation>
+    </message>
+    <message>
+        <source>Sending to the MIDI port %1 failed (%2). Open Options to choose another device.</source>
+        <translation>O envio para a porta MIDI %1 falhou (%2). Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>No error.</source>
+        <translation>Nenhum erro.</translation>
+    </message>
+    <message>
+        <source>There is no MIDI port with this number in the list. Open Options to choose a device from a fresh list.</source>
+        <translation>Não há porta MIDI com este número na lista. Abra as Opções para escolher um dispositivo de uma lista atualizada.</translation>
+    </message>
+    <message>
+        <source>The MIDI port is not open. Open Options and choose the device again.</source>
+        <translation>A porta MIDI não está aberta. Abra as Opções e escolha o dispositivo de novo.</translation>
+    </message>
+    <message>
+        <source>The MIDI port you chose is no longer there; it may have been unplugged or its program closed. Open Options to choose another device.</source>
+        <translation>A porta MIDI escolhida não está mais lá; talvez tenha sido desconectada ou seu programa fechado. Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>A MIDI port could not be opened or written. Open Options to choose another device.</source>
+        <translation>Não foi possível abrir ou escrever em uma porta MIDI. Abra as Opções para escolher outro dispositivo.</translation>
+    </message>
+    <message>
+        <source>Unknown MIDI port error %1.</source>
+        <translation>Erro desconhecido da porta MIDI %1.</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1703,10 @@
     <message>
         <source>The user guide could not be read: %1 (%2). It is installed with Tonvera, from doc/guide.md of its sources.</source>
         <translation>Não foi possível ler o guia do usuário: %1 (%2). Ele é instalado com o Tonvera, a partir do arquivo doc/guide.md das suas fontes.</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guia do usuário</translation>
     </message>
 </context>
 <context>
@@ -1415,6 +1730,10 @@
     <message>
         <source>&lt;a href=&quot;%1&quot;&gt;User guide&lt;/a&gt; (F1)</source>
         <translation>&lt;a href=&quot;%1&quot;&gt;Guia do usuário&lt;/a&gt; (F1)</translation>
+    </message>
+    <message>
+        <source>A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip</source>
+        <translation>Um arpejo de dó maior numa pauta, cada nota sobre a tecla que a toca, numa faixa de teclado</translation>
     </message>
 </context>
 <context>
@@ -1488,6 +1807,26 @@
     <message>
         <source>N° of notes</source>
         <translation>N.º de notas</translation>
+    </message>
+    <message>
+        <source>All notes</source>
+        <translation>Todas as notas</translation>
+    </message>
+    <message>
+        <source>No notes</source>
+        <translation>Nenhuma nota</translation>
+    </message>
+    <message>
+        <source>%1 octave</source>
+        <translation>%1 oitava</translation>
+    </message>
+    <message>
+        <source>All octaves</source>
+        <translation>Todas as oitavas</translation>
+    </message>
+    <message>
+        <source>No octaves</source>
+        <translation>Nenhuma oitava</translation>
     </message>
 </context>
 <context>

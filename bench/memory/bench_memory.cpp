@@ -180,8 +180,8 @@ void measure(TonveraApp &tonvera, bool recordable)
     std::printf("\"Stop noise!\" close + open + instrument: median %.2f ms, worst %.2f ms\n", stopMs.rankAt(0.5),
         stopMs.worst());
     const SynthEngine::Timing timing = tonvera.synth.timing();
-    std::printf("every note sounds %.1f ms after it is sent (late messages %ld, underruns %d)\n", timing.offsetMs,
-        timing.lateMessages, timing.underruns);
+    std::printf("every note sounds %.1f ms after it is sent (late messages %ld, notes placed late %ld, underruns %d)\n",
+        timing.offsetMs, timing.lateMessages, timing.lateNotes, timing.underruns);
     waitWithEvents(3000);
     std::printf("resident 3 s after ten instruments: %.1f MB\n", residentKb() / 1024.0);
     if (recordable)

@@ -45,6 +45,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -150,8 +151,11 @@ int main(int argc, char **argv)
     double longestPause = 0.6;
     double churnEvery = 0.0;
     std::vector<std::pair<std::string, std::string>> audioOptions;
+    SoundServerKind server;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc && SoundServerKind::parse(argv[i + 1]))
+            server = *SoundServerKind::parse(argv[++i]);
+        else if (std::strcmp(argv[i], "--presses") == 0 && i + 1 < argc)
             pressCount = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--after-idle") == 0 && i + 1 < argc)
             afterIdle = std::max(0, std::atoi(argv[++i]));
@@ -166,7 +170,7 @@ int main(int argc, char **argv)
             verbose = true;
     }
 
-    PulseRig rig;
+    PulseRig rig(server);
     // Another program's stream and the recording start first: a null sink
     // with nothing attached renders ahead and would delay a new stream's
     // start by seconds (see SilentStream).
@@ -212,9 +216,10 @@ int main(int argc, char **argv)
 
     const SynthEngine::AudioConfig config = program.synth.audioConfig();
     std::printf("Notes window, key press to note heard\n");
-    std::printf("Conditions: Qt %s, platform '%s', %u cores, private PulseAudio server, null sink at %.0f Hz "
+    std::printf("Conditions: Qt %s, platform '%s', %u cores, private %s server (%s), null sink at %.0f Hz "
                 "recorded from its monitor in 2 ms fragments\n",
-        qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), rate);
+        qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
+        server.name().c_str(), rig.server().serverName().c_str(), rate);
     std::printf("%s\n", program.conditions().c_str());
 
     PauseWithEvents(1.0);
@@ -346,7 +351,7 @@ int main(int argc, char **argv)
                 "%zu message boxes\n",
         examined * 1000, gaps, clicks, missed, program.boxes.boxes.size());
     std::printf("Synthesizer timing: send to sound %.1f ms for every message, buffer settled at %d frames after "
-                "%d underruns, %ld late messages\n",
-        timing.offsetMs, timing.bufferFrames, timing.underruns, timing.lateMessages);
+                "%d underruns, %ld late messages, %ld notes placed late\n",
+        timing.offsetMs, timing.bufferFrames, timing.underruns, timing.lateMessages, timing.lateNotes);
     return 0;
 }

@@ -58,8 +58,11 @@ int main(int argc, char **argv)
     int keyCount = 20;
     int afterIdle = 5;
     bool verbose = false;
+    SoundServerKind server;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--keys") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc && SoundServerKind::parse(argv[i + 1]))
+            server = *SoundServerKind::parse(argv[++i]);
+        else if (std::strcmp(argv[i], "--keys") == 0 && i + 1 < argc)
             keyCount = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--after-idle") == 0 && i + 1 < argc)
             afterIdle = std::max(0, std::atoi(argv[++i]));
@@ -67,7 +70,7 @@ int main(int argc, char **argv)
             verbose = true;
     }
 
-    PulseRig rig;
+    PulseRig rig(server);
     if (const std::string why = rig.startListening(); !why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
@@ -102,9 +105,9 @@ int main(int argc, char **argv)
     const SynthEngine::AudioConfig config = program.synth.audioConfig();
     std::printf("MIDI keyboard key to note heard through the built-in synthesizer\n");
     std::printf("Conditions: %u cores; keyboard: a JACK client on a private server (dummy driver, 48 kHz, 64-frame "
-                "periods) into Tonvera:midi_in; private PulseAudio server, null sink at %.0f Hz recorded from its "
+                "periods) into Tonvera:midi_in; private %s server (%s), null sink at %.0f Hz recorded from its "
                 "monitor\n",
-        std::thread::hardware_concurrency(), rate);
+        std::thread::hardware_concurrency(), server.name().c_str(), rig.server().serverName().c_str(), rate);
     std::printf("%s\n", program.conditions().c_str());
 
     PauseWithEvents(1.0);
@@ -170,7 +173,8 @@ int main(int argc, char **argv)
     print(toSound, "note-on to sound");
     print(steady, "key to sound, output running");
     print(idle, "key to sound, after a pause");
-    std::printf("Synthesizer timing: send to sound %.1f ms for every message\n", timing.offsetMs);
+    std::printf("Synthesizer timing: send to sound %.1f ms for every message, %d underruns, %ld notes placed late\n",
+        timing.offsetMs, timing.underruns, timing.lateNotes);
     // Every JACK client goes before its server.
     keyboard.reset();
     input.reset();

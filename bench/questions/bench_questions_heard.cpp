@@ -3,7 +3,8 @@
 // the scales window (a scale note by note) and the chords window with
 // Arpeggio, opened in turn in Test mode, each on a program's MIDI output as
 // it starts (the built-in synthesizer, a new one per window) that plays
-// through a PulseAudio server of our own; its null sink's monitor is
+// through a sound server of our own (PulseAudio, or PipeWire at a fixed
+// quantum); its null sink's monitor is
 // recorded the whole time. New is pressed for every question, by the N key
 // and by a click in turn, after a pause of 0.6 to --longest-pause s, every
 // --silence-every'th question after a pause until the output has paused
@@ -29,11 +30,12 @@
 // slider's value (the window's own beat), each with the first gap of a
 // question apart by what came before it (the program's start, a silence, a
 // let-go, the output still playing); the silence heard before the
-// questions; underruns, late messages, the tightest margin and the notes
-// not found; the load average at start and end.
+// questions; underruns, late messages and notes, the tightest margin and the
+// notes not found; the load average at start and end.
 //
 // Usage: bench_questions_heard [--questions N] [--longest-pause S]
-//     [--let-go-every K] [--silence-every J] [--timing MS] [--verbose]
+//     [--let-go-every K] [--silence-every J] [--timing MS]
+//     [--server pulse|pipewire-256|pipewire-1024] [--verbose]
 // N questions per window (default 8); pauses at random 0.6 to S s (default
 // 2.5); every K-th question after a let-go (default 3), every other J-th
 // after the output paused (default 4; 0: never, for either); MS: every
@@ -91,6 +93,7 @@ struct Options {
     int letGoEvery = 3; // 0: never
     int silenceEvery = 4; // 0: never
     int timingMs = -1; // each window's own
+    SoundServerKind server;
     bool verbose = false;
 };
 
@@ -115,6 +118,8 @@ bool parse(int argc, char **argv, Options &o)
             o.silenceEvery = std::max(0, std::stoi(value));
         else if (arg == "--timing")
             o.timingMs = std::clamp(std::stoi(value), 0, 2000);
+        else if (arg == "--server" && SoundServerKind::parse(value))
+            o.server = *SoundServerKind::parse(value);
         else
             return false;
     }
@@ -441,7 +446,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: see the comment at the top of bench_questions_heard.cpp\n");
         return 2;
     }
-    PulseRig rig;
+    PulseRig rig(options.server);
     if (const std::string why = rig.unavailable(); !why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
@@ -456,9 +461,10 @@ int main(int argc, char **argv)
     MonitorRecorder &recorder = rig.recorder();
 
     std::printf("Exercise questions as heard through the built-in synthesizer\n");
-    std::printf("Conditions: Qt %s, platform '%s', %u cores, private PulseAudio server, null sink at %.0f Hz "
+    std::printf("Conditions: Qt %s, platform '%s', %u cores, private %s server (%s), null sink at %.0f Hz "
                 "recorded from its monitor, another client playing silence\n",
-        qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(), rate);
+        qVersion(), qPrintable(QGuiApplication::platformName()), std::thread::hardware_concurrency(),
+        options.server.name().c_str(), rig.server().serverName().c_str(), rate);
     std::printf("%d questions per window, in Test mode, each window on a new synthesizer; pauses at random 0.6-%.1f "
                 "s; one question in %d after a pause until the output paused, one in %d until it let go of its "
                 "stream (after %.1f s of silence); a note rings %.1f s\n",
@@ -479,6 +485,7 @@ int main(int argc, char **argv)
     std::map<int, NoteOnsets::Reference> references;
     Figures pooled;
     long late = 0;
+    long lateNotes = 0;
     int underruns = 0;
     double tightest = 1e9;
     for (const WindowRun &run : runs) {
@@ -491,17 +498,19 @@ int main(int argc, char **argv)
                 + std::to_string(run.questions.size()) + " questions",
             run.spacingMs, figures);
         const SynthEngine::Timing &t = run.timing;
-        std::printf("Synthesizer: %s\n  send to sound %.1f ms; late messages %ld, tightest margin %.2f ms; buffer "
-                    "%d frames after %d underruns; %zu message boxes; %d presses of New sent nothing\n",
-            run.conditions.c_str(), t.offsetMs, t.lateMessages, t.tightestMarginMs, t.bufferFrames, t.underruns,
-            run.boxes, run.silentPresses);
+        std::printf("Synthesizer: %s\n  send to sound %.1f ms; late messages %ld (notes %ld), tightest margin %.2f "
+                    "ms; buffer %d frames after %d underruns; %zu message boxes; %d presses of New sent nothing\n",
+            run.conditions.c_str(), t.offsetMs, t.lateMessages, t.lateNotes, t.tightestMarginMs, t.bufferFrames,
+            t.underruns, run.boxes, run.silentPresses);
         pooled.add(figures);
         late += t.lateMessages;
+        lateNotes += t.lateNotes;
         underruns += t.underruns;
         tightest = std::min(tightest, t.tightestMarginMs);
     }
     print("pooled over the windows", -1, pooled);
-    std::printf("Underruns %d, late messages %ld, tightest margin %.2f ms\n", underruns, late, tightest);
+    std::printf("Underruns %d, late messages %ld, notes placed late %ld, tightest margin %.2f ms\n", underruns, late,
+        lateNotes, tightest);
     printLoad("at end");
     return 0;
 }

@@ -1,6 +1,8 @@
 // The program's own start-up, reporting when its main window shows and when
 // the start-up sequence has finished (device open, notes window shown).
+#include "app/CommandLine.h"
 #include "app/TonveraApp.h"
+#include "midi/synth/SoundFontProbe.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -37,7 +39,13 @@ public:
 
 int main(int argc, char *argv[])
 {
+    // As the program's main(): the SoundFont check runs in this binary, and
+    // --soundfont is read.
+    if (const std::optional<int> status = SoundFontProbe::runIfAsked(argc, argv))
+        return *status;
     setenv("JACK_NO_START_SERVER", "1", 1);
+    if (const std::optional<int> status = CommandLine::handle(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tonvera");
     TonveraApp tonvera;

@@ -6,8 +6,8 @@ namespace {
 
 void printLine(const char *name, const Series &s)
 {
-    std::printf("  %-40s n %3zu  median %6.2f  p99 %6.2f  worst %6.2f ms\n", name, s.size(), s.median(),
-        s.percentile(99), s.worst());
+    std::printf("  %-40s n %3zu  median %6.2f  p90 %6.2f  p99 %6.2f  worst %6.2f ms\n", name, s.size(), s.median(),
+        s.percentile(90), s.percentile(99), s.worst());
 }
 
 } // namespace

@@ -55,19 +55,28 @@ WakeLateness::WakeLateness()
             newest = std::max(newest, std::stol(task.path().filename().string()));
     if (newest > 0)
         add(fs::path("/proc/self/task") / std::to_string(newest), "our");
-    if (const long server = serverPid(); server > 0)
-        for (const auto &task : fs::directory_iterator(fs::path("/proc") / std::to_string(server) / "task", error))
-            add(task.path(), "server's");
+    // PipeWire mixes in its daemon's data thread, and its pulse service
+    // passes our audio on: both are the server here.
+    for (const char *name : {"pulseaudio", "pipewire", "pipewire-pulse"})
+        if (const long server = childNamed(name); server > 0)
+            for (const auto &task : fs::directory_iterator(fs::path("/proc") / std::to_string(server) / "task", error))
+                add(task.path(), "server's");
     sampler_ = std::thread(&WakeLateness::run, this);
+}
+
+long WakeLateness::childNamed(const std::string &name)
+{
+    std::error_code error;
+    for (const auto &process : std::filesystem::directory_iterator("/proc", error))
+        if (firstLine(process.path() / "comm") == name && parentOf(process.path()) == getpid())
+            return std::stol(process.path().filename().string());
+    return -1;
 }
 
 long WakeLateness::serverPid()
 {
-    std::error_code error;
-    for (const auto &process : std::filesystem::directory_iterator("/proc", error))
-        if (firstLine(process.path() / "comm") == "pulseaudio" && parentOf(process.path()) == getpid())
-            return std::stol(process.path().filename().string());
-    return -1;
+    const long pulseAudio = childNamed("pulseaudio");
+    return pulseAudio > 0 ? pulseAudio : childNamed("pipewire-pulse");
 }
 
 WakeLateness::~WakeLateness() { stop(); }

@@ -30,10 +30,12 @@ public:
     // Stops sampling.
     std::vector<Thread> stop();
 
-    // The private PulseAudio server this process started, or -1.
+    // The private server this process started that speaks to its clients
+    // (PulseAudio, or PipeWire's pulse service), or -1.
     static long serverPid();
 
 private:
+    static long childNamed(const std::string &name);
     void run();
 
     std::vector<Thread> threads_;

@@ -1,5 +1,6 @@
 // Note-on to sound latency, glitches and idle CPU of the built-in
-// synthesizer playing through a real PulseAudio server of our own. The
+// synthesizer playing through a real sound server of our own (PulseAudio, or
+// PipeWire at a fixed quantum through its pulse service). The
 // server's null sink is recorded from its monitor; every note's onset is
 // found in the recording and set against the moment the note was sent.
 //
@@ -8,6 +9,7 @@
 //     [--idle-seconds S] [--notes N] [--after-idle N] [--idle-measure S]
 //     [--stress PROCESSES] [--stress-nice N] [--soundfont FILE] [--realtime yes|no] [--verbose]
 //     [--dump RAW_FLOAT_STEREO_FILE] [--server-alone] [--server-realtime]
+//     [--server pulse|pipewire-256|pipewire-1024]
 //
 // --server-alone: the other client and the recording leave before the
 // silence, so that the server's own idle CPU shows what our stream costs it,
@@ -78,6 +80,7 @@ struct Options {
     std::string dump;
     bool serverAlone = false;
     bool serverRealtime = false;
+    SoundServerKind server;
 };
 
 struct Note {
@@ -156,6 +159,8 @@ bool parse(int argc, char **argv, Options &o)
             o.dump = value;
         else if (arg == "--realtime")
             o.config.realtime = value != "no";
+        else if (arg == "--server" && SoundServerKind::parse(value))
+            o.server = *SoundServerKind::parse(value);
         else
             return false;
     }
@@ -171,9 +176,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: see the comment at the top of bench_synth_latency.cpp\n");
         return 2;
     }
-    PrivatePulseServer server(static_cast<int>(rate));
+    PrivatePulseServer server(static_cast<int>(rate), options.server);
     if (!server.running()) {
-        std::fprintf(stderr, "no private PulseAudio server: %s\n", server.error().c_str());
+        std::fprintf(stderr, "no private %s server: %s\n", options.server.name().c_str(), server.error().c_str());
         return 1;
     }
 
@@ -215,9 +220,9 @@ int main(int argc, char **argv)
         return 1;
     }
     const auto &c = options.config;
-    std::printf("Conditions: %u cores, private PulseAudio 16 server with a null sink at %.0f Hz, "
+    std::printf("Conditions: %u cores, private %s server (%s) with a null sink at %.0f Hz, "
                 "recorded from its monitor in 2 ms fragments, another client playing silence at 40 ms\n",
-        std::thread::hardware_concurrency(), rate);
+        std::thread::hardware_concurrency(), options.server.name().c_str(), server.serverName().c_str(), rate);
     std::printf("SoundFont %s; output %s; PulseAudio buffer %d / request %d frames; ALSA %s %d x %d; "
                 "pause after %.1f s of silence; real-time threads %s; %d busy processes at niceness %d\n",
         engine.soundFontPath().c_str(), engine.audioOutputName().c_str(), c.pulseBufferFrames, c.pulseRequestFrames,
@@ -272,7 +277,7 @@ int main(int argc, char **argv)
         playingTime = Clock::now() - t0;
     }
     const std::vector<WakeLateness::Thread> waits = lateness->stop();
-    const int underrunsPlaying = engine.timing().underruns;
+    const SynthEngine::Timing playing = engine.timing();
 
     // Idle: nothing sounds, the synthesizer stays open. First the stream is
     // corked, then let go.
@@ -387,8 +392,9 @@ int main(int argc, char **argv)
     }
 
     std::printf("Pulse sink while playing: %s\n", sinkLatency.c_str());
-    std::printf(
-        "Underruns while playing: %d; waits for a CPU once woken, worst (over 2 / over 4 ms):", underrunsPlaying);
+    std::printf("Underruns while playing: %d, notes placed late %ld; waits for a CPU once woken, worst (over 2 / over "
+                "4 ms):",
+        playing.underruns, playing.lateNotes);
     for (const WakeLateness::Thread &thread : waits)
         std::printf(" %s %.2f ms (%d / %d);", thread.name.c_str(), thread.worstMs, thread.over2ms, thread.over4ms);
     std::printf("%s\n", options.serverRealtime ? " the server's main thread real-time" : "");

@@ -1,5 +1,5 @@
 // Spacing of notes as heard through the built-in synthesizer and a real
-// PulseAudio server of our own: groups of notes at a steady pace, each group
+// sound server of our own (PulseAudio, or PipeWire at a fixed quantum): groups of notes at a steady pace, each group
 // after a silence long enough for the output to pause (as an exercise plays a
 // question after the user has thought). The server's null sink is recorded
 // from its monitor; each note is located by matching its attack against an
@@ -12,7 +12,7 @@
 // bench_synth_spacing [--output pulse|alsa|jack] [--groups N] [--notes N]
 //     [--pace MS] (repeatable; default 250 and 1250) [--pause S] [--let-go-every N]
 //     [--stress PROCESSES] [--pulse-buffer F] [--pulse-request F] [--pulse-max F]
-//     [--soundfont FILE] [--verbose]
+//     [--soundfont FILE] [--server pulse|pipewire-256|pipewire-1024] [--verbose]
 
 #include "AudioOptions.h"
 #include "Durations.h"
@@ -53,6 +53,7 @@ struct Options {
     int letGoEvery = 4; // 0: never
     int stress = 0;
     std::string soundFont;
+    SoundServerKind server;
     bool verbose = false;
 };
 
@@ -96,6 +97,8 @@ bool parse(int argc, char **argv, Options &o)
             o.stress = std::stoi(value);
         else if (arg == "--soundfont")
             o.soundFont = value;
+        else if (arg == "--server" && SoundServerKind::parse(value))
+            o.server = *SoundServerKind::parse(value);
         else
             return false;
     }
@@ -113,7 +116,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: see the comment at the top of bench_synth_spacing.cpp\n");
         return 2;
     }
-    PulseRig rig;
+    PulseRig rig(options.server);
     if (const std::string why = rig.unavailable(); !why.empty()) {
         std::fprintf(stderr, "%s\n", why.c_str());
         return 1;
@@ -135,9 +138,10 @@ int main(int argc, char **argv)
         return 1;
     }
     const auto &c = options.config;
-    std::printf("Conditions: %u cores, %d busy processes, private PulseAudio server with a null sink at %.0f Hz "
+    std::printf("Conditions: %u cores, %d busy processes, private %s server (%s) with a null sink at %.0f Hz "
                 "recorded from its monitor, another client playing silence at 40 ms\n",
-        std::thread::hardware_concurrency(), options.stress, rate);
+        std::thread::hardware_concurrency(), options.stress, options.server.name().c_str(),
+        rig.server().serverName().c_str(), rate);
     const double letGoPause = PulseOutput::releaseSeconds + 1.5;
     std::printf("SoundFont %s; output %s; PulseAudio buffer %d (request %d) growing up to %d frames; "
                 "%d groups of %d piano notes per pace, each after %.1f s of silence, every %d%s after %.1f s\n",
@@ -192,9 +196,10 @@ int main(int argc, char **argv)
         latency.add(ms(recorder.timeOfFrame(onset) - note.at));
     }
 
-    std::printf("Late messages %ld, tightest margin %.2f ms; send to sound %.1f ms (offset), buffer settled at %d "
-                "frames after %d underruns\n",
-        timing.lateMessages, timing.tightestMarginMs, timing.offsetMs, timing.bufferFrames, timing.underruns);
+    std::printf("Late messages %ld (notes placed late %ld), tightest margin %.2f ms; send to sound %.1f ms (offset), "
+                "buffer settled at %d frames after %d underruns\n",
+        timing.lateMessages, timing.lateNotes, timing.tightestMarginMs, timing.offsetMs, timing.bufferFrames,
+        timing.underruns);
     std::printf("Send to sound reaching the monitor (recording delivery included): median %.1f, worst %.1f ms; "
                 "%d notes not found\n",
         latency.median(), latency.worst(), missed);

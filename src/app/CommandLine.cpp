@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "app/DisplayCheck.h"
+#include "app/Translations.h"
+#include "app/UserGuide.h"
 #include "midi/synth/SoundFontLocator.h"
 
 #include <QCommandLineParser>
@@ -54,13 +57,14 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     QCommandLineParser parser;
     // -platform and the other options of Qt are written with one dash.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral("Ear training for musicians: notes, intervals, chords, "
-                                                    "scales and harmony."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Ear training for musicians: notes, intervals, chords, scales and harmony."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption soundFont(QStringLiteral("soundfont"),
-        QStringLiteral("Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does)."),
-        QStringLiteral("FILE"));
+        QCoreApplication::translate(
+            "CommandLine", "Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does)."),
+        QCoreApplication::translate("CommandLine", "FILE"));
     parser.addOption(soundFont);
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
@@ -74,19 +78,24 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     const QString program = QCoreApplication::applicationName().toLower();
     if (!parser.parse(arguments)) {
         outcome.exitStatus = EXIT_FAILURE;
-        outcome.error = QStringLiteral("%1: %2\nTry '%3 --help' for more information.\n")
+        outcome.error = QCoreApplication::translate("CommandLine", "%1: %2\nTry '%3 --help' for more information.\n")
                             .arg(program, parser.errorText(), program);
         return outcome;
     }
     if (!parser.positionalArguments().isEmpty()) {
         outcome.exitStatus = EXIT_FAILURE;
-        outcome.error = QStringLiteral("%1: unexpected argument '%2'\nTry '%3 --help' for more information.\n")
+        outcome.error = QCoreApplication::translate(
+            "CommandLine", "%1: unexpected argument '%2'\nTry '%3 --help' for more information.\n")
                             .arg(program, parser.positionalArguments().constFirst(), program);
         return outcome;
     }
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         outcome.exitStatus = EXIT_SUCCESS;
-        outcome.output = parser.helpText();
+        outcome.output = parser.helpText()
+            + QCoreApplication::translate("CommandLine",
+                "\nEvery key of every window is listed in the manual page: man tonvera\n"
+                "The user guide opens in Tonvera with F1 (Help > User guide), and is the file\n  %1\n")
+                  .arg(UserGuide::path());
         return outcome;
     }
     if (parser.isSet(version)) {
@@ -106,11 +115,15 @@ std::optional<int> CommandLine::handle(int argc, char *argv[])
         QCoreApplication core(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Tonvera"));
         QCoreApplication::setApplicationVersion(QStringLiteral(TONVERA_VERSION));
+        // Qt's own texts of the help (Usage, Options) follow with Qt's translation.
+        Translations translations;
+        translations.install();
         outcome = parse(QCoreApplication::arguments());
+        DisplayCheck::prepare();
     }
     print(stdout, outcome.output);
     print(stderr, outcome.error);
     if (!outcome.soundFont.isEmpty())
-        setenv(SoundFontLocator::environmentVariable, outcome.soundFont.toLocal8Bit().constData(), 1);
+        SoundFontLocator::chooseOnCommandLine(outcome.soundFont.toLocal8Bit().toStdString());
     return outcome.exitStatus;
 }

@@ -1,14 +1,18 @@
 #include "app/DisplayCheck.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <QtGlobal>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 QtMessageHandler previous = nullptr;
+std::string line;
 
 const char *variable(const char *name)
 {
@@ -18,7 +22,9 @@ const char *variable(const char *name)
 
 [[noreturn]] void giveUp()
 {
-    std::fprintf(stderr, DisplayCheck::message, variable("DISPLAY"), variable("WAYLAND_DISPLAY"));
+    if (line.empty())
+        DisplayCheck::prepare();
+    std::fputs(line.c_str(), stderr);
     std::exit(1);
 }
 
@@ -43,3 +49,13 @@ void DisplayCheck::begin()
 }
 
 void DisplayCheck::end() { qInstallMessageHandler(previous); }
+
+void DisplayCheck::prepare()
+{
+    const QString text = QCoreApplication::instance() ? QCoreApplication::translate("DisplayCheck", message)
+                                                      : QString::fromUtf8(message);
+    line = text.arg(QString::fromLocal8Bit(variable("DISPLAY")), QString::fromLocal8Bit(variable("WAYLAND_DISPLAY")))
+               .toLocal8Bit()
+               .toStdString()
+        + "\n";
+}

@@ -1,6 +1,7 @@
 #include "app/ExerciseScroll.h"
 
 #include <QCloseEvent>
+#include <QScrollBar>
 
 ExerciseScroll::ExerciseScroll(QWidget *exercise)
 {
@@ -20,4 +21,14 @@ void ExerciseScroll::closeEvent(QCloseEvent *event)
         return;
     }
     QScrollArea::closeEvent(event);
+}
+
+QSize ExerciseScroll::roomNeeded(int height) const
+{
+    if (!widget())
+        return {};
+    QSize needed = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+    if (needed.height() > height)
+        needed.rwidth() += verticalScrollBar()->sizeHint().width();
+    return needed;
 }

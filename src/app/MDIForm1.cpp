@@ -1,6 +1,7 @@
 #include "app/MDIForm1.h"
 
 #include "app/ExerciseScroll.h"
+#include "app/LauncherButton.h"
 #include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
@@ -76,7 +77,7 @@ void MDIForm1::buildLauncher()
     Picture1->setAutoFillBackground(true);
     const int size = Launcher::pixels(buttonSizeTwips);
     for (int i = 0; i < Launcher::count; ++i) {
-        auto *button = new QToolButton(Picture1);
+        auto *button = new LauncherButton(Picture1);
         button->setObjectName(QString("botton1_%1").arg(i));
         const QString title = QCoreApplication::translate("ExerciseVocabulary", Launcher::caption(i));
         button->setText(title);
@@ -154,11 +155,22 @@ void MDIForm1::fitExercise(int index)
     // at 96 dpi; with larger fonts a window may need more room, and the frame
     // grows until nothing of it is cut off, or up to the screen's edge, where
     // the exercise scrolls.
-    QWidget *exercise = exerciseWindow(index);
-    if (!exercise)
+    if (!exerciseWindow(index))
         return;
-    const QSize needed = exercise->minimumSizeHint().expandedTo(exercise->minimumSize());
-    const QSize missing = (needed - mdiArea->viewport()->size()).expandedTo(QSize(0, 0));
+    const auto *scroll = qobject_cast<const ExerciseScroll *>(open_[index]->widget());
+    const QSize room = mdiArea->viewport()->size();
+    const QSize before = size();
+    growBy(scroll->roomNeeded(QWIDGETSIZE_MAX) - room);
+    // Where the screen stops the frame short of the exercise's height, the
+    // vertical scroll bar takes its width from the room: the frame widens by
+    // it too while the screen allows, rather than scroll both ways.
+    const QSize grown = room + (size() - before);
+    growBy(scroll->roomNeeded(grown.height()) - grown);
+}
+
+void MDIForm1::growBy(QSize missing)
+{
+    missing = missing.expandedTo(QSize(0, 0));
     if (!missing.isNull())
         resizeWithin(size() + missing);
 }

@@ -86,6 +86,7 @@ private:
     void fitExercise(int index);
     // Resizes the frame, never beyond the screen's available area.
     void resizeWithin(QSize wanted);
+    void growBy(QSize missing);
     QSize largestSize() const;
     // Gives the keyboard focus to the exercise window on show, so that its
     // keys work at once.

@@ -1,7 +1,16 @@
 #include "app/TonveraApp.h"
 
+#include "app/ChildSoundFontCheck.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
 TonveraApp::TonveraApp()
 {
+    // The program checks SoundFonts with itself: its main() runs the check
+    // when asked (SoundFontProbe::runIfAsked).
+    synth.setSoundFontCheck(std::make_shared<ChildSoundFontCheck>(QCoreApplication::applicationFilePath()));
     boxes.setParent(&window);
     exercises.listenTo(input);
     window.setInput(&input);

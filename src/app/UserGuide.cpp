@@ -13,6 +13,7 @@ UserGuide::UserGuide(QWidget *parent) : QDialog(parent), text(new QTextBrowser(t
     setObjectName("userguide");
     setWindowTitle(tr("Tonvera user guide"));
     text->setObjectName("guidetext");
+    text->setAccessibleName(tr("User guide"));
     text->setOpenExternalLinks(true);
 
     const QString file = path();

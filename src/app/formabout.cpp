@@ -3,9 +3,11 @@
 #include "app/UserGuide.h"
 #include "ui/FocusReturn.h"
 
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -47,6 +49,8 @@ formabout::formabout(QWidget *parent, const QString &sound)
     soundfontlabel->setVisible(!sound.isEmpty());
     Picture1->setFixedSize(355, 135);
     Picture1->setPixmap(QPixmap(":/pictures/about.svg").scaled(355, 135));
+    Picture1->setAccessibleName(
+        tr("A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip"));
 
     FreeLink1->setText(tr("<a href=\"%1\">User guide</a> (F1)")
                            .arg(QUrl::fromLocalFile(UserGuide::path()).toString().toHtmlEscaped()));
@@ -62,6 +66,16 @@ formabout::formabout(QWidget *parent, const QString &sound)
              static_cast<QWidget *>(Label3), static_cast<QWidget *>(soundfontlabel), static_cast<QWidget *>(FreeLink1),
              static_cast<QWidget *>(Picture1)})
         inner->addWidget(w);
+    // Escape closes it as every dialog; Return too, on the Close button,
+    // which has the focus from the start.
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    Close = buttons->button(QDialogButtonBox::Close);
+    Close->setObjectName("Close");
+    Close->setDefault(true);
+    Close->setFocus();
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
     auto *outer = new QVBoxLayout(this);
     outer->addWidget(Frame1);
+    outer->addWidget(buttons);
 }

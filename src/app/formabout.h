@@ -4,9 +4,10 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 
 // The About window: name, release, credits, licence and a link that opens
-// the user guide.
+// the user guide; Close, Escape and Return close it.
 class formabout : public QDialog {
     Q_OBJECT
 
@@ -23,4 +24,5 @@ public:
     QLabel *soundfontlabel;
     QLabel *FreeLink1;
     QLabel *Picture1;
+    QPushButton *Close;
 };

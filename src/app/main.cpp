@@ -2,6 +2,7 @@
 #include "app/DisplayCheck.h"
 #include "app/TonveraApp.h"
 #include "app/Translations.h"
+#include "midi/synth/SoundFontProbe.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -10,6 +11,11 @@
 
 int main(int argc, char *argv[])
 {
+    // The check of a SoundFont, run by the program itself in a process of
+    // its own (see SoundFontCheck): nothing else of the program starts.
+    if (const std::optional<int> status = SoundFontProbe::runIfAsked(argc, argv))
+        return *status;
+
     // Our JACK clients join a running server; they never start one.
     setenv("JACK_NO_START_SERVER", "1", 1);
 

@@ -48,6 +48,11 @@ QWidget *CatalogueFrame::buildBoxes(const Description &d)
         const int column = 2 * (i / rows);
         auto *box = new QCheckBox(d.captions[i], panel);
         box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(d.boxes)).arg(i));
+        const QString name = i < d.answerNames.size() ? d.answerNames[i] : d.captions[i];
+        const QString spoken = i < d.spokenNames.size() ? d.spokenNames[i] : name;
+        names_ << name;
+        if (d.choosesQuestions)
+            box->setAccessibleName(askingName(spoken));
         box->setChecked(d.tickedAtStart);
         grid->addWidget(box, row, column);
         boxes_.push_back(box);
@@ -56,8 +61,7 @@ QWidget *CatalogueFrame::buildBoxes(const Description &d)
             continue;
         auto *button = new InstantButton(panel);
         button->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(d.buttons)).arg(i));
-        const QString name = i < d.answerNames.size() ? d.answerNames[i] : d.captions[i];
-        button->setAccessibleName(name);
+        button->setAccessibleName(answeringName(spoken));
         button->setToolTip(name);
         button->setFixedSize(answerButtonSize, answerButtonSize);
         grid->addWidget(button, row, column + 1);
@@ -68,6 +72,10 @@ QWidget *CatalogueFrame::buildBoxes(const Description &d)
         grid->setColumnStretch(2 * c, 1);
     return panel;
 }
+
+QString CatalogueFrame::askingName(const QString &entry) { return tr("Ask %1").arg(entry); }
+
+QString CatalogueFrame::answeringName(const QString &entry) { return tr("Answer %1").arg(entry); }
 
 QWidget *CatalogueFrame::buildPresets(const Description &d)
 {

@@ -16,7 +16,9 @@ class QWidget;
 // boxes, each with a small caption-less answer button beside it, and preset
 // buttons below. The controls are named as arrays: boxes "inter_0",
 // "inter_1", ..., buttons "playint_0", ...; the answer buttons carry the
-// name of what they stand for for screen readers and as a tool tip.
+// name of what they stand for as a tool tip. A screen reader tells the two
+// of an entry apart: the box is "Ask 2nd major", its button "Answer 2nd
+// major".
 class CatalogueFrame : public QGroupBox {
     Q_OBJECT
 
@@ -27,7 +29,13 @@ public:
         const char *boxes; // the check-box array
         QStringList captions; // one per box
         const char *buttons = nullptr; // the answer-button array; none if null
-        QStringList answerNames = {}; // accessible names; the captions if empty
+        QStringList answerNames = {}; // the entries' names (statistics, tool tips); the captions if empty
+        // What a screen reader says for each entry where the caption is
+        // short for it (the chord types); the names above if empty.
+        QStringList spokenNames = {};
+        // The boxes choose what is asked ("Ask ..."); a frame of other
+        // choices (the octaves) leaves them their captions.
+        bool choosesQuestions = true;
         int columns = 1; // boxes fill the columns top to bottom
         std::vector<BoxPreset> presets = {};
         const char *presetPanel = nullptr; // objectName of the presets' panel
@@ -40,6 +48,13 @@ public:
     QCheckBox *box(int index) const { return boxes_.at(static_cast<std::size_t>(index)); }
     QPushButton *answerButton(int index) const { return answers_.at(static_cast<std::size_t>(index)); }
     QPushButton *presetButton(int index) const { return presetButtons_.at(static_cast<std::size_t>(index)); }
+    // The name of entry index in the statistics.
+    QString entryName(int index) const { return names_.at(index); }
+
+    // What a screen reader calls the box that chooses whether an entry is
+    // asked, and the control that gives it as the answer.
+    static QString askingName(const QString &entry);
+    static QString answeringName(const QString &entry);
 
     // The boxes as they are now, read afresh on every call.
     std::vector<bool> ticks() const;
@@ -60,4 +75,5 @@ private:
     std::vector<QPushButton *> answers_;
     std::vector<QPushButton *> presetButtons_;
     std::vector<BoxPreset> presets_;
+    QStringList names_;
 };

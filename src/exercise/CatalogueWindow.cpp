@@ -63,7 +63,7 @@ QStringList CatalogueWindow::entryNames() const
 {
     QStringList names;
     for (int i = 0; i < catalogue->count(); ++i)
-        names << catalogue->answerButton(i)->accessibleName();
+        names << catalogue->entryName(i);
     return names;
 }
 

@@ -49,7 +49,7 @@ protected:
     void playCandidate(int index) override;
     bool isRightAnswer(int index) const override;
     std::vector<RunStatistics::Answer> judgedAnswers(int index) const override;
-    // The answer buttons' names.
+    // The entries' names (CatalogueFrame::entryName()).
     QStringList entryNames() const override;
     // The ticked boxes.
     std::vector<int> askableEntries() const override;

@@ -10,6 +10,7 @@
 #include "exercise/WindowShortcuts.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
+#include "ui/TabOrder.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -274,6 +275,7 @@ void ExerciseWindow::arrangeBeside(QWidget *column, const std::vector<Row> &rows
     }
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(0, 1);
+    TabOrder::followLayouts(this);
 }
 
 PlaybackInput::Treatment ExerciseWindow::duringPlayback(QObject *receiver, QEvent *event) const

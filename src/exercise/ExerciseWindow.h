@@ -187,6 +187,7 @@ protected:
     // on the left; to its right the "Controls" frame on top and below it the
     // given rows, each a row of widgets side by side; the "Test options" and
     // "Test" frames along the bottom, or at the foot of the right-hand side.
+    // Tab then goes through the controls in that order, the column first.
     enum class ScoreFrames { AlongTheBottom, OnTheRight };
     using Row = std::vector<QWidget *>;
     void arrangeBeside(QWidget *column, const std::vector<Row> &rows, ScoreFrames score = ScoreFrames::AlongTheBottom);

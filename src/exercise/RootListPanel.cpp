@@ -1,8 +1,8 @@
 #include "exercise/RootListPanel.h"
 
 #include "exercise/RootList.h"
+#include "ui/NamedComboBox.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,7 +15,7 @@ constexpr int startingEntry = 1;
 } // namespace
 
 RootListPanel::RootListPanel(const char *labelName, QWidget *parent)
-    : QWidget(parent), label(new QLabel(tr("Root"), this)), Combo1(new QComboBox(this))
+    : QWidget(parent), label(new QLabel(tr("Root"), this)), Combo1(new NamedComboBox(this))
 {
     label->setObjectName(QString::fromLatin1(labelName));
     Combo1->setObjectName(QStringLiteral("Combo1"));

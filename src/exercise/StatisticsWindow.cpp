@@ -2,7 +2,9 @@
 
 #include "exercise/ReadableColours.h"
 #include "exercise/RunStatistics.h"
+#include "ui/AccessibleFactory.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -96,11 +98,24 @@ StatisticsWindow::StatisticsWindow(
       summaryModel_(new QStandardItemModel(this)), confusionModel_(new QStandardItemModel(this)),
       refreshTimer_(new QTimer(this))
 {
+    // Screen readers meet the statistics as a window of their own, as they
+    // are on screen, not as a pane of the exercise.
+    AccessibleFactory::add(staticMetaObject.className(),
+        [](QWidget *widget) -> QAccessibleInterface * { return new QAccessibleWidget(widget, QAccessible::Window); });
     refreshTimer_->setSingleShot(true);
     refreshTimer_->setInterval(0);
     connect(refreshTimer_, &QTimer::timeout, this, &StatisticsWindow::refresh);
     setObjectName(QStringLiteral("statisticswindow"));
     setWindowTitle(tr("Statistics - %1").arg(title));
+    // The counts outlive the exercise's window, unlike the score of its Test
+    // frame: the window says so first.
+    countedlabel = new QLabel(tr("Counted for this exercise since Tonvera started or since its last Reset. "
+                                 "Switching to another exercise and back keeps these counts; only the Test "
+                                 "frame's score starts anew."),
+        this);
+    countedlabel->setObjectName(QStringLiteral("countedlabel"));
+    countedlabel->setWordWrap(true);
+    setAccessibleDescription(countedlabel->text());
     weakestfirst = new QCheckBox(tr("&Weakest first"), this);
     weakestfirst->setObjectName(QStringLiteral("weakestfirst"));
     Copy = new QPushButton(tr("&Copy"), this);
@@ -114,6 +129,7 @@ StatisticsWindow::StatisticsWindow(
     gridLabel->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(countedlabel);
     auto *top = new QHBoxLayout;
     top->addWidget(weakestfirst);
     top->addStretch(1);

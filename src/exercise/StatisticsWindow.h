@@ -8,6 +8,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -20,7 +21,8 @@ class RunStatistics;
 // readers. "Weakest first" orders the rows by the share of right answers;
 // Copy puts both tables on the clipboard as tab-separated text. It reads
 // the statistics afresh on every refresh() and writes nothing anywhere else.
-// Escape closes it, back to the exercise.
+// A line at its top says what the counts span. Escape closes it, back to the
+// exercise.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
@@ -59,6 +61,7 @@ private:
     const RunStatistics &statistics_;
     QStringList names_;
     Askable askable_;
+    QLabel *countedlabel = nullptr;
     QCheckBox *weakestfirst = nullptr;
     QTableView *summarytable = nullptr;
     QTableView *confusiontable = nullptr;

@@ -224,7 +224,7 @@ void MidiInput::forward(ShortMessage message)
     }
     // One message for a run of failures, not one per key.
     if (reportThruFailure_)
-        midi_.ReportMidiError("ShortMsg", result);
+        midi_.ReportMidiError("Thru", result);
     reportThruFailure_ = false;
 }
 

@@ -4,6 +4,7 @@
 #include "ui/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QString>
 
 namespace {
 
@@ -19,6 +20,41 @@ std::string invalidMessageText(int status, int data1, int data2)
         .arg(data1)
         .arg(data2)
         .toStdString();
+}
+
+struct FailedOperation {
+    const char *operation; // as ReportMidiError() is called
+    const char *named; // %1: the device's name
+    const char *unnamed;
+};
+
+constexpr FailedOperation failedOperations[] = {
+    {"Open", QT_TRANSLATE_NOOP("Midi_interface", "The MIDI output \"%1\" could not be opened."),
+        QT_TRANSLATE_NOOP("Midi_interface", "The MIDI output could not be opened.")},
+    {"Close", QT_TRANSLATE_NOOP("Midi_interface", "The MIDI output \"%1\" could not be closed."),
+        QT_TRANSLATE_NOOP("Midi_interface", "The MIDI output could not be closed.")},
+    {"ShortMsg", QT_TRANSLATE_NOOP("Midi_interface", "A note could not be sent to the MIDI output \"%1\"."),
+        QT_TRANSLATE_NOOP("Midi_interface", "A note could not be sent to the MIDI output.")},
+    {"Thru",
+        QT_TRANSLATE_NOOP(
+            "Midi_interface", "A note played on the MIDI keyboard could not be passed on to the MIDI output \"%1\"."),
+        QT_TRANSLATE_NOOP(
+            "Midi_interface", "A note played on the MIDI keyboard could not be passed on to the MIDI output.")},
+};
+
+// What failed, in the user's words: the operation's name is the program's.
+std::string failedText(const std::string &operation, const std::string &device)
+{
+    for (const FailedOperation &failed : failedOperations) {
+        if (operation != failed.operation)
+            continue;
+        if (device.empty())
+            return QCoreApplication::translate("Midi_interface", failed.unnamed).toStdString();
+        return QCoreApplication::translate("Midi_interface", failed.named)
+            .arg(QString::fromStdString(device))
+            .toStdString();
+    }
+    return QCoreApplication::translate("Midi_interface", "The MIDI output failed.").toStdString();
 }
 
 } // namespace
@@ -51,8 +87,7 @@ std::int16_t Midi_interface::CloseMidiOut()
 
 void Midi_interface::ReportMidiError(const std::string &operation, int code)
 {
-    boxes_.show(QCoreApplication::translate("Midi_interface", "Operation:").toStdString() + operation + "\r\n"
-        + service_.errorText(code));
+    boxes_.show(failedText(operation, service_.deviceName(MidiDeviceId)) + "\n" + service_.errorText(code));
 }
 
 void Midi_interface::SendShortMessage(int status, int data1, int data2)

@@ -37,6 +37,9 @@ public:
     // 1 on success, -1 on failure (already reported). Neither touches MidiIsOpen.
     std::int16_t OpenMidiOut(std::int32_t deviceId);
     std::int16_t CloseMidiOut();
+    // operation: "Open", "Close", "ShortMsg" (a message sent) or "Thru" (a
+    // note from the keyboard passed on); the box says it in the user's words,
+    // with the device's name and why.
     void ReportMidiError(const std::string &operation, int code);
 
     void SendShortMessage(int status, int data1, int data2);

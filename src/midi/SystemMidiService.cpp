@@ -1,5 +1,6 @@
 #include "midi/SystemMidiService.h"
 
+#include "midi/audio/UserText.h"
 #include "midi/message/MidiErrors.h"
 #include "midi/ports/SystemPorts.h"
 #include "midi/synth/SynthEngine.h"
@@ -13,9 +14,19 @@ std::string text(const char *english)
     return QCoreApplication::translate("SystemMidiService", english).toStdString();
 }
 
+std::string translated(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).toStdString();
+}
+
 } // namespace
 
-SystemMidiService::SystemMidiService(SynthEngine &synth, SystemPorts &ports) : synth_(synth), ports_(ports) {}
+// The back-ends' messages reach the user through this service: they speak
+// the user's language from here on.
+SystemMidiService::SystemMidiService(SynthEngine &synth, SystemPorts &ports) : synth_(synth), ports_(ports)
+{
+    UserText::install(translated);
+}
 
 int SystemMidiService::deviceCount() { return 1 + static_cast<int>(ports_.refresh().size()); }
 
@@ -102,12 +113,16 @@ std::string SystemMidiService::synthesizerDetail()
     std::string output = synth_.audioOutputState();
     if (output.empty())
         return detail;
-    // How the output plays, so that a user who hears clicks sees why.
+    // How the output plays, so that a user who hears clicks, or notes out of
+    // time, sees why.
     if (!synth_.audioOutputName().empty()) {
         const std::string priority = synth_.audioPriority();
-        const int underruns = synth_.timing().underruns;
+        const SynthEngine::Timing timing = synth_.timing();
+        const int late = static_cast<int>(timing.lateNotes);
         output += " (" + (priority.empty() ? "" : priority + ", ")
-            + QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, underruns).toStdString()
+            + QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, timing.underruns)
+                  .toStdString()
+            + ", " + QCoreApplication::translate("SystemMidiService", "%n late note(s)", nullptr, late).toStdString()
             + ")";
         if (const int frames = synth_.timing().unprivilegedFrames; frames > 0)
             output += "\n"

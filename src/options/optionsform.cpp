@@ -3,6 +3,8 @@
 #include "midi/InstrumentNames.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
+#include "ui/NamedComboBox.h"
+#include "ui/TabOrder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,12 +18,13 @@
 #include <algorithm>
 
 optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input)
-    : QDialog(parent), Label4(new QLabel(tr("MIDI Device"), this)), Combodevice(new QComboBox(this)),
-      soundfontlabel(new QLabel(this)), Label1(new QLabel(tr("MIDI Channel"), this)), Combochannel(new QComboBox(this)),
-      Label2(new QLabel(tr("Volume (0-127)"), this)), volumeslider(new QSlider(Qt::Horizontal, this)),
-      volumesliderlabel(new QLabel("100", this)), Label3(new QLabel(tr("Instrument"), this)),
-      comboinstr(new QComboBox(this)), Command1(new QPushButton(tr("OK"), this)),
-      Label5(new QLabel(tr("MIDI input"), this)), Comboinput(new QComboBox(this)), inputlabel(new QLabel(this)),
+    : QDialog(parent), Label4(new QLabel(tr("MIDI Device"), this)), Combodevice(new NamedComboBox(this)),
+      soundfontlabel(new QLabel(this)), Label1(new QLabel(tr("MIDI Channel"), this)),
+      Combochannel(new NamedComboBox(this)), Label2(new QLabel(tr("Volume (0-127)"), this)),
+      volumeslider(new QSlider(Qt::Horizontal, this)), volumesliderlabel(new QLabel("100", this)),
+      Label3(new QLabel(tr("Instrument"), this)), comboinstr(new NamedComboBox(this)),
+      Command1(new QPushButton(tr("OK"), this)), Label5(new QLabel(tr("MIDI input"), this)),
+      Comboinput(new NamedComboBox(this)), inputlabel(new QLabel(this)),
       thrucheck(new QCheckBox(tr("Sound the keys I play"), this)), midi_(midi), input_(input)
 {
     setObjectName("optionsform");
@@ -33,6 +36,13 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
         {inputlabel, "inputlabel"}, {thrucheck, "thrucheck"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(name);
+
+    // A screen reader calls each control by the caption beside it.
+    Label4->setBuddy(Combodevice);
+    Label1->setBuddy(Combochannel);
+    Label2->setBuddy(volumeslider);
+    Label3->setBuddy(comboinstr);
+    Label5->setBuddy(Comboinput);
 
     for (int channel = 1; channel <= 16; ++channel)
         Combochannel->addItem(QString::number(channel));
@@ -73,13 +83,13 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     inputGrid->addWidget(inputlabel, 1, 1);
     inputGrid->addWidget(thrucheck, 2, 1);
     inputGrid->setColumnStretch(1, 1);
-    Label5->setBuddy(Comboinput);
     inputlabel->setWordWrap(true);
     layout->addLayout(inputGrid);
     for (QWidget *widget : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Comboinput),
              static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
         widget->setVisible(input_ != nullptr);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
+    TabOrder::followLayouts(this);
     setMinimumWidth(380);
 
     Form_Load();

@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
+#include "app/UserGuide.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -78,8 +80,11 @@ private slots:
     {
         const CommandLine::Outcome outcome = CommandLine::parse({"tonvera", "--help"});
         QCOMPARE(outcome.exitStatus.value_or(-1), 0);
-        for (const char *option : {"--help", "--version", "--soundfont <FILE>", "TONVERA_SOUNDFONT"})
+        // The help names where the rest is told: the manual page and the guide.
+        for (const char *option : {"--help", "--version", "--soundfont <FILE>", "TONVERA_SOUNDFONT", "man tonvera",
+                 "F1", "Help > User guide"})
             QVERIFY2(outcome.output.contains(option), option);
+        QVERIFY(outcome.output.contains(UserGuide::path()));
         QVERIFY(!outcome.output.contains("platform"));
     }
 
@@ -89,21 +94,24 @@ private slots:
     {
         // clang-format off
         QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("--help") << "--help"
-                                << "--soundfont <FILE>";
-        QTest::newRow("--version") << "--version"
-                                   << "Tonvera 1.2.0\n";
+        QTest::newRow("--help") << "--help" << "C.UTF-8" << "--soundfont <FILE>";
+        QTest::newRow("--version") << "--version" << "C.UTF-8" << "Tonvera 1.2.0\n";
+        QTest::newRow("--help in German") << "--help" << "de_DE.UTF-8" << "Gehörbildung für Musiker";
+        QTest::newRow("--help in French names the manual") << "--help" << "fr_FR.UTF-8" << "man tonvera";
         // clang-format on
     }
     void answersWithoutADisplay()
     {
         QFETCH(QString, option);
+        QFETCH(QString, language);
         QFETCH(QString, shown);
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
             environment.remove(name);
+        environment.insert("LANG", language);
         program.setProcessEnvironment(environment);
         program.start(TONVERA_BINARY, {option});
         QVERIFY(program.waitForFinished(30000));
@@ -112,6 +120,43 @@ private slots:
         QVERIFY(QString::fromLocal8Bit(program.readAllStandardOutput()).contains(shown));
         QCOMPARE(program.readAllStandardError(), QByteArray());
     }
+
+    // The program checks a SoundFont in a process of its own (itself, with
+    // a hidden option), without a display: one line and a status.
+    void checksASoundFont_data()
+    {
+        // clang-format off
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitStatus");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("a General MIDI SoundFont") << QStringList {"--check-soundfont", small} << 0
+            << "playable: 136 instruments, 136 of them sound; programs 1-128 of bank 0\n";
+        QTest::newRow("a missing file") << QStringList {"--check-soundfont", "/nonexistent/tonvera.sf2"} << 1
+                                        << "unusable: not found\n";
+        QTest::newRow("no file named") << QStringList {"--check-soundfont"} << 2 << "";
+        // clang-format on
+    }
+    void checksASoundFont()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitStatus);
+        QFETCH(QString, line);
+        if (!QFile::exists(small))
+            QSKIP("needs timgm6mb-soundfont");
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        program.setProcessEnvironment(environment);
+        program.start(TONVERA_BINARY, arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitStatus);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardOutput()), line);
+    }
+
+private:
+    static constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 };
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,15 +1,18 @@
 #include "MainWindowApp.h"
+#include "ScreenReader.h"
 #include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
 #include "ui/QtMessageBoxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <QTextBrowser>
@@ -125,7 +128,9 @@ private slots:
         app.start();
         const QString refusal = "You must open the MIDI device first|main shown|notes closed";
         QCOMPARE(seen,
-            (QStringList {"Operation:Open\r\nrecorded error 4|main shown|notes closed", refusal, refusal, refusal}));
+            (QStringList {"The MIDI output \"Built-in synthesizer\" could not be opened.\nrecorded error 4|main "
+                          "shown|notes closed",
+                refusal, refusal, refusal}));
         QCOMPARE(app.openWindows(), QStringList {"formmelody"});
         QVERIFY(!app.midi.MidiIsOpen);
     }
@@ -271,6 +276,25 @@ private slots:
         QCOMPARE(slider->value(), timingStart);
     }
 
+    // To a screen reader the launcher's buttons are push buttons named by
+    // their exercises, though the shown exercise's stays down; pressed that
+    // way, a button opens its exercise.
+    void launcherButtonsArePushButtons()
+    {
+        App app;
+        app.start();
+        for (int i = 0; i < Launcher::count; ++i) {
+            QCOMPARE(screenreader::role(app.window.botton1[i]), QAccessible::Button);
+            QCOMPARE(screenreader::name(app.window.botton1[i]), QString(Launcher::caption(i)));
+        }
+        QAccessibleActionInterface *actions
+            = QAccessible::queryAccessibleInterface(app.window.botton1[2])->actionInterface();
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(app.openWindows(), QStringList {"Formchords"});
+        QCOMPARE(app.pressed(), QList<int> {2});
+    }
+
     void ctrlQAsksTheExitQuestion()
     {
         App app;
@@ -374,7 +398,8 @@ private slots:
         QVERIFY(app.window.close());
         QCOMPARE(app.log(), QStringList {"open 0"});
         QCOMPARE(app.boxes.texts(),
-            (std::vector<std::string> {"Exit from Tonvera 1.2?", "Operation:Open\r\nrecorded error 4"}));
+            (std::vector<std::string> {"Exit from Tonvera 1.2?",
+                "The MIDI output \"Built-in synthesizer\" could not be opened.\nrecorded error 4"}));
     }
 
     void optionsMenuOpensTheSettingsModallyAndApplies()
@@ -428,6 +453,43 @@ private slots:
         QVERIFY(link.contains(QUrl::fromLocalFile(UserGuide::path()).toString()));
         QCOMPARE(opened, QString("userguide"));
         QVERIFY(app.service.events.empty());
+    }
+
+    // About closes with Escape and with Return, as the focus is on its Close
+    // button from the start, and with a click on that button.
+    void aboutClosesFromTheKeyboard_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("key"); // none: a click on Close
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Close") << 0;
+        // clang-format on
+    }
+    void aboutClosesFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        formabout about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QVERIFY(about.Close && about.Close->isVisible());
+        QCOMPARE(screenreader::name(about.Close), QString("Close"));
+        QCOMPARE(QApplication::focusWidget(), about.Close);
+        if (key)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        else
+            QTest::mouseClick(about.Close, Qt::LeftButton);
+        QVERIFY(about.isHidden());
+    }
+
+    // The pictures and the guide's text have names for screen readers.
+    void aboutAndGuideNameWhatTheyShow()
+    {
+        formabout about;
+        QCOMPARE(screenreader::name(about.Picture1),
+            QString("A C major arpeggio on a staff, each note above the key that sounds it, on a keyboard strip"));
+        UserGuide guide;
+        QCOMPARE(screenreader::name(guide.text), QString("User guide"));
     }
 
     // The guide installed beside the program (here the copy the build puts

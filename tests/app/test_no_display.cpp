@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -12,12 +13,27 @@ private slots:
     void start();
 };
 
+namespace {
+
+// A display no X server serves: other programs on the machine (a test's
+// Xvfb among them) may hold any fixed number.
+QString absentDisplay()
+{
+    for (int n = 977; n < 1977; ++n)
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+    return QStringLiteral(":77");
+}
+
+} // namespace
+
 void TestNoDisplay::start_data()
 {
     // clang-format off
     QTest::addColumn<QString>("display");
     QTest::newRow("no display set") << QString();
-    QTest::newRow("a display that is not there") << ":77";
+    QTest::newRow("a display that is not there") << absentDisplay();
     // clang-format on
 }
 

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QToolButton>
@@ -110,6 +111,51 @@ private slots:
             QVERIFY(control);
             const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
             QVERIFY2(!placed.intersects(at), name);
+        }
+    }
+
+    // Where the screen has the width for the exercise and the vertical
+    // scroll bar beside it, the frame takes it: the exercise scrolls only
+    // up and down, and the piano's last key (B) is seen whole.
+    void scrollsOnlyUpAndDownWhereTheScreenIsWideEnough_data() { everyControlCanBeScrolledIntoView_data(); }
+    void scrollsOnlyUpAndDownWhereTheScreenIsWideEnough()
+    {
+        QFETCH(int, index);
+        MainWindowApp<> app;
+        QVERIFY(startWith(app, index));
+        QWidget *exercise = app.window.exerciseWindow(index);
+        QVERIFY(exercise);
+        auto *scroll = qobject_cast<QScrollArea *>(exercise->parentWidget()->parentWidget());
+        QVERIFY(scroll);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        // The screen is wide enough: the frame's parts beside the exercise,
+        // the exercise at its smallest and the bar.
+        const int available = app.window.screen()->availableGeometry().width();
+        const int beside = app.window.frameGeometry().width() - scroll->width();
+        const int bar = scroll->verticalScrollBar()->sizeHint().width();
+        QVERIFY2(beside + exercise->minimumSizeHint().width() + bar <= available,
+            qPrintable(QString("%1 + %2 + %3 > %4")
+                           .arg(beside)
+                           .arg(exercise->minimumSizeHint().width())
+                           .arg(bar)
+                           .arg(available)));
+
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(exercise->width() >= exercise->minimumSizeHint().width());
+        QVERIFY(app.window.frameGeometry().width() <= available);
+        if (auto *lastKey = exercise->findChild<QWidget *>(QStringLiteral("tasto_11"))) {
+            QWidget *viewport = scroll->viewport();
+            const QRect seen(lastKey->mapTo(viewport, QPoint(0, 0)), lastKey->size());
+            QVERIFY2(viewport->rect().contains(seen),
+                qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                               .arg(seen.x())
+                               .arg(seen.y())
+                               .arg(seen.width())
+                               .arg(seen.height())
+                               .arg(viewport->width())
+                               .arg(viewport->height())));
         }
     }
 

@@ -9,6 +9,7 @@
 #include "IntervalsApp.h"
 #include "Lists.h"
 #include "ScalesApp.h"
+#include "ScreenReader.h"
 #include "ShortcutTable.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ struct Catalogue {
     IntList startTicked;
     int startRoot; // Combo1's entry at the start
     bool rootList; // Combo1 is the root list "Random", "Fixed C" .. "Fixed B"
-    const char *namePrefix; // an answer button's accessible name: this, then its box's caption
+    const char *spokenEntry; // what a screen reader calls entry, after "Ask" and "Answer"
     IntList othersClosed; // the exercises the window's opening closes
     int radioGroups; // groups of option buttons
     // A question: New with only entry ticked, on the starting root, plays
@@ -66,7 +67,7 @@ const Catalogue catalogues[] = {
         .startTicked = {0, 2, 4, 5, 7, 9, 11, 12},
         .startRoot = 1,
         .rootList = true,
-        .namePrefix = "",
+        .spokenEntry = "3rd major",
         .othersClosed = {0, 2, 3, 4},
         .radioGroups = 2,
         .entry = 4,
@@ -86,7 +87,7 @@ const Catalogue catalogues[] = {
         .startTicked = {0, 1, 2, 3, 4, 5, 6},
         .startRoot = 1,
         .rootList = true,
-        .namePrefix = "",
+        .spokenEntry = "min: minor",
         .othersClosed = {0, 1, 3, 4},
         .radioGroups = 2,
         .entry = 1,
@@ -106,7 +107,7 @@ const Catalogue catalogues[] = {
         .startTicked = {0, 1, 2, 3, 4, 5, 6},
         .startRoot = 1,
         .rootList = true,
-        .namePrefix = "",
+        .spokenEntry = "Major",
         .othersClosed = {0, 1, 2, 4},
         .radioGroups = 1,
         .entry = 0,
@@ -126,7 +127,7 @@ const Catalogue catalogues[] = {
         .startTicked = {0, 1, 2, 3, 4, 5, 6},
         .startRoot = 0,
         .rootList = false,
-        .namePrefix = "Degree ",
+        .spokenEntry = "Degree II",
         .othersClosed = {0, 1, 2, 3},
         .radioGroups = 3,
         .entry = 1,
@@ -231,17 +232,25 @@ private slots:
     }
 
     // The answer buttons have no caption: screen readers name them by what
-    // they stand for, and they take the focus from the keyboard.
+    // they stand for, their boxes by the same entry, "Ask" for the one and
+    // "Answer" for the other; they take the focus from the keyboard.
     void answerButtonsAreNamed_data() { addRows("answer buttons"); }
     void answerButtonsAreNamed()
     {
         const Catalogue &c = current();
+        QStringList spoken;
         for (int i = 0; i < c.count; ++i) {
             auto *button = find<QPushButton>(window, answer(i));
+            auto *tick = find<QCheckBox>(window, box(i));
             QVERIFY(button->text().isEmpty());
-            QCOMPARE(button->accessibleName(), QLatin1String(c.namePrefix) + find<QCheckBox>(window, box(i))->text());
+            const QString name = screenreader::name(button);
+            QVERIFY2(name.startsWith("Answer ") && name.contains(tick->text()), qPrintable(name));
+            spoken << name.mid(int(qstrlen("Answer ")));
+            QCOMPARE(screenreader::name(tick), "Ask " + spoken.back());
             QVERIFY(button->focusPolicy() & Qt::TabFocus);
         }
+        QCOMPARE(spoken.at(c.entry), QString::fromUtf8(c.spokenEntry));
+        QCOMPARE(QSet<QString>(spoken.begin(), spoken.end()).size(), spoken.size());
         QCOMPARE(unnamedControls(window), QStringList {});
     }
 

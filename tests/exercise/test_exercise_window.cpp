@@ -840,7 +840,7 @@ void TestExerciseWindow::stopNoise_data()
         << false << 1 << 24 << 0 << std::vector<std::string>{"open 0", "close"}
         << std::vector<std::string>{refused, refused, refused};
     QTest::newRow("reopening fails") << true << 1 << 24 << 7 << std::vector<std::string>{"close", "open 0"}
-                                     << std::vector<std::string>{"Operation:Open\r\nrecorded error 7", refused,
+                                     << std::vector<std::string>{"The MIDI output \"Built-in synthesizer\" could not be opened.\nrecorded error 7", refused,
                                                                  refused, refused};
     // clang-format on
 }

@@ -1,6 +1,7 @@
 #include "Controls.h"
 #include "IntervalsApp.h"
 #include "NotesApp.h"
+#include "ScreenReader.h"
 #include "SeenColours.h"
 #include "app/ExerciseWindows.h"
 #include "exercise/ReadableColours.h"
@@ -13,6 +14,8 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -187,6 +190,30 @@ private slots:
         QCOMPARE(contents(QDir::tempPath()), tempBefore);
     }
 
+    // The window says first what its counts span, and they do: the
+    // openings of the exercise, whose Test frame starts its score anew.
+    void saysWhatItCounts()
+    {
+        tickOnly(window, {fifthPerfect, sixthMajor});
+        ask(sixthMajor, sixthMajor, 1.0);
+        app->host.closeExercise(formintervalli::exercise);
+        QTRY_VERIFY(app->host.window(formintervalli::exercise) == nullptr);
+        window = app->open();
+        QCOMPARE(controls::text(window, "questlabel"), QStringLiteral("0"));
+        click(window, "Statistics");
+        QVERIFY(rows(table(window, "summarytable")).contains(QStringLiteral("6th major|1|1|1|100|1.0")));
+
+        QWidget *statistics = statisticsWindow(window);
+        auto *line = statistics->findChild<QLabel *>(QStringLiteral("countedlabel"));
+        QVERIFY(line && line->isVisible());
+        QCOMPARE(statistics->layout()->itemAt(0)->widget(), line);
+        for (const char *claim : {"since Tonvera started", "since its last Reset",
+                 "Switching to another exercise and back keeps these counts", "Test frame's score starts anew"})
+            QVERIFY2(line->text().contains(QLatin1String(claim)), claim);
+        // A screen reader hears it as the window's description.
+        QCOMPARE(screenreader::text(statistics, QAccessible::Description), line->text());
+    }
+
     // Every entry the window can ask now has its row, asked or not, in
     // catalogue order, and the rows follow the boxes while the window is
     // open; an entry asked keeps its row when its box is unticked.
@@ -326,6 +353,9 @@ private slots:
         QTest::keyClick(controls::find(opened, "New"), Qt::Key_T);
         QVERIFY(statisticsWindow(opened) && statisticsWindow(opened)->isVisible());
         QCOMPARE(statisticsWindow(opened)->windowTitle(), title);
+        // A window of its own to a screen reader, named by its title.
+        QCOMPARE(screenreader::role(statisticsWindow(opened)), QAccessible::Window);
+        QCOMPARE(screenreader::name(statisticsWindow(opened)), title);
     }
 
 private:

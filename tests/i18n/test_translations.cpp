@@ -313,12 +313,14 @@ private slots:
         QTest::newRow("melody preset")       << 0 << "Command14"   << "C-Dur";
         QTest::newRow("melody timing")       << 0 << "delayframe"  << "Abstand der Noten [ms]";
         QTest::newRow("intervals box")       << 1 << "inter_1"     << "Kleine Sekunde";
-        QTest::newRow("intervals answer")    << 1 << "playint_4"   << "Große Terz";
+        QTest::newRow("intervals answer")    << 1 << "playint_4"   << "Antworten: Große Terz";
         QTest::newRow("intervals direction") << 1 << "Frame2"      << "Richtung";
         QTest::newRow("intervals root")      << 1 << "Combo1"      << "Fest C";
         QTest::newRow("intervals reveal")    << 1 << "Reveal"      << "Auf&lösen";
         QTest::newRow("chords major")        << 2 << "chord_0"     << "Dur";
         QTest::newRow("chords diminished")   << 2 << "chord_11"    << "vermindert";
+        QTest::newRow("chords seventh")      << 2 << "playchord_2" << "Antworten: 7: Dominantseptakkord";
+        QTest::newRow("chords major answer") << 2 << "playchord_0" << "Antworten: Dur";
         QTest::newRow("chords preset")       << 2 << "Triads"      << "Dreiklänge";
         QTest::newRow("chords score")        << 2 << "Label2"      << "Richtige Antworten";
         QTest::newRow("scales harmonic")     << 3 << "scales_2"    << "Harmonisch Moll";
@@ -327,7 +329,7 @@ private slots:
         QTest::newRow("scales score")        << 3 << "Label1"      << "Richtige Antworten";
         QTest::newRow("harmony key")         << 4 << "Frame7"      << "Tonart";
         QTest::newRow("harmony minor")       << 4 << "optminor"    << "Moll";
-        QTest::newRow("harmony degree")      << 4 << "playchord_1" << "Stufe II";
+        QTest::newRow("harmony degree")      << 4 << "playchord_1" << "Antworten: Stufe II";
         QTest::newRow("harmony statistics")  << 4 << "Statistics"  << "S&tatistik";
         // clang-format on
     }

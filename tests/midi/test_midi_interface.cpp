@@ -152,15 +152,15 @@ private slots:
             << true << 0 << 0 << QStringList{"close", "open 3"} << true << QStringList{};
         QTest::newRow("open: the reopen fails")
             << true << 7 << 0 << QStringList{"close", "open 3"} << false
-            << QStringList{"Operation:Open\r\nrecorded error 7"};
+            << QStringList{"The MIDI output could not be opened.\nrecorded error 7"};
         QTest::newRow("open: the close fails, so both toggles close")
             << true << 0 << 5 << QStringList{"close", "close"} << true
-            << QStringList{"Operation:Close\r\nrecorded error 5", "Operation:Close\r\nrecorded error 5"};
+            << QStringList{"The MIDI output could not be closed.\nrecorded error 5", "The MIDI output could not be closed.\nrecorded error 5"};
         QTest::newRow("closed: open and close again")
             << false << 0 << 0 << QStringList{"open 3", "close"} << false << QStringList{};
         QTest::newRow("closed: both opens fail")
             << false << 2 << 0 << QStringList{"open 3", "open 3"} << false
-            << QStringList{"Operation:Open\r\nrecorded error 2", "Operation:Open\r\nrecorded error 2"};
+            << QStringList{"The MIDI output could not be opened.\nrecorded error 2", "The MIDI output could not be opened.\nrecorded error 2"};
         // clang-format on
     }
     void toggles()
@@ -204,8 +204,46 @@ private slots:
         port.service.sendResult = 9;
         port.midi.SelectInstrument(1, 24, 0, 0);
         QCOMPARE(port.service.sent().size(), size_t(3));
-        QCOMPARE(port.boxes.texts(), std::vector<std::string>(3, "Operation:ShortMsg\r\nrecorded error 9"));
+        QCOMPARE(port.boxes.texts(),
+            std::vector<std::string>(
+                3, "A note could not be sent to the MIDI output \"Built-in synthesizer\".\nrecorded error 9"));
         QVERIFY(port.midi.MidiIsOpen);
+    }
+
+    // A failure says what failed and on which device, in the user's words:
+    // never the program's own name for the operation.
+    void failureSaysWhatFailedAndWhere_data()
+    {
+        // clang-format off
+        QTest::addColumn<int>("device");
+        QTest::addColumn<Call>("failing");
+        QTest::addColumn<QString>("text");
+        const Call open = [](Midi_interface &m) { m.ToggleMidiOut(); };
+        const Call close = [](Midi_interface &m) { m.ToggleMidiOut(); m.ToggleMidiOut(); };
+        const Call note = [](Midi_interface &m) { m.ToggleMidiOut(); m.NoteOn(1, 60, 100); };
+        QTest::newRow("the built-in synthesizer does not open") << 0 << open
+            << "The MIDI output \"Built-in synthesizer\" could not be opened.\nrecorded error 4";
+        QTest::newRow("a port does not close") << 1 << close
+            << "The MIDI output \"USB Keys MIDI 1\" could not be closed.\nrecorded error 5";
+        QTest::newRow("a note does not reach a port") << 1 << note
+            << "A note could not be sent to the MIDI output \"USB Keys MIDI 1\".\nrecorded error 9";
+        QTest::newRow("a device no longer listed does not open") << 7 << open
+            << "The MIDI output could not be opened.\nrecorded error 4";
+        // clang-format on
+    }
+    void failureSaysWhatFailedAndWhere()
+    {
+        QFETCH(int, device);
+        QFETCH(Call, failing);
+        QFETCH(QString, text);
+        Port port(false);
+        port.service.devices = {"Built-in synthesizer", "USB Keys MIDI 1"};
+        port.midi.MidiDeviceId = device;
+        port.service.openResult = device == 1 ? 0 : 4;
+        port.service.closeResult = 5;
+        port.service.sendResult = 9;
+        failing(port.midi);
+        QCOMPARE(port.boxes.texts(), std::vector<std::string> {text.toStdString()});
     }
 
     // A notice about the device (a SoundFont the user chose that could not

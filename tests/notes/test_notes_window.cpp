@@ -862,8 +862,8 @@ void TestNotesWindow::reopeningKeepsTheQuestion()
 void TestNotesWindow::everyControlHasAName()
 {
     QCOMPARE(controls::unnamedControls(window), QStringList {});
-    QCOMPARE(find(window, "tasto_0")->accessibleName(), QStringLiteral("C"));
-    QCOMPARE(find(window, "tasto_6")->accessibleName(), QStringLiteral("F#"));
+    QCOMPARE(find(window, "tasto_0")->accessibleName(), QStringLiteral("Answer C"));
+    QCOMPARE(find(window, "tasto_6")->accessibleName(), QStringLiteral("Answer F#"));
 }
 
 QTEST_MAIN(TestNotesWindow)

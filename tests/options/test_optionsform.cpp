@@ -1,5 +1,6 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
+#include "ScreenReader.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "options/optionsform.h"
@@ -238,8 +239,10 @@ private slots:
         QCOMPARE(logOf(s.service), (QStringList {"close", "open 0"}));
         QVERIFY(!s.midi.MidiIsOpen);
         QCOMPARE(s.boxes.texts(),
-            (std::vector<std::string> {"Operation:Open\r\nrecorded error 6", "You must open the MIDI device first",
-                "You must open the MIDI device first", "You must open the MIDI device first"}));
+            (std::vector<std::string> {
+                "The MIDI output \"Built-in synthesizer\" could not be opened.\nrecorded error 6",
+                "You must open the MIDI device first", "You must open the MIDI device first",
+                "You must open the MIDI device first"}));
     }
 
     void aDeviceGoneSinceShowsTheBuiltInSynthesizer()
@@ -266,6 +269,50 @@ private slots:
         QCOMPARE(s.midi.MidiDeviceId, 3);
         QCOMPARE(s.midi.InstrumentProgram, std::int16_t(0));
         QCOMPARE(logOf(s.service).mid(0, 2), (QStringList {"close", "open 3"}));
+    }
+
+    // A screen reader calls each control by the caption beside it, and a
+    // list not by the entry it shows, which is its value.
+    void controlsAreNamedByTheirCaptions_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("device")     << "Combodevice"  << "MIDI Device";
+        QTest::newRow("channel")    << "Combochannel" << "MIDI Channel";
+        QTest::newRow("volume")     << "volumeslider" << "Volume (0-127)";
+        QTest::newRow("instrument") << "comboinstr"   << "Instrument";
+        QTest::newRow("input")      << "Comboinput"   << "MIDI input";
+        // clang-format on
+    }
+    void controlsAreNamedByTheirCaptions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        Settings s;
+        MidiInput input(s.midi);
+        optionsform form(s.midi, nullptr, &input);
+        QWidget *widget = form.findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(screenreader::name(widget), caption);
+        if (auto *list = qobject_cast<QComboBox *>(widget)) {
+            QCOMPARE(screenreader::role(list), QAccessible::ComboBox);
+            QCOMPARE(screenreader::value(list), list->currentText());
+            QVERIFY(!list->currentText().isEmpty());
+        }
+    }
+
+    // Tab goes down the window, OK last.
+    void tabGoesDownTheWindowOkLast()
+    {
+        Settings s;
+        MidiInput input(s.midi);
+        optionsform form(s.midi, nullptr, &input);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(screenreader::tabChain(&form),
+            (QStringList {"MIDI Device", "MIDI Channel", "Volume (0-127)", "Instrument", "MIDI input",
+                "Sound the keys I play", "OK"}));
     }
 
     void takesTheDeviceListOncePerOpening()

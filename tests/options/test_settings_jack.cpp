@@ -103,7 +103,8 @@ private slots:
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         QVERIFY(!rig->midi->MidiIsOpen);
         QVERIFY(!rig->boxes.boxes.empty());
-        QVERIFY2(rig->boxes.boxes[0].text.starts_with("Operation:Open\r\n"), rig->boxes.boxes[0].text.c_str());
+        const std::string opening = "The MIDI output \"" + port.toStdString() + "\" could not be opened.\n";
+        QVERIFY2(rig->boxes.boxes[0].text.starts_with(opening), rig->boxes.boxes[0].text.c_str());
         QVERIFY2(
             rig->boxes.boxes[0].text.find("no longer there") != std::string::npos, rig->boxes.boxes[0].text.c_str());
 

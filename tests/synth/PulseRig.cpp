@@ -14,15 +14,19 @@ constexpr int fragmentFrames = 96;
 
 } // namespace
 
-PulseRig::PulseRig() : server_(std::make_unique<PrivatePulseServer>(static_cast<int>(sampleRate))) {}
+PulseRig::PulseRig(SoundServerKind kind)
+    : kind_(kind), server_(std::make_unique<PrivatePulseServer>(static_cast<int>(sampleRate), kind))
+{
+}
 
 PulseRig::~PulseRig() { stop(); }
 
 std::string PulseRig::unavailable() const
 {
+    const std::string none = "no private " + kind_.name() + " server: ";
     if (!server_)
-        return "no private PulseAudio server: stopped";
-    return server_->running() ? std::string() : "no private PulseAudio server: " + server_->error();
+        return none + "stopped";
+    return server_->running() ? std::string() : none + server_->error();
 }
 
 std::string PulseRig::listen()
@@ -52,7 +56,7 @@ void PulseRig::stop()
 std::string PulseRig::start()
 {
     stop();
-    server_ = std::make_unique<PrivatePulseServer>(static_cast<int>(sampleRate));
+    server_ = std::make_unique<PrivatePulseServer>(static_cast<int>(sampleRate), kind_);
     return server_->running() ? std::string() : server_->error();
 }
 

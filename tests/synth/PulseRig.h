@@ -10,15 +10,16 @@
 class SynthEngine;
 
 // The built-in synthesizer's real output path for the tests that hear it,
-// as JackRig is the MIDI ports' for the exercise windows: a PulseAudio server
-// of the test's own with a null sink, another program's quiet stream on it,
-// and the sink's monitor recorded. Make one in the test and skip with
-// unavailable() where the server cannot start here.
+// as JackRig is the MIDI ports' for the exercise windows: a sound server of
+// the test's own (PulseAudio, or PipeWire through its pulse service) with a
+// null sink, another program's quiet stream on it, and the sink's monitor
+// recorded. Make one in the test and skip with unavailable() where the
+// server cannot start here.
 class PulseRig {
 public:
     static constexpr double sampleRate = 48000.0;
 
-    PulseRig();
+    explicit PulseRig(SoundServerKind kind = {});
     ~PulseRig();
     PulseRig(const PulseRig &) = delete;
     PulseRig &operator=(const PulseRig &) = delete;
@@ -50,6 +51,7 @@ public:
     static void playThroughPulseAudioOnly(SynthEngine &engine);
 
 private:
+    SoundServerKind kind_;
     std::unique_ptr<PrivatePulseServer> server_;
     std::unique_ptr<SilentStream> otherProgram_;
     std::unique_ptr<MonitorRecorder> recorder_;

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -29,23 +30,57 @@ double hzOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 } // namespace
 
+Q_DECLARE_METATYPE(SoundServerKind)
+
 class TestSynthReconnect : public QObject {
     Q_OBJECT
 
 private slots:
-    void noSoundServerAtStart();
+    void noOutputAtStart_data();
+    void noOutputAtStart();
+    void sessionManagerGone();
+    void serverGoneAndBackDuringAScale_data();
     void serverGoneAndBackDuringAScale();
 };
 
-// No sound server at start: one box naming what was tried and what to do,
-// then none for the notes played and "Stop noise!", the device open all along.
-void TestSynthReconnect::noSoundServerAtStart()
+void TestSynthReconnect::noOutputAtStart_data()
 {
+    // clang-format off
+    QTest::addColumn<bool>("pipeWireAlone"); // else no sound server at all
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("saysNot");
+
+    QTest::newRow("no sound server") << false
+        << QStringList {"PulseAudio", "JACK", "by itself", "Options"} << QStringList {};
+    // PipeWire takes the stream and connects it to nothing, which from here
+    // looks like a server that does not answer.
+    QTest::newRow("PipeWire without its session manager") << true
+        << QStringList {"took the stream but connected it to no output", "session manager (WirePlumber)",
+                        "systemctl --user start wireplumber", "JACK", "by itself"}
+        << QStringList {"does not answer"};
+    // clang-format on
+}
+
+// No audio output at start: one box naming what was tried and what to do,
+// then none for the notes played and "Stop noise!", the device open all along.
+void TestSynthReconnect::noOutputAtStart()
+{
+    QFETCH(bool, pipeWireAlone);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, saysNot);
+
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
     qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    std::optional<PulseRig> rig;
     const QByteArray pulse = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
+    if (pipeWireAlone) {
+        rig.emplace(SoundServerKind::pipeWire(256, false));
+        if (!rig->unavailable().empty())
+            QSKIP(rig->unavailable().c_str());
+    } else {
+        qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
+    }
     SynthEngine synth({small}, SynthEngine::Output::Audio);
     SynthEngine::AudioConfig config = synth.audioConfig();
     config.order = {SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack};
@@ -62,23 +97,82 @@ void TestSynthReconnect::noSoundServerAtStart()
     midi.ToggleMidiOut();
     midi.SelectInstrument(1, 24, 0, 0);
     midi.NoteOn(1, 60, 100);
-    if (pulse.isNull())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", pulse);
+    if (!pipeWireAlone) {
+        if (pulse.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", pulse);
+    }
     QVERIFY(midi.MidiIsOpen);
     QCOMPARE(boxes.texts().size(), std::size_t(1));
-    for (const char *part : {"PulseAudio", "JACK", "by itself", "Options"})
-        QVERIFY2(boxes.texts()[0].find(part) != std::string::npos, boxes.texts()[0].c_str());
+    const QString text = QString::fromStdString(boxes.texts()[0]);
+    for (const QString &part : says)
+        QVERIFY2(text.contains(part), qPrintable(text));
+    for (const QString &part : saysNot)
+        QVERIFY2(!text.contains(part), qPrintable(text));
     QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
 }
 
-void TestSynthReconnect::serverGoneAndBackDuringAScale()
+// PipeWire's session manager ends while the output has let go of its stream
+// after a silence: the stream the next note makes is connected to nothing,
+// and one box says why, where the notes would otherwise go unheard without
+// a word.
+void TestSynthReconnect::sessionManagerGone()
 {
     if (!QFile::exists(small))
         QSKIP("needs timgm6mb-soundfont");
     qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    PulseRig rig;
+    PulseRig rig(SoundServerKind::pipeWire(256));
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    SynthEngine synth({small}, SynthEngine::Output::Audio);
+    PulseRig::playThroughPulseAudioOnly(synth);
+    SystemPorts ports;
+    SystemMidiService service(synth, ports);
+    RecordingMessageBoxes boxes;
+    Midi_interface midi(service, boxes);
+    midi.ToggleMidiOut();
+    midi.SelectInstrument(1, 24, 0, 0);
+    QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
+    midi.NoteOn(1, 60, 100);
+    const auto letGo = Clock::now() + std::chrono::seconds(30);
+    while (rig.server().playbackStreams().connected != 0 && Clock::now() < letGo)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    QCOMPARE(rig.server().playbackStreams().connected, 0);
+
+    rig.server().stopSessionManager();
+    const auto until = Clock::now() + std::chrono::seconds(20);
+    for (int note = 60; boxes.boxes.empty() && Clock::now() < until; note = note < 72 ? note + 1 : 60) {
+        midi.NoteOn(1, note, 100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    QCOMPARE(boxes.texts().size(), std::size_t(1));
+    const QString text = QString::fromStdString(boxes.texts()[0]);
+    for (const char *part : {"connected it to no output", "session manager, WirePlumber", "by itself"})
+        QVERIFY2(text.contains(part), qPrintable(text));
+    QVERIFY(midi.MidiIsOpen);
+}
+
+void TestSynthReconnect::serverGoneAndBackDuringAScale_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+    QTest::addColumn<QString>("server"); // as the settings window names it
+
+    QTest::newRow("PulseAudio") << SoundServerKind {} << "PulseAudio";
+    QTest::newRow("PipeWire") << SoundServerKind::pipeWire(256) << "PipeWire (through its PulseAudio service)";
+    // clang-format on
+}
+
+void TestSynthReconnect::serverGoneAndBackDuringAScale()
+{
+    QFETCH(SoundServerKind, kind);
+    QFETCH(QString, server);
+
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    PulseRig rig(kind);
     if (!rig.unavailable().empty())
         QSKIP(rig.unavailable().c_str());
 
@@ -137,6 +231,13 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
         }
     }
     QVERIFY2(firstHeard >= 0, "the synthesizer did not connect again");
+    // The settings window names the server and how the output keeps time
+    // (the counts in their plural forms once the program's translation is
+    // in; as written here).
+    const QString detail = QString::fromStdString(service.synthesizerDetail());
+    const QRegularExpression state("\\nAudio output: " + QRegularExpression::escape(server)
+        + " \\((.+, )?\\d+ underrun\\S*, \\d+ late note\\S*\\)$");
+    QVERIFY2(state.match(detail).hasMatch(), qPrintable(detail));
     for (int i = 0; i < 3; ++i)
         playNote();
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));

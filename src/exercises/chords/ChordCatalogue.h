@@ -14,6 +14,10 @@ struct ChordType {
     std::vector<int> steps;
     bool triad; // ticked by "Triads"
     bool main; // ticked by "Main"
+    // The type in words, as a screen reader names its box and answer button
+    // after the short name ("7: dominant seventh"); translated in the
+    // context "ChordCatalogue".
+    const char *spoken;
 };
 
 class ChordCatalogue {

@@ -20,13 +20,19 @@ enum Preset { AllTypes, NoTypes, TriadTypes, MainTypes };
 CatalogueFrame::Description catalogueDescription()
 {
     QStringList names;
-    for (const ChordType &type : ChordCatalogue::all())
+    QStringList spoken;
+    for (const ChordType &type : ChordCatalogue::all()) {
         names << QCoreApplication::translate("ChordCatalogue", type.name);
+        // A language that names the type in a word already says it once.
+        const QString words = QCoreApplication::translate("ChordCatalogue", type.spoken);
+        spoken << (words == names.back() ? words : QStringLiteral("%1: %2").arg(names.back(), words));
+    }
     return {.frame = "Frame1",
         .caption = Formchords::tr("Chords"),
         .boxes = "chord",
         .captions = names,
         .buttons = "playchord",
+        .spokenNames = spoken,
         .columns = 2,
         .presets = ChordCatalogue::presets()};
 }

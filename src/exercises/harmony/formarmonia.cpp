@@ -3,10 +3,10 @@
 #include "exercises/harmony/DegreeRecogniser.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/HarmonyState.h"
+#include "ui/NamedComboBox.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -61,7 +61,7 @@ QGroupBox *formarmonia::buildKeyFrame()
     optminor = named(new QRadioButton(tr("Minor"), frame), "optminor");
     Label1 = named(new QLabel(tr("Key"), frame), "Label1");
     // The tonic list: the root list without "Random".
-    Combo1 = named(new QComboBox(frame), "Combo1");
+    Combo1 = named(new NamedComboBox(frame), "Combo1");
     for (int entry = 0; entry < HarmonyKey::tonicCount; ++entry)
         Combo1->addItem(HarmonyNames::tonicEntry(entry));
     Label1->setBuddy(Combo1);

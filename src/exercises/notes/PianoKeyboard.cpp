@@ -1,5 +1,6 @@
 #include "exercises/notes/PianoKeyboard.h"
 
+#include "exercise/CatalogueFrame.h"
 #include "exercises/notes/NoteNames.h"
 #include "exercises/notes/PianoKey.h"
 
@@ -21,7 +22,7 @@ PianoKeyboard::PianoKeyboard(QWidget *parent) : QWidget(parent)
 {
     for (int i = 0; i < keyCount; ++i) {
         auto *key = new PianoKey(NoteNames::keyCaption(i), NoteNames::isBlackKey(i), this);
-        key->setAccessibleName(NoteNames::boxCaption(i));
+        key->setAccessibleName(CatalogueFrame::answeringName(NoteNames::boxCaption(i)));
         key->setObjectName(QStringLiteral("tasto_%1").arg(i));
         connect(key, &QPushButton::clicked, this, [this, i] { emit keyClicked(i); });
         keys_[static_cast<std::size_t>(i)] = key;

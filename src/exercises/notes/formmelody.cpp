@@ -8,10 +8,11 @@
 #include "exercises/notes/NotesState.h"
 #include "exercises/notes/PianoKey.h"
 #include "exercises/notes/PianoKeyboard.h"
+#include "ui/NamedComboBox.h"
+#include "ui/TabOrder.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +65,9 @@ void formmelody::buildNotesFrame()
     Command13 = frame2->presetButton(0);
     Command14 = frame2->presetButton(1);
     Command15 = frame2->presetButton(2);
+    // The octaves have an ALL and a NONE too: a screen reader tells them apart.
+    Command13->setAccessibleName(tr("All notes"));
+    Command15->setAccessibleName(tr("No notes"));
 }
 
 void formmelody::buildOctavesFrame()
@@ -72,20 +76,26 @@ void formmelody::buildOctavesFrame()
                                     .caption = tr("Octaves"),
                                     .boxes = "octave",
                                     .captions = captions(NotePool::octaveCount, NoteNames::octaveCaption),
+                                    .choosesQuestions = false,
                                     .presets = NotePreset::octaves(),
                                     .presetPanel = "Picture1"},
         this);
-    for (int k = 0; k < NotePool::octaveCount; ++k)
+    for (int k = 0; k < NotePool::octaveCount; ++k) {
         octave[static_cast<std::size_t>(k)] = Frame1->box(k);
+        // Read alone, as a screen reader reads it, "1st" says too little.
+        Frame1->box(k)->setAccessibleName(tr("%1 octave").arg(NoteNames::octaveCaption(k)));
+    }
     Command16 = Frame1->presetButton(0);
     Command17 = Frame1->presetButton(1);
     Command18 = Frame1->presetButton(2);
     Command19 = Frame1->presetButton(3);
+    Command16->setAccessibleName(tr("All octaves"));
+    Command17->setAccessibleName(tr("No octaves"));
 }
 
 void formmelody::buildDelayRow()
 {
-    nnotescombo = new QComboBox(timingFrame);
+    nnotescombo = new NamedComboBox(timingFrame);
     nnotescombo->setObjectName(QStringLiteral("nnotescombo"));
     for (int n = 1; n <= maxGroupNotes; ++n)
         nnotescombo->addItem(QString::number(n));
@@ -113,6 +123,7 @@ void formmelody::arrange()
     layout->addWidget(Frame5, 3, 2);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(0, 1);
+    TabOrder::followLayouts(this);
 }
 
 void formmelody::setStartingState()
@@ -210,13 +221,7 @@ std::optional<ExerciseSession::Verdict> formmelody::judge(int index)
         state_.answer.positions(state_.questnotes, state_.notecount)};
 }
 
-QStringList formmelody::entryNames() const
-{
-    QStringList names;
-    for (QPushButton *key : tasto)
-        names << key->accessibleName();
-    return names;
-}
+QStringList formmelody::entryNames() const { return captions(NotePool::pitchClassCount, NoteNames::boxCaption); }
 
 std::vector<int> formmelody::askableEntries() const { return frame2->selection().indexes(); }
 

@@ -1,5 +1,7 @@
 #include "midi/input/AlsaMidiIn.h"
 
+#include "midi/input/SequencerEvent.h"
+
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -20,35 +22,6 @@ struct Address {
     int port;
     std::string name;
 };
-
-// The sequencer's channel events as the short messages they stand for;
-// anything else is no message of ours.
-std::optional<ShortMessage> messageOf(const snd_seq_event_t &ev)
-{
-    switch (ev.type) {
-    case SND_SEQ_EVENT_NOTEON:
-        // A velocity of 0 stays as it came: ShortMessage reads it as a note-off.
-        return ShortMessage::noteOn(ev.data.note.channel, ev.data.note.note, ev.data.note.velocity);
-    case SND_SEQ_EVENT_NOTEOFF:
-        return ShortMessage::noteOff(ev.data.note.channel, ev.data.note.note, ev.data.note.off_velocity);
-    case SND_SEQ_EVENT_KEYPRESS:
-        return ShortMessage::channelMessage(
-            ShortMessage::PolyPressure, ev.data.note.channel, ev.data.note.note, ev.data.note.velocity);
-    case SND_SEQ_EVENT_CONTROLLER:
-        return ShortMessage::controlChange(
-            ev.data.control.channel, static_cast<int>(ev.data.control.param), ev.data.control.value);
-    case SND_SEQ_EVENT_PGMCHANGE: return ShortMessage::programChange(ev.data.control.channel, ev.data.control.value);
-    case SND_SEQ_EVENT_CHANPRESS:
-        return ShortMessage::channelMessage(
-            ShortMessage::ChannelPressure, ev.data.control.channel, ev.data.control.value);
-    case SND_SEQ_EVENT_PITCHBEND: {
-        const int value = ev.data.control.value + 8192;
-        return ShortMessage::channelMessage(
-            ShortMessage::PitchBend, ev.data.control.channel, value & 0x7F, value >> 7 & 0x7F);
-    }
-    default: return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -155,7 +128,7 @@ AlsaMidiIn::Changes AlsaMidiIn::read(const std::function<void(const InputEvent &
                 changes.sourceLost = true;
             break;
         default:
-            if (const std::optional<ShortMessage> message = messageOf(*ev))
+            if (const std::optional<ShortMessage> message = SequencerEvent::message(*ev))
                 take({*message, nowNs(), static_cast<std::uintptr_t>(ev->source.client) + 1});
         }
         ev = nullptr;

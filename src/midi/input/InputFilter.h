@@ -2,17 +2,24 @@
 
 #include "midi/message/ShortMessage.h"
 
+#include <cstddef>
+#include <optional>
+
 // What a keyboard sends that the program reads: channel messages on any of
 // the 16 channels, of one to three bytes as their status says. Clock,
 // active sensing, system exclusive and the other system messages are
-// dropped where they arrive.
-inline bool isReadInput(const unsigned char *bytes, unsigned size)
+// dropped where they arrive, as is anything with a stray status byte among
+// its data. The size is taken as the back-end gives it: narrowed to 32 bits,
+// an event of 2^32 + 1 bytes would pass for a one-byte message.
+inline std::optional<ShortMessage> readInput(const unsigned char *bytes, std::size_t size)
 {
     if (size == 0 || size > 3)
-        return false;
-    for (unsigned i = 1; i < size; ++i)
+        return std::nullopt;
+    for (std::size_t i = 1; i < size; ++i)
         if (bytes[i] >= 0x80)
-            return false;
+            return std::nullopt;
     const ShortMessage message = ShortMessage::fromBytes(bytes[0], size > 1 ? bytes[1] : 0, size > 2 ? bytes[2] : 0);
-    return message.isChannelMessage() && ShortMessage::length(message.status()) == static_cast<int>(size);
+    if (!message.isChannelMessage() || ShortMessage::length(message.status()) != static_cast<int>(size))
+        return std::nullopt;
+    return message;
 }

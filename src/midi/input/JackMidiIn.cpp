@@ -121,11 +121,10 @@ struct JackMidiIn::Shared {
             if (jack_midi_event_get(&event, buffer, i) != 0)
                 continue;
             jack_port_t *const sender = senders.take(event);
-            if (!isReadInput(event.buffer, event.size))
+            const std::optional<ShortMessage> message = readInput(event.buffer, event.size);
+            if (!message)
                 continue;
-            const unsigned char *b = event.buffer;
-            const InputEvent input {ShortMessage::fromBytes(b[0], event.size > 1 ? b[1] : 0, event.size > 2 ? b[2] : 0),
-                arrival, reinterpret_cast<std::uintptr_t>(sender)};
+            const InputEvent input {*message, arrival, reinterpret_cast<std::uintptr_t>(sender)};
             if (s.queue.push(input))
                 any = true;
             else

@@ -1,5 +1,7 @@
 #include "midi/ports/JackMidiOut.h"
 
+#include "midi/audio/UserText.h"
+
 #include "midi/ports/JackMessages.h"
 
 #include <jack/jack.h>
@@ -202,7 +204,8 @@ std::unique_ptr<JackMidiOut> JackMidiOut::open(const std::string &destination, O
         if (status & JackServerFailed)
             failure.kind = OpenFailure::Kind::NoServer;
         else
-            failure.reason = withJackText("the JACK server refused a new client", messages);
+            failure.reason
+                = withJackText(UserText::translate("JackMidiOut", "the JACK server refused a new client"), messages);
         return nullptr;
     }
     std::unique_ptr<JackMidiOut> out(new JackMidiOut(std::move(shared)));
@@ -224,7 +227,7 @@ bool JackMidiOut::connect(const std::string &destination, OpenFailure &failure)
     s.port = jack_port_register(s.client, portName, JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
     s.queue = jack_ringbuffer_create(queueEvents * sizeof(Event));
     if (!s.port || !s.queue) {
-        failure.reason = "the JACK server refused a MIDI output port";
+        failure.reason = UserText::translate("JackMidiOut", "the JACK server refused a MIDI output port");
         return false;
     }
     const jack_nframes_t rate = jack_get_sample_rate(s.client);
@@ -234,7 +237,7 @@ bool JackMidiOut::connect(const std::string &destination, OpenFailure &failure)
     jack_on_shutdown(s.client, &Shared::shutDown, &s);
     jack_set_port_connect_callback(s.client, &Shared::connectionChanged, &s);
     if (jack_activate(s.client) != 0) {
-        failure.reason = "the JACK server did not start our client";
+        failure.reason = UserText::translate("JackMidiOut", "the JACK server did not start our client");
         return false;
     }
     if (jack_connect(s.client, jack_port_name(s.port), destination.c_str()) != 0) {
@@ -242,7 +245,7 @@ bool JackMidiOut::connect(const std::string &destination, OpenFailure &failure)
         if (!jack_port_by_name(s.client, destination.c_str()))
             failure.kind = OpenFailure::Kind::NoPort;
         else
-            failure.reason = "JACK did not connect our port to it";
+            failure.reason = UserText::translate("JackMidiOut", "JACK did not connect our port to it");
         return false;
     }
     s.connected = true;

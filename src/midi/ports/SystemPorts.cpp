@@ -1,5 +1,7 @@
 #include "midi/ports/SystemPorts.h"
 
+#include "midi/audio/UserText.h"
+
 #include "midi/audio/AlsaConfiguration.h"
 #include "midi/audio/AudioWait.h"
 #include "midi/audio/LibraryMessages.h"
@@ -113,15 +115,18 @@ struct Connection {
 
 std::string portGoneText(const std::string &name)
 {
-    return "The MIDI port " + name
-        + " is no longer there; it may have been unplugged or its program closed. "
-          "Open Options to choose another device.";
+    return UserText::arg(UserText::translate("SystemPorts",
+                             "The MIDI port %1 is no longer there; it may have been unplugged or its program "
+                             "closed. Open Options to choose another device."),
+        {name});
 }
 
 std::string serverGoneText(const std::string &name, const std::string &why)
 {
-    return "The MIDI port " + name + " is no longer there: " + why
-        + ". Start the JACK server again, then open Options to choose the device.";
+    return UserText::arg(UserText::translate("SystemPorts",
+                             "The MIDI port %1 is no longer there: %2. Start the JACK server again, then open "
+                             "Options to choose the device."),
+        {name, why});
 }
 
 } // namespace
@@ -160,10 +165,11 @@ struct SystemPorts::Impl {
 int SystemPorts::Impl::openAlsa(Connection &c, const std::string &port)
 {
     if (!AlsaConfiguration::ready(AudioWait::Clock::now() + AudioWait::lateRouteTime)) {
-        failure = "The MIDI port " + c.name
-            + " could not be opened: ALSA does not answer, because it is waiting for the sound "
-              "server (PulseAudio or PipeWire), which does not answer. Restart the sound server, "
-              "or open Options to choose another device.";
+        failure = UserText::arg(UserText::translate("SystemPorts",
+                                    "The MIDI port %1 could not be opened: ALSA does not answer, because it is "
+                                    "waiting for the sound server (PulseAudio or PipeWire), which does not "
+                                    "answer. Restart the sound server, or open Options to choose another device."),
+            {c.name});
         return midierr::PortFailed;
     }
     c.alsa = createAlsaOut(c.log);
@@ -176,8 +182,10 @@ int SystemPorts::Impl::openAlsa(Connection &c, const std::string &port)
         return portGone(portGoneText(c.name));
     const auto portNumber = static_cast<unsigned>(found - current.begin());
     if (!guarded(c.log, [&] { c.alsa->openPort(portNumber, "MIDI out"); })) {
-        failure = "The MIDI port " + c.name + " could not be opened (" + c.log.last
-            + "). Open Options to choose another device.";
+        failure = UserText::arg(UserText::translate("SystemPorts",
+                                    "The MIDI port %1 could not be opened (%2). Open Options to choose another "
+                                    "device."),
+            {c.name, c.log.last});
         return midierr::PortFailed;
     }
     return midierr::Ok;
@@ -191,12 +199,14 @@ int SystemPorts::Impl::openJack(Connection &c, const std::string &port)
         return midierr::Ok;
     switch (why.kind) {
     case JackMidiOut::OpenFailure::Kind::NoServer:
-        return portGone(serverGoneText(c.name, "no JACK server is running now"));
+        return portGone(serverGoneText(c.name, UserText::translate("SystemPorts", "no JACK server is running now")));
     case JackMidiOut::OpenFailure::Kind::NoPort: return portGone(portGoneText(c.name));
     case JackMidiOut::OpenFailure::Kind::Refused: break;
     }
-    failure = "The MIDI port " + c.name + " could not be opened (" + why.reason
-        + "). Check the JACK server, then open Options to choose the device again.";
+    failure = UserText::arg(UserText::translate("SystemPorts",
+                                "The MIDI port %1 could not be opened (%2). Check the JACK server, then open "
+                                "Options to choose the device again."),
+        {c.name, why.reason});
     return midierr::PortFailed;
 }
 
@@ -205,15 +215,16 @@ int SystemPorts::Impl::sendJack(Connection &c, const unsigned char *bytes, int l
     switch (c.jack->send(bytes, length)) {
     case JackMidiOut::Result::Ok: return midierr::Ok;
     case JackMidiOut::Result::QueueFull:
-        failure = "Sending to the MIDI port " + c.name + " failed: the JACK server has not taken the last "
-            + std::to_string(JackMidiOut::queueCapacity())
-            + " messages, so it seems to be stalled. Check that the JACK server runs (restart it if "
-              "need be), then open Options to choose the device again.";
+        failure = UserText::arg(UserText::translate("SystemPorts",
+                                    "Sending to the MIDI port %1 failed: the JACK server has not taken the last "
+                                    "%2 messages, so it seems to be stalled. Check that the JACK server runs "
+                                    "(restart it if need be), then open Options to choose the device again."),
+            {c.name, std::to_string(JackMidiOut::queueCapacity())});
         return midierr::PortFailed;
     case JackMidiOut::Result::Lost: break;
     }
     if (c.jack->loss() == JackMidiOut::Loss::ServerStopped)
-        return portGone(serverGoneText(c.name, "the JACK server has stopped"));
+        return portGone(serverGoneText(c.name, UserText::translate("SystemPorts", "the JACK server has stopped")));
     return portGone(portGoneText(c.name));
 }
 
@@ -305,18 +316,21 @@ int SystemPorts::send(int connection, std::uint32_t packed)
     if (length == 0) {
         char status[8];
         std::snprintf(status, sizeof status, "0x%02X", bytes[0]);
-        d->failure = std::string("A MIDI message starting with ") + status
-            + " is not a short message (it needs a status byte from 0x80 to 0xFF, "
-              "and no system exclusive one). Nothing was sent to "
-            + c.name + ".";
+        d->failure = UserText::arg(UserText::translate("SystemPorts",
+                                       "A MIDI message starting with %1 is not a short message (it needs a "
+                                       "status byte from 0x80 to 0xFF, and no system exclusive one). Nothing "
+                                       "was sent to %2."),
+            {status, c.name});
         return midierr::PortFailed;
     }
 
     if (c.jack)
         return d->sendJack(c, bytes, length);
     if (!guarded(c.log, [&] { c.alsa->sendMessage(bytes, static_cast<std::size_t>(length)); })) {
-        d->failure = "Sending to the MIDI port " + c.name + " failed (" + c.log.last
-            + "). Open Options to choose another device.";
+        d->failure = UserText::arg(UserText::translate("SystemPorts",
+                                       "Sending to the MIDI port %1 failed (%2). Open Options to choose another "
+                                       "device."),
+            {c.name, c.log.last});
         return midierr::PortFailed;
     }
     return midierr::Ok;
@@ -325,15 +339,26 @@ int SystemPorts::send(int connection, std::uint32_t packed)
 std::string SystemPorts::errorText(int code) const
 {
     switch (code) {
-    case midierr::Ok: return "No error.";
+    case midierr::Ok: return UserText::translate("SystemPorts", "No error.");
     case midierr::BadDeviceId:
-        return "There is no MIDI port with this number in the list. "
-               "Open Options to choose a device from a fresh list.";
-    case midierr::InvalidHandle: return "The MIDI port is not open. Open Options and choose the device again.";
-    case midierr::PortVanished: return d->vanished.empty() ? portGoneText("you chose") : d->vanished;
+        return UserText::translate("SystemPorts",
+            "There is no MIDI port with this number in the list. Open Options to choose a device from a fresh "
+            "list.");
+    case midierr::InvalidHandle:
+        return UserText::translate(
+            "SystemPorts", "The MIDI port is not open. Open Options and choose the device again.");
+    case midierr::PortVanished:
+        return d->vanished.empty() ? UserText::translate("SystemPorts",
+                   "The MIDI port you chose is no longer there; it may have been "
+                   "unplugged or its program closed. Open Options to choose another "
+                   "device.")
+                                   : d->vanished;
     case midierr::PortFailed:
-        return d->failure.empty() ? "A MIDI port could not be opened or written. Open Options to choose another device."
+        return d->failure.empty() ? UserText::translate("SystemPorts",
+                   "A MIDI port could not be opened or written. Open Options to choose "
+                   "another device.")
                                   : d->failure;
-    default: return "Unknown MIDI port error " + std::to_string(code) + ".";
+    default:
+        return UserText::arg(UserText::translate("SystemPorts", "Unknown MIDI port error %1."), {std::to_string(code)});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "midi/audio/AlsaConfiguration.h"
 #include "midi/audio/AudioWait.h"
+#include "midi/audio/UserText.h"
 #include "midi/synth/AlsaSink.h"
 #include "midi/synth/AudioRoutes.h"
 #include "midi/synth/JackOutput.h"
@@ -25,14 +26,19 @@ bool connectPulse(
 {
     const PulseOutput::Buffer buffer {config.pulseBufferFrames, config.pulseRequestFrames,
         std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames), config.pulseUnprivilegedBufferFrames};
-    bool noAnswer = false;
-    connection.pulse
-        = PulseOutput::open(AudioConfig::preferredRate, buffer, config.realtime, deadline(), why, noAnswer);
+    PulseOutput::Stall stall = PulseOutput::Stall::None;
+    connection.pulse = PulseOutput::open(AudioConfig::preferredRate, buffer, config.realtime, deadline(), why, stall);
     if (connection.pulse)
         return true;
-    connection.serverSilent = connection.serverSilent || noAnswer;
-    if (noAnswer)
+    // ALSA's PulseAudio plugin would wait for the same server either way.
+    connection.serverSilent = connection.serverSilent || stall != PulseOutput::Stall::None;
+    connection.streamUnlinked = connection.streamUnlinked || stall == PulseOutput::Stall::Stream;
+    if (stall == PulseOutput::Stall::Server)
         why = "the sound server " + noReply();
+    else if (stall == PulseOutput::Stall::Stream)
+        why = UserText::arg(UserText::translate("AudioConnection",
+                                "the sound server took the stream but connected it to no output within %1"),
+            {ReportText::seconds(AudioWait::answerTime)});
     return false;
 }
 
@@ -182,6 +188,17 @@ std::string AudioConnection::failureText() const
                                  "itself as soon as one answers (it tries every second); the notes played "
                                  "meanwhile are not heard. To play through a MIDI port instead, choose it in "
                                  "Options.";
+    if (streamUnlinked) {
+        return UserText::translate("AudioConnection",
+                   "The built-in synthesizer could not open an audio output: the sound server took its stream but "
+                   "connected it to no output. Tried:")
+            + ReportText::lines(tried) + "\n"
+            + UserText::translate("AudioConnection",
+                "The sound server (PipeWire) took the stream but connected it to no output: is its session manager "
+                "(WirePlumber) running? Start it (for example with \"systemctl --user start wireplumber\"), then "
+                "restart the sound server if it still plays nothing.")
+            + byItself;
+    }
     if (serverSilent) {
         return "The built-in synthesizer could not open an audio output: the sound server does not "
                "answer. Tried:"

@@ -47,4 +47,5 @@ struct AudioConnection {
     std::unique_ptr<JackOutput> jack;
     std::vector<std::string> tried;
     bool serverSilent = false; // the sound server accepted us, then did not answer
+    bool streamUnlinked = false; // it took our stream and connected it to no output
 };

@@ -12,6 +12,10 @@ public:
 
     // E.g. "PulseAudio".
     virtual std::string name() const = 0;
+    // The server it plays through as the user knows it, which may be
+    // another than the one its protocol is named after: "PipeWire (through
+    // its PulseAudio service)".
+    virtual std::string serverName() const { return name(); }
     // Hands a packed MIDI message, sent at sentNs on the monotonic clock, to
     // the audio thread, which plays it a constant time after that (a note-on
     // restarts an output paused by silence). Never waits. False when too

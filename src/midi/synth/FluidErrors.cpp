@@ -5,13 +5,24 @@
 #include <fluidsynth.h>
 #include <glib.h>
 
+#include <algorithm>
 #include <mutex>
+#include <vector>
 
 namespace {
 
-thread_local std::string lastError;
+// A failed load logs the cause first, then the steps that gave up because
+// of it ("Failed to load SoundFont \"...\""); a damaged file may log a
+// line per sample, of which the first few tell enough.
+constexpr std::size_t keptErrors = 16;
+thread_local std::vector<std::string> errors;
 
-void keepError(int, const char *message, void *) { lastError = message ? message : ""; }
+void keepError(int, const char *message, void *)
+{
+    if (errors.size() == keptErrors)
+        errors.pop_back();
+    errors.emplace_back(message ? message : "");
+}
 
 void ignore(int, const char *, void *) {}
 
@@ -40,6 +51,13 @@ void FluidErrors::install()
     });
 }
 
-void FluidErrors::clear() { lastError.clear(); }
+void FluidErrors::clear() { errors.clear(); }
 
-std::string FluidErrors::last() { return lastError; }
+std::string FluidErrors::last() { return errors.empty() ? std::string() : errors.back(); }
+
+std::string FluidErrors::reasonFor(const std::string &path)
+{
+    const auto cause = std::find_if(errors.begin(), errors.end(),
+        [&](const std::string &error) { return !error.empty() && error.find(path) == std::string::npos; });
+    return cause == errors.end() ? std::string() : *cause;
+}

@@ -15,4 +15,8 @@ public:
     static void clear();
     // This thread's last error since clear(), or empty.
     static std::string last();
+    // Why FluidSynth could not load the file at path, in its own words: its
+    // first error since clear() that does not merely name the file (the
+    // user has been told which file it is), or empty.
+    static std::string reasonFor(const std::string &path);
 };

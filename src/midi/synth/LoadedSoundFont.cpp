@@ -5,14 +5,24 @@
 #include "midi/synth/ReportText.h"
 #include "midi/synth/SoundFontLocator.h"
 
-#include <cstdlib>
 #include <utility>
 
 LoadedSoundFont::LoadedSoundFont(
     std::vector<std::string> paths, int channels, int checkedProgram, std::chrono::milliseconds timeLimit)
-    : candidates_(std::move(paths)), channels_(channels), checkedProgram_(checkedProgram), timeLimit_(timeLimit),
-      result_(midierr::SynthFailed)
+    : candidates_(std::move(paths)), choice_(SoundFontLocator::userChoice()), channels_(channels),
+      checkedProgram_(checkedProgram), timeLimit_(timeLimit), result_(midierr::SynthFailed)
 {
+}
+
+void LoadedSoundFont::setCheck(std::shared_ptr<SoundFontCheck> check) { check_ = std::move(check); }
+
+// The distributions' own files are trusted as the rest of the system is;
+// the user's choice is checked even when it names one of them.
+bool LoadedSoundFont::checked(std::size_t candidate) const
+{
+    const std::string &path = candidates_[candidate];
+    return check_
+        && ((candidate == 0 && choice_ && choice_->path == path) || !SoundFontLocator::isSystemSoundFont(path));
 }
 
 bool LoadedSoundFont::preload()
@@ -38,9 +48,12 @@ void LoadedSoundFont::startSearch()
 {
     if (search_ || searchFrom_ >= candidates_.size())
         return;
+    std::vector<bool> checks;
+    for (std::size_t i = searchFrom_; i < candidates_.size(); ++i)
+        checks.push_back(checked(i));
     search_ = std::make_unique<SoundFontLoad>(
         std::vector<std::string>(candidates_.begin() + static_cast<std::ptrdiff_t>(searchFrom_), candidates_.end()),
-        AudioConfig::preferredRate, channels_, checkedProgram_);
+        AudioConfig::preferredRate, channels_, checkedProgram_, check_, std::move(checks));
 }
 
 // Waits for the search, each file at most timeLimit_: a file that takes
@@ -65,7 +78,9 @@ void LoadedSoundFont::search()
         if (finished)
             break;
         const std::size_t slow = searchFrom_ + search_->stuckAt();
-        report_.push_back(candidates_[slow] + " (did not finish loading within " + ReportText::seconds(timeLimit_)
+        const std::chrono::milliseconds limit
+            = timeLimit_ + (checked(slow) ? check_->limit() : std::chrono::milliseconds(0));
+        report_.push_back(candidates_[slow] + " (did not finish loading within " + ReportText::seconds(limit)
             + ": a slow or hung disk or network share, or a file another program holds)");
         slowFiles_.push_back(candidates_[slow]);
         search_.reset();
@@ -93,11 +108,10 @@ void LoadedSoundFont::search()
 
 void LoadedSoundFont::noteUserChoice(const std::string &used)
 {
-    const char *chosen = std::getenv(SoundFontLocator::environmentVariable);
     const std::string &why = report_.empty() ? used : report_.front(); // the user's choice is tried first
-    if (chosen && *chosen && used.rfind(chosen, 0) != 0 && why.rfind(chosen, 0) == 0) {
-        notice_ = std::string("The SoundFont chosen with ") + SoundFontLocator::environmentVariable
-            + " cannot be used: " + why + ".\nThe built-in synthesizer uses " + used + " instead.";
+    if (choice_ && used.rfind(choice_->path, 0) != 0 && why.rfind(choice_->path, 0) == 0) {
+        notice_ = "The SoundFont chosen " + SoundFontLocator::chosenWhere(choice_->origin) + " cannot be used: " + why
+            + ".\nThe built-in synthesizer uses " + used + " instead.";
         return;
     }
     if (slowFiles_.empty())
@@ -115,6 +129,6 @@ std::string LoadedSoundFont::noSoundFontText() const
         + "\nInstall one with \"sudo apt install timgm6mb-soundfont\" (small, quick to load) or "
           "\"sudo apt install fluid-soundfont-gm\" (larger, richer sound), then open the "
           "built-in synthesizer again in Options. To use another SoundFont, start Tonvera with "
-          "the environment variable "
-        + SoundFontLocator::environmentVariable + " set to the path of a .sf2 or .sf3 file.";
+          "--soundfont and the path of a .sf2 or .sf3 file, or with the environment variable "
+        + SoundFontLocator::environmentVariable + " set to that path.";
 }

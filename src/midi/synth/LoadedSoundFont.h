@@ -1,12 +1,15 @@
 #pragma once
 
 #include "midi/synth/FluidDelete.h"
+#include "midi/synth/SoundFontCheck.h"
 #include "midi/synth/SoundFontLoad.h"
+#include "midi/synth/SoundFontLocator.h"
 
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,11 @@ public:
     // sound; timeLimit: how long one file may take to load.
     LoadedSoundFont(
         std::vector<std::string> paths, int channels, int checkedProgram, std::chrono::milliseconds timeLimit);
+
+    // Before the search starts: the check that reads a SoundFont from
+    // anywhere (the user's choice, the user's folders) in a process of its
+    // own before it is loaded here. Without one, every file is loaded here.
+    void setCheck(std::shared_ptr<SoundFontCheck> check);
 
     // Starts the search in the background and returns at once; false when a
     // search was started (or the SoundFont loaded) before.
@@ -40,17 +48,20 @@ public:
     // FluidSynth itself failed.
     std::string noSoundFontText() const;
     std::string synthError() const { return synthError_; }
-    // Once, after the SoundFont has loaded: that the one named by
-    // TONVERA_SOUNDFONT could not be used, or that one was given up for
-    // taking too long; empty otherwise.
+    // Once, after the SoundFont has loaded: that the one the user chose (on
+    // the command line, with TONVERA_SOUNDFONT) could not be used, or that
+    // one was given up for taking too long; empty otherwise.
     std::string takeNotice();
 
 private:
     void startSearch();
     void search();
     void noteUserChoice(const std::string &used);
+    bool checked(std::size_t candidate) const;
 
     const std::vector<std::string> candidates_;
+    const std::optional<SoundFontLocator::Choice> choice_;
+    std::shared_ptr<SoundFontCheck> check_;
     const int channels_;
     const int checkedProgram_;
     const std::chrono::milliseconds timeLimit_;

@@ -1,9 +1,13 @@
 #include "midi/synth/PulseOutput.h"
 
+#include "midi/audio/AudioWait.h"
+#include "midi/audio/UserText.h"
 #include "midi/synth/RealtimePriority.h"
+#include "midi/synth/ReportText.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
+#include <pulse/introspect.h>
 #include <pulse/mainloop-api.h>
 #include <pulse/operation.h>
 #include <pulse/proplist.h>
@@ -59,15 +63,16 @@ pa_buffer_attr attributesOf(const AdaptiveBuffer::Size &buffer)
 } // namespace
 
 std::unique_ptr<PulseOutput> PulseOutput::open(double sampleRate, const Buffer &buffer, bool realtime,
-    std::chrono::steady_clock::time_point deadline, std::string &error, bool &noAnswer)
+    std::chrono::steady_clock::time_point deadline, std::string &error, Stall &stall)
 {
     std::unique_ptr<PulseOutput> output(new PulseOutput(sampleRate, buffer));
-    noAnswer = false;
+    stall = Stall::None;
     output->startTimeLimit(deadline);
     const bool connected = output->connect(realtime, error);
     output->stopTimeLimit();
     if (!connected) {
-        noAnswer = output->timedOut_;
+        if (output->timedOut_)
+            stall = output->unlinked_ ? Stall::Stream : Stall::Server;
         return nullptr;
     }
     return output;
@@ -250,7 +255,31 @@ void PulseOutput::reconnect()
     if (!connectStream(true, error) && !failed_.load()) {
         failure_ = "the sound server refused a new stream (" + error + ")";
         failed_.store(true, std::memory_order_release);
+        return;
     }
+    const pa_usec_t later = pa_rtclock_now()
+        + static_cast<pa_usec_t>(std::chrono::duration_cast<std::chrono::microseconds>(AudioWait::answerTime).count());
+    if (streamWatch_)
+        pa_context_rttime_restart(context_, streamWatch_, later);
+    else
+        streamWatch_ = pa_context_rttime_new(context_, later, &PulseOutput::newStreamLate, this);
+}
+
+// A new stream that is still not ready plays nothing, and never will while
+// PipeWire has no session manager to connect it: said, so that the user
+// learns why the notes are not heard.
+void PulseOutput::newStreamLate(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (!output->stream_ || pa_stream_get_state(output->stream_) != PA_STREAM_CREATING || output->failed_.load())
+        return;
+    output->failure_ = output->onPipeWire()
+        ? UserText::translate("PulseOutput",
+            "the sound server took a new stream but connected it to no output (is its session manager, "
+            "WirePlumber, running?)")
+        : UserText::arg(UserText::translate("PulseOutput", "the sound server did not take a new stream within %1"),
+            {ReportText::seconds(AudioWait::answerTime)});
+    output->failed_.store(true, std::memory_order_release);
 }
 
 // With the lock held, once the stream is corked after it has been silent
@@ -276,6 +305,11 @@ bool PulseOutput::waitUntilReady(std::string &error)
 {
     for (;;) {
         if (timedOut_) {
+            // PipeWire's pulse service answers the stream only once its
+            // session manager has linked it to an output: a server that
+            // answered everything before did not hang.
+            unlinked_ = stream_ && pa_context_get_state(context_) == PA_CONTEXT_READY
+                && pa_stream_get_state(stream_) == PA_STREAM_CREATING && onPipeWire();
             error = "the sound server does not answer";
             return false;
         }
@@ -310,6 +344,8 @@ PulseOutput::~PulseOutput()
         pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop_);
         if (releaseTimer_)
             api->time_free(releaseTimer_);
+        if (streamWatch_)
+            api->time_free(streamWatch_);
         if (wake_)
             api->io_free(wake_);
         if (context_) {
@@ -359,6 +395,27 @@ void PulseOutput::flush()
 void PulseOutput::attach() { start(*detached_, idleSeconds_); }
 
 std::string PulseOutput::name() const { return "PulseAudio"; }
+
+bool PulseOutput::onPipeWire() const
+{
+    return serverNamed_.load(std::memory_order_acquire) && serverName_.find("PipeWire") != std::string::npos;
+}
+
+// PipeWire's pulse service calls itself "PulseAudio (on PipeWire 0.3.65)".
+std::string PulseOutput::serverName() const
+{
+    return onPipeWire() ? UserText::translate("PulseOutput", "PipeWire (through its PulseAudio service)")
+                        : std::string("PulseAudio");
+}
+
+void PulseOutput::serverTold(pa_context *, const pa_server_info *info, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    if (!info || !info->server_name || output->serverNamed_.load())
+        return;
+    output->serverName_ = info->server_name;
+    output->serverNamed_.store(true, std::memory_order_release);
+}
 
 std::string PulseOutput::priority() const { return priority_.load().text(); }
 
@@ -536,6 +593,9 @@ void PulseOutput::applyBuffer(const AdaptiveBuffer::Size &size)
 void PulseOutput::contextChanged(pa_context *context, void *self)
 {
     auto *output = static_cast<PulseOutput *>(self);
+    // Asked ahead of the stream, whose answer then comes after this one.
+    if (pa_context_get_state(context) == PA_CONTEXT_READY)
+        release(pa_context_get_server_info(context, &PulseOutput::serverTold, self));
     if (!PA_CONTEXT_IS_GOOD(pa_context_get_state(context)) && !output->failed_.load()) {
         output->failure_
             = std::string("the sound server closed the connection (") + pa_strerror(pa_context_errno(context)) + ")";

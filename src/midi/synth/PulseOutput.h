@@ -51,11 +51,19 @@ public:
         // buffer starts from instead (within frames and maxFrames).
         int unprivilegedFrames;
     };
+    // What held the open up until its deadline.
+    enum class Stall {
+        None,
+        Server, // the server did not answer
+        // PipeWire took the stream but connected it to no output, as it
+        // does while its session manager does not run
+        Stream,
+    };
     // realtime: the client thread runs with real-time priority where allowed.
     // Null, with error set, when no server runs, or when the server has not
-    // answered by deadline (noAnswer is then set).
+    // let us play by deadline (stall then says why).
     static std::unique_ptr<PulseOutput> open(double sampleRate, const Buffer &buffer, bool realtime,
-        std::chrono::steady_clock::time_point deadline, std::string &error, bool &noAnswer);
+        std::chrono::steady_clock::time_point deadline, std::string &error, Stall &stall);
     ~PulseOutput() override;
 
     // What a message waits beyond the buffer: the error of the server's
@@ -77,6 +85,7 @@ public:
     void start(SynthRenderer &renderer, double idleSeconds);
 
     std::string name() const override;
+    std::string serverName() const override;
     bool post(std::uint32_t message, std::int64_t sentNs) override;
     int bufferFrames() const override;
     int underruns() const override { return underruns_.load(); }
@@ -109,16 +118,20 @@ private:
     void flush();
     void applyBuffer(const AdaptiveBuffer::Size &size);
     static void contextChanged(pa_context *, void *self);
+    static void serverTold(pa_context *, const struct pa_server_info *info, void *self);
+    bool onPipeWire() const;
     static void underflow(pa_stream *, void *self);
     static void streamChanged(pa_stream *stream, void *self);
     static void audioWanted(pa_stream *stream, std::size_t bytes, void *self);
     static void woken(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *self);
     static void silentLong(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
+    static void newStreamLate(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
 
     pa_threaded_mainloop *loop_ = nullptr;
     pa_context *context_ = nullptr;
     pa_stream *stream_ = nullptr; // null once let go after a long silence
     pa_time_event *releaseTimer_ = nullptr;
+    pa_time_event *streamWatch_ = nullptr; // a new stream must be ready by then
     int wakeFd_ = -1; // a message came while corked
     pa_io_event *wake_ = nullptr;
     std::int64_t sinkLatencyNs_ = -1; // as last told, for a stream that has no timing yet
@@ -144,6 +157,11 @@ private:
     // Set on the client thread when the server has not answered in time.
     pa_time_event *timeLimit_ = nullptr;
     bool timedOut_ = false;
+    bool unlinked_ = false; // and the stream was taken but not connected
+    // The server's own name, once it has told it (the client thread writes
+    // it once, before serverNamed_).
+    std::string serverName_;
+    std::atomic<bool> serverNamed_ {false};
     std::atomic<bool> corked_ {true};
     bool starting_ = false; // the stream is corked until the next block is written
     bool played_ = false; // the stream has been started since it was connected

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
@@ -85,6 +86,9 @@ std::string environment(const char *name)
     return value ? value : "";
 }
 
+std::mutex choiceMutex;
+std::string commandLineChoice;
+
 } // namespace
 
 std::vector<std::string> SoundFontLocator::soundFontsIn(const std::string &folder)
@@ -145,5 +149,37 @@ std::vector<std::string> SoundFontLocator::fromEnvironment()
         if (!home.empty())
             dataHome = home + "/.local/share";
     }
-    return candidates(environment(environmentVariable), dataHome);
+    const std::optional<Choice> choice = userChoice();
+    return candidates(choice ? choice->path : std::string(), dataHome);
+}
+
+void SoundFontLocator::chooseOnCommandLine(const std::string &path)
+{
+    const std::lock_guard<std::mutex> lock(choiceMutex);
+    commandLineChoice = path;
+}
+
+std::optional<SoundFontLocator::Choice> SoundFontLocator::userChoice()
+{
+    {
+        const std::lock_guard<std::mutex> lock(choiceMutex);
+        if (!commandLineChoice.empty())
+            return Choice {commandLineChoice, Origin::CommandLine};
+    }
+    const std::string chosen = environment(environmentVariable);
+    if (chosen.empty())
+        return std::nullopt;
+    return Choice {chosen, Origin::Environment};
+}
+
+std::string SoundFontLocator::chosenWhere(Origin origin)
+{
+    if (origin == Origin::CommandLine)
+        return "on the command line (--soundfont)";
+    return std::string("with the environment variable ") + environmentVariable;
+}
+
+bool SoundFontLocator::isSystemSoundFont(const std::string &path)
+{
+    return std::find(std::begin(systemSoundFonts), std::end(systemSoundFonts), path) != std::end(systemSoundFonts);
 }

@@ -77,6 +77,8 @@ SynthEngine::~SynthEngine() { close(); }
 
 std::vector<std::string> SynthEngine::defaultSoundFonts() { return SoundFontLocator::fromEnvironment(); }
 
+void SynthEngine::setSoundFontCheck(std::shared_ptr<SoundFontCheck> check) { d->soundFont.setCheck(std::move(check)); }
+
 void SynthEngine::preload()
 {
     if (!d->soundFont.preload())
@@ -192,7 +194,7 @@ std::string SynthEngine::audioOutputState() const
     if (d->output == Output::Offline || !d->player)
         return {};
     if (d->player->output())
-        return "Audio output: " + d->player->output()->name();
+        return "Audio output: " + d->player->output()->serverName();
     return "Audio output: none answers yet (the built-in synthesizer looks for one every second)";
 }
 
@@ -213,6 +215,7 @@ SynthEngine::Timing SynthEngine::timing() const
     timing.underruns = d->audio() ? d->audio()->underruns() : 0;
     timing.unprivilegedFrames = d->audio() ? d->audio()->unprivilegedFrames() : 0;
     timing.lateMessages = renderer.lateMessages();
+    timing.lateNotes = renderer.lateNotes();
     const std::int64_t tightest = renderer.tightestMarginNs();
     timing.tightestMarginMs = tightest == INT64_MAX ? 0.0 : static_cast<double>(tightest) / 1e6;
     return timing;

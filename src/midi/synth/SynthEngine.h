@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/synth/AudioConfig.h"
+#include "midi/synth/SoundFontCheck.h"
 
 #include <chrono>
 #include <cstdint>
@@ -36,6 +37,11 @@ public:
     // file named by TONVERA_SOUNDFONT first, then Debian's default-GM.sf2,
     // other distributions' files, and the user's own SoundFont folders.
     static std::vector<std::string> defaultSoundFonts();
+
+    // Before preload() and the first open(): the check that reads a
+    // SoundFont from anywhere in a process of its own before it is loaded
+    // here (see SoundFontCheck). Without one, every file is loaded here.
+    void setSoundFontCheck(std::shared_ptr<SoundFontCheck> check);
 
     // Starts loading the SoundFont in the background; returns at once.
     // open() waits for it if it has not finished yet.
@@ -90,6 +96,8 @@ public:
         // Messages that arrived after their frame was rendered and played
         // at the earliest frame instead, since the synthesizer was created.
         long lateMessages = 0;
+        // Of them the note-ons.
+        long lateNotes = 0;
         // The least time any message had to spare before its frame was due
         // (below zero for a late one); 0 before the first message.
         double tightestMarginMs = 0.0;
@@ -101,8 +109,9 @@ public:
     std::string errorText(int code) const;
 
     // Once, after the SoundFont has loaded: what the user should know about
-    // it, here that the SoundFont named by TONVERA_SOUNDFONT could not be
-    // used (which file, why, and which one is used instead). Empty otherwise.
+    // it, here that the SoundFont the user chose could not be used (where it
+    // was chosen, which file, why, and which one is used instead). Empty
+    // otherwise.
     std::string takeNotice();
 
     // How long one SoundFont file may take to load before the search gives

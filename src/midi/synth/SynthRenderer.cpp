@@ -1,5 +1,6 @@
 #include "midi/synth/SynthRenderer.h"
 
+#include "midi/message/ShortMessage.h"
 #include "midi/synth/SynthMessages.h"
 
 #include <algorithm>
@@ -137,8 +138,11 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
             break; // due in a later block
         const double marginFrames = dueFrame - static_cast<double>(earliest);
         noteMargin(static_cast<std::int64_t>(marginFrames / framesPerNs));
-        if (static_cast<double>(at) - dueFrame > blockFrames / 2.0)
+        if (static_cast<double>(at) - dueFrame > blockFrames / 2.0) {
             late_.fetch_add(1, std::memory_order_relaxed);
+            if (ShortMessage(pending_->packed).isNoteOn())
+                lateNotes_.fetch_add(1, std::memory_order_relaxed);
+        }
         const int frame = static_cast<int>(at - first);
         write(out, done, frame);
         done = frame;

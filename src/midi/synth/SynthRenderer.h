@@ -93,6 +93,8 @@ public:
     // Messages whose frame had already been rendered when they arrived;
     // they played at the earliest frame instead.
     long lateMessages() const { return late_.load(std::memory_order_relaxed); }
+    // Of them the notes (note-ons), the ones a listener hears late.
+    long lateNotes() const { return lateNotes_.load(std::memory_order_relaxed); }
     // The least time between the earliest frame a message could still be
     // placed at and its due frame, over every message so far; below zero
     // for a late one.
@@ -123,6 +125,7 @@ private:
     std::atomic<std::uint64_t> handled_ {0};
     mutable std::atomic<bool> idle_ {true};
     std::atomic<long> late_ {0};
+    std::atomic<long> lateNotes_ {0};
     std::atomic<std::int64_t> tightest_ {INT64_MAX};
     std::atomic<int> sequences_ {0}; // playing now
 };

@@ -1,5 +1,6 @@
 #include "midi/synth/SynthSender.h"
 
+#include "midi/audio/UserText.h"
 #include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
 #include "midi/synth/SynthPlayer.h"
@@ -30,8 +31,10 @@ int SynthSender::send(std::uint32_t packed, std::int64_t sentNs, std::string &wh
 {
     const ShortMessage message(packed);
     if (!message.hasStatus()) {
-        why = "The built-in synthesizer was sent " + hex(packed)
-            + ", which is not a MIDI message (its first byte must be 0x80 or more).";
+        why = UserText::arg(UserText::translate("SynthSender",
+                                "The built-in synthesizer was sent %1, which is not a MIDI message (its first "
+                                "byte must be 0x80 or more)."),
+            {hex(packed)});
         return midierr::SynthFailed;
     }
     instruments_.release(player_.renderer().handled());
@@ -41,8 +44,8 @@ int SynthSender::send(std::uint32_t packed, std::int64_t sentNs, std::string &wh
     if (message.isNoteOn() && !instruments_.hasInstrument(message.channel()))
         taken = deliver(ShortMessage::programChange(message.channel(), 0).packed(), sentNs);
     if (!deliver(packed, sentNs) || !taken) {
-        why = "The built-in synthesizer got more MIDI messages at once than it can "
-              "take; some were dropped.";
+        why = UserText::translate("SynthSender",
+            "The built-in synthesizer got more MIDI messages at once than it can take; some were dropped.");
         return midierr::SynthFailed;
     }
     return midierr::Ok;

@@ -1,0 +1,36 @@
+#include "midi/audio/UserText.h"
+
+#include <atomic>
+#include <vector>
+
+namespace {
+std::atomic<UserText::Translator> installed {nullptr};
+}
+
+void UserText::install(Translator translator) { installed.store(translator, std::memory_order_release); }
+
+std::string UserText::translate(const char *context, const char *source)
+{
+    const Translator translator = installed.load(std::memory_order_acquire);
+    return translator ? translator(context, source) : std::string(source);
+}
+
+std::string UserText::arg(const std::string &text, std::initializer_list<std::string> values)
+{
+    const std::vector<std::string> value(values);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < value.size()) {
+                out += value[n];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
