@@ -124,7 +124,7 @@ std::string SystemMidiService::synthesizerDetail()
                   .toStdString()
             + ", " + QCoreApplication::translate("SystemMidiService", "%n late note(s)", nullptr, late).toStdString()
             + ")";
-        if (const int frames = synth_.timing().unprivilegedFrames; frames > 0)
+        if (const int frames = timing.unprivilegedFrames; frames > 0)
             output += "\n"
                 + QCoreApplication::translate("SystemMidiService",
                     "No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a "

@@ -134,6 +134,7 @@ private slots:
     void sequenceThroughPulseAudio();
     void dropoutMovesNoNote_data();
     void dropoutMovesNoNote();
+    void offsetFollowsGrantedBuffer_data();
     void offsetFollowsGrantedBuffer();
     void bufferFromPriority_data();
     void bufferFromPriority();
@@ -1114,17 +1115,32 @@ void TestSynth::sequenceThroughPulseAudio()
     }
 }
 
-// A server that grants a larger buffer than asked (as PipeWire's pulse
-// service does; here libpulse asks for 40 ms whatever the program asks,
-// which PULSE_LATENCY_MSEC makes it do): the offset grows to what the stream
+void TestSynth::offsetFollowsGrantedBuffer_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+    QTest::addColumn<QByteArray>("latency"); // PULSE_LATENCY_MSEC: libpulse asks for it, whatever the program asks
+    QTest::addColumn<double>("leastOffsetMs");
+
+    QTest::newRow("PulseAudio, 40 ms asked by libpulse") << SoundServerKind {} << QByteArray("40") << 30.0;
+    QTest::newRow("PipeWire, quantum 256") << SoundServerKind::pipeWire(256) << QByteArray() << 0.0;
+    QTest::newRow("PipeWire, quantum 1024") << SoundServerKind::pipeWire(1024) << QByteArray() << 0.0;
+    // clang-format on
+}
+
+// A server that grants a larger buffer than asked (PipeWire's pulse service
+// asks in whole quanta of its graph): the offset grows to what the stream
 // shows, and the notes of a sequence played afterwards are placed on time,
 // not each at the earliest frame after its due one.
 void TestSynth::offsetFollowsGrantedBuffer()
 {
-    const std::unique_ptr<PulseRig> rig = listeningRig();
+    QFETCH(SoundServerKind, kind);
+    QFETCH(QByteArray, latency);
+    QFETCH(double, leastOffsetMs);
+    const std::unique_ptr<PulseRig> rig = listeningRig(kind);
     if (!rig)
         return;
-    const ScopedEnv granted("PULSE_LATENCY_MSEC", "40");
+    const ScopedEnv granted("PULSE_LATENCY_MSEC", latency);
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
@@ -1139,7 +1155,7 @@ void TestSynth::offsetFollowsGrantedBuffer()
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const SynthEngine::Timing before = engine.timing();
-    QVERIFY2(before.offsetMs > 30.0, qPrintable(QString("offset %1 ms").arg(before.offsetMs)));
+    QVERIFY2(before.offsetMs > leastOffsetMs, qPrintable(QString("offset %1 ms").arg(before.offsetMs)));
 
     constexpr int notes = 8;
     engine.sequenceStarts();
