@@ -1,7 +1,8 @@
 // How long the program stops answering when its sound server accepts
 // connections but never answers (the server process stopped with SIGSTOP):
-// at start and at Options -> OK, and at Options -> OK when the server stops
-// while the synthesizer plays through it. The real program (its synthesizer, MIDI
+// at start and at Options -> OK, and when the server stops while the
+// synthesizer plays through it: at Options -> OK, while a question plays,
+// at the first note after the stream was let go, and at the program's end. The real program (its synthesizer, MIDI
 // ports and message boxes) runs against a private PulseAudio server; a timer
 // every 5 ms stands for the window system's paint and ping requests, and the
 // longest gap between two of its turns is the time the window did not answer.
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,15 @@ void waitMs(int time)
     loop.exec();
 }
 
+// A question as the windows play one: notes 150 ms apart, each ringing on.
+void playQuestion(TonveraApp &tonvera, int notes)
+{
+    for (int i = 0; i < notes; ++i) {
+        tonvera.midi.NoteOn(tonvera.midi.MidiChannel, 60 + i, 100);
+        waitMs(150);
+    }
+}
+
 void report(const char *what, double longest, const BoxReader &boxes, std::size_t firstBox, TonveraApp &tonvera)
 {
     std::printf("%-34s longest unanswered %7.1f ms   output: %s\n", what, longest,
@@ -119,13 +130,16 @@ int main(int argc, char *argv[])
         qPrintable(QGuiApplication::platformName()), static_cast<long long>(AudioWait::answerTime.count()));
     Responsiveness probe;
     BoxReader boxes;
-    TonveraApp tonvera;
+    auto program = std::make_unique<TonveraApp>();
+    TonveraApp &tonvera = *program;
     tonvera.window.splashSeconds = 0.2;
 
     probe.restart();
     tonvera.start();
-    waitMs(300); // the box of the failed open is answered meanwhile
-    report("start (splash 0.2 s)", probe.longestMs(), boxes, 0, tonvera);
+    // A question asked at once, then the box of the failed open answered.
+    playQuestion(tonvera, 3);
+    waitMs(AudioWait::answerTime.count() + 500);
+    report("start (splash 0.2 s), a question", probe.longestMs(), boxes, 0, tonvera);
 
     std::vector<double> options;
     for (int round = 0; round < rounds; ++round) {
@@ -155,9 +169,27 @@ int main(int argc, char *argv[])
         report(("stopped while in use: Options -> OK, round " + std::to_string(round + 1)).c_str(), options.back(),
             boxes, before, tonvera);
     }
-    server.setStopped(false);
+    std::size_t before = boxes.texts.size();
+    probe.restart();
+    playQuestion(tonvera, 8);
+    waitMs(300);
+    report("stopped while in use: a question", probe.longestMs(), boxes, before, tonvera);
+    // The output lets its stream go after 5 s of silence and connects a new
+    // one at the next note, to a server that does not answer.
+    waitMs(6000);
+    before = boxes.texts.size();
+    probe.restart();
+    playQuestion(tonvera, 3);
+    waitMs(AudioWait::answerTime.count() + 500);
+    report("stopped while in use: a question after 6 s", probe.longestMs(), boxes, before, tonvera);
     std::printf(
         "worst Options -> OK with the server stopped: %.1f ms\n", *std::max_element(options.begin(), options.end()));
+
+    // The program ends while the server is stopped.
     tonvera.window.hide();
+    const auto end = Clock::now();
+    program.reset();
+    std::printf("the program's end with the server stopped: %.1f ms\n", ms(Clock::now() - end));
+    server.setStopped(false);
     return 0;
 }

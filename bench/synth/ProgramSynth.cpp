@@ -1,5 +1,6 @@
 #include "ProgramSynth.h"
 
+#include <chrono>
 #include <cstdio>
 
 ProgramSynth::ProgramSynth()
@@ -18,6 +19,8 @@ ProgramSynth::~ProgramSynth()
 std::string ProgramSynth::open()
 {
     midi.ToggleMidiOut();
+    // The audio output opens beside; the figures are of one that plays.
+    synth.waitForOutput(SynthEngine::Clock::now() + std::chrono::seconds(20));
     midi.SelectInstrument(midi.MidiChannel, midi.InstrumentProgram, 0, 0);
     if (midi.MidiIsOpen)
         return {};

@@ -219,6 +219,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", engine.errorText(opened).c_str());
         return 1;
     }
+    engine.waitForOutput(SynthEngine::Clock::now() + std::chrono::seconds(20));
     const auto &c = options.config;
     std::printf("Conditions: %u cores, private %s server (%s) with a null sink at %.0f Hz, "
                 "recorded from its monitor in 2 ms fragments, another client playing silence at 40 ms\n",

@@ -67,6 +67,8 @@ void reopenTimes(const std::string &soundFont, SynthEngine::Output output, int r
         std::printf("  %s\n", engine.errorText(result).c_str());
         return;
     }
+    // The audio output opens beside open(); the rounds reopen one that plays.
+    engine.waitForOutput(Clock::now() + std::chrono::seconds(20));
     const char *name = output == SynthEngine::Output::Offline ? "offline" : "audio";
     Series idle, sounding;
     for (int i = 0; i < rounds; ++i) {

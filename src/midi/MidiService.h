@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The operating system's MIDI output service, as the program needs it.
@@ -38,6 +39,11 @@ public:
     // Once, after a successful open: what the user should know about the
     // device (a SoundFont they chose that could not be used); empty if nothing.
     virtual std::string takeNotice() { return {}; }
+    // news is called, on any thread, whenever takeNotice() has something to
+    // do: a device opened beside the window (the built-in synthesizer's
+    // audio output) has come, or has not; never once replaced. The GUI
+    // thread then calls takeNotice().
+    virtual void onNews(std::function<void()> news) { (void)news; }
     // The instrument (program 0-127, bank 0) that may be chosen next on a
     // device and channel (0-15), while the user picks it: a synthesizer may
     // read it ahead, so that choosing it then costs no time. Sends nothing.

@@ -59,7 +59,22 @@ std::string failedText(const std::string &operation, const std::string &device)
 
 } // namespace
 
-Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes) : service_(service), boxes_(boxes) {}
+Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes) : service_(service), boxes_(boxes)
+{
+    service_.onNews([this] {
+        QMetaObject::invokeMethod(
+            &news_, [this] { showNotice(); }, Qt::QueuedConnection);
+    });
+}
+
+// No news comes once this returns; news on its way goes with news_.
+Midi_interface::~Midi_interface() { service_.onNews(nullptr); }
+
+void Midi_interface::showNotice()
+{
+    if (const std::string notice = service_.takeNotice(); !notice.empty())
+        boxes_.show(notice);
+}
 
 std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
 {
@@ -70,8 +85,7 @@ std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
         return -1;
     }
     MidiOutHandle = handle;
-    if (const std::string notice = service_.takeNotice(); !notice.empty())
-        boxes_.show(notice);
+    showNotice();
     return 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "midi/MidiService.h"
 
+#include <QObject>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -15,6 +16,9 @@ class MessageBoxes;
 class Midi_interface {
 public:
     Midi_interface(MidiService &service, MessageBoxes &boxes);
+    ~Midi_interface();
+    Midi_interface(const Midi_interface &) = delete;
+    Midi_interface &operator=(const Midi_interface &) = delete;
 
     // The start values of the sound settings: the built-in synthesizer,
     // channel 1, velocity 100, instrument 24 (nylon-string guitar).
@@ -41,6 +45,9 @@ public:
     // note from the keyboard passed on); the box says it in the user's words,
     // with the device's name and why.
     void ReportMidiError(const std::string &operation, int code);
+    // What the device has to say (MidiService::takeNotice()), shown if
+    // anything; also whenever the service has news, on the GUI thread.
+    void showNotice();
 
     void SendShortMessage(int status, int data1, int data2);
     void NoteOn(int channel, int note, int velocity);
@@ -55,4 +62,6 @@ public:
 private:
     MidiService &service_;
     MessageBoxes &boxes_;
+    // The service's news reach the GUI thread through its events.
+    QObject news_;
 };

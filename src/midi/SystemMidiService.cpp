@@ -137,6 +137,8 @@ std::string SystemMidiService::synthesizerDetail()
 
 std::string SystemMidiService::takeNotice() { return synth_.takeNotice(); }
 
+void SystemMidiService::onNews(std::function<void()> news) { synth_.setWake(std::move(news)); }
+
 void SystemMidiService::prepareInstrument(int deviceId, int channel, int program)
 {
     if (deviceId == 0)

@@ -24,6 +24,7 @@ public:
     std::string errorText(int code) override;
     std::string synthesizerDetail() override;
     std::string takeNotice() override;
+    void onNews(std::function<void()> news) override;
     void prepareInstrument(int deviceId, int channel, int program) override;
     void sequenceStarts() override;
     void sequenceEnds() override;

@@ -48,6 +48,9 @@ constexpr int nylonGuitar = 24;
 constexpr int churchOrgan = 19;
 constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+// Far beyond the time an audio output has to answer.
+SynthEngine::Clock::time_point answerBy() { return SynthEngine::Clock::now() + std::chrono::seconds(20); }
+
 double cents(double hz, double expected) { return 1200.0 * std::log2(hz / expected); }
 
 // The RMS of the difference of two renderings of the same length.
@@ -937,6 +940,7 @@ void TestSynth::noAudioOutput()
     // The synthesizer is there all the same: it opens, says once what was
     // tried and what to do, and takes every message.
     QCOMPARE(engine.open(), int(midierr::Ok));
+    engine.waitForOutput(answerBy());
     if (!engine.audioOutputName().empty())
         QSKIP(qPrintable("something plays here: " + QString::fromStdString(engine.audioOutputName())));
     QVERIFY(engine.isOpen());
@@ -1002,6 +1006,7 @@ void TestSynth::playsThroughPulseAudio()
     PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
     QCOMPARE(engine.audioOutputName(), std::string("PulseAudio"));
     QCOMPARE(QString::fromStdString(engine.audioOutputState()), "Audio output: " + server);
     QCOMPARE(engine.send(programChange(0, 40)), int(midierr::Ok));
@@ -1033,7 +1038,10 @@ void TestSynth::playsThroughPulseAudio()
 // Notes sent at a steady 250 ms through the real output path come out, each
 // at its own pitch, in the order sent. Their spacing as heard is measured by
 // bench_synth_spacing; here each note is only looked for in its own slot of
-// the sequence, wide enough for any spacing error.
+// the sequence, wide enough for any spacing error. A sequence begun while
+// the output is still being opened (its server hangs until a note) plays
+// from its first note once the output runs, the notes sent later in their
+// slots after the held ones.
 void TestSynth::sequenceThroughPulseAudio_data()
 {
     // The output corks after a second and lets its stream go a while later.
@@ -1041,13 +1049,16 @@ void TestSynth::sequenceThroughPulseAudio_data()
     // clang-format off
     QTest::addColumn<SoundServerKind>("kind");
     QTest::addColumn<double>("silence"); // seconds before the first note
+    QTest::addColumn<int>("heldUntil"); // the note before which the server answers; 0: it answers at open()
 
-    QTest::newRow("PulseAudio, after a short silence") << SoundServerKind {} << 0.3;
-    QTest::newRow("PulseAudio, after the stream was let go") << SoundServerKind {} << letGo;
-    QTest::newRow("PipeWire 256, after a short silence") << SoundServerKind::pipeWire(256) << 0.3;
-    QTest::newRow("PipeWire 256, after the stream was let go") << SoundServerKind::pipeWire(256) << letGo;
-    QTest::newRow("PipeWire 1024, after a short silence") << SoundServerKind::pipeWire(1024) << 0.3;
-    QTest::newRow("PipeWire 1024, after the stream was let go") << SoundServerKind::pipeWire(1024) << letGo;
+    QTest::newRow("PulseAudio, after a short silence") << SoundServerKind {} << 0.3 << 0;
+    QTest::newRow("PulseAudio, after the stream was let go") << SoundServerKind {} << letGo << 0;
+    QTest::newRow("PipeWire 256, after a short silence") << SoundServerKind::pipeWire(256) << 0.3 << 0;
+    QTest::newRow("PipeWire 256, after the stream was let go") << SoundServerKind::pipeWire(256) << letGo << 0;
+    QTest::newRow("PipeWire 1024, after a short silence") << SoundServerKind::pipeWire(1024) << 0.3 << 0;
+    QTest::newRow("PipeWire 1024, after the stream was let go") << SoundServerKind::pipeWire(1024) << letGo << 0;
+    QTest::newRow("PulseAudio, held while the output opens, to the third note") << SoundServerKind {} << 0.0 << 3;
+    QTest::newRow("PulseAudio, held while the output opens, to the last note") << SoundServerKind {} << 0.0 << 5;
     // clang-format on
 }
 
@@ -1055,6 +1066,7 @@ void TestSynth::sequenceThroughPulseAudio()
 {
     QFETCH(SoundServerKind, kind);
     QFETCH(double, silence);
+    QFETCH(int, heldUntil);
 
     const std::unique_ptr<PulseRig> rig = listeningRig(kind);
     if (!rig)
@@ -1064,8 +1076,11 @@ void TestSynth::sequenceThroughPulseAudio()
 
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     PulseRig::playThroughPulseAudioOnly(engine);
+    rig->server().setStopped(heldUntil > 0);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    if (heldUntil == 0)
+        QVERIFY(engine.waitForOutput(answerBy()));
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
     // After a silence, as when the user asks for a question.
     std::this_thread::sleep_for(std::chrono::duration<double>(silence));
@@ -1075,12 +1090,20 @@ void TestSynth::sequenceThroughPulseAudio()
     engine.sequenceStarts(); // as the windows play their questions
     for (int i = 0; i < keys.size(); ++i) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(250 * i));
+        if (i == heldUntil && i > 0) {
+            QVERIFY(engine.audioOutputName().empty());
+            rig->server().setStopped(false);
+            // The null sink would play the time it stood still at once.
+            rig->server().catchUp();
+            QVERIFY(engine.waitForOutput(answerBy()));
+        }
         if (i > 0)
             QCOMPARE(engine.send(noteOff(0, keys[i - 1])), int(midierr::Ok));
         QCOMPARE(engine.send(noteOn(0, keys[i], 100)), int(midierr::Ok));
     }
     engine.sequenceEnds();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // Held notes sound as much later as the output took to open.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600 + 250 * heldUntil));
     recorder.stop();
     const int underruns = engine.timing().underruns;
     engine.close();
@@ -1222,9 +1245,10 @@ void TestSynth::bufferFromPriority()
 }
 
 // A sound server that accepts the connection and then never answers (a
-// stopped process): the open gives up on it by its own deadline, says so, and
-// does not meet the same server again through ALSA's PulseAudio plugin. Once
-// the server runs again, the next open plays through it.
+// stopped process): open() returns without waiting for it, the search beside
+// gives up on it by its own deadline, says so, and does not meet the same
+// server again through ALSA's PulseAudio plugin. Once the server runs again,
+// the synthesizer plays through it.
 void TestSynth::stoppedSoundServer_data()
 {
     // clang-format off
@@ -1251,7 +1275,12 @@ void TestSynth::stoppedSoundServer()
     SynthEngine engine({small}, SynthEngine::Output::Audio);
     engine.preload();
     QCOMPARE(engine.open(), int(midierr::Ok));
+    // The stopped server cannot have answered, and its deadline is seconds
+    // away: an open() that waited for either would have the search's answer.
     QVERIFY(engine.audioOutputName().empty());
+    QVERIFY(engine.takeNotice().empty());
+    QCOMPARE(engine.audioOutputState(), std::string("Audio output: being opened"));
+    QVERIFY(!engine.waitForOutput(answerBy()));
     const QString text = QString::fromStdString(engine.takeNotice());
     for (const char *part :
         {"the sound server does not answer", "PulseAudio (or PipeWire): the sound server does not answer",
@@ -1320,6 +1349,7 @@ void TestSynth::dropoutMovesNoNote()
     engine.setAudioConfig(config);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     constexpr int hits = 8;
     constexpr int heldHit = 3;

@@ -58,6 +58,8 @@ private slots:
         engine_->setAudioConfig(config);
         const int opened = engine_->open();
         QVERIFY2(opened == midierr::Ok, engine_->errorText(opened).c_str());
+        // The output opens off the window's thread.
+        QVERIFY(engine_->waitForOutput(SynthEngine::Clock::now() + std::chrono::seconds(20)));
     }
     // Every JACK client goes before its server.
     void cleanup()

@@ -1,7 +1,8 @@
 // The built-in synthesizer behind the program's MIDI output when its sound
-// server goes away during a scale and comes back: one box at most, every
-// note taken meanwhile, and the notes after the server is back heard with
-// no action of the user's.
+// server hangs at the start, or goes away during a scale and comes back: the
+// thread that sends never waits for it, one box at most, every note taken
+// meanwhile, and the notes after the server is back heard with no action of
+// the user's.
 #include "AudioAnalysis.h"
 #include "PulseRig.h"
 #include "RecordingMessageBoxes.h"
@@ -12,6 +13,7 @@
 #include "midi/synth/SynthEngine.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QtTest>
 
 #include <chrono>
@@ -28,6 +30,72 @@ using Clock = std::chrono::steady_clock;
 
 double hzOf(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
+// Far beyond the time an audio output has to answer.
+Clock::time_point answerBy() { return Clock::now() + std::chrono::seconds(20); }
+
+// The program's MIDI output on the built-in synthesizer, as the program
+// builds it, playing along the routes given.
+struct ProgramOutput {
+    explicit ProgramOutput(std::vector<SynthEngine::Backend> routes)
+    {
+        SynthEngine::AudioConfig config = synth.audioConfig();
+        config.order = std::move(routes);
+        synth.setAudioConfig(config);
+    }
+
+    SynthEngine synth {{small}, SynthEngine::Output::Audio};
+    SystemPorts ports;
+    SystemMidiService service {synth, ports};
+    RecordingMessageBoxes boxes;
+    Midi_interface midi {service, boxes};
+};
+
+// A sound server of the test's own, with no JACK server beside it; null, the
+// test skipped, where it cannot run or the SoundFont is missing.
+std::unique_ptr<PulseRig> rigOrSkip(const SoundServerKind &kind)
+{
+    if (!QFile::exists(small)) {
+        QTest::qSkip("needs timgm6mb-soundfont", __FILE__, __LINE__);
+        return nullptr;
+    }
+    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
+    auto rig = std::make_unique<PulseRig>(kind);
+    if (!rig->unavailable().empty()) {
+        QTest::qSkip(rig->unavailable().c_str(), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return rig;
+}
+
+// The first note recorded from a moment on, and why it is not the note
+// expected (empty when it is), unless too broken by underruns to read.
+struct Heard {
+    long onset = 0;
+    QString wrong;
+    bool broken = false;
+};
+
+Heard firstNoteHeard(PulseRig &rig, Clock::time_point from, int note, const SynthEngine &synth)
+{
+    MonitorRecorder &recorder = rig.recorder();
+    const std::vector<float> &audio = recorder.samples();
+    Heard heard;
+    heard.onset = rig.onsetFrom(recorder.firstFrameAfter(from));
+    const int window = static_cast<int>(0.12 * rate);
+    if (heard.onset + window >= static_cast<long>(audio.size() / 2)) {
+        heard.wrong = "no note heard";
+        return heard;
+    }
+    // On a loaded machine the fresh stream may run dry in its first notes;
+    // medianPitch() reads the note around such gaps.
+    const int onset = static_cast<int>(heard.onset);
+    const AudioAnalysis::Pitch pitch = AudioAnalysis::medianPitch(audio, onset, onset + window, rate, 100, 1000);
+    heard.broken = pitch.measured < 3 && synth.timing().underruns > 0;
+    if (!heard.broken && std::fabs(1200.0 * std::log2(pitch.hz / hzOf(note))) >= 50.0)
+        heard.wrong = QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows);
+    return heard;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SoundServerKind)
@@ -38,6 +106,7 @@ class TestSynthReconnect : public QObject {
 private slots:
     void noOutputAtStart_data();
     void noOutputAtStart();
+    void questionWhileTheServerHangsAtStart();
     void sessionManagerGone();
     void serverGoneAndBackDuringAScale_data();
     void serverGoneAndBackDuringAScale();
@@ -81,14 +150,10 @@ void TestSynthReconnect::noOutputAtStart()
     } else {
         qputenv("PULSE_SERVER", "unix:/nonexistent/tonvera/native");
     }
-    SynthEngine synth({small}, SynthEngine::Output::Audio);
-    SynthEngine::AudioConfig config = synth.audioConfig();
-    config.order = {SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack};
-    synth.setAudioConfig(config);
-    SystemPorts ports;
-    SystemMidiService service(synth, ports);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
+    ProgramOutput program({SynthEngine::Backend::PulseAudio, SynthEngine::Backend::Jack});
+    SynthEngine &synth = program.synth;
+    Midi_interface &midi = program.midi;
+    const RecordingMessageBoxes &boxes = program.boxes;
     midi.ToggleMidiOut();
     midi.SelectInstrument(1, 24, 0, 0);
     for (int note = 60; note < 63; ++note)
@@ -97,6 +162,8 @@ void TestSynthReconnect::noOutputAtStart()
     midi.ToggleMidiOut();
     midi.SelectInstrument(1, 24, 0, 0);
     midi.NoteOn(1, 60, 100);
+    // The search beside reads the environment until it has its answer.
+    QVERIFY(!synth.waitForOutput(answerBy()));
     if (!pipeWireAlone) {
         if (pulse.isNull())
             qunsetenv("PULSE_SERVER");
@@ -104,13 +171,65 @@ void TestSynthReconnect::noOutputAtStart()
             qputenv("PULSE_SERVER", pulse);
     }
     QVERIFY(midi.MidiIsOpen);
+    // The box comes on the GUI thread's next turn, and once only.
+    QTRY_COMPARE(boxes.texts().size(), std::size_t(1));
+    midi.NoteOn(1, 60, 100);
+    QCoreApplication::processEvents();
     QCOMPARE(boxes.texts().size(), std::size_t(1));
     const QString text = QString::fromStdString(boxes.texts()[0]);
     for (const QString &part : says)
         QVERIFY2(text.contains(part), qPrintable(text));
     for (const QString &part : saysNot)
         QVERIFY2(!text.contains(part), qPrintable(text));
-    QVERIFY(QString::fromStdString(service.synthesizerDetail()).contains("Audio output: none"));
+    QVERIFY(QString::fromStdString(program.service.synthesizerDetail()).contains("Audio output: none"));
+}
+
+// The program starts while its sound server hangs (a stopped process), and
+// the user asks a question at once: the GUI thread goes on turning while the
+// server cannot answer, and once the server runs again the output opens by
+// itself (on the GUI thread's next turns, no note needed) and the question is
+// heard, with no box about a missing output.
+void TestSynthReconnect::questionWhileTheServerHangsAtStart()
+{
+    const std::unique_ptr<PulseRig> fixture = rigOrSkip(SoundServerKind {});
+    if (!fixture)
+        return;
+    PulseRig &rig = *fixture;
+    const std::string listening = rig.listen();
+    QVERIFY2(listening.empty(), listening.c_str());
+
+    ProgramOutput program({SynthEngine::Backend::PulseAudio});
+    SynthEngine &synth = program.synth;
+    Midi_interface &midi = program.midi;
+    const RecordingMessageBoxes &boxes = program.boxes;
+    rig.server().setStopped(true);
+    synth.preload();
+    std::string whileHung;
+    QTimer::singleShot(0, [&] { whileHung = program.service.synthesizerDetail(); });
+    midi.ToggleMidiOut();
+    QVERIFY(midi.MidiIsOpen);
+    midi.SelectInstrument(1, 24, 0, 0);
+    const Clock::time_point asked = Clock::now();
+    constexpr int question = 64;
+    midi.NoteOn(1, question, 100);
+    // The event queued before the open runs while the server still cannot
+    // answer, its deadline seconds away: the open did not wait for it.
+    QTRY_VERIFY(!whileHung.empty());
+    QVERIFY2(QString::fromStdString(whileHung).contains("Audio output: being opened"), whileHung.c_str());
+    QVERIFY(synth.audioOutputName().empty());
+    QVERIFY(boxes.texts().empty());
+
+    rig.server().setStopped(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!synth.audioOutputName().empty(), 20000);
+    QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
+    QTest::qWait(1500);
+    rig.recorder().stop();
+    QVERIFY2(boxes.texts().empty(), boxes.texts().empty() ? "" : boxes.texts()[0].c_str());
+
+    const Heard heard = firstNoteHeard(rig, asked, question, synth);
+    if (heard.broken)
+        QSKIP("the note heard was too broken by underruns to read its pitch");
+    QVERIFY2(heard.wrong.isEmpty(), qPrintable(heard.wrong));
 }
 
 // PipeWire's session manager ends while the output has let go of its stream
@@ -119,19 +238,16 @@ void TestSynthReconnect::noOutputAtStart()
 // a word.
 void TestSynthReconnect::sessionManagerGone()
 {
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    PulseRig rig(SoundServerKind::pipeWire(256));
-    if (!rig.unavailable().empty())
-        QSKIP(rig.unavailable().c_str());
-    SynthEngine synth({small}, SynthEngine::Output::Audio);
-    PulseRig::playThroughPulseAudioOnly(synth);
-    SystemPorts ports;
-    SystemMidiService service(synth, ports);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
+    const std::unique_ptr<PulseRig> fixture = rigOrSkip(SoundServerKind::pipeWire(256));
+    if (!fixture)
+        return;
+    PulseRig &rig = *fixture;
+    ProgramOutput program({SynthEngine::Backend::PulseAudio});
+    SynthEngine &synth = program.synth;
+    Midi_interface &midi = program.midi;
+    const RecordingMessageBoxes &boxes = program.boxes;
     midi.ToggleMidiOut();
+    QVERIFY(synth.waitForOutput(answerBy()));
     midi.SelectInstrument(1, 24, 0, 0);
     QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
     midi.NoteOn(1, 60, 100);
@@ -169,21 +285,18 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     QFETCH(SoundServerKind, kind);
     QFETCH(QString, server);
 
-    if (!QFile::exists(small))
-        QSKIP("needs timgm6mb-soundfont");
-    qputenv("JACK_DEFAULT_SERVER", "tonvera-test-no-server");
-    PulseRig rig(kind);
-    if (!rig.unavailable().empty())
-        QSKIP(rig.unavailable().c_str());
+    const std::unique_ptr<PulseRig> fixture = rigOrSkip(kind);
+    if (!fixture)
+        return;
+    PulseRig &rig = *fixture;
 
-    SynthEngine synth({small}, SynthEngine::Output::Audio);
-    PulseRig::playThroughPulseAudioOnly(synth);
-    SystemPorts ports;
-    SystemMidiService service(synth, ports);
-    RecordingMessageBoxes boxes;
-    Midi_interface midi(service, boxes);
+    ProgramOutput program({SynthEngine::Backend::PulseAudio});
+    SynthEngine &synth = program.synth;
+    Midi_interface &midi = program.midi;
+    const RecordingMessageBoxes &boxes = program.boxes;
     midi.ToggleMidiOut();
     QVERIFY(midi.MidiIsOpen);
+    QVERIFY(synth.waitForOutput(answerBy()));
     midi.SelectInstrument(1, 24, 0, 0);
     QCOMPARE(synth.audioOutputName(), std::string("PulseAudio"));
 
@@ -234,7 +347,7 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     // The settings window names the server and how the output keeps time
     // (the counts in their plural forms once the program's translation is
     // in; as written here).
-    const QString detail = QString::fromStdString(service.synthesizerDetail());
+    const QString detail = QString::fromStdString(program.service.synthesizerDetail());
     const QRegularExpression state("\\nAudio output: " + QRegularExpression::escape(server)
         + " \\((.+, )?\\d+ underrun\\S*, \\d+ late note\\S*\\)$");
     QVERIFY2(state.match(detail).hasMatch(), qPrintable(detail));
@@ -247,22 +360,12 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
         QVERIFY2(QString::fromStdString(boxes.boxes[0].text).contains("by itself"), boxes.boxes[0].text.c_str());
 
     // The note that went out as the output came back is the first one heard.
-    const std::vector<float> &audio = recorder.samples();
-    const long from = recorder.firstFrameAfter(firstSent);
-    const long frames = static_cast<long>(audio.size() / 2);
-    const long onset = rig.onsetFrom(from);
-    QVERIFY2(onset < frames, "no note heard after the server came back");
-    const int window = static_cast<int>(0.12 * rate);
-    QVERIFY(onset + window < frames);
-    // On a loaded machine the fresh stream may run dry in its first notes;
-    // medianPitch() reads the note around such gaps.
-    const AudioAnalysis::Pitch pitch
-        = AudioAnalysis::medianPitch(audio, static_cast<int>(onset), static_cast<int>(onset) + window, rate, 100, 1000);
-    if (pitch.measured < 3 && synth.timing().underruns > 0)
+    const Heard heard = firstNoteHeard(rig, firstSent, firstHeard, synth);
+    if (heard.broken)
         QSKIP("the first note heard was too broken by underruns to read its pitch");
-    QVERIFY2(std::fabs(1200.0 * std::log2(pitch.hz / hzOf(firstHeard))) < 50.0,
-        qPrintable(QString("%1 Hz, %2 of %3 windows").arg(pitch.hz).arg(pitch.measured).arg(pitch.windows)));
-    const double heardAfterMs = std::chrono::duration<double, std::milli>(recorder.timeOfFrame(onset) - back).count();
+    QVERIFY2(heard.wrong.isEmpty(), qPrintable(heard.wrong));
+    const double heardAfterMs
+        = std::chrono::duration<double, std::milli>(recorder.timeOfFrame(heard.onset) - back).count();
     qInfo("server back to first note heard: %.0f ms (the note sent %.0f ms after the server was back)", heardAfterMs,
         std::chrono::duration<double, std::milli>(firstSent - back).count());
 }

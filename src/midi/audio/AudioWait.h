@@ -21,6 +21,10 @@ constexpr std::chrono::milliseconds answerTime {2000};
 // What a route tried after that time still gets: enough for a server that
 // answers at once (or a refused connection), never a second long wait.
 constexpr std::chrono::milliseconds lateRouteTime {200};
+// What the end of the program waits at most for a thread that opens or
+// closes an audio output: beyond it the thread, held by a server that does
+// not answer, is left to end with the process.
+constexpr std::chrono::milliseconds closeTime {500};
 
 // Runs work() on a thread of its own and waits for its result until
 // deadline. Empty when the work has not finished by then: the thread then

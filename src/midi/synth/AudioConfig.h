@@ -40,4 +40,6 @@ struct AudioConfig {
     // Feed the output from real-time threads where the system allows
     // it, so that a busy desktop cannot starve them.
     bool realtime = true;
+
+    bool operator==(const AudioConfig &) const = default;
 };

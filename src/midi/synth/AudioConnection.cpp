@@ -173,13 +173,9 @@ std::unique_ptr<AudioOutput> AudioConnection::start(SynthRenderer &renderer, con
     }
     if (alsa)
         return std::make_unique<PlaybackThread>(renderer, std::move(alsa), config.idleSeconds, config.realtime);
-    if (jack) {
-        std::string error;
-        if (jack->start(renderer, config.idleSeconds, error))
-            return std::move(jack);
-        tried.push_back("JACK: " + error);
-    }
-    return nullptr;
+    if (jack)
+        jack->start(renderer, config.idleSeconds);
+    return std::move(jack);
 }
 
 std::string AudioConnection::failureText() const

@@ -13,8 +13,8 @@ class PulseOutput;
 class SynthRenderer;
 
 // An audio output connected along the routes AudioConfig::order names, tried
-// in that order (see AudioRoutes), not started yet: made on any thread,
-// started by the owner of the synthesizer. What was tried on the way says
+// in that order (see AudioRoutes), not started yet: made on any thread (every
+// wait for a server is here), started by the owner of the synthesizer. What was tried on the way says
 // why none connected.
 struct AudioConnection {
     using Backend = AudioConfig::Backend;
@@ -35,8 +35,7 @@ struct AudioConnection {
     // Of the output connected (the preferred rate while none is).
     double sampleRate() const;
     // Starts the output connected, which renders through renderer from then
-    // on; null when none is connected or it did not start (failureText()
-    // then says why).
+    // on, without waiting for a server; null when none is connected.
     std::unique_ptr<AudioOutput> start(SynthRenderer &renderer, const AudioConfig &config);
     // What the user reads when no output could be opened.
     std::string failureText() const;

@@ -38,6 +38,10 @@ public:
     // false if it must be destroyed instead.
     virtual bool detach() { return false; }
     virtual void attach() {}
+    // Without waiting for a server: from now on the output's thread never
+    // touches the synthesizer, so that the output may be destroyed later on
+    // another thread (a close may wait for a server that does not answer).
+    virtual void stopRendering() = 0;
     // True once the output has stopped working; failure() says why.
     virtual bool failed() const = 0;
     virtual std::string failure() const = 0;

@@ -20,6 +20,29 @@ std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
         error = "the JACK server refused our output ports";
         return nullptr;
     }
+    // Activated here, where a wait for the server costs the window nothing;
+    // until start() the periods are silent.
+    jack_set_process_callback(client, &JackOutput::process, output.get());
+    jack_set_buffer_size_callback(
+        client,
+        [](jack_nframes_t, void *self) {
+            static_cast<JackOutput *>(self)->changed_.store(true);
+            return 0;
+        },
+        output.get());
+    jack_set_latency_callback(
+        client,
+        [](jack_latency_callback_mode_t mode, void *self) {
+            if (mode == JackPlaybackLatency)
+                static_cast<JackOutput *>(self)->changed_.store(true);
+        },
+        output.get());
+    jack_on_shutdown(client, &JackOutput::shutDown, output.get());
+    if (jack_activate(client) != 0) {
+        error = "the JACK server did not start our client";
+        return nullptr;
+    }
+    output->connectToSpeakers();
     return output;
 }
 
@@ -41,35 +64,12 @@ JackOutput::~JackOutput()
 
 double JackOutput::sampleRate() const { return jack_get_sample_rate(client_); }
 
-bool JackOutput::start(SynthRenderer &renderer, double idleSeconds, std::string &error)
+// Connected to the speakers, the ports know their latency.
+void JackOutput::start(SynthRenderer &renderer, double idleSeconds)
 {
-    renderer_ = &renderer;
+    const std::lock_guard<std::mutex> waited(rendering_);
     renderer.start(sampleRate(), idleSeconds, offsetNs());
-    jack_set_process_callback(client_, &JackOutput::process, this);
-    jack_set_buffer_size_callback(
-        client_,
-        [](jack_nframes_t, void *self) {
-            static_cast<JackOutput *>(self)->changed_.store(true);
-            return 0;
-        },
-        this);
-    jack_set_latency_callback(
-        client_,
-        [](jack_latency_callback_mode_t mode, void *self) {
-            if (mode == JackPlaybackLatency)
-                static_cast<JackOutput *>(self)->changed_.store(true);
-        },
-        this);
-    jack_on_shutdown(client_, &JackOutput::shutDown, this);
-    if (jack_activate(client_) != 0) {
-        error = "the JACK server did not start our client";
-        return false;
-    }
-    connectToSpeakers();
-    // Connected to the speakers, the ports know their latency; JACK's thread,
-    // which alone sets the offset once it runs, takes it at its next period.
-    changed_.store(true);
-    return true;
+    renderer_ = &renderer;
 }
 
 // A message waits for the next period at most; what that period renders is
@@ -104,7 +104,8 @@ void JackOutput::connectToSpeakers()
 int JackOutput::process(unsigned frames, void *self)
 {
     auto *output = static_cast<JackOutput *>(self);
-    // Never waits: only the destructor takes it, once the server is gone.
+    // Never waits: only stopRendering() and the destructor take it, and a
+    // period they hold up is left silent.
     const std::unique_lock<std::mutex> lock(output->rendering_, std::try_to_lock);
     if (lock.owns_lock())
         output->render(frames);
@@ -115,10 +116,9 @@ void JackOutput::render(unsigned frames)
 {
     auto *left = static_cast<float *>(jack_port_get_buffer(left_, frames));
     auto *right = static_cast<float *>(jack_port_get_buffer(right_, frames));
-    const bool changed = changed_.exchange(false);
-    if (renderer_->silent()) {
+    if (!renderer_ || renderer_->silent()) {
         // Nothing plays: the next note starts a new time line at once.
-        if (changed)
+        if (renderer_ && changed_.exchange(false))
             renderer_->setOffset(offsetNs());
         std::memset(left, 0, frames * sizeof(float));
         std::memset(right, 0, frames * sizeof(float));
@@ -126,7 +126,7 @@ void JackOutput::render(unsigned frames)
     }
     // A longer period would place every note late until the change: it is
     // taken at the first period with nothing waiting.
-    if (changed)
+    if (changed_.exchange(false))
         renderer_->requestOffset(offsetNs(), offsetNs() > renderer_->offsetNs());
     renderer_->render({left, right, 1}, static_cast<int>(frames), nextPeriodHeardNs());
 }
@@ -142,6 +142,12 @@ std::int64_t JackOutput::nextPeriodHeardNs()
         = jack_frames_to_time(client_, jack_last_frame_time(client_) + jack_get_buffer_size(client_));
     const auto latency = std::llround(playbackLatency() / sampleRate() * 1e9);
     return now + (static_cast<std::int64_t>(nextPeriod) - static_cast<std::int64_t>(jackNow)) * 1000 + latency;
+}
+
+void JackOutput::stopRendering()
+{
+    const std::lock_guard<std::mutex> waited(rendering_);
+    renderer_ = nullptr;
 }
 
 void JackOutput::shutDown(void *self) { static_cast<JackOutput *>(self)->failed_.store(true); }

@@ -19,13 +19,16 @@ typedef struct _jack_port jack_port_t;
 // and the ports' latency, also when they change while it plays.
 class JackOutput : public AudioOutput {
 public:
-    // Null, with error set, when no JACK server is running.
+    // Null, with error set, when no JACK server is running or it did not
+    // take our client; otherwise running, silent until start().
     static std::unique_ptr<JackOutput> open(std::string &error);
     ~JackOutput() override;
 
     // The server's rate: the synthesizer must be set to it before start().
     double sampleRate() const;
-    bool start(SynthRenderer &renderer, double idleSeconds, std::string &error);
+    // Renders through renderer from the next period on; never waits for the
+    // server.
+    void start(SynthRenderer &renderer, double idleSeconds);
 
     // What a message waits beyond two periods and the ports' latency: a
     // period may start late.
@@ -34,6 +37,7 @@ public:
     std::string name() const override;
     bool post(std::uint32_t message, std::int64_t sentNs) override;
     int bufferFrames() const override;
+    void stopRendering() override;
     bool failed() const override;
     std::string failure() const override;
 
@@ -50,12 +54,13 @@ private:
     jack_client_t *client_;
     jack_port_t *left_ = nullptr;
     jack_port_t *right_ = nullptr;
-    SynthRenderer *renderer_ = nullptr; // set before activation
+    SynthRenderer *renderer_ = nullptr; // set before activation, cleared by stopRendering()
     std::atomic<bool> failed_ {false};
     // The period or the ports' latency changed: JACK's thread sets the
     // renderer's offset from them at its next period.
     std::atomic<bool> changed_ {false};
-    // Held by JACK's thread while it renders a period; the destructor waits
-    // on it for a period that the server's shutdown interrupted.
+    // Held by JACK's thread while it renders a period; stopRendering() and
+    // the destructor wait on it for a period under way (one the server's
+    // shutdown interrupted, for the destructor).
     std::mutex rendering_;
 };

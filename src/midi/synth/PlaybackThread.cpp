@@ -16,8 +16,14 @@ PlaybackThread::PlaybackThread(
     pthread_setname_np(thread_.native_handle(), "tonvera-audio");
 }
 
-PlaybackThread::~PlaybackThread()
+// The sink, closed with it, may wait for its device or server.
+PlaybackThread::~PlaybackThread() { stopRendering(); }
+
+// The interrupted sink returns at once from a write held up by its device.
+void PlaybackThread::stopRendering()
 {
+    if (!thread_.joinable())
+        return;
     stopping_.store(true);
     sink_->interrupt();
     wakeups_.fetch_add(1);

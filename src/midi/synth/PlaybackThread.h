@@ -29,6 +29,7 @@ public:
     bool post(std::uint32_t message, std::int64_t sentNs) override;
     int bufferFrames() const override;
     std::string priority() const override;
+    void stopRendering() override;
     bool failed() const override;
     std::string failure() const override;
 

@@ -394,6 +394,14 @@ void PulseOutput::flush()
 
 void PulseOutput::attach() { start(*detached_, idleSeconds_); }
 
+// The client thread renders with the lock held, and finds no renderer after.
+void PulseOutput::stopRendering()
+{
+    const Locked locked(loop_);
+    renderer_ = nullptr;
+    detached_ = nullptr;
+}
+
 std::string PulseOutput::name() const { return "PulseAudio"; }
 
 bool PulseOutput::onPipeWire() const

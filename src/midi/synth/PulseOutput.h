@@ -93,6 +93,7 @@ public:
     int unprivilegedFrames() const override { return unprivilegedFrames_.load(); }
     bool detach() override;
     void attach() override;
+    void stopRendering() override;
     bool failed() const override;
     std::string failure() const override;
 

@@ -39,11 +39,16 @@ struct SynthEngine::Impl {
 
     // While open, the output that runs, if any.
     const AudioOutput *audio() const { return open ? player->output() : nullptr; }
-    // Opens the output the search has found, if it has.
+    // Starts the output the search has found, if it has, and plays what was
+    // held for it; once the search has found none, nothing is held longer.
     void takeFound()
     {
-        if (search.take(*player, config))
+        if (search.take(*player, config)) {
             sender->selectAgain();
+            player->playHeld();
+        } else if (player->holding() && search.failed()) {
+            player->holdNoLonger();
+        }
     }
 
     const Output output;
@@ -72,8 +77,14 @@ SynthEngine::SynthEngine(std::vector<std::string> soundFonts, Output output)
     LibraryMessages::install();
 }
 
-// The rest goes with Impl's members, in their order.
-SynthEngine::~SynthEngine() { close(); }
+// The rest goes with Impl's members, in their order; the output, if one is
+// kept, is closed with the search.
+SynthEngine::~SynthEngine()
+{
+    close();
+    if (d->player)
+        d->search.dispose(d->player->disconnect());
+}
 
 std::vector<std::string> SynthEngine::defaultSoundFonts() { return SoundFontLocator::fromEnvironment(); }
 
@@ -84,16 +95,19 @@ void SynthEngine::preload()
     if (!d->soundFont.preload())
         return;
     // ALSA reads its configuration beside the splash too, so that the audio
-    // output finds it ready (see AlsaConfiguration).
-    if (d->output == Output::Audio)
+    // output finds it ready (see AlsaConfiguration), and the output is
+    // looked for, so that open() finds it connected.
+    if (d->output == Output::Audio) {
         AudioConnection::preload(d->config);
+        d->search.start(d->config);
+    }
 }
 
 void SynthEngine::setAudioConfig(const AudioConfig &config)
 {
     d->config = config;
     if (!d->open && d->player)
-        d->player->disconnect(); // the next open() follows the new settings
+        d->search.dispose(d->player->disconnect()); // the next open() follows the new settings
 }
 
 SynthEngine::AudioConfig SynthEngine::audioConfig() const { return d->config; }
@@ -114,10 +128,14 @@ int SynthEngine::open()
         d->sender.emplace(d->soundFont.synth(), loadingChannel, *d->player);
     }
     if (!d->player->attach()) {
-        if (d->output == Output::Offline)
+        if (d->output == Output::Offline) {
             d->player->startOffline(d->config.idleSeconds);
-        else if (d->search.open(*d->player, d->config))
-            d->sender->selectAgain();
+        } else {
+            d->search.dispose(d->player->disconnect());
+            d->search.start(d->config);
+            d->player->holdForOutput();
+            d->takeFound();
+        }
     }
     d->open = true;
     return midierr::Ok;
@@ -127,7 +145,7 @@ void SynthEngine::close()
 {
     if (!d->open)
         return;
-    d->player->close();
+    d->search.dispose(d->player->close());
     d->sender->reset();
     d->open = false;
 }
@@ -182,8 +200,25 @@ std::string SynthEngine::errorText(int code) const
     }
 }
 
+void SynthEngine::setWake(std::function<void()> wake) { d->search.setWake(std::move(wake)); }
+
+void SynthEngine::update()
+{
+    if (d->open && d->output == Output::Audio && !d->player->output())
+        d->takeFound();
+}
+
+bool SynthEngine::waitForOutput(Clock::time_point until)
+{
+    if (d->output == Output::Audio)
+        d->search.waitForAnswer(until);
+    update();
+    return !audioOutputName().empty();
+}
+
 std::string SynthEngine::takeNotice()
 {
+    update();
     std::string notice = d->soundFont.takeNotice();
     const std::string audio = d->search.takeNotice();
     return notice.empty() || audio.empty() ? notice + audio : notice + "\n\n" + audio;
@@ -195,6 +230,8 @@ std::string SynthEngine::audioOutputState() const
         return {};
     if (d->player->output())
         return "Audio output: " + d->player->output()->serverName();
+    if (d->player->holding())
+        return "Audio output: being opened";
     return "Audio output: none answers yet (the built-in synthesizer looks for one every second)";
 }
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,9 +53,12 @@ public:
     AudioConfig audioConfig() const;
 
     // Makes the synthesizer ready to play: 0 or a midierr code (no SoundFont,
-    // FluidSynth failed). Without an audio output it opens all the same, says
-    // so once (takeNotice()), takes every message meanwhile and connects to
-    // an output by itself once one answers (it looks every second).
+    // FluidSynth failed). Never waits for a sound server: the audio output
+    // is opened beside it (see update()), and the messages sent meanwhile
+    // are played once it runs, the first at once and every gap kept. Without
+    // an audio output it opens all the same, says so once (takeNotice()),
+    // takes every message meanwhile (notes are not heard) and connects to an
+    // output by itself once one answers (it looks every second).
     int open();
     // Cuts every sounding note at once and returns every channel to its
     // power-on state (programs, controllers, reverb and chorus emptied);
@@ -110,9 +114,21 @@ public:
 
     // Once, after the SoundFont has loaded: what the user should know about
     // it, here that the SoundFont the user chose could not be used (where it
-    // was chosen, which file, why, and which one is used instead). Empty
-    // otherwise.
+    // was chosen, which file, why, and which one is used instead), or that
+    // no audio output answers. Empty otherwise. Runs update() first.
     std::string takeNotice();
+
+    // Called on another thread whenever update() has something to do: an
+    // audio output was found, or none answers. The callback hands the call
+    // on to the GUI thread; it is never called once it has been replaced.
+    void setWake(std::function<void()> wake);
+    // Starts the audio output found beside the window, if there is one, and
+    // learns that none answers. send() and takeNotice() do it too.
+    void update();
+    // Tests and benchmarks, never the GUI thread: waits until the audio
+    // output opened beside has answered (an output, or none), at most until
+    // the time given, then runs update(). True when an output plays.
+    bool waitForOutput(Clock::time_point until);
 
     // How long one SoundFont file may take to load before the search gives
     // up on it and tries the next one.

@@ -6,6 +6,18 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Enough for every question an exercise asks, many times over, while the
+// output is opened, and a quarter of the output's queue, which takes them
+// all at once; beyond it the rest is taken as without an output.
+constexpr std::size_t heldAtMost = 1024;
+
+} // namespace
+
 SynthPlayer::SynthPlayer(fluid_synth_t *synth, bool offline) : synth_(synth), offline_(offline), renderer_(synth) {}
 
 bool SynthPlayer::start(AudioConnection &connection, const AudioConfig &config)
@@ -17,6 +29,43 @@ bool SynthPlayer::start(AudioConnection &connection, const AudioConfig &config)
         return false;
     backend_ = connection.route;
     return true;
+}
+
+// A question asked while the output was being opened is heard as soon as
+// it runs, from its first note on, every gap kept.
+void SynthPlayer::playHeld()
+{
+    if (!audio_) {
+        holdNoLonger();
+        return;
+    }
+    holding_ = false;
+    if (held_.empty())
+        return;
+    movedNs_ = std::max<std::int64_t>(0, SynthRenderer::nowNs() - held_.front().sentNs);
+    movedUntilNs_ = held_.back().sentNs + movedNs_;
+    keepMoving_ = heldInSequence_ && renderer_.inSequence();
+    for (const TimedMessage &message : std::exchange(held_, {}))
+        audio_->post(message.packed, message.sentNs + movedNs_);
+}
+
+void SynthPlayer::holdNoLonger()
+{
+    holding_ = false;
+    for (const TimedMessage &message : std::exchange(held_, {}))
+        applyWithoutOutput(message.packed);
+}
+
+// The sequence the held messages belong to goes on as moved as they are;
+// any other message comes after them.
+std::int64_t SynthPlayer::moved(std::int64_t sentNs)
+{
+    if (keepMoving_ && renderer_.inSequence()) {
+        movedUntilNs_ = sentNs + movedNs_;
+        return movedUntilNs_;
+    }
+    keepMoving_ = false;
+    return std::max(sentNs, movedUntilNs_);
 }
 
 void SynthPlayer::startOffline(double idleSeconds) { renderer_.start(rate_, idleSeconds, 0); }
@@ -31,34 +80,57 @@ bool SynthPlayer::attach()
 
 bool SynthPlayer::outputFailed() const { return audio_ && audio_->failed(); }
 
-void SynthPlayer::dropFailed()
+std::unique_ptr<AudioOutput> SynthPlayer::disconnect()
 {
-    audio_.reset();
+    if (audio_)
+        audio_->stopRendering();
+    keepMoving_ = false;
+    movedUntilNs_ = 0;
+    return std::move(audio_);
+}
+
+std::unique_ptr<AudioOutput> SynthPlayer::dropFailed()
+{
+    std::unique_ptr<AudioOutput> failed = disconnect();
     // The voices it was playing would sound on at the next output.
     fluid_synth_all_sounds_off(synth_, -1);
     setRate(rate_);
     renderer_.reset();
+    return failed;
 }
 
-void SynthPlayer::close()
+std::unique_ptr<AudioOutput> SynthPlayer::close()
 {
     // The output stops at once and drops what it still holds; only then is
     // the synthesizer ours again. An output that can wait, silent, for the
     // next open() stays connected.
+    std::unique_ptr<AudioOutput> gone;
     if (audio_ && !audio_->detach())
-        audio_.reset();
+        gone = disconnect();
+    holding_ = false;
+    held_.clear();
+    keepMoving_ = false;
+    movedUntilNs_ = 0;
     fluid_synth_all_sounds_off(synth_, -1);
     SynthMessages::reset(synth_);
     // Without this the reverb would play its tail at the next open.
     setRate(rate_);
     renderer_.reset();
+    return gone;
 }
 
 bool SynthPlayer::post(std::uint32_t packed, std::int64_t sentNs)
 {
     if (audio_)
-        return audio_->post(packed, sentNs);
-    return offline_ ? renderer_.post(packed, sentNs) : applyWithoutOutput(packed);
+        return audio_->post(packed, moved(sentNs));
+    if (offline_)
+        return renderer_.post(packed, sentNs);
+    if (holding_ && held_.size() < heldAtMost) {
+        held_.push_back(TimedMessage {packed, sentNs});
+        heldInSequence_ = renderer_.inSequence();
+        return true;
+    }
+    return applyWithoutOutput(packed);
 }
 
 // Without an audio output nothing renders: a message that changes what a

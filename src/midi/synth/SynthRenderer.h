@@ -71,6 +71,7 @@ public:
     // nothing waits, even while notes ring on.
     void sequenceStarts() { sequences_.fetch_add(1); }
     void sequenceEnds();
+    bool inSequence() const { return sequences_.load() > 0; }
 
     // Nothing sounds and nothing waits to be played: the output may pause.
     bool silent() const;
