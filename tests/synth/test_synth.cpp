@@ -1168,6 +1168,7 @@ void TestSynth::offsetFollowsGrantedBuffer()
     PulseRig::playThroughPulseAudioOnly(engine);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
     // A few keys pressed one by one, as in the notes window, while the
     // output reads what the server holds.
@@ -1227,6 +1228,7 @@ void TestSynth::bufferFromPriority()
     engine.setAudioConfig(config);
     const int result = engine.open();
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
     const SynthEngine::Timing timing = engine.timing();
     const std::string priority = engine.audioPriority();
     engine.close();
