@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>keine Stereowiedergabe mit dieser Abtastrate</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>das Gerät hat seine Puffereinstellungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>das Gerät hat seine Starteinstellungen abgelehnt</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>das Gerät lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>das Gerät nimmt keinen Ton mehr an</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>das Gerät ist nicht wieder angelaufen</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -80,6 +107,29 @@
     <message>
         <source>Answer %1</source>
         <translation>Antworten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChildSoundFontCheck</name>
+    <message>
+        <source>could not be checked: %1 did not start (%2)</source>
+        <translation>konnte nicht geprüft werden: %1 ist nicht gestartet (%2)</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>aufgegeben</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process did not finish within %1: the file is damaged, on a disk or network share that does not answer, or held by another program</source>
+        <translation>das Probeladen in einem eigenen Prozess wurde nicht innerhalb von %1 fertig: Die Datei ist beschädigt, liegt auf einem Datenträger oder einer Netzwerkfreigabe, die nicht antwortet, oder wird von einem anderen Programm gehalten</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process crashed (signal %1): the file is damaged</source>
+        <translation>das Probeladen in einem eigenen Prozess ist abgestürzt (Signal %1): Die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process failed (exit status %1): the file is damaged</source>
+        <translation>das Probeladen in einem eigenen Prozess ist fehlgeschlagen (Exit-Status %1): Die Datei ist beschädigt</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1101,37 @@ Mehr dazu mit &apos;%3 --help&apos;.
     </message>
 </context>
 <context>
+    <name>LoadedSoundFont</name>
+    <message>
+        <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
+        <translation>wurde nicht innerhalb von %1 fertig geladen: ein langsamer oder hängender Datenträger oder eine Netzwerkfreigabe, oder eine Datei, die ein anderes Programm hält</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen on the command line (--soundfont) cannot be used: %1.
+The built-in synthesizer uses %2 instead.</source>
+        <translation>Die in der Befehlszeile (--soundfont) gewählte SoundFont kann nicht verwendet werden: %1.
+Der eingebaute Synthesizer verwendet stattdessen %2.</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen with the environment variable %1 cannot be used: %2.
+The built-in synthesizer uses %3 instead.</source>
+        <translation>Die mit der Umgebungsvariablen %1 gewählte SoundFont kann nicht verwendet werden: %2.
+Der eingebaute Synthesizer verwendet stattdessen %3.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer gave up on a SoundFont that did not finish loading within %1:%2
+It uses %3 instead.</source>
+        <translation>Der eingebaute Synthesizer hat eine SoundFont aufgegeben, die nicht innerhalb von %1 fertig geladen wurde:%2
+Er verwendet stattdessen %3.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI SoundFont. Looked for:%1
+Install one with &quot;sudo apt install timgm6mb-soundfont&quot; (small, quick to load) or &quot;sudo apt install fluid-soundfont-gm&quot; (larger, richer sound), then open the built-in synthesizer again in Options. To use another SoundFont, start Tonvera with --soundfont and the path of a .sf2 or .sf3 file, or with the environment variable %2 set to that path.</source>
+        <translation>Der eingebaute Synthesizer hat keine General-MIDI-SoundFont gefunden. Gesucht wurde:%1
+Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schnell geladen) oder „sudo apt install fluid-soundfont-gm“ (größer, vollerer Klang) und öffnen Sie dann den eingebauten Synthesizer in den Optionen erneut. Um eine andere SoundFont zu verwenden, starten Sie Tonvera mit --soundfont und dem Pfad einer .sf2- oder .sf3-Datei oder mit der Umgebungsvariablen %2, auf diesen Pfad gesetzt.</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1301,6 +1382,43 @@ Mehr dazu mit &apos;%3 --help&apos;.
     </message>
 </context>
 <context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>Echtzeitpriorität %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>Echtzeitpriorität %1 über RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>Nice-Wert %1 über RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>Nice-Wert %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>normale Priorität</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>%1.%2 seconds</source>
+        <translation>%1,%2 Sekunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1507,6 +1625,91 @@ Mehr dazu mit &apos;%3 --help&apos;.
     <message>
         <source>locrian</source>
         <translation>lokrisch</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLoad</name>
+    <message>
+        <source>FluidSynth could not create a synthesizer (%1). Reinstall the package libfluidsynth3 and start Tonvera again.</source>
+        <translation>FluidSynth konnte keinen Synthesizer erzeugen (%1). Installieren Sie das Paket libfluidsynth3 neu und starten Sie Tonvera erneut.</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>aufgegeben</translation>
+    </message>
+    <message>
+        <source>a folder with no .sf2 or .sf3 file</source>
+        <translation>ein Ordner ohne .sf2- oder .sf3-Datei</translation>
+    </message>
+    <message>
+        <source>a folder; none of its SoundFonts can be used: %1</source>
+        <translation>ein Ordner; keine seiner SoundFonts ist verwendbar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLocator</name>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>eine benannte Pipe (FIFO), keine Datei</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>kann nicht gelesen werden: Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>not a SoundFont</source>
+        <translation>keine SoundFont</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontProbe</name>
+    <message>
+        <source>not a usable SoundFont</source>
+        <translation>keine brauchbare SoundFont</translation>
+    </message>
+    <message>
+        <source>not a usable SoundFont: %1</source>
+        <translation>keine brauchbare SoundFont: %1</translation>
+    </message>
+    <message>
+        <source>has no instrument at program %1 of bank 0, the instrument Tonvera starts with</source>
+        <translation>hat kein Instrument auf Programm %1 von Bank 0, dem Instrument, mit dem Tonvera beginnt</translation>
+    </message>
+    <message>
+        <source>loads, but its instrument %1 plays no sound: the file may be damaged</source>
+        <translation>lässt sich laden, aber ihr Instrument %1 klingt nicht: Die Datei ist möglicherweise beschädigt</translation>
+    </message>
+    <message>
+        <source>FluidSynth could not start</source>
+        <translation>FluidSynth konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>loads, but none of its instruments plays a sound: the file may be damaged</source>
+        <translation>lässt sich laden, aber keines ihrer Instrumente klingt: Die Datei ist möglicherweise beschädigt</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +2080,13 @@ Mehr dazu mit &apos;%3 --help&apos;.
     <message>
         <source>No MIDI output device found</source>
         <translation>Kein MIDI-Ausgabegerät gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n Ereignis verworfen</numerusform>
+            <numerusform>%n Ereignisse verworfen</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ReportText</name>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SystemMidiService</name>
     <message numerus="yes">
         <source>%n underrun(s)</source>
@@ -15,6 +25,16 @@
         <translation>
             <numerusform>%n late note</numerusform>
             <numerusform>%n late notes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>optionsform</name>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n event dropped</numerusform>
+            <numerusform>%n events dropped</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>no hay reproducción estéreo a esta frecuencia</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>el dispositivo ha rechazado su configuración de búfer</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>el dispositivo ha rechazado su configuración de inicio</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>no se puede abrir el dispositivo</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>el dispositivo ha dejado de aceptar audio</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>el dispositivo no se ha reiniciado</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -80,6 +107,29 @@
     <message>
         <source>Answer %1</source>
         <translation>Responder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChildSoundFontCheck</name>
+    <message>
+        <source>could not be checked: %1 did not start (%2)</source>
+        <translation>no se pudo comprobar: %1 no se inició (%2)</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process did not finish within %1: the file is damaged, on a disk or network share that does not answer, or held by another program</source>
+        <translation>su carga de prueba en un proceso aparte no terminó en %1: el archivo está dañado, en un disco o recurso compartido de red que no responde, o retenido por otro programa</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process crashed (signal %1): the file is damaged</source>
+        <translation>su carga de prueba en un proceso aparte terminó abruptamente (señal %1): el archivo está dañado</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process failed (exit status %1): the file is damaged</source>
+        <translation>su carga de prueba en un proceso aparte falló (estado de salida %1): el archivo está dañado</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1101,37 @@ Prueba &apos;%3 --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>LoadedSoundFont</name>
+    <message>
+        <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
+        <translation>no terminó de cargarse en %1: un disco o recurso compartido de red lento o colgado, o un archivo que retiene otro programa</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen on the command line (--soundfont) cannot be used: %1.
+The built-in synthesizer uses %2 instead.</source>
+        <translation>La SoundFont elegida en la línea de comandos (--soundfont) no se puede usar: %1.
+El sintetizador integrado usa %2 en su lugar.</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen with the environment variable %1 cannot be used: %2.
+The built-in synthesizer uses %3 instead.</source>
+        <translation>La SoundFont elegida con la variable de entorno %1 no se puede usar: %2.
+El sintetizador integrado usa %3 en su lugar.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer gave up on a SoundFont that did not finish loading within %1:%2
+It uses %3 instead.</source>
+        <translation>El sintetizador integrado ha renunciado a una SoundFont que no terminó de cargarse en %1:%2
+Usa %3 en su lugar.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI SoundFont. Looked for:%1
+Install one with &quot;sudo apt install timgm6mb-soundfont&quot; (small, quick to load) or &quot;sudo apt install fluid-soundfont-gm&quot; (larger, richer sound), then open the built-in synthesizer again in Options. To use another SoundFont, start Tonvera with --soundfont and the path of a .sf2 or .sf3 file, or with the environment variable %2 set to that path.</source>
+        <translation>El sintetizador integrado no ha encontrado ninguna SoundFont General MIDI. Se buscó:%1
+Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de cargar) o «sudo apt install fluid-soundfont-gm» (más grande, sonido más rico) y vuelve a abrir el sintetizador integrado en Opciones. Para usar otra SoundFont, inicia Tonvera con --soundfont y la ruta de un archivo .sf2 o .sf3, o con la variable de entorno %2 puesta a esa ruta.</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1301,6 +1382,43 @@ Prueba &apos;%3 --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>prioridad de tiempo real %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>prioridad de tiempo real %1 mediante RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>nivel nice %1 mediante RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>nivel nice %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>prioridad normal</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>%1.%2 seconds</source>
+        <translation>%1,%2 segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1507,6 +1625,91 @@ Prueba &apos;%3 --help&apos; para más información.
     <message>
         <source>locrian</source>
         <translation>locrio</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLoad</name>
+    <message>
+        <source>FluidSynth could not create a synthesizer (%1). Reinstall the package libfluidsynth3 and start Tonvera again.</source>
+        <translation>FluidSynth no pudo crear un sintetizador (%1). Reinstala el paquete libfluidsynth3 y vuelve a iniciar Tonvera.</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>a folder with no .sf2 or .sf3 file</source>
+        <translation>una carpeta sin archivos .sf2 ni .sf3</translation>
+    </message>
+    <message>
+        <source>a folder; none of its SoundFonts can be used: %1</source>
+        <translation>una carpeta; ninguna de sus SoundFonts se puede usar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLocator</name>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>una tubería con nombre (FIFO), no un archivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>no se puede leer: permiso denegado</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>not a SoundFont</source>
+        <translation>no es una SoundFont</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontProbe</name>
+    <message>
+        <source>not a usable SoundFont</source>
+        <translation>no es una SoundFont utilizable</translation>
+    </message>
+    <message>
+        <source>not a usable SoundFont: %1</source>
+        <translation>no es una SoundFont utilizable: %1</translation>
+    </message>
+    <message>
+        <source>has no instrument at program %1 of bank 0, the instrument Tonvera starts with</source>
+        <translation>no tiene ningún instrumento en el programa %1 del banco 0, el instrumento con el que empieza Tonvera</translation>
+    </message>
+    <message>
+        <source>loads, but its instrument %1 plays no sound: the file may be damaged</source>
+        <translation>se carga, pero su instrumento %1 no suena: el archivo puede estar dañado</translation>
+    </message>
+    <message>
+        <source>FluidSynth could not start</source>
+        <translation>FluidSynth no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>loads, but none of its instruments plays a sound: the file may be damaged</source>
+        <translation>se carga, pero ninguno de sus instrumentos suena: el archivo puede estar dañado</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +2080,13 @@ Prueba &apos;%3 --help&apos; para más información.
     <message>
         <source>No MIDI output device found</source>
         <translation>No se ha encontrado ningún dispositivo de salida MIDI</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n evento descartado</numerusform>
+            <numerusform>%n eventos descartados</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

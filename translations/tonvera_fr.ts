@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>pas de lecture stéréo à cette fréquence</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>le périphérique a refusé ses réglages de tampon</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>le périphérique a refusé ses réglages de démarrage</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>impossible d&apos;ouvrir le périphérique</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>le périphérique ne prend plus de son</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>le périphérique n&apos;a pas redémarré</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -80,6 +107,29 @@
     <message>
         <source>Answer %1</source>
         <translation>Répondre : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChildSoundFontCheck</name>
+    <message>
+        <source>could not be checked: %1 did not start (%2)</source>
+        <translation>n’a pas pu être vérifié : %1 n’a pas démarré (%2)</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>abandonné</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process did not finish within %1: the file is damaged, on a disk or network share that does not answer, or held by another program</source>
+        <translation>son chargement d’essai dans un processus séparé ne s’est pas terminé en %1 : le fichier est endommagé, sur un disque ou un partage réseau qui ne répond pas, ou retenu par un autre programme</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process crashed (signal %1): the file is damaged</source>
+        <translation>son chargement d’essai dans un processus séparé a planté (signal %1) : le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process failed (exit status %1): the file is damaged</source>
+        <translation>son chargement d’essai dans un processus séparé a échoué (code de sortie %1) : le fichier est endommagé</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1101,37 @@ Essayez « %3 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>LoadedSoundFont</name>
+    <message>
+        <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
+        <translation>ne s’est pas chargé en %1 : un disque ou un partage réseau lent ou bloqué, ou un fichier retenu par un autre programme</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen on the command line (--soundfont) cannot be used: %1.
+The built-in synthesizer uses %2 instead.</source>
+        <translation>La SoundFont choisie sur la ligne de commande (--soundfont) ne peut pas être utilisée : %1.
+Le synthétiseur intégré utilise %2 à la place.</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen with the environment variable %1 cannot be used: %2.
+The built-in synthesizer uses %3 instead.</source>
+        <translation>La SoundFont choisie avec la variable d’environnement %1 ne peut pas être utilisée : %2.
+Le synthétiseur intégré utilise %3 à la place.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer gave up on a SoundFont that did not finish loading within %1:%2
+It uses %3 instead.</source>
+        <translation>Le synthétiseur intégré a renoncé à une SoundFont qui ne s’est pas chargée en %1 :%2
+Il utilise %3 à la place.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI SoundFont. Looked for:%1
+Install one with &quot;sudo apt install timgm6mb-soundfont&quot; (small, quick to load) or &quot;sudo apt install fluid-soundfont-gm&quot; (larger, richer sound), then open the built-in synthesizer again in Options. To use another SoundFont, start Tonvera with --soundfont and the path of a .sf2 or .sf3 file, or with the environment variable %2 set to that path.</source>
+        <translation>Le synthétiseur intégré n’a trouvé aucune SoundFont General MIDI. Emplacements cherchés :%1
+Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide à charger) ou « sudo apt install fluid-soundfont-gm » (plus grande, son plus riche), puis rouvrez le synthétiseur intégré dans Options. Pour utiliser une autre SoundFont, lancez Tonvera avec --soundfont et le chemin d’un fichier .sf2 ou .sf3, ou avec la variable d’environnement %2 définie sur ce chemin.</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1301,6 +1382,43 @@ Essayez « %3 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>priorité temps réel %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>priorité temps réel %1 par RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>niveau nice %1 par RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>niveau nice %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>priorité normale</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>%1.%2 seconds</source>
+        <translation>%1,%2 secondes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1507,6 +1625,91 @@ Essayez « %3 --help » pour en savoir plus.
     <message>
         <source>locrian</source>
         <translation>locrien</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLoad</name>
+    <message>
+        <source>FluidSynth could not create a synthesizer (%1). Reinstall the package libfluidsynth3 and start Tonvera again.</source>
+        <translation>FluidSynth n’a pas pu créer de synthétiseur (%1). Réinstallez le paquet libfluidsynth3 et relancez Tonvera.</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>abandonné</translation>
+    </message>
+    <message>
+        <source>a folder with no .sf2 or .sf3 file</source>
+        <translation>un dossier sans fichier .sf2 ni .sf3</translation>
+    </message>
+    <message>
+        <source>a folder; none of its SoundFonts can be used: %1</source>
+        <translation>un dossier ; aucune de ses SoundFonts n’est utilisable : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLocator</name>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>un tube nommé (FIFO), pas un fichier</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>illisible : permission refusée</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>not a SoundFont</source>
+        <translation>pas une SoundFont</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontProbe</name>
+    <message>
+        <source>not a usable SoundFont</source>
+        <translation>pas une SoundFont utilisable</translation>
+    </message>
+    <message>
+        <source>not a usable SoundFont: %1</source>
+        <translation>pas une SoundFont utilisable : %1</translation>
+    </message>
+    <message>
+        <source>has no instrument at program %1 of bank 0, the instrument Tonvera starts with</source>
+        <translation>n’a pas d’instrument au programme %1 de la banque 0, l’instrument avec lequel Tonvera démarre</translation>
+    </message>
+    <message>
+        <source>loads, but its instrument %1 plays no sound: the file may be damaged</source>
+        <translation>se charge, mais son instrument %1 ne produit aucun son : le fichier est peut-être endommagé</translation>
+    </message>
+    <message>
+        <source>FluidSynth could not start</source>
+        <translation>FluidSynth n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>loads, but none of its instruments plays a sound: the file may be damaged</source>
+        <translation>se charge, mais aucun de ses instruments ne produit de son : le fichier est peut-être endommagé</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +2080,13 @@ Essayez « %3 --help » pour en savoir plus.
     <message>
         <source>No MIDI output device found</source>
         <translation>Aucun périphérique de sortie MIDI trouvé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n événement abandonné</numerusform>
+            <numerusform>%n événements abandonnés</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>nessuna riproduzione stereo a questa frequenza</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>il dispositivo ha rifiutato le impostazioni del buffer</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>il dispositivo ha rifiutato le impostazioni di avvio</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>impossibile aprire il dispositivo</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>il dispositivo non accetta più audio</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>il dispositivo non è ripartito</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -80,6 +107,29 @@
     <message>
         <source>Answer %1</source>
         <translation>Rispondere: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChildSoundFontCheck</name>
+    <message>
+        <source>could not be checked: %1 did not start (%2)</source>
+        <translation>non è stato possibile verificarlo: %1 non si è avviato (%2)</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>abbandonato</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process did not finish within %1: the file is damaged, on a disk or network share that does not answer, or held by another program</source>
+        <translation>il suo caricamento di prova in un processo separato non è terminato entro %1: il file è danneggiato, su un disco o una condivisione di rete che non risponde, o trattenuto da un altro programma</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process crashed (signal %1): the file is damaged</source>
+        <translation>il suo caricamento di prova in un processo separato è andato in crash (segnale %1): il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process failed (exit status %1): the file is damaged</source>
+        <translation>il suo caricamento di prova in un processo separato non è riuscito (stato di uscita %1): il file è danneggiato</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1101,37 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     </message>
 </context>
 <context>
+    <name>LoadedSoundFont</name>
+    <message>
+        <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
+        <translation>non ha finito di caricarsi entro %1: un disco o una condivisione di rete lenti o bloccati, o un file trattenuto da un altro programma</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen on the command line (--soundfont) cannot be used: %1.
+The built-in synthesizer uses %2 instead.</source>
+        <translation>La SoundFont scelta sulla riga di comando (--soundfont) non può essere usata: %1.
+Il sintetizzatore integrato usa invece %2.</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen with the environment variable %1 cannot be used: %2.
+The built-in synthesizer uses %3 instead.</source>
+        <translation>La SoundFont scelta con la variabile d’ambiente %1 non può essere usata: %2.
+Il sintetizzatore integrato usa invece %3.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer gave up on a SoundFont that did not finish loading within %1:%2
+It uses %3 instead.</source>
+        <translation>Il sintetizzatore integrato ha rinunciato a una SoundFont che non ha finito di caricarsi entro %1:%2
+Usa invece %3.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI SoundFont. Looked for:%1
+Install one with &quot;sudo apt install timgm6mb-soundfont&quot; (small, quick to load) or &quot;sudo apt install fluid-soundfont-gm&quot; (larger, richer sound), then open the built-in synthesizer again in Options. To use another SoundFont, start Tonvera with --soundfont and the path of a .sf2 or .sf3 file, or with the environment variable %2 set to that path.</source>
+        <translation>Il sintetizzatore integrato non ha trovato nessuna SoundFont General MIDI. Cercato in:%1
+Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da caricare) o «sudo apt install fluid-soundfont-gm» (più grande, suono più ricco), poi riapri il sintetizzatore integrato in Opzioni. Per usare un’altra SoundFont, avvia Tonvera con --soundfont e il percorso di un file .sf2 o .sf3, o con la variabile d’ambiente %2 impostata su quel percorso.</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1301,6 +1382,43 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     </message>
 </context>
 <context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>priorità in tempo reale %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>priorità in tempo reale %1 tramite RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>livello nice %1 tramite RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>livello nice %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>priorità normale</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>%1.%2 seconds</source>
+        <translation>%1,%2 secondi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1507,6 +1625,91 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     <message>
         <source>locrian</source>
         <translation>locrio</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLoad</name>
+    <message>
+        <source>FluidSynth could not create a synthesizer (%1). Reinstall the package libfluidsynth3 and start Tonvera again.</source>
+        <translation>FluidSynth non ha potuto creare un sintetizzatore (%1). Reinstalla il pacchetto libfluidsynth3 e riavvia Tonvera.</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>abbandonato</translation>
+    </message>
+    <message>
+        <source>a folder with no .sf2 or .sf3 file</source>
+        <translation>una cartella senza file .sf2 o .sf3</translation>
+    </message>
+    <message>
+        <source>a folder; none of its SoundFonts can be used: %1</source>
+        <translation>una cartella; nessuna delle sue SoundFont è utilizzabile: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLocator</name>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>una pipe con nome (FIFO), non un file</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>un socket, non un file</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>non può essere letto: permesso negato</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>not a SoundFont</source>
+        <translation>non è una SoundFont</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontProbe</name>
+    <message>
+        <source>not a usable SoundFont</source>
+        <translation>non è una SoundFont utilizzabile</translation>
+    </message>
+    <message>
+        <source>not a usable SoundFont: %1</source>
+        <translation>non è una SoundFont utilizzabile: %1</translation>
+    </message>
+    <message>
+        <source>has no instrument at program %1 of bank 0, the instrument Tonvera starts with</source>
+        <translation>non ha nessuno strumento al programma %1 del banco 0, lo strumento con cui Tonvera inizia</translation>
+    </message>
+    <message>
+        <source>loads, but its instrument %1 plays no sound: the file may be damaged</source>
+        <translation>si carica, ma il suo strumento %1 non produce alcun suono: il file potrebbe essere danneggiato</translation>
+    </message>
+    <message>
+        <source>FluidSynth could not start</source>
+        <translation>FluidSynth non è riuscito ad avviarsi</translation>
+    </message>
+    <message>
+        <source>loads, but none of its instruments plays a sound: the file may be damaged</source>
+        <translation>si carica, ma nessuno dei suoi strumenti produce suono: il file potrebbe essere danneggiato</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +2080,13 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     <message>
         <source>No MIDI output device found</source>
         <translation>Nessun dispositivo di uscita MIDI trovato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n evento scartato</numerusform>
+            <numerusform>%n eventi scartati</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AlsaSink</name>
+    <message>
+        <source>no stereo playback at this rate</source>
+        <translation>sem reprodução estéreo nesta taxa</translation>
+    </message>
+    <message>
+        <source>the device refused its buffer settings</source>
+        <translation>o dispositivo recusou suas configurações de buffer</translation>
+    </message>
+    <message>
+        <source>the device refused its start settings</source>
+        <translation>o dispositivo recusou suas configurações de início</translation>
+    </message>
+    <message>
+        <source>cannot open the device</source>
+        <translation>não é possível abrir o dispositivo</translation>
+    </message>
+    <message>
+        <source>the device stopped taking audio</source>
+        <translation>o dispositivo parou de receber áudio</translation>
+    </message>
+    <message>
+        <source>the device did not restart</source>
+        <translation>o dispositivo não reiniciou</translation>
+    </message>
+</context>
+<context>
     <name>AudioConnection</name>
     <message>
         <source>the sound server took the stream but connected it to no output within %1</source>
@@ -80,6 +107,29 @@
     <message>
         <source>Answer %1</source>
         <translation>Responder: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChildSoundFontCheck</name>
+    <message>
+        <source>could not be checked: %1 did not start (%2)</source>
+        <translation>não pôde ser verificado: %1 não iniciou (%2)</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process did not finish within %1: the file is damaged, on a disk or network share that does not answer, or held by another program</source>
+        <translation>o carregamento de teste em um processo separado não terminou em %1: o arquivo está danificado, em um disco ou compartilhamento de rede que não responde, ou preso por outro programa</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process crashed (signal %1): the file is damaged</source>
+        <translation>o carregamento de teste em um processo separado terminou abruptamente (sinal %1): o arquivo está danificado</translation>
+    </message>
+    <message>
+        <source>its test load in a separate process failed (exit status %1): the file is damaged</source>
+        <translation>o carregamento de teste em um processo separado falhou (status de saída %1): o arquivo está danificado</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1101,37 @@ Tente &apos;%3 --help&apos; para mais informações.
     </message>
 </context>
 <context>
+    <name>LoadedSoundFont</name>
+    <message>
+        <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
+        <translation>não terminou de carregar em %1: um disco ou compartilhamento de rede lento ou travado, ou um arquivo preso por outro programa</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen on the command line (--soundfont) cannot be used: %1.
+The built-in synthesizer uses %2 instead.</source>
+        <translation>A SoundFont escolhida na linha de comando (--soundfont) não pode ser usada: %1.
+O sintetizador embutido usa %2 em seu lugar.</translation>
+    </message>
+    <message>
+        <source>The SoundFont chosen with the environment variable %1 cannot be used: %2.
+The built-in synthesizer uses %3 instead.</source>
+        <translation>A SoundFont escolhida com a variável de ambiente %1 não pode ser usada: %2.
+O sintetizador embutido usa %3 em seu lugar.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer gave up on a SoundFont that did not finish loading within %1:%2
+It uses %3 instead.</source>
+        <translation>O sintetizador embutido desistiu de uma SoundFont que não terminou de carregar em %1:%2
+Ele usa %3 em seu lugar.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer found no General MIDI SoundFont. Looked for:%1
+Install one with &quot;sudo apt install timgm6mb-soundfont&quot; (small, quick to load) or &quot;sudo apt install fluid-soundfont-gm&quot; (larger, richer sound), then open the built-in synthesizer again in Options. To use another SoundFont, start Tonvera with --soundfont and the path of a .sf2 or .sf3 file, or with the environment variable %2 set to that path.</source>
+        <translation>O sintetizador embutido não encontrou nenhuma SoundFont General MIDI. Procurado em:%1
+Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de carregar) ou “sudo apt install fluid-soundfont-gm” (maior, som mais rico) e depois abra o sintetizador embutido de novo em Opções. Para usar outra SoundFont, inicie o Tonvera com --soundfont e o caminho de um arquivo .sf2 ou .sf3, ou com a variável de ambiente %2 definida com esse caminho.</translation>
+    </message>
+</context>
+<context>
     <name>MDIForm1</name>
     <message>
         <source>&amp;Options</source>
@@ -1301,6 +1382,43 @@ Tente &apos;%3 --help&apos; para mais informações.
     </message>
 </context>
 <context>
+    <name>RealtimePriority</name>
+    <message>
+        <source>real-time priority %1</source>
+        <translation>prioridade de tempo real %1</translation>
+    </message>
+    <message>
+        <source>real-time priority %1 through RTKit</source>
+        <translation>prioridade de tempo real %1 via RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1 through RTKit</source>
+        <translation>nível nice %1 via RTKit</translation>
+    </message>
+    <message>
+        <source>nice level %1</source>
+        <translation>nível nice %1</translation>
+    </message>
+    <message>
+        <source>normal priority</source>
+        <translation>prioridade normal</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>%1.%2 seconds</source>
+        <translation>%1,%2 segundos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RootList</name>
     <message>
         <source>Random</source>
@@ -1507,6 +1625,91 @@ Tente &apos;%3 --help&apos; para mais informações.
     <message>
         <source>locrian</source>
         <translation>lócrio</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLoad</name>
+    <message>
+        <source>FluidSynth could not create a synthesizer (%1). Reinstall the package libfluidsynth3 and start Tonvera again.</source>
+        <translation>O FluidSynth não conseguiu criar um sintetizador (%1). Reinstale o pacote libfluidsynth3 e inicie o Tonvera de novo.</translation>
+    </message>
+    <message>
+        <source>given up</source>
+        <translation>abandonado</translation>
+    </message>
+    <message>
+        <source>a folder with no .sf2 or .sf3 file</source>
+        <translation>uma pasta sem arquivo .sf2 ou .sf3</translation>
+    </message>
+    <message>
+        <source>a folder; none of its SoundFonts can be used: %1</source>
+        <translation>uma pasta; nenhuma das suas SoundFonts pode ser usada: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontLocator</name>
+    <message>
+        <source>a named pipe (FIFO), not a file</source>
+        <translation>um pipe nomeado (FIFO), não um arquivo</translation>
+    </message>
+    <message>
+        <source>a device, not a file</source>
+        <translation>um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>a socket, not a file</source>
+        <translation>um socket, não um arquivo</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>cannot be read: permission denied</source>
+        <translation>não pode ser lido: permissão negada</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>não encontrado</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>not a SoundFont</source>
+        <translation>não é uma SoundFont</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>uma pasta</translation>
+    </message>
+</context>
+<context>
+    <name>SoundFontProbe</name>
+    <message>
+        <source>not a usable SoundFont</source>
+        <translation>não é uma SoundFont utilizável</translation>
+    </message>
+    <message>
+        <source>not a usable SoundFont: %1</source>
+        <translation>não é uma SoundFont utilizável: %1</translation>
+    </message>
+    <message>
+        <source>has no instrument at program %1 of bank 0, the instrument Tonvera starts with</source>
+        <translation>não tem instrumento no programa %1 do banco 0, o instrumento com que o Tonvera começa</translation>
+    </message>
+    <message>
+        <source>loads, but its instrument %1 plays no sound: the file may be damaged</source>
+        <translation>carrega, mas seu instrumento %1 não produz som: o arquivo pode estar danificado</translation>
+    </message>
+    <message>
+        <source>FluidSynth could not start</source>
+        <translation>o FluidSynth não conseguiu iniciar</translation>
+    </message>
+    <message>
+        <source>loads, but none of its instruments plays a sound: the file may be damaged</source>
+        <translation>carrega, mas nenhum dos seus instrumentos produz som: o arquivo pode estar danificado</translation>
     </message>
 </context>
 <context>
@@ -1877,6 +2080,13 @@ Tente &apos;%3 --help&apos; para mais informações.
     <message>
         <source>No MIDI output device found</source>
         <translation>Nenhum dispositivo de saída MIDI encontrado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n event(s) dropped</source>
+        <translation>
+            <numerusform>%n evento descartado</numerusform>
+            <numerusform>%n eventos descartados</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

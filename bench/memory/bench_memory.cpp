@@ -16,6 +16,7 @@
 #include "MonitorRecorder.h"
 #include "NoteOnsets.h"
 #include "PrivatePulseServer.h"
+#include "ResidentMemory.h"
 #include "Series.h"
 
 #include "app/TonveraApp.h"
@@ -30,23 +31,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
-
-long residentKb()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 void waitWithEvents(int ms)
 {

@@ -3,6 +3,7 @@
 #include "midi/synth/ReportText.h"
 #include "midi/synth/SoundFontProbe.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
@@ -44,8 +45,9 @@ std::string ChildSoundFontCheck::check(const std::string &path, const std::atomi
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QIODevice::ReadOnly);
     if (!child.waitForStarted(static_cast<int>(limit_.count())))
-        return "could not be checked: " + QFile::encodeName(program_).toStdString() + " did not start ("
-            + child.errorString().toStdString() + ")";
+        return QCoreApplication::translate("ChildSoundFontCheck", "could not be checked: %1 did not start (%2)")
+            .arg(program_, child.errorString())
+            .toStdString();
     while (child.state() != QProcess::NotRunning && !child.waitForFinished(pollMs)) {
         const bool late = Clock::now() >= deadline;
         if (!late && !abandoned.load())
@@ -53,13 +55,18 @@ std::string ChildSoundFontCheck::check(const std::string &path, const std::atomi
         child.kill();
         child.waitForFinished(-1);
         if (!late)
-            return "given up";
-        return "its test load in a separate process did not finish within " + ReportText::seconds(limit_)
-            + ": the file is damaged, on a disk or network share that does not answer, or held by another program";
+            return QCoreApplication::translate("ChildSoundFontCheck", "given up").toStdString();
+        return QCoreApplication::translate("ChildSoundFontCheck",
+            "its test load in a separate process did not finish within %1: the file is damaged, on a disk or "
+            "network share that does not answer, or held by another program")
+            .arg(QString::fromStdString(ReportText::seconds(limit_)))
+            .toStdString();
     }
     if (child.exitStatus() == QProcess::CrashExit)
-        return "its test load in a separate process crashed (signal " + std::to_string(child.exitCode())
-            + "): the file is damaged";
+        return QCoreApplication::translate(
+            "ChildSoundFontCheck", "its test load in a separate process crashed (signal %1): the file is damaged")
+            .arg(child.exitCode())
+            .toStdString();
     const std::string line = firstLine(child.readAllStandardOutput());
     if (child.exitCode() == SoundFontProbe::Playable && !withoutPrefix(line, SoundFontProbe::playablePrefix).empty())
         return {};
@@ -67,6 +74,8 @@ std::string ChildSoundFontCheck::check(const std::string &path, const std::atomi
         if (const std::string why = withoutPrefix(line, SoundFontProbe::unusablePrefix); !why.empty())
             return why;
     }
-    return "its test load in a separate process failed (exit status " + std::to_string(child.exitCode())
-        + "): the file is damaged";
+    return QCoreApplication::translate(
+        "ChildSoundFontCheck", "its test load in a separate process failed (exit status %1): the file is damaged")
+        .arg(child.exitCode())
+        .toStdString();
 }

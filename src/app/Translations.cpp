@@ -1,5 +1,7 @@
 #include "app/Translations.h"
 
+#include "midi/audio/UserText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -13,19 +15,22 @@ QString resources() { return QString::fromLatin1(folder); }
 
 } // namespace
 
-bool Translations::install(const QStringList &languages)
+// The user's languages in the order given (LANGUAGE, then LC_ALL,
+// LC_MESSAGES and LANG): "de-AT" finds tonvera_de. A translation that holds
+// no text yet counts as none, so that the next language is tried.
+bool Translations::loadOwn(QTranslator &translator, const QStringList &languages)
 {
-    // The user's languages in the order given (LANGUAGE, then LC_ALL,
-    // LC_MESSAGES and LANG): "de-AT" finds tonvera_de. A translation that
-    // holds no text yet counts as none, so that the next language is tried.
-    bool found = false;
     for (QString language : languages) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (own_.load(QString::fromLatin1(prefix) + language, resources()) && !own_.isEmpty()) {
-            found = true;
-            break;
-        }
+        if (translator.load(QString::fromLatin1(prefix) + language, resources()) && !translator.isEmpty())
+            return true;
     }
+    return false;
+}
+
+bool Translations::install(const QStringList &languages)
+{
+    const bool found = loadOwn(own_, languages);
     // The English texts are the sources themselves, but their plurals
     // ("1 underrun", "2 underruns") come from the English translation, which
     // holds nothing else: it stands in for every language the program lacks.
@@ -38,6 +43,19 @@ bool Translations::install(const QStringList &languages)
             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
     return found && own_.language() != QLatin1String("en");
+}
+
+void Translations::installForCheck(const QStringList &languages)
+{
+    static QTranslator translator;
+    if (!loadOwn(translator, languages))
+        return;
+    UserText::install([](const char *context, const char *source, int n) {
+        QString text = translator.translate(context, source, nullptr, n);
+        if (text.isEmpty())
+            text = QString::fromUtf8(source);
+        return text.replace(QStringLiteral("%n"), QString::number(n)).toStdString();
+    });
 }
 
 QStringList Translations::shipped()

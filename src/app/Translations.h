@@ -16,10 +16,18 @@ public:
     // which QLocale's default already is.
     bool install(const QStringList &languages = QLocale::system().uiLanguages());
 
+    // For the process that checks a SoundFont (SoundFontProbe), which runs
+    // no Qt application: the back-ends' texts, of which it reports one, in
+    // the user's language. It inherits the environment of the program that
+    // started it, and so speaks the same language.
+    static void installForCheck(const QStringList &languages = QLocale::system().uiLanguages());
+
     // The languages the program ships, as the resources hold them ("de", "pt_BR").
     static QStringList shipped();
 
 private:
+    static bool loadOwn(QTranslator &translator, const QStringList &languages);
+
     QTranslator own_;
     QTranslator qt_;
 };

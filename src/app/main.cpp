@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
 {
     // The check of a SoundFont, run by the program itself in a process of
     // its own (see SoundFontCheck): nothing else of the program starts.
+    if (SoundFontProbe::asked(argc, argv))
+        Translations::installForCheck();
     if (const std::optional<int> status = SoundFontProbe::runIfAsked(argc, argv))
         return *status;
 

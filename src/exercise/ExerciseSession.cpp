@@ -4,6 +4,7 @@
 #include "exercise/ExerciseClock.h"
 #include "exercise/ExerciseHost.h"
 #include "exercise/ExerciseState.h"
+#include "exercise/NoteGrouper.h"
 #include "exercise/PitchNames.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
@@ -16,12 +17,19 @@ namespace {
 
 // How often notes played during a blocking pause look whether it is over.
 constexpr int heldBackPollMs = 5;
+// More groups than anyone plays while a question sounds: what a flood of
+// MIDI plays meanwhile beyond them is let go, not kept to be answered later.
+constexpr std::size_t mostHeldBack = 64;
 
+// A group past the grouper's bound holds only its first notes: the ellipsis
+// says there were more.
 QString noteNames(const std::vector<int> &notes)
 {
     QStringList names;
     for (int note : notes)
         names << PitchNames::name(note);
+    if (NoteGrouper::answersNothing(notes))
+        names << QString(QChar(0x2026));
     return names.join(QLatin1Char(' '));
 }
 
@@ -167,7 +175,8 @@ void ExerciseSession::answer(const Answer &answer)
     }
     if (closed_)
         return;
-    heldBack_.push_back(std::get<Played>(answer).notes);
+    if (heldBack_.size() < mostHeldBack)
+        heldBack_.push_back(std::get<Played>(answer).notes);
     takeHeldBack();
 }
 
@@ -204,7 +213,8 @@ void ExerciseSession::takeHeldBack()
 
 void ExerciseSession::answerPlayed(const std::vector<int> &notes)
 {
-    const std::optional<Recognised> answer = exercise_.recognise(notes);
+    const std::optional<Recognised> answer
+        = NoteGrouper::answersNothing(notes) ? std::nullopt : exercise_.recognise(notes);
     playedText_ = tr("You played %1").arg(noteNames(notes));
     if (!answer)
         playedText_ += tr(": not one of the answers");

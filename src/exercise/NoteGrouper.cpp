@@ -21,7 +21,8 @@ std::optional<NoteGrouper::Group> NoteGrouper::noteOn(int note, Time now)
         unheardUntil_ = std::max(unheardUntil_, now + chordWindow);
         return closed;
     }
-    notes_.push_back(note);
+    if (notes_.size() < tooMany)
+        notes_.push_back(note);
     last_ = now;
     if (rule_ == Rule::Single)
         return take();

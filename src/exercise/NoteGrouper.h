@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,7 @@
 // when to call expire().
 //
 // A group holds its note numbers in the order of their note-ons, doublings
-// included.
+// included, and never more than tooMany of them.
 class NoteGrouper {
 public:
     using Time = std::chrono::microseconds;
@@ -34,6 +35,13 @@ public:
 
     static constexpr Time chordWindow = std::chrono::milliseconds(60);
     static constexpr Time sequencePause = std::chrono::seconds(2);
+    // More notes than a pair of hands plays as one answer: ten fingers, each
+    // on two neighbouring keys at most, and the longest scale up to its
+    // octave is thirteen notes. What a sequencer or a flood of MIDI plays
+    // into one group goes past it; such a group keeps its first tooMany
+    // notes, takes no more, and closes as its rule says. It answers nothing.
+    static constexpr std::size_t tooMany = 21;
+    static bool answersNothing(const Group &group) { return group.size() >= tooMany; }
 
     explicit NoteGrouper(Rule rule) : rule_(rule) {}
 

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int octave = 12;
-
-} // namespace
-
 PitchClassSet PitchClassSet::of(const std::vector<int> &notes, int reference)
 {
     PitchClassSet set;
@@ -26,10 +20,20 @@ PitchClassSet PitchClassSet::ofSteps(const std::vector<int> &steps)
     return set;
 }
 
-void PitchClassSet::add(int semitones)
+bool PitchClassSet::contains(int semitones) const { return (bits_ >> reduced(semitones) & 1u) != 0; }
+
+PitchClassSet PitchClassSet::over(int semitones) const
 {
-    bits_ = static_cast<std::uint16_t>(bits_ | 1u << (((semitones % octave) + octave) % octave));
+    const int shift = reduced(semitones);
+    constexpr unsigned all = (1u << octave) - 1;
+    PitchClassSet set;
+    set.bits_ = static_cast<std::uint16_t>(((bits_ >> shift) | (bits_ << (octave - shift))) & all);
+    return set;
 }
+
+int PitchClassSet::reduced(int semitones) { return ((semitones % octave) + octave) % octave; }
+
+void PitchClassSet::add(int semitones) { bits_ = static_cast<std::uint16_t>(bits_ | 1u << reduced(semitones)); }
 
 int pickPlayedRow(const std::vector<int> &rows, int drawn)
 {

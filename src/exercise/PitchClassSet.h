@@ -16,9 +16,18 @@ public:
     // root, the root included.
     static PitchClassSet ofSteps(const std::vector<int> &steps);
 
+    // Whether the pitch class semitones above the reference is in the set.
+    bool contains(int semitones) const;
+    // The same pitch classes counted from the one semitones above the
+    // reference: how a chord looks over another of its notes as root.
+    PitchClassSet over(int semitones) const;
+
     bool operator==(const PitchClassSet &) const = default;
 
+    static constexpr int octave = 12;
+
 private:
+    static int reduced(int semitones);
     void add(int semitones);
 
     std::uint16_t bits_ = 0;

@@ -11,6 +11,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// An output whose queue was full takes messages again once its thread has
+// read some: within a block of sound for the built-in synthesizer.
+constexpr int owedRetryMs = 10;
+
+} // namespace
+
 MidiInput::MidiInput(Midi_interface &midi, QObject *parent)
     : QObject(parent), midi_(midi), wakeup_(std::make_unique<Wakeup>())
 {
@@ -19,6 +27,10 @@ MidiInput::MidiInput(Midi_interface &midi, QObject *parent)
     reconnect_ = new QTimer(this);
     reconnect_->setInterval(reconnectIntervalMs);
     connect(reconnect_, &QTimer::timeout, this, &MidiInput::openJack);
+    owedRetry_ = new QTimer(this);
+    owedRetry_->setSingleShot(true);
+    owedRetry_->setInterval(owedRetryMs);
+    connect(owedRetry_, &QTimer::timeout, this, &MidiInput::endOwed);
 }
 
 MidiInput::~MidiInput() { endAllNotes(); }
@@ -71,6 +83,8 @@ std::vector<std::string> MidiInput::ports() const
 
 bool MidiInput::systemAvailable() const { return jack_ || alsa_; }
 
+std::uint64_t MidiInput::dropped() const { return dropped_; }
+
 InputChoice MidiInput::choiceFor(const char *suffix) const
 {
     if (choice_.kind != InputChoice::Kind::One)
@@ -96,7 +110,20 @@ void MidiInput::openAlsa()
 
 void MidiInput::readAlsa()
 {
-    const AlsaMidiIn::Changes changes = alsa_->read([this](const InputEvent &event) { take(Alsa, event); });
+    if (!alsa_)
+        return;
+    const AlsaMidiIn::Changes changes
+        = alsa_->read([this](const InputEvent &event) { take(Alsa, event); }, mostPerTurn);
+    // What alsa-lib has read ahead no descriptor tells of: the next turn
+    // looks for it.
+    if (changes.more)
+        QTimer::singleShot(0, this, &MidiInput::readAlsa);
+    // An overrun of the sequencer's pool may have lost the end of a note
+    // sent on: the notes this keyboard sounds are ended.
+    if (const unsigned lost = alsa_->takeLost(); lost != 0) {
+        dropped_ += lost;
+        endSounding(Alsa);
+    }
     if (changes.sourceLost)
         endSounding(Alsa);
     if (changes.sourceLost || changes.portsChanged)
@@ -142,10 +169,16 @@ void MidiInput::readJack()
     // An answer may wait in a nested event loop that reads the input again
     // and may find the server gone: jack_ is looked at anew each time.
     InputEvent event;
-    while (jack_ && jack_->pop(event))
+    int taken = 0;
+    while (jack_ && taken < mostPerTurn && jack_->pop(event)) {
         take(Jack, event);
+        ++taken;
+    }
     if (!jack_)
         return;
+    dropped_ += jack_->takeLost();
+    if (taken == mostPerTurn)
+        wakeup_->notify();
     if (jack_->serverStopped()) {
         endSounding(Jack);
         jack_.reset();
@@ -189,15 +222,31 @@ void MidiInput::sendOn(Source source, const InputEvent &event)
     if (message.isNoteOn() || message.isNoteOff()) {
         if (outputIsSource(source, event))
             return;
-        const bool on = message.isNoteOn();
-        sounding.notes[static_cast<std::size_t>(message.note())] = on;
-        forward(on ? ShortMessage::noteOn(channel, message.note(), message.velocity())
-                   : ShortMessage::noteOff(channel, message.note(), message.velocity()));
+        if (owing_)
+            endOwed();
+        const auto note = static_cast<std::size_t>(message.note());
+        if (message.isNoteOn()) {
+            if (forward(ShortMessage::noteOn(channel, message.note(), message.velocity()))) {
+                sounding.notes[note] = true;
+                sounding.owed[note] = false;
+            }
+        } else if (!forward(ShortMessage::noteOff(channel, message.note(), message.velocity()))
+            && sounding.notes[note]) {
+            owe(sounding, note);
+        } else {
+            sounding.notes[note] = false;
+        }
     } else if (message.isControlChange(ShortMessage::SustainPedal)) {
         if (outputIsSource(source, event))
             return;
-        sounding.sustain = message.value() >= 64;
-        forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, message.value()));
+        if (owing_)
+            endOwed();
+        const bool down = message.value() >= 64;
+        const bool sent = forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, message.value()));
+        if (!down && !sent && sounding.sustain)
+            owePedal(sounding);
+        else if (sent || !down)
+            sounding.sustain = down;
     }
 }
 
@@ -206,26 +255,79 @@ void MidiInput::endSounding(Source source)
     Sounding &sounding = sounding_[source];
     const int channel = midi_.MidiChannel - 1;
     for (std::size_t note = 0; note < sounding.notes.size(); ++note)
-        if (sounding.notes[note])
-            forward(ShortMessage::noteOff(channel, static_cast<int>(note)));
-    if (sounding.sustain)
-        forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0));
-    sounding = {};
+        if (sounding.notes[note] && !forward(ShortMessage::noteOff(channel, static_cast<int>(note))))
+            owe(sounding, note);
+        else
+            sounding.notes[note] = false;
+    if (sounding.sustain && !forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0)))
+        owePedal(sounding);
+    sounding.sustain = false;
 }
 
-void MidiInput::forward(ShortMessage message)
+void MidiInput::owe(Sounding &sounding, std::size_t note)
+{
+    sounding.notes[note] = false;
+    sounding.owed[note] = true;
+    startOwing();
+}
+
+void MidiInput::owePedal(Sounding &sounding)
+{
+    sounding.sustain = false;
+    sounding.pedalOwed = true;
+    startOwing();
+}
+
+void MidiInput::startOwing()
+{
+    owing_ = true;
+    owedHandle_ = midi_.MidiOutHandle;
+    owedRetry_->start();
+}
+
+// Owed to the device that refused them: another one opened since never
+// heard their notes.
+void MidiInput::endOwed()
+{
+    owing_ = false;
+    const bool sameOutput = midi_.MidiIsOpen && midi_.MidiOutHandle == owedHandle_;
+    const int channel = midi_.MidiChannel - 1;
+    for (Sounding &sounding : sounding_) {
+        if (!sameOutput) {
+            sounding.owed = {};
+            sounding.pedalOwed = false;
+            continue;
+        }
+        for (std::size_t note = 0; note < sounding.owed.size(); ++note)
+            if (sounding.owed[note])
+                sounding.owed[note] = !forward(ShortMessage::noteOff(channel, static_cast<int>(note)));
+        if (sounding.pedalOwed)
+            sounding.pedalOwed = !forward(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0));
+    }
+    for (const Sounding &sounding : sounding_)
+        owing_ = owing_ || sounding.pedalOwed
+            || std::find(sounding.owed.begin(), sounding.owed.end(), true) != sounding.owed.end();
+    if (owing_)
+        owedRetry_->start();
+    else
+        owedRetry_->stop();
+}
+
+// A closed output sounds nothing: nothing is owed to it.
+bool MidiInput::forward(ShortMessage message)
 {
     if (!midi_.MidiIsOpen)
-        return;
+        return true;
     const int result = midi_.service().sendShortMessage(midi_.MidiOutHandle, message.packed());
-    if (result == 0) {
-        reportThruFailure_ = true;
-        return;
-    }
-    // One message for a run of failures, not one per key.
-    if (reportThruFailure_)
-        midi_.ReportMidiError("Thru", result);
-    reportThruFailure_ = false;
+    // Keys can be played faster than any output takes them: an output that
+    // fills and drains again under a flood would otherwise be one outage
+    // after another. What they send on reports one failure per device
+    // opened.
+    if (result == 0 || failedHandle_ != midi_.MidiOutHandle)
+        midi_.ReportSendResult(result, "Thru");
+    if (result != 0)
+        failedHandle_ = midi_.MidiOutHandle;
+    return result == 0;
 }
 
 // An output port that belongs to the client a key came from would send it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "midi/MidiService.h"
 #include "midi/input/InputChoice.h"
 #include "midi/message/ShortMessage.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ class MidiInput : public QObject {
 
 public:
     static constexpr int reconnectIntervalMs = 1000;
+    // The messages one turn of the event loop takes: a flood denser than the
+    // program reads waits its turn beside the clicks, keys and repaints, and
+    // what the back-end has no room for meanwhile is let go and counted.
+    static constexpr int mostPerTurn = 256;
     static constexpr const char *allText = QT_TRANSLATE_NOOP("MidiInput", "All keyboards");
     static constexpr const char *noneText = QT_TRANSLATE_NOOP("MidiInput", "None");
     static constexpr const char *noSystemText = QT_TRANSLATE_NOOP("MidiInput",
@@ -61,6 +67,9 @@ public:
     bool systemAvailable() const;
     // The JACK input's "client:port", empty while there is none.
     std::string jackPortName() const;
+    // Messages let go since start because they came faster than the program
+    // reads them; never the end of a note that sounds.
+    std::uint64_t dropped() const;
 
 signals:
     // Every channel message read, in order, with the moment it arrived
@@ -85,7 +94,9 @@ private:
     void take(Source source, const InputEvent &event);
     void sendOn(Source source, const InputEvent &event);
     void endSounding(Source source);
-    void forward(ShortMessage message);
+    bool forward(ShortMessage message);
+    // Ends the notes whose note-off the output had no room for.
+    void endOwed();
     bool outputIsSource(Source source, const InputEvent &event) const;
     static bool sameClient(const std::string &device, const std::vector<std::string> &sources);
 
@@ -99,13 +110,24 @@ private:
     std::vector<std::string> alsaConnections_;
     InputChoice choice_;
     bool thru_ = true;
-    bool reportThruFailure_ = true;
 
     // Notes sent on and not ended yet, per source: the note on the output's
-    // channel, and whether the source holds the sustain pedal down.
+    // channel, and whether the source holds the sustain pedal down; and the
+    // notes ended whose note-off the output refused (its queue full under a
+    // flood), sent again until it takes them, and the same for the pedal.
     struct Sounding {
         std::array<bool, 128> notes {};
+        std::array<bool, 128> owed {};
         bool sustain = false;
+        bool pedalOwed = false;
     };
+    void owe(Sounding &sounding, std::size_t note);
+    void owePedal(Sounding &sounding);
+    void startOwing();
+    bool owing_ = false;
+    MidiService::Handle owedHandle_ = 0;
+    std::optional<MidiService::Handle> failedHandle_;
+    QTimer *owedRetry_ = nullptr;
+    std::uint64_t dropped_ = 0;
     std::array<Sounding, sourceCount> sounding_ {};
 };

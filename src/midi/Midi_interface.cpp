@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <utility>
+
 namespace {
 
 bool isStatusByte(int value) { return value >= 0x80 && value <= 0xFF; }
@@ -70,10 +72,13 @@ Midi_interface::Midi_interface(MidiService &service, MessageBoxes &boxes) : serv
 // No news comes once this returns; news on its way goes with news_.
 Midi_interface::~Midi_interface() { service_.onNews(nullptr); }
 
+// News that comes while a box is open waits in the service until it closes.
 void Midi_interface::showNotice()
 {
+    if (boxOpen_)
+        return;
     if (const std::string notice = service_.takeNotice(); !notice.empty())
-        boxes_.show(notice);
+        show(notice);
 }
 
 std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
@@ -85,6 +90,7 @@ std::int16_t Midi_interface::OpenMidiOut(std::int32_t deviceId)
         return -1;
     }
     MidiOutHandle = handle;
+    sendFailing_ = false;
     showNotice();
     return 1;
 }
@@ -101,24 +107,39 @@ std::int16_t Midi_interface::CloseMidiOut()
 
 void Midi_interface::ReportMidiError(const std::string &operation, int code)
 {
-    boxes_.show(failedText(operation, service_.deviceName(MidiDeviceId)) + "\n" + service_.errorText(code));
+    show(failedText(operation, service_.deviceName(MidiDeviceId)) + "\n" + service_.errorText(code));
+}
+
+void Midi_interface::ReportSendResult(int result, const std::string &operation)
+{
+    const bool failedBefore = std::exchange(sendFailing_, result != 0);
+    if (result != 0 && !failedBefore)
+        ReportMidiError(operation, result);
+}
+
+void Midi_interface::show(const std::string &text)
+{
+    if (boxOpen_)
+        return;
+    boxOpen_ = true;
+    boxes_.show(text);
+    boxOpen_ = false;
+    showNotice();
 }
 
 void Midi_interface::SendShortMessage(int status, int data1, int data2)
 {
     if (!MidiIsOpen) {
-        boxes_.show(QCoreApplication::translate("Midi_interface", notOpenText).toStdString());
+        show(QCoreApplication::translate("Midi_interface", notOpenText).toStdString());
         return;
     }
     // A data byte with its top bit set would read as a status byte and
     // corrupt the stream, so nothing outside the MIDI ranges goes out.
     if (!isStatusByte(status) || !isDataByte(data1) || !isDataByte(data2)) {
-        boxes_.show(invalidMessageText(status, data1, data2));
+        show(invalidMessageText(status, data1, data2));
         return;
     }
-    const int result = service_.sendShortMessage(MidiOutHandle, ShortMessage::fromBytes(status, data1, data2).packed());
-    if (result != 0)
-        ReportMidiError("ShortMsg", result);
+    ReportSendResult(service_.sendShortMessage(MidiOutHandle, ShortMessage::fromBytes(status, data1, data2).packed()));
 }
 
 void Midi_interface::NoteOn(int channel, int note, int velocity)

@@ -45,6 +45,11 @@ public:
     // note from the keyboard passed on); the box says it in the user's words,
     // with the device's name and why.
     void ReportMidiError(const std::string &operation, int code);
+    // The result of a message sent to the open device, by whichever path
+    // (operation, as ReportMidiError() names it): of an outage (a run of
+    // failed sends until one succeeds again) only the first failure is
+    // shown.
+    void ReportSendResult(int result, const std::string &operation = "ShortMsg");
     // What the device has to say (MidiService::takeNotice()), shown if
     // anything; also whenever the service has news, on the GUI thread.
     void showNotice();
@@ -60,8 +65,15 @@ public:
         = QT_TRANSLATE_NOOP("Midi_interface", "You must open the MIDI device first");
 
 private:
+    // A box is modal: while it is open its event loop keeps sending (the
+    // keys played go on, a question plays on), and a failure meanwhile
+    // would open one box inside another. None opens while one is.
+    void show(const std::string &text);
+
     MidiService &service_;
     MessageBoxes &boxes_;
+    bool boxOpen_ = false;
+    bool sendFailing_ = false;
     // The service's news reach the GUI thread through its events.
     QObject news_;
 };

@@ -14,9 +14,9 @@ std::string text(const char *english)
     return QCoreApplication::translate("SystemMidiService", english).toStdString();
 }
 
-std::string translated(const char *context, const char *source)
+std::string translated(const char *context, const char *source, int n)
 {
-    return QCoreApplication::translate(context, source).toStdString();
+    return QCoreApplication::translate(context, source, nullptr, n).toStdString();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <climits>
 
 optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input)
     : QDialog(parent), Label4(new QLabel(tr("MIDI Device"), this)), Combodevice(new NamedComboBox(this)),
@@ -24,7 +25,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
       volumeslider(new QSlider(Qt::Horizontal, this)), volumesliderlabel(new QLabel("100", this)),
       Label3(new QLabel(tr("Instrument"), this)), comboinstr(new NamedComboBox(this)),
       Command1(new QPushButton(tr("OK"), this)), Label5(new QLabel(tr("MIDI input"), this)),
-      Comboinput(new NamedComboBox(this)), inputlabel(new QLabel(this)),
+      Comboinput(new NamedComboBox(this)), inputlabel(new QLabel(this)), droppedlabel(new QLabel(this)),
       thrucheck(new QCheckBox(tr("Sound the keys I play"), this)), midi_(midi), input_(input)
 {
     setObjectName("optionsform");
@@ -33,7 +34,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
         {soundfontlabel, "soundfontlabel"}, {Label1, "Label1"}, {Combochannel, "Combochannel"}, {Label2, "Label2"},
         {volumeslider, "volumeslider"}, {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"},
         {comboinstr, "comboinstr"}, {Command1, "Command1"}, {Label5, "Label5"}, {Comboinput, "Comboinput"},
-        {inputlabel, "inputlabel"}, {thrucheck, "thrucheck"}};
+        {inputlabel, "inputlabel"}, {droppedlabel, "droppedlabel"}, {thrucheck, "thrucheck"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(name);
 
@@ -80,14 +81,16 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     auto *inputGrid = new QGridLayout;
     inputGrid->addWidget(Label5, 0, 0);
     inputGrid->addWidget(Comboinput, 0, 1);
-    inputGrid->addWidget(inputlabel, 1, 1);
-    inputGrid->addWidget(thrucheck, 2, 1);
+    inputGrid->addWidget(droppedlabel, 0, 2);
+    inputGrid->addWidget(inputlabel, 1, 1, 1, 2);
+    inputGrid->addWidget(thrucheck, 2, 1, 1, 2);
     inputGrid->setColumnStretch(1, 1);
     inputlabel->setWordWrap(true);
     layout->addLayout(inputGrid);
     for (QWidget *widget : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Comboinput),
              static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
         widget->setVisible(input_ != nullptr);
+    droppedlabel->hide();
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     TabOrder::followLayouts(this);
     setMinimumWidth(380);
@@ -154,6 +157,10 @@ void optionsform::GetInDevs()
     inputlabel->setText(
         input_->systemAvailable() ? QString() : QCoreApplication::translate("MidiInput", MidiInput::noSystemText));
     inputlabel->setVisible(!input_->systemAvailable());
+    const std::uint64_t dropped = input_->dropped();
+    droppedlabel->setText(
+        tr("%n event(s) dropped", nullptr, static_cast<int>(std::min<std::uint64_t>(dropped, INT_MAX))));
+    droppedlabel->setVisible(dropped != 0);
     thrucheck->setChecked(input_->thru());
 }
 

@@ -39,6 +39,9 @@ public:
     QLabel *Label5;
     QComboBox *Comboinput;
     QLabel *inputlabel;
+    // What the input let go of a flood it could not keep up with; hidden
+    // while nothing was.
+    QLabel *droppedlabel;
     QCheckBox *thrucheck;
 
     void done(int result) override;

@@ -1,5 +1,11 @@
+#include "RecordingMessageBoxes.h"
 #include "app/ChildSoundFontCheck.h"
+#include "app/Translations.h"
+#include "midi/Midi_interface.h"
+#include "midi/SystemMidiService.h"
+#include "midi/audio/UserText.h"
 #include "midi/message/MidiErrors.h"
+#include "midi/ports/SystemPorts.h"
 #include "midi/synth/SoundFontLocator.h"
 #include "midi/synth/SoundFontProbe.h"
 #include "midi/synth/SynthEngine.h"
@@ -189,6 +195,53 @@ private slots:
         QCOMPARE(engine.open(), int(midierr::Ok));
         QCOMPARE(engine.soundFontPath(), std::string(small));
     }
+
+    // A German user's SoundFont that cannot be used, as the program tells
+    // of it: the reason found here or by the check process (which speaks
+    // the language it inherits), in one German sentence in the message box,
+    // the path in it once.
+    void germanNotice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        // clang-format off
+        QTest::newRow("missing")                << "missing"           << "nicht gefunden";
+        QTest::newRow("a folder without any")   << "folder"            << "ein Ordner ohne .sf2- oder .sf3-Datei";
+        QTest::newRow("the check finds no sound") << "tiny sample chunk"
+            << "lässt sich laden, aber keines ihrer Instrumente klingt: Die Datei ist möglicherweise beschädigt";
+        // clang-format on
+    }
+    void germanNotice()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        if (!QFile::exists(small))
+            QSKIP("needs timgm6mb-soundfont");
+        QTemporaryDir dir;
+        const QString path = kind == "missing" ? dir.filePath("gone.sf2") : hostile(kind, dir);
+        const ScopedEnv choice(SoundFontLocator::environmentVariable, path.toUtf8());
+        const ScopedEnv language("LANGUAGE", "de");
+        Translations translations;
+        QVERIFY(translations.install(QLocale(QLocale::German, QLocale::Germany).uiLanguages()));
+
+        SynthEngine engine({path.toStdString(), small}, SynthEngine::Output::Offline);
+        engine.setSoundFontCheck(std::make_shared<ChildSoundFontCheck>(QCoreApplication::applicationFilePath()));
+        SystemPorts ports;
+        SystemMidiService service(engine, ports);
+        RecordingMessageBoxes boxes;
+        Midi_interface midi(service, boxes);
+        midi.MidiDeviceId = 0;
+        midi.ToggleMidiOut();
+        UserText::install(nullptr);
+        QVERIFY(midi.MidiIsOpen);
+        QCOMPARE(boxes.texts().size(), std::size_t(1));
+        const QString text = QString::fromStdString(boxes.texts().front());
+        QCOMPARE(text,
+            QStringLiteral("Die mit der Umgebungsvariablen TONVERA_SOUNDFONT gewählte SoundFont kann nicht verwendet "
+                           "werden: %1 (%2).\nDer eingebaute Synthesizer verwendet stattdessen %3.")
+                .arg(path, why, QString::fromLatin1(small)));
+        QCOMPARE(text.count(path), 1);
+    }
 };
 
 int main(int argc, char *argv[])
@@ -202,6 +255,8 @@ int main(int argc, char *argv[])
             for (;;)
                 pause();
     }
+    if (SoundFontProbe::asked(argc, argv))
+        Translations::installForCheck();
     if (const std::optional<int> status = SoundFontProbe::runIfAsked(argc, argv))
         return *status;
     QCoreApplication app(argc, argv);

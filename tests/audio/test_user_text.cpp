@@ -36,9 +36,37 @@ private slots:
     void translatesOnceInstalled()
     {
         QCOMPARE(QString::fromStdString(UserText::translate("Ctx", "Hello")), QStringLiteral("Hello"));
-        UserText::install([](const char *context, const char *source) { return std::string(context) + ":" + source; });
-        QCOMPARE(QString::fromStdString(UserText::translate("Ctx", "Hello")), QStringLiteral("Ctx:Hello"));
+        UserText::install([](const char *context, const char *source, int n) {
+            return std::string(context) + ":" + source + ":" + std::to_string(n);
+        });
+        QCOMPARE(QString::fromStdString(UserText::translate("Ctx", "Hello")), QStringLiteral("Ctx:Hello:-1"));
+        QCOMPARE(QString::fromStdString(UserText::translate("Ctx", "%n file(s)", nullptr, 3)),
+            QStringLiteral("Ctx:%n file(s):3"));
         UserText::install(nullptr);
+    }
+
+    // Without a translator a count reads as English does.
+    void countsInEnglish_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("expected");
+        // clang-format off
+        QTest::newRow("one")               << "%n second(s)"        << 1  << "1 second";
+        QTest::newRow("none")              << "%n second(s)"        << 0  << "0 seconds";
+        QTest::newRow("two")               << "%n second(s)"        << 2  << "2 seconds";
+        QTest::newRow("eleven, twice")     << "%n of %n file(s)"    << 11 << "11 of 11 files";
+        QTest::newRow("two plurals")       << "%n file(s), %n dir(s)" << 1 << "1 file, 1 dir";
+        QTest::newRow("no marker")         << "%n sheep"            << 2  << "2 sheep";
+        // clang-format on
+    }
+    void countsInEnglish()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, n);
+        QFETCH(QString, expected);
+        const QByteArray text = source.toUtf8();
+        QCOMPARE(QString::fromStdString(UserText::translate("Ctx", text.constData(), nullptr, n)), expected);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -308,6 +309,13 @@ void FixtureClient::clear()
     const std::lock_guard lock(mutex_);
     drain();
     messages_.clear();
+}
+
+std::vector<ReceivedMessage> FixtureClient::take()
+{
+    const std::lock_guard lock(mutex_);
+    drain();
+    return std::exchange(messages_, {});
 }
 
 bool FixtureClient::connectTo(const std::string &destination, int timeoutMs)

@@ -40,6 +40,7 @@ public:
     bool waitForMessages(std::size_t count, int timeoutMs);
     std::vector<ReceivedMessage> messages() const;
     void clear();
+    std::vector<ReceivedMessage> take();
 
     // Connects the sending port to destination and returns once the
     // connection carries MIDI; false when JACK would not connect.

@@ -48,6 +48,8 @@ std::vector<unsigned char> MidiReceiver::bytes() const
 
 void MidiReceiver::clear() { client_->clear(); }
 
+std::vector<MidiReceiver::Message> MidiReceiver::take() { return client_->take(); }
+
 std::vector<int> MidiReceiver::notesReceived(int channel, int velocity) const
 {
     std::vector<int> notes;

@@ -45,6 +45,9 @@ public:
     // The bytes of every message so far, one after another.
     std::vector<unsigned char> bytes() const;
     void clear();
+    // The messages so far, which the receiver then forgets: a long stream
+    // read a piece at a time, none lost between two reads.
+    std::vector<Message> take();
 
     // The note numbers of the note-ons received, in order; -1 for anything
     // else, and for a note-on on another channel (0 to 15) or of another

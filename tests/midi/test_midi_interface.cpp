@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using Call = std::function<void(Midi_interface &)>;
@@ -198,15 +199,52 @@ private slots:
         QVERIFY(port.service.sent().empty());
     }
 
-    void reportsFailedSendOncePerMessage()
+    // Each step sends a note: '.' to a device that takes it, 'x' to one that
+    // fails; 'r' closes and reopens the device. While a box is open, as a
+    // modal box's event loop would, boxSends more notes fail.
+    void reportsFailedSendsOncePerOutage_data()
     {
+        // clang-format off
+        QTest::addColumn<QByteArray>("steps");
+        QTest::addColumn<int>("boxSends");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("one failure") << QByteArray("x") << 0 << 1;
+        QTest::newRow("a run of failures is one outage") << QByteArray("xxxxxxxx") << 0 << 1;
+        QTest::newRow("a send that succeeds ends it") << QByteArray("xx.xx.x") << 0 << 3;
+        QTest::newRow("sends that succeed show nothing") << QByteArray("...") << 0 << 0;
+        QTest::newRow("failures while the box is open open none") << QByteArray("x") << 1000 << 1;
+        QTest::newRow("a reopened device starts afresh") << QByteArray("xxrx") << 0 << 2;
+        // clang-format on
+    }
+
+    void reportsFailedSendsOncePerOutage()
+    {
+        QFETCH(QByteArray, steps);
+        QFETCH(int, boxSends);
+        QFETCH(int, boxes);
         Port port;
-        port.service.sendResult = 9;
-        port.midi.SelectInstrument(1, 24, 0, 0);
-        QCOMPARE(port.service.sent().size(), size_t(3));
-        QCOMPARE(port.boxes.texts(),
-            std::vector<std::string>(
-                3, "A note could not be sent to the MIDI output \"Built-in synthesizer\".\nrecorded error 9"));
+        int open = 0;
+        int mostOpen = 0;
+        port.boxes.onShow = [&](const RecordingMessageBoxes::Box &) {
+            mostOpen = std::max(mostOpen, ++open);
+            for (int i = 0; i < boxSends; ++i)
+                port.midi.NoteOn(1, 60 + i % 12, 100);
+            --open;
+        };
+        for (char step : steps) {
+            if (step == 'r') {
+                port.midi.ToggleMidiOut();
+                port.midi.ToggleMidiOut();
+                continue;
+            }
+            port.service.sendResult = step == 'x' ? 9 : 0;
+            port.midi.NoteOn(1, 60, 100);
+        }
+        QCOMPARE(int(port.boxes.boxes.size()), boxes);
+        QCOMPARE(mostOpen, std::min(boxes, 1));
+        for (const std::string &text : port.boxes.texts())
+            QCOMPARE(text,
+                std::string("A note could not be sent to the MIDI output \"Built-in synthesizer\".\nrecorded error 9"));
         QVERIFY(port.midi.MidiIsOpen);
     }
 
@@ -244,6 +282,28 @@ private slots:
         port.service.sendResult = 9;
         failing(port.midi);
         QCOMPARE(port.boxes.texts(), std::vector<std::string> {text.toStdString()});
+    }
+
+    // News of the device that comes while a box is open (its modal loop
+    // delivers it) opens no box inside it, and is shown once it has closed.
+    void noticeDuringABoxWaitsForItToClose()
+    {
+        Port port;
+        port.service.sendResult = 9;
+        int open = 0;
+        int mostOpen = 0;
+        port.boxes.onShow = [&](const RecordingMessageBoxes::Box &) {
+            mostOpen = std::max(mostOpen, ++open);
+            if (port.boxes.boxes.size() == 1) {
+                port.service.notice = "The SoundFont is back";
+                port.midi.showNotice();
+            }
+            --open;
+        };
+        port.midi.NoteOn(1, 60, 100);
+        QCOMPARE(port.boxes.boxes.size(), std::size_t(2));
+        QCOMPARE(port.boxes.boxes.back().text, std::string("The SoundFont is back"));
+        QCOMPARE(mostOpen, 1);
     }
 
     // A notice about the device (a SoundFont the user chose that could not

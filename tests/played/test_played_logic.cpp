@@ -52,6 +52,30 @@ QList<IntList> groupsOf(NoteGrouper::Rule rule, const std::vector<Key> &script)
     return groups;
 }
 
+// Note-ons one millisecond apart, keys held, cycling through notes from
+// first: what a sequencer's flood plays into one group.
+std::vector<Key> flood(int from, int count, const std::vector<int> &notes)
+{
+    std::vector<Key> keys;
+    for (int i = 0; i < count; ++i)
+        keys.push_back({from + i, notes[static_cast<std::size_t>(i) % notes.size()]});
+    return keys;
+}
+
+std::vector<Key> operator+(std::vector<Key> keys, const std::vector<Key> &more)
+{
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+IntList firstOf(const std::vector<Key> &keys, std::size_t count)
+{
+    IntList notes;
+    for (std::size_t i = 0; i < count; ++i)
+        notes << keys[i].note;
+    return notes;
+}
+
 int rowNamed(const char *name)
 {
     const auto &all = ChordCatalogue::all();
@@ -144,6 +168,21 @@ void TestPlayedLogic::grouping_data()
         << single << std::vector<Key> {{0, 60}, {5, -60}, {10, next}, {30, 62}} << QList<IntList> {{60}, {62}};
     QTest::newRow("single: a note played before the question, handed in after it")
         << single << std::vector<Key> {{1000, next}, {990, 60}, {1100, 62}} << QList<IntList> {{62}};
+    // A flood keeps one group open: it holds its first notes only, closes as
+    // the rule says, and the next group is whole again.
+    const std::vector<Key> chordFlood = flood(0, 5000, {48, 52, 55, 60, 64, 67});
+    QTest::newRow("chord: a flood past the bound keeps its first notes")
+        << chord << chordFlood + std::vector<Key> {{5100, 60}, {5110, 64}}
+        << QList<IntList> {firstOf(chordFlood, NoteGrouper::tooMany), {60, 64}};
+    QTest::newRow("chord: keys struck over a held one, all up at last, close it")
+        << chord << std::vector<Key> {{0, 48}} + flood(1, 300, {60, -60}) + std::vector<Key> {{301, -48}, {302, 62}}
+        << QList<IntList> {IntList {48} + IntList(qsizetype(NoteGrouper::tooMany - 1), 60), {62}};
+    const std::vector<Key> sequenceFlood = flood(0, 400, {60, 61, 62}) + std::vector<Key> {{400, 72}};
+    QTest::newRow("sequence: a flood past the bound still closes at the octave")
+        << sequence << sequenceFlood << QList<IntList> {firstOf(sequenceFlood, NoteGrouper::tooMany)};
+    QTest::newRow("a new question drops the flood's group")
+        << chord << flood(0, 300, {60, 64}) + std::vector<Key> {{300, next}, {400, 67}}
+        << QList<IntList> {{67}};
     QTest::newRow("a key held over a new question still holds the chord after it open")
         << chord << std::vector<Key> {{0, 60}, {10, next}, {200, 64}, {250, -60}, {255, 67}}
         << QList<IntList> {{64, 67}};

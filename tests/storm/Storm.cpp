@@ -251,8 +251,13 @@ QString Storm::act(bool direct)
         return moveSlider(top, direct);
     if (roll < 94)
         return closeWindow(top, direct);
-    if (roll < 98 && top == hooks_.mainWindow)
+    if (roll < 97 && top == hooks_.mainWindow)
         return menuEntry(direct);
+    if (roll < 98 && hooks_.midi) {
+        const QString burst = hooks_.midi(random_);
+        remember("midi: " + burst);
+        return burst;
+    }
     if (hooks_.systemChange) {
         const QString change = hooks_.systemChange(random_);
         remember("system: " + change);

@@ -16,8 +16,8 @@ class QWidget;
 
 // A seeded stream of user input for the whole program: clicks on any
 // visible control of the window that takes input (a popup, a modal window,
-// or the main window), key presses, slider moves, menu entries and window
-// closes. Controls are found when each event is made, so every window the
+// or the main window), key presses, slider moves, menu entries, window
+// closes and bursts of MIDI played. Controls are found when each event is made, so every window the
 // program can show is covered without the storm knowing it.
 //
 // Each event is made from a timer, so events go on inside the program's own
@@ -37,6 +37,9 @@ public:
         // A rare event that changes how the system behaves (a device that
         // starts failing, or works again).
         std::function<QString(std::mt19937_64 &)> systemChange;
+        // A burst of MIDI from a keyboard (a flood from a sequencer, a
+        // chord held, keys struck); its description.
+        std::function<QString(std::mt19937_64 &)> midi;
     };
 
     Storm(std::uint64_t seed, long events, Hooks hooks);

@@ -1,9 +1,11 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
+#include "ResidentMemory.h"
 #include "Storm.h"
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
 #include "exercise/SystemRandom.h"
+#include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/message/MidiErrors.h"
 #include "midi/message/ShortMessage.h"
@@ -26,7 +28,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <random>
+#include <string>
 
 #include <sys/stat.h>
 
@@ -84,28 +88,42 @@ constexpr long ciEvents = 25000;
 const std::uint64_t ciSeeds[] = {1, 2, 3, 4};
 
 // The whole program with the recording MIDI service and message boxes, its
-// exercises drawing from a seeded generator.
+// exercises drawing from a seeded generator, and its MIDI input, which hands
+// the windows what a keyboard plays (no MIDI system runs here: the keys are
+// handed to it as its back-ends hand them on).
 struct App {
     explicit App(std::uint64_t seed) : random(seed)
     {
         service.devices = {"Built-in synthesizer", "Storm keyboard (ALSA)", "Storm synth (JACK)"};
         boxes.answer = false; // the exit question is answered No
+        exercises.listenTo(input);
+        window.setInput(&input);
+        QObject::connect(&player, &QTimer::timeout, [this] { playSome(); });
     }
 
     SystemRandom random;
     RecordingMidiService service;
     RecordingMessageBoxes boxes;
     Midi_interface midi {service, boxes};
+    MidiInput input {midi};
     ExerciseWindows exercises {midi, &random};
     MDIForm1 window {midi, boxes, &exercises};
+    // What is played goes to the windows as the input hands it on: at most
+    // one turn's worth of messages per turn of the event loop.
+    std::deque<ShortMessage> toPlay;
+    QTimer player;
     std::size_t checkedEvents = 0;
     long sends = 0;
+    long played = 0;
     long mostAnswers = 0; // the most answers one window counted, for the report
 
     QString check();
     QString checkMessages();
     QString checkScore(QWidget *exercise);
     QString changeSystem(std::mt19937_64 &random);
+    QString playMidi(std::mt19937_64 &random);
+    void play(ShortMessage message);
+    void playSome();
 };
 
 QString App::checkMessages()
@@ -190,6 +208,60 @@ QString App::changeSystem(std::mt19937_64 &random)
     }
 }
 
+void App::play(ShortMessage message)
+{
+    toPlay.push_back(message);
+    if (!player.isActive())
+        player.start(0);
+}
+
+// A message handed on may run an event loop (a verdict's pause): the turn
+// takes each off the list before it hands it on.
+void App::playSome()
+{
+    for (int i = 0; i < MidiInput::mostPerTurn && !toPlay.empty(); ++i) {
+        const ShortMessage message = toPlay.front();
+        toPlay.pop_front();
+        ++played;
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        emit input.played(message, std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    }
+    if (toPlay.empty())
+        player.stop();
+}
+
+// What a keyboard plays, now and then in a flood no hands could play: a
+// chord held hundreds of times over, keys struck and let go on every
+// channel, the pedal and the wheels among them. Every key struck is let go
+// by the end.
+QString App::playMidi(std::mt19937_64 &random)
+{
+    const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const int kind = below(4);
+    const int count = kind == 3 ? 1 + below(8) : 30 + below(800);
+    std::vector<ShortMessage> held;
+    for (int i = 0; i < count; ++i) {
+        const int channel = below(16);
+        const int note = kind == 0 ? 48 + 4 * below(4) : 21 + below(88);
+        const int roll = below(20);
+        if (kind == 1 && roll == 0)
+            play(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, below(128)));
+        else if (kind == 1 && roll == 1)
+            play(ShortMessage::fromBytes(0xE0 | channel, below(128), below(128)));
+        play(ShortMessage::noteOn(channel, note, 1 + below(127)));
+        if (kind == 1 || kind == 2)
+            play(roll < 10 ? ShortMessage::noteOff(channel, note) : ShortMessage::noteOn(channel, note, 0));
+        else
+            held.push_back(ShortMessage::noteOff(channel, note));
+    }
+    for (ShortMessage off : held)
+        play(off);
+    for (int channel = 0; channel < 16; ++channel)
+        play(ShortMessage::controlChange(channel, ShortMessage::SustainPedal, 0));
+    const char *kinds[] = {"a chord held over", "keys struck on every channel", "keys struck", "a few keys held"};
+    return QString("%1, %2 notes").arg(QLatin1String(kinds[kind])).arg(count);
+}
+
 std::uint64_t environmentNumber(const char *name, std::uint64_t otherwise)
 {
     bool ok = false;
@@ -257,14 +329,20 @@ void TestStorm::storm()
     hooks.mainWindow = &app.window;
     hooks.check = [&app] { return app.check(); };
     hooks.systemChange = [&app](std::mt19937_64 &random) { return app.changeSystem(random); };
+    hooks.midi = [&app](std::mt19937_64 &random) { return app.playMidi(random); };
     Storm storm(seed, events, hooks);
     QElapsedTimer clock;
     clock.start();
+    const long residentAtStart = residentKb();
     const QString failure = storm.run();
-    qInfo("seed %llu: %ld events in %.1f s, %ld MIDI messages, at most %ld answers counted in a window, "
-          "events made inside %d nested event loops at most",
-        static_cast<unsigned long long>(seed), storm.eventsMade(), clock.elapsed() / 1000.0, app.sends, app.mostAnswers,
-        storm.deepestNesting());
+    const long residentAtEnd = residentKb();
+    app.player.stop();
+    qInfo("seed %llu: %ld events in %.1f s, %ld MIDI messages sent, %ld played, at most %ld answers counted in a "
+          "window, events made inside %d nested event loops at most",
+        static_cast<unsigned long long>(seed), storm.eventsMade(), clock.elapsed() / 1000.0, app.sends, app.played,
+        app.mostAnswers, storm.deepestNesting());
+    qInfo("resident memory %.1f MB as the storm began, %.1f MB at its end: grew %.1f MB", residentAtStart / 1024.0,
+        residentAtEnd / 1024.0, (residentAtEnd - residentAtStart) / 1024.0);
     // Qt Test cuts long messages short: the events go to stderr whole.
     const QString broken = failure.isEmpty() ? app.check() : failure;
     if (!broken.isEmpty())

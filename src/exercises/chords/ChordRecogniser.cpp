@@ -4,33 +4,45 @@
 #include "exercises/chords/ChordCatalogue.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-std::vector<int> rowsOver(const std::vector<int> &notes, int root)
+const std::array<PitchClassSet, ChordCatalogue::count> &rowSets()
 {
-    const PitchClassSet played = PitchClassSet::of(notes, root);
-    std::vector<int> rows;
+    static const std::array<PitchClassSet, ChordCatalogue::count> sets = [] {
+        std::array<PitchClassSet, ChordCatalogue::count> made;
+        for (int row = 0; row < ChordCatalogue::count; ++row)
+            made[static_cast<std::size_t>(row)] = PitchClassSet::ofSteps(ChordCatalogue::of(row).steps);
+        return made;
+    }();
+    return sets;
+}
+
+void addRowsOver(const PitchClassSet &played, std::vector<int> &rows)
+{
     for (int row = 0; row < ChordCatalogue::count; ++row)
-        if (PitchClassSet::ofSteps(ChordCatalogue::of(row).steps) == played)
+        if (rowSets()[static_cast<std::size_t>(row)] == played
+            && std::find(rows.begin(), rows.end(), row) == rows.end())
             rows.push_back(row);
-    return rows;
 }
 
 } // namespace
 
+// The notes count only once, for their pitch classes: every root tried after
+// that is one of at most twelve, however many notes were played.
 std::vector<int> ChordRecogniser::recognise(const std::vector<int> &notes)
 {
     if (notes.size() < 2)
         return {};
-    const int lowest = *std::min_element(notes.begin(), notes.end());
-    if (std::vector<int> rows = rowsOver(notes, lowest); !rows.empty())
-        return rows;
+    const PitchClassSet played = PitchClassSet::of(notes, *std::min_element(notes.begin(), notes.end()));
     std::vector<int> rows;
-    for (int root : notes)
-        for (int row : rowsOver(notes, root))
-            if (std::find(rows.begin(), rows.end(), row) == rows.end())
-                rows.push_back(row);
+    addRowsOver(played, rows);
+    if (!rows.empty())
+        return rows;
+    for (int root = 1; root < PitchClassSet::octave; ++root)
+        if (played.contains(root))
+            addRowsOver(played.over(root), rows);
     std::sort(rows.begin(), rows.end());
     return rows;
 }

@@ -10,12 +10,19 @@
 // Qt's lupdate finds them as it finds QCoreApplication::translate().
 namespace UserText {
 
-using Translator = std::string (*)(const char *context, const char *source);
+// n is the count of a text with one (%n), else -1.
+using Translator = std::string (*)(const char *context, const char *source, int n);
 
 // Called once at start, before any back-end thread runs.
 void install(Translator translator);
 
 std::string translate(const char *context, const char *source);
+
+// A text with a count, %n, in the form the language uses for n ("1 second",
+// "2 seconds"). The sources spell the English forms as Qt's tools expect,
+// "%n second(s)"; until a translator is installed, "(s)" is the English
+// plural of n. The disambiguation stands where Qt's has it, for lupdate.
+std::string translate(const char *context, const char *source, const char *disambiguation, int n);
 
 // Puts values in for %1 to %9, in one pass: a value that itself holds
 // "%2" is left as it is.

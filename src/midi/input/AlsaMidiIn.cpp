@@ -5,9 +5,11 @@
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <poll.h>
+#include <utility>
 
 namespace {
 
@@ -30,6 +32,9 @@ struct AlsaMidiIn::Impl {
     int port = -1;
     int self = -1;
     InputChoice choice;
+    // The sequencer's count of events our full input pool lost, when last
+    // taken.
+    int lostTaken = 0;
 
     ~Impl()
     {
@@ -106,11 +111,22 @@ std::vector<int> AlsaMidiIn::pollDescriptors() const
     return descriptors;
 }
 
-AlsaMidiIn::Changes AlsaMidiIn::read(const std::function<void(const InputEvent &)> &take)
+AlsaMidiIn::Changes AlsaMidiIn::read(const std::function<void(const InputEvent &)> &take, int most)
 {
     Changes changes;
     snd_seq_event_t *ev = nullptr;
-    while (snd_seq_event_input(d->seq, &ev) >= 0 && ev) {
+    for (int taken = 0;; ++taken) {
+        if (taken == most) {
+            changes.more = snd_seq_event_input_pending(d->seq, 1) > 0;
+            break;
+        }
+        const int result = snd_seq_event_input(d->seq, &ev);
+        // An overrun: the sequencer emptied the pool, counted what it lost
+        // (takeLost()), and goes on with what comes next.
+        if (result == -ENOSPC)
+            continue;
+        if (result < 0 || !ev)
+            break;
         switch (ev->type) {
         case SND_SEQ_EVENT_PORT_START:
             changes.portsChanged = true;
@@ -134,6 +150,17 @@ AlsaMidiIn::Changes AlsaMidiIn::read(const std::function<void(const InputEvent &
         ev = nullptr;
     }
     return changes;
+}
+
+unsigned AlsaMidiIn::takeLost()
+{
+    snd_seq_client_info_t *info = nullptr;
+    snd_seq_client_info_alloca(&info);
+    if (snd_seq_get_client_info(d->seq, info) < 0)
+        return 0;
+    const int lost = snd_seq_client_info_get_event_lost(info);
+    const int taken = std::exchange(d->lostTaken, lost);
+    return static_cast<unsigned>(std::max(0, lost - taken));
 }
 
 std::vector<std::string> AlsaMidiIn::sources() const

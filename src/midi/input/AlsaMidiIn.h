@@ -24,6 +24,9 @@ public:
     struct Changes {
         bool portsChanged = false;
         bool sourceLost = false;
+        // Messages wait beyond the most read: alsa-lib may hold them read
+        // ahead, where no poll descriptor tells of them.
+        bool more = false;
     };
 
     // nullptr when the machine has no sequencer (no /dev/snd/seq): no error.
@@ -37,9 +40,14 @@ public:
     // The number of the client a message read came from.
     static int clientOf(const InputEvent &event);
     std::vector<int> pollDescriptors() const;
-    // Hands every channel message waiting to take, in order; clock, active
-    // sensing, system exclusive and the rest are dropped.
-    Changes read(const std::function<void(const InputEvent &)> &take);
+    // Hands the channel messages waiting to take, in order, most of them at
+    // a time; clock, active sensing, system exclusive and the rest are
+    // dropped.
+    Changes read(const std::function<void(const InputEvent &)> &take, int most);
+    // Events the sequencer lost since the last call: those that came while
+    // our input pool was full, as under a flood the GUI thread cannot keep
+    // up with.
+    unsigned takeLost();
 
     // The ports other clients offer for reading, "client:port" by their
     // names, without "Midi Through" and our own.

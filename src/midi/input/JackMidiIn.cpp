@@ -1,5 +1,6 @@
 #include "midi/input/JackMidiIn.h"
 
+#include "midi/input/InputAdmission.h"
 #include "midi/input/InputFilter.h"
 #include "midi/input/Wakeup.h"
 #include "midi/ports/JackMessages.h"
@@ -61,6 +62,8 @@ struct JackMidiIn::Shared {
     jack_port_t *port = nullptr;
     Wakeup *wakeup = nullptr;
     InputQueue queue;
+    // The process thread's alone.
+    InputAdmission admission;
     std::atomic<bool> stopped {false};
     std::atomic<bool> connectionsChanged {false};
     std::atomic<bool> portsChanged {false};
@@ -125,7 +128,7 @@ struct JackMidiIn::Shared {
             if (!message)
                 continue;
             const InputEvent input {*message, arrival, reinterpret_cast<std::uintptr_t>(sender)};
-            if (s.queue.push(input))
+            if (s.admission.admit(input.message, s.queue.size(), InputQueue::capacity) && s.queue.push(input))
                 any = true;
             else
                 s.lost.fetch_add(1, std::memory_order_relaxed);

@@ -45,7 +45,8 @@ public:
     // Each true once after its event, then false until the next.
     bool takeConnectionsChanged();
     bool takePortsChanged();
-    // Messages the queue had no room for since the last call.
+    // Messages let go since the last call: those a queue the GUI thread
+    // could not keep up with had no room for (InputAdmission says which).
     unsigned takeLost();
 
     // "client:port" of our input port, as other clients connect to it.

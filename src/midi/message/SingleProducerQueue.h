@@ -33,6 +33,10 @@ public:
         return true;
     }
 
+    // How many values wait. The producer's count is never short: a value
+    // popped meanwhile shows later.
+    std::size_t size() const { return tail_.load(std::memory_order_acquire) - head_.load(std::memory_order_acquire); }
+
     // The consumer's view; the producer's own pushes show at once.
     bool empty() const { return head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire); }
 

@@ -1,5 +1,6 @@
 #include "midi/synth/AlsaSink.h"
 
+#include "midi/audio/UserText.h"
 #include "midi/synth/SynthRenderer.h"
 
 #include <alsa/asoundlib.h>
@@ -20,7 +21,7 @@ struct SwParamsDeleter {
     void operator()(snd_pcm_sw_params_t *p) const { snd_pcm_sw_params_free(p); }
 };
 
-std::string alsaText(const char *what, int code) { return std::string(what) + ": " + snd_strerror(code); }
+std::string alsaText(const std::string &what, int code) { return what + ": " + snd_strerror(code); }
 
 // Float where the device takes it (no conversion, no dither), else 16 bit.
 int chooseFormat(snd_pcm_t *pcm, snd_pcm_hw_params_t *hw, bool &s16)
@@ -50,7 +51,7 @@ bool configureHardware(
     if (code >= 0)
         code = snd_pcm_hw_params_set_rate_near(pcm, hw.get(), &rate, nullptr);
     if (code < 0) {
-        error = alsaText("no stereo playback at this rate", code);
+        error = alsaText(UserText::translate("AlsaSink", "no stereo playback at this rate"), code);
         return false;
     }
     code = snd_pcm_hw_params_set_period_size_near(pcm, hw.get(), &period, nullptr);
@@ -59,7 +60,7 @@ bool configureHardware(
     if (code >= 0)
         code = snd_pcm_hw_params(pcm, hw.get());
     if (code < 0) {
-        error = alsaText("the device refused its buffer settings", code);
+        error = alsaText(UserText::translate("AlsaSink", "the device refused its buffer settings"), code);
         return false;
     }
     snd_pcm_hw_params_get_period_size(hw.get(), &period, nullptr);
@@ -82,7 +83,7 @@ bool configureSoftware(snd_pcm_t *pcm, snd_pcm_uframes_t period, snd_pcm_uframes
     if (code >= 0)
         code = snd_pcm_sw_params(pcm, sw.get());
     if (code < 0) {
-        error = alsaText("the device refused its start settings", code);
+        error = alsaText(UserText::translate("AlsaSink", "the device refused its start settings"), code);
         return false;
     }
     return true;
@@ -97,7 +98,7 @@ std::unique_ptr<AlsaSink> AlsaSink::open(
     // Non-blocking, so that a write waits in poll() and can be interrupted.
     const int code = snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
     if (code < 0) {
-        error = alsaText("cannot open the device", code);
+        error = alsaText(UserText::translate("AlsaSink", "cannot open the device"), code);
         return nullptr;
     }
     unsigned rate = static_cast<unsigned>(std::lround(sampleRate));
@@ -186,7 +187,7 @@ bool AlsaSink::writeFrames(const void *data, int frames, std::size_t frameBytes)
             // An underrun or a suspend: start again where we are.
             const int code = snd_pcm_recover(pcm_, static_cast<int>(written), 1);
             if (code < 0) {
-                error_ = alsaText("the device stopped taking audio", code);
+                error_ = alsaText(UserText::translate("AlsaSink", "the device stopped taking audio"), code);
                 return false;
             }
             continue;
@@ -219,7 +220,7 @@ bool AlsaSink::resume()
 {
     const int code = snd_pcm_prepare(pcm_);
     if (code < 0) {
-        error_ = alsaText("the device did not restart", code);
+        error_ = alsaText(UserText::translate("AlsaSink", "the device did not restart"), code);
         return false;
     }
     return true;

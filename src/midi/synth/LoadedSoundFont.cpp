@@ -1,5 +1,6 @@
 #include "midi/synth/LoadedSoundFont.h"
 
+#include "midi/audio/UserText.h"
 #include "midi/message/MidiErrors.h"
 #include "midi/synth/AudioConfig.h"
 #include "midi/synth/ReportText.h"
@@ -80,8 +81,12 @@ void LoadedSoundFont::search()
         const std::size_t slow = searchFrom_ + search_->stuckAt();
         const std::chrono::milliseconds limit
             = timeLimit_ + (checked(slow) ? check_->limit() : std::chrono::milliseconds(0));
-        report_.push_back(candidates_[slow] + " (did not finish loading within " + ReportText::seconds(limit)
-            + ": a slow or hung disk or network share, or a file another program holds)");
+        report_.push_back(candidates_[slow] + " ("
+            + UserText::arg(UserText::translate("LoadedSoundFont",
+                                "did not finish loading within %1: a slow or hung disk or network share, or a file "
+                                "another program holds"),
+                {ReportText::seconds(limit)})
+            + ")");
         slowFiles_.push_back(candidates_[slow]);
         search_.reset();
         searchFrom_ = slow + 1;
@@ -110,25 +115,36 @@ void LoadedSoundFont::noteUserChoice(const std::string &used)
 {
     const std::string &why = report_.empty() ? used : report_.front(); // the user's choice is tried first
     if (choice_ && used.rfind(choice_->path, 0) != 0 && why.rfind(choice_->path, 0) == 0) {
-        notice_ = "The SoundFont chosen " + SoundFontLocator::chosenWhere(choice_->origin) + " cannot be used: " + why
-            + ".\nThe built-in synthesizer uses " + used + " instead.";
+        if (choice_->origin == SoundFontLocator::Origin::CommandLine)
+            notice_ = UserText::arg(UserText::translate("LoadedSoundFont",
+                                        "The SoundFont chosen on the command line (--soundfont) cannot be used: "
+                                        "%1.\nThe built-in synthesizer uses %2 instead."),
+                {why, used});
+        else
+            notice_ = UserText::arg(UserText::translate("LoadedSoundFont",
+                                        "The SoundFont chosen with the environment variable %1 cannot be used: "
+                                        "%2.\nThe built-in synthesizer uses %3 instead."),
+                {SoundFontLocator::environmentVariable, why, used});
         return;
     }
     if (slowFiles_.empty())
         return;
-    notice_ = "The built-in synthesizer gave up on a SoundFont that did not finish loading within "
-        + ReportText::seconds(timeLimit_) + ":" + ReportText::lines(slowFiles_) + "\nIt uses " + used + " instead.";
+    notice_ = UserText::arg(UserText::translate("LoadedSoundFont",
+                                "The built-in synthesizer gave up on a SoundFont that did not finish loading within "
+                                "%1:%2\nIt uses %3 instead."),
+        {ReportText::seconds(timeLimit_), ReportText::lines(slowFiles_), used});
 }
 
 std::string LoadedSoundFont::takeNotice() { return std::exchange(notice_, std::string()); }
 
 std::string LoadedSoundFont::noSoundFontText() const
 {
-    return std::string("The built-in synthesizer found no General MIDI SoundFont. Looked for:")
-        + ReportText::lines(report_)
-        + "\nInstall one with \"sudo apt install timgm6mb-soundfont\" (small, quick to load) or "
-          "\"sudo apt install fluid-soundfont-gm\" (larger, richer sound), then open the "
-          "built-in synthesizer again in Options. To use another SoundFont, start Tonvera with "
-          "--soundfont and the path of a .sf2 or .sf3 file, or with the environment variable "
-        + SoundFontLocator::environmentVariable + " set to that path.";
+    return UserText::arg(UserText::translate("LoadedSoundFont",
+                             "The built-in synthesizer found no General MIDI SoundFont. Looked for:%1\nInstall one "
+                             "with \"sudo apt install timgm6mb-soundfont\" (small, quick to load) or \"sudo apt "
+                             "install fluid-soundfont-gm\" (larger, richer sound), then open the built-in "
+                             "synthesizer again in Options. To use another SoundFont, start Tonvera with --soundfont "
+                             "and the path of a .sf2 or .sf3 file, or with the environment variable %2 set to that "
+                             "path."),
+        {ReportText::lines(report_), SoundFontLocator::environmentVariable});
 }

@@ -1,5 +1,6 @@
 #include "midi/synth/RealtimePriority.h"
 
+#include "midi/audio/UserText.h"
 #include "midi/synth/RealtimeKit.h"
 
 #include <pthread.h>
@@ -53,12 +54,16 @@ RealtimePriority::Grant RealtimePriority::raiseWithoutPermission()
 
 std::string RealtimePriority::Grant::text() const
 {
+    const std::string value = std::to_string(level);
     switch (kind) {
-    case Kind::Realtime: return "real-time priority " + std::to_string(level);
-    case Kind::RealtimeThroughKit: return "real-time priority " + std::to_string(level) + " through RTKit";
-    case Kind::NiceThroughKit: return "nice level " + std::to_string(level) + " through RTKit";
-    case Kind::Nice: return "nice level " + std::to_string(level);
+    case Kind::Realtime:
+        return UserText::arg(UserText::translate("RealtimePriority", "real-time priority %1"), {value});
+    case Kind::RealtimeThroughKit:
+        return UserText::arg(UserText::translate("RealtimePriority", "real-time priority %1 through RTKit"), {value});
+    case Kind::NiceThroughKit:
+        return UserText::arg(UserText::translate("RealtimePriority", "nice level %1 through RTKit"), {value});
+    case Kind::Nice: return UserText::arg(UserText::translate("RealtimePriority", "nice level %1"), {value});
     case Kind::Normal: break;
     }
-    return "normal priority";
+    return UserText::translate("RealtimePriority", "normal priority");
 }

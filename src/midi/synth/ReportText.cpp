@@ -1,5 +1,7 @@
 #include "midi/synth/ReportText.h"
 
+#include "midi/audio/UserText.h"
+
 std::string ReportText::lines(const std::vector<std::string> &lines)
 {
     std::string text;
@@ -10,7 +12,11 @@ std::string ReportText::lines(const std::vector<std::string> &lines)
 
 std::string ReportText::seconds(std::chrono::milliseconds time)
 {
-    const auto whole = time.count() / 1000;
-    const auto tenths = (time.count() % 1000) / 100;
-    return std::to_string(whole) + (tenths ? "." + std::to_string(tenths) : "") + " seconds";
+    const int whole = static_cast<int>(time.count() / 1000);
+    const int tenths = static_cast<int>(time.count() % 1000 / 100);
+    if (tenths == 0)
+        return UserText::translate("ReportText", "%n second(s)", nullptr, whole);
+    // The translation writes the language's decimal sign between the two.
+    return UserText::arg(
+        UserText::translate("ReportText", "%1.%2 seconds"), {std::to_string(whole), std::to_string(tenths)});
 }

@@ -10,6 +10,6 @@ class ReportText {
 public:
     // Each line on a line of its own, indented, after what comes before.
     static std::string lines(const std::vector<std::string> &lines);
-    // E.g. "2 seconds", "1.5 seconds".
+    // E.g. "1 second", "2 seconds", "1.5 seconds", in the user's language.
     static std::string seconds(std::chrono::milliseconds time);
 };

@@ -1,5 +1,7 @@
 #include "midi/synth/SoundFontLoad.h"
 
+#include "midi/audio/UserText.h"
+
 #include "midi/synth/FluidErrors.h"
 #include "midi/synth/SoundFontLocator.h"
 #include "midi/synth/SoundFontProbe.h"
@@ -48,19 +50,20 @@ std::string loadFile(const std::string &path, bool checked, const Request &reque
         }
         if (!result.synth) {
             result.synthFailed = true;
-            result.synthError = "FluidSynth could not create a synthesizer (" + FluidErrors::last()
-                + "). Reinstall the package libfluidsynth3 and start Tonvera again.";
+            result.synthError = UserText::arg(UserText::translate("SoundFontLoad",
+                                                  "FluidSynth could not create a synthesizer (%1). Reinstall the "
+                                                  "package libfluidsynth3 and start Tonvera again."),
+                {FluidErrors::last()});
             return result.synthError;
         }
     }
     FluidErrors::clear();
     // No channel gets an instrument yet: none is read before it is chosen.
     if (fluid_synth_sfload(result.synth.get(), path.c_str(), 0) == FLUID_FAILED) {
-        const std::string reason = FluidErrors::reasonFor(path);
-        return "not a usable SoundFont" + (reason.empty() ? std::string() : ": " + reason);
+        return SoundFontProbe::notUsable(FluidErrors::reasonFor(path));
     }
     if (request.abandoned->load())
-        return "given up";
+        return UserText::translate("SoundFontLoad", "given up");
     const std::string problem = SoundFontProbe::playable(result.synth.get(), request.program, request.rate);
     if (!problem.empty()) {
         // Its reset gave the SoundFont a new id.
@@ -74,12 +77,11 @@ std::string loadFile(const std::string &path, bool checked, const Request &reque
 // A path: its reason, or an empty text once the result holds a synthesizer.
 std::string loadPath(const std::string &path, bool checked, const Request &request, SoundFontLoad::Result &result)
 {
-    const std::string problem = loadFile(path, checked, request, result);
-    if (problem != "a folder")
-        return problem;
+    if (!SoundFontLocator::isFolder(path))
+        return loadFile(path, checked, request, result);
     const std::vector<std::string> files = SoundFontLocator::soundFontsIn(path);
     if (files.empty())
-        return "a folder with no .sf2 or .sf3 file";
+        return UserText::translate("SoundFontLoad", "a folder with no .sf2 or .sf3 file");
     std::string tried;
     for (const std::string &file : files) {
         const std::string why = loadFile(file, checked, request, result);
@@ -87,7 +89,8 @@ std::string loadPath(const std::string &path, bool checked, const Request &reque
             return why;
         tried += (tried.empty() ? "" : "; ") + file + ": " + why;
     }
-    return "a folder; none of its SoundFonts can be used: " + tried;
+    return UserText::arg(
+        UserText::translate("SoundFontLoad", "a folder; none of its SoundFonts can be used: %1"), {tried});
 }
 
 } // namespace

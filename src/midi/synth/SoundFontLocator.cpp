@@ -1,5 +1,7 @@
 #include "midi/synth/SoundFontLocator.h"
 
+#include "midi/audio/UserText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -47,21 +49,21 @@ bool isSoundFontFile(const std::filesystem::path &path)
 std::string kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return "a named pipe (FIFO), not a file";
+        return UserText::translate("SoundFontLocator", "a named pipe (FIFO), not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device, not a file";
+        return UserText::translate("SoundFontLocator", "a device, not a file");
     if (S_ISSOCK(mode))
-        return "a socket, not a file";
-    return "not a regular file";
+        return UserText::translate("SoundFontLocator", "a socket, not a file");
+    return UserText::translate("SoundFontLocator", "not a regular file");
 }
 
 std::string openError(int error)
 {
     if (error == EACCES || error == EPERM)
-        return "cannot be read: permission denied";
+        return UserText::translate("SoundFontLocator", "cannot be read: permission denied");
     if (error == ENOENT || error == ENOTDIR)
-        return "not found";
-    return std::string("cannot be read: ") + std::strerror(error);
+        return UserText::translate("SoundFontLocator", "not found");
+    return UserText::arg(UserText::translate("SoundFontLocator", "cannot be read: %1"), {std::strerror(error)});
 }
 
 // SoundFonts are RIFF files; FluidSynth's loaders complain on the terminal
@@ -70,13 +72,13 @@ std::string readHeader(int fd)
 {
     struct stat status {};
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return "not a regular file";
+        return UserText::translate("SoundFontLocator", "not a regular file");
     char magic[4] = {};
     const ssize_t got = read(fd, magic, sizeof magic);
     if (got < 0)
         return openError(errno);
     if (got != sizeof magic || std::memcmp(magic, "RIFF", sizeof magic) != 0)
-        return "not a SoundFont";
+        return UserText::translate("SoundFontLocator", "not a SoundFont");
     return {};
 }
 
@@ -109,7 +111,7 @@ std::string SoundFontLocator::problemWith(const std::string &path)
     if (stat(path.c_str(), &status) != 0)
         return openError(errno);
     if (S_ISDIR(status.st_mode))
-        return "a folder";
+        return UserText::translate("SoundFontLocator", "a folder");
     if (!S_ISREG(status.st_mode))
         return kindOf(status.st_mode);
     // Non-blocking, in case the path was swapped for a pipe since the stat.
@@ -172,11 +174,10 @@ std::optional<SoundFontLocator::Choice> SoundFontLocator::userChoice()
     return Choice {chosen, Origin::Environment};
 }
 
-std::string SoundFontLocator::chosenWhere(Origin origin)
+bool SoundFontLocator::isFolder(const std::string &path)
 {
-    if (origin == Origin::CommandLine)
-        return "on the command line (--soundfont)";
-    return std::string("with the environment variable ") + environmentVariable;
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool SoundFontLocator::isSystemSoundFont(const std::string &path)

@@ -29,8 +29,6 @@ public:
     // The SoundFont the user chose, if any: on the command line, else with
     // TONVERA_SOUNDFONT.
     static std::optional<Choice> userChoice();
-    // E.g. "on the command line (--soundfont)", to follow "chosen".
-    static std::string chosenWhere(Origin origin);
 
     // Whether the path is one of the SoundFonts the distributions install
     // (a package's file, not one from anywhere).
@@ -42,10 +40,12 @@ public:
     // What keeps a path from being read as a SoundFont file, checked without
     // waiting for anything (a named pipe with no writer or a device would
     // hold the open that reads it): empty for a regular file that can be
-    // read and starts as a RIFF file, else the reason ("not found", "cannot
-    // be read: permission denied", "a named pipe, not a file", ...). A
-    // folder is reported as "a folder".
+    // read and starts as a RIFF file, else the reason in the user's words
+    // ("not found", "cannot be read: permission denied", "a named pipe, not
+    // a file", "a folder", ...).
     static std::string problemWith(const std::string &path);
+    // Whether the path is a folder (or a link to one).
+    static bool isFolder(const std::string &path);
 
     static constexpr const char *environmentVariable = "TONVERA_SOUNDFONT";
 };

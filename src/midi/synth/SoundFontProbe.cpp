@@ -1,5 +1,7 @@
 #include "midi/synth/SoundFontProbe.h"
 
+#include "midi/audio/UserText.h"
+
 #include "midi/synth/AudioConfig.h"
 #include "midi/synth/FluidDelete.h"
 #include "midi/synth/FluidErrors.h"
@@ -77,9 +79,13 @@ std::string ranges(const std::vector<int> &programs)
         std::size_t last = i;
         while (last + 1 < programs.size() && programs[last + 1] == programs[last] + 1)
             ++last;
-        text += (text.empty() ? "" : ", ") + std::to_string(programs[i] + 1);
-        if (last > i)
-            text += "-" + std::to_string(programs[last] + 1);
+        if (!text.empty())
+            text += ", ";
+        text += std::to_string(programs[i] + 1);
+        if (last > i) {
+            text += '-';
+            text += std::to_string(programs[last] + 1);
+        }
         i = last + 1;
     }
     return text;
@@ -92,16 +98,26 @@ SoundFontProbe::Outcome unusable(const std::string &why)
 
 } // namespace
 
+std::string SoundFontProbe::notUsable(const std::string &reason)
+{
+    if (reason.empty())
+        return UserText::translate("SoundFontProbe", "not a usable SoundFont");
+    return UserText::arg(UserText::translate("SoundFontProbe", "not a usable SoundFont: %1"), {reason});
+}
+
 std::string SoundFontProbe::playable(fluid_synth_t *synth, int program, double rate)
 {
     fluid_sfont_t *font = fluid_synth_get_sfont(synth, 0);
     if (!font)
-        return "not a usable SoundFont";
+        return notUsable({});
     if (!fluid_sfont_get_preset(font, 0, program))
-        return "has no instrument at program " + std::to_string(program + 1)
-            + " of bank 0, the instrument Tonvera starts with";
+        return UserText::arg(UserText::translate("SoundFontProbe",
+                                 "has no instrument at program %1 of bank 0, the instrument Tonvera starts with"),
+            {std::to_string(program + 1)});
     if (!canSound(synth, program, rate))
-        return "loads, but its instrument " + std::to_string(program + 1) + " plays no sound: the file may be damaged";
+        return UserText::arg(UserText::translate("SoundFontProbe",
+                                 "loads, but its instrument %1 plays no sound: the file may be damaged"),
+            {std::to_string(program + 1)});
     return {};
 }
 
@@ -112,19 +128,17 @@ SoundFontProbe::Outcome SoundFontProbe::run(const std::string &path)
         return unusable(problem);
     const FluidSettingsHandle settings(new_fluid_settings());
     if (!settings)
-        return unusable("FluidSynth could not start");
+        return unusable(UserText::translate("SoundFontProbe", "FluidSynth could not start"));
     fluid_settings_setnum(settings.get(), "synth.sample-rate", AudioConfig::preferredRate);
     // Every sample is read now: the program may later read any of them.
     fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 0);
     const FluidSynthHandle synth(new_fluid_synth(settings.get()));
     if (!synth)
-        return unusable("FluidSynth could not start");
+        return unusable(UserText::translate("SoundFontProbe", "FluidSynth could not start"));
     FluidErrors::clear();
     const int id = fluid_synth_sfload(synth.get(), path.c_str(), 0);
-    if (id == FLUID_FAILED) {
-        const std::string reason = FluidErrors::reasonFor(path);
-        return unusable("not a usable SoundFont" + (reason.empty() ? std::string() : ": " + reason));
-    }
+    if (id == FLUID_FAILED)
+        return unusable(notUsable(FluidErrors::reasonFor(path)));
     fluid_sfont_t *font = fluid_synth_get_sfont_by_id(synth.get(), id);
     std::vector<int> programs; // of bank 0
     int instruments = 0;
@@ -141,7 +155,8 @@ SoundFontProbe::Outcome SoundFontProbe::run(const std::string &path)
             ++sounding;
     }
     if (sounding == 0)
-        return unusable("loads, but none of its instruments plays a sound: the file may be damaged");
+        return unusable(UserText::translate(
+            "SoundFontProbe", "loads, but none of its instruments plays a sound: the file may be damaged"));
     SynthMessages::reset(synth.get());
     if (const std::string problem = playable(synth.get(), SynthEngine::checkedProgram, AudioConfig::preferredRate);
         !problem.empty())
@@ -151,9 +166,11 @@ SoundFontProbe::Outcome SoundFontProbe::run(const std::string &path)
             + " of them sound; programs " + ranges(programs) + " of bank 0"};
 }
 
+bool SoundFontProbe::asked(int argc, char *argv[]) { return argc >= 2 && std::strcmp(argv[1], option) == 0; }
+
 std::optional<int> SoundFontProbe::runIfAsked(int argc, char *argv[])
 {
-    if (argc < 2 || std::strcmp(argv[1], option) != 0)
+    if (!asked(argc, argv))
         return std::nullopt;
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s %s FILE\n", argv[0], option);

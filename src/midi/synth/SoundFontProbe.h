@@ -19,6 +19,8 @@ public:
     static constexpr const char *playablePrefix = "playable: ";
     static constexpr const char *unusablePrefix = "unusable: ";
 
+    // Whether the command line asks for the check.
+    static bool asked(int argc, char *argv[]);
     // The check, when the command line asks for it: the exit status. To be
     // called first thing in main(), before anything else starts.
     static std::optional<int> runIfAsked(int argc, char *argv[]);
@@ -28,6 +30,10 @@ public:
         std::string line;
     };
     static Outcome run(const std::string &path);
+
+    // That FluidSynth could not load a file, with its reason (FluidSynth's
+    // own words) where it gave one.
+    static std::string notUsable(const std::string &reason);
 
     // Whether the synthesizer's SoundFont, just loaded, has the program (bank
     // 0) and a note of it sounds: empty, or why not. Leaves the synthesizer
