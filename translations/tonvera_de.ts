@@ -42,6 +42,66 @@
         <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
         <translation>Der Soundserver (PipeWire) hat den Stream angenommen, ihn aber mit keiner Ausgabe verbunden: Läuft sein Sitzungsmanager (WirePlumber)? Starten Sie ihn (zum Beispiel mit „systemctl --user start wireplumber“) und starten Sie danach den Soundserver neu, falls er noch immer nichts spielt.</translation>
     </message>
+    <message>
+        <source>the sound server does not answer (no reply within %1)</source>
+        <translation>der Soundserver antwortet nicht (keine Antwort binnen %1)</translation>
+    </message>
+    <message>
+        <source>not tried: ALSA is waiting for the sound server, which does not answer</source>
+        <translation>nicht versucht: ALSA wartet auf den Soundserver, der nicht antwortet</translation>
+    </message>
+    <message>
+        <source>not tried: it plays through the same sound server</source>
+        <translation>nicht versucht: es spielt über denselben Soundserver</translation>
+    </message>
+    <message>
+        <source>the device does not answer (no reply within %1)</source>
+        <translation>das Gerät antwortet nicht (keine Antwort binnen %1)</translation>
+    </message>
+    <message>
+        <source>the JACK server does not answer (no reply within %1)</source>
+        <translation>der JACK-Server antwortet nicht (keine Antwort binnen %1)</translation>
+    </message>
+    <message>
+        <source>PulseAudio (or PipeWire)</source>
+        <translation>PulseAudio (oder PipeWire)</translation>
+    </message>
+    <message>
+        <source>Check that the desktop&apos;s sound server (PulseAudio or PipeWire) is running</source>
+        <translation>Prüfen Sie, ob der Soundserver der Arbeitsumgebung (PulseAudio oder PipeWire) läuft</translation>
+    </message>
+    <message>
+        <source>ALSA device &quot;%1&quot;</source>
+        <translation>ALSA-Gerät „%1“</translation>
+    </message>
+    <message>
+        <source>Check that the sound card (or the sound server behind the ALSA device) is still there and not held by another program</source>
+        <translation>Prüfen Sie, ob die Soundkarte (oder der Soundserver hinter dem ALSA-Gerät) noch da ist und von keinem anderen Programm belegt wird</translation>
+    </message>
+    <message>
+        <source>Check that the JACK server is running (start it again, for example with QjackCtl or &quot;jack_control start&quot;)</source>
+        <translation>Prüfen Sie, ob der JACK-Server läuft (starten Sie ihn neu, zum Beispiel mit QjackCtl oder &quot;jack_control start&quot;)</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer stays open and connects to the audio output by itself as soon as one answers (it tries every second); the notes played meanwhile are not heard. To play through a MIDI port instead, choose it in Options.</source>
+        <translation>Der eingebaute Synthesizer bleibt geöffnet und verbindet sich von selbst mit der Audioausgabe, sobald eine antwortet (er versucht es jede Sekunde); die Noten, die bis dahin gespielt werden, sind nicht zu hören. Um stattdessen über einen MIDI-Anschluss zu spielen, wählen Sie ihn in den Optionen.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server does not answer. Tried:</source>
+        <translation>Der eingebaute Synthesizer konnte keine Audioausgabe öffnen: Der Soundserver antwortet nicht. Versucht:</translation>
+    </message>
+    <message>
+        <source>The sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may be stopped or hanging. Restart it (for example with &quot;systemctl --user restart pipewire-pulse&quot; or &quot;pulseaudio -k&quot;).</source>
+        <translation>Der Soundserver (PulseAudio oder PipeWire) hat die Verbindung angenommen, aber nicht geantwortet: Vielleicht ist er angehalten oder hängt. Starten Sie ihn neu (zum Beispiel mit &quot;systemctl --user restart pipewire-pulse&quot; oder &quot;pulseaudio -k&quot;).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output. Tried:</source>
+        <translation>Der eingebaute Synthesizer konnte keine Audioausgabe öffnen. Versucht:</translation>
+    </message>
+    <message>
+        <source>Start your desktop&apos;s sound server (PulseAudio or PipeWire, for example with &quot;systemctl --user start pipewire-pulse&quot; or &quot;pulseaudio --start&quot;), or check that a sound card is present and not held by another program.</source>
+        <translation>Starten Sie den Soundserver Ihrer Arbeitsumgebung (PulseAudio oder PipeWire, zum Beispiel mit &quot;systemctl --user start pipewire-pulse&quot; oder &quot;pulseaudio --start&quot;), oder prüfen Sie, ob eine Soundkarte vorhanden ist und von keinem anderen Programm belegt wird.</translation>
+    </message>
 </context>
 <context>
     <name>BoxPreset</name>
@@ -1101,6 +1161,29 @@ Mehr dazu mit &apos;%3 --help&apos;.
     </message>
 </context>
 <context>
+    <name>JackOutput</name>
+    <message>
+        <source>no JACK server is running</source>
+        <translation>es läuft kein JACK-Server</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a client</source>
+        <translation>der JACK-Server hat einen Client abgelehnt</translation>
+    </message>
+    <message>
+        <source>the JACK server refused our output ports</source>
+        <translation>der JACK-Server hat unsere Ausgänge abgelehnt</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>der JACK-Server hat unseren Client nicht gestartet</translation>
+    </message>
+    <message>
+        <source>the JACK server has shut down</source>
+        <translation>der JACK-Server wurde beendet</translation>
+    </message>
+</context>
+<context>
     <name>LoadedSoundFont</name>
     <message>
         <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
@@ -1316,6 +1399,15 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     </message>
 </context>
 <context>
+    <name>OutputSearch</name>
+    <message>
+        <source>The audio output of the built-in synthesizer (%1) stopped: %2.
+%3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
+        <translation>Die Audioausgabe des eingebauten Synthesizers (%1) ist ausgefallen: %2.
+%3: Der eingebaute Synthesizer verbindet sich von selbst wieder mit ihr, sobald sie antwortet (er versucht es jede Sekunde), und spielt dann dort weiter. Um inzwischen über ein anderes Gerät zu spielen, wählen Sie es in den Optionen.</translation>
+    </message>
+</context>
+<context>
     <name>PitchNames</name>
     <message>
         <source>C</source>
@@ -1379,6 +1471,22 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (über seinen PulseAudio-Dienst)</translation>
+    </message>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>der PulseAudio-Client lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>the sound server refused a new stream (%1)</source>
+        <translation>der Soundserver hat einen neuen Datenstrom abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>der Soundserver antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the sound server ended our stream</source>
+        <translation>der Soundserver hat unseren Datenstrom beendet</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1880,33 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     <message>
         <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
         <translation>Gezählt für diese Übung seit dem Start von Tonvera oder seit dem letzten Zurücksetzen. Der Wechsel zu einer anderen Übung und zurück behält diese Zahlen; nur der Punktestand im Rahmen „Test“ beginnt neu.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthEngine</name>
+    <message>
+        <source>The built-in synthesizer has no audio output open.</source>
+        <translation>Der eingebaute Synthesizer hat keine Audioausgabe geöffnet.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open. Open Options and close the window to open it again.</source>
+        <translation>Der eingebaute Synthesizer ist nicht geöffnet. Öffnen Sie die Optionen und schließen Sie das Fenster, um ihn wieder zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer reported error %1.</source>
+        <translation>Der eingebaute Synthesizer hat den Fehler %1 gemeldet.</translation>
+    </message>
+    <message>
+        <source>Audio output: %1</source>
+        <translation>Audioausgabe: %1</translation>
+    </message>
+    <message>
+        <source>Audio output: being opened</source>
+        <translation>Audioausgabe: wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Audio output: none answers yet (the built-in synthesizer looks for one every second)</source>
+        <translation>Audioausgabe: noch antwortet keine (der eingebaute Synthesizer sucht jede Sekunde eine)</translation>
     </message>
 </context>
 <context>

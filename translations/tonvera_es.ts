@@ -42,6 +42,66 @@
         <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
         <translation>El servidor de sonido (PipeWire) aceptó el flujo pero no lo conectó a ninguna salida: ¿está en marcha su gestor de sesión (WirePlumber)? Inícielo (por ejemplo con «systemctl --user start wireplumber») y después reinicie el servidor de sonido si sigue sin sonar nada.</translation>
     </message>
+    <message>
+        <source>the sound server does not answer (no reply within %1)</source>
+        <translation>el servidor de sonido no responde (ninguna respuesta en %1)</translation>
+    </message>
+    <message>
+        <source>not tried: ALSA is waiting for the sound server, which does not answer</source>
+        <translation>no probado: ALSA espera al servidor de sonido, que no responde</translation>
+    </message>
+    <message>
+        <source>not tried: it plays through the same sound server</source>
+        <translation>no probado: suena a través del mismo servidor de sonido</translation>
+    </message>
+    <message>
+        <source>the device does not answer (no reply within %1)</source>
+        <translation>el dispositivo no responde (ninguna respuesta en %1)</translation>
+    </message>
+    <message>
+        <source>the JACK server does not answer (no reply within %1)</source>
+        <translation>el servidor JACK no responde (ninguna respuesta en %1)</translation>
+    </message>
+    <message>
+        <source>PulseAudio (or PipeWire)</source>
+        <translation>PulseAudio (o PipeWire)</translation>
+    </message>
+    <message>
+        <source>Check that the desktop&apos;s sound server (PulseAudio or PipeWire) is running</source>
+        <translation>Comprueba que el servidor de sonido del escritorio (PulseAudio o PipeWire) esté en marcha</translation>
+    </message>
+    <message>
+        <source>ALSA device &quot;%1&quot;</source>
+        <translation>dispositivo ALSA «%1»</translation>
+    </message>
+    <message>
+        <source>Check that the sound card (or the sound server behind the ALSA device) is still there and not held by another program</source>
+        <translation>Comprueba que la tarjeta de sonido (o el servidor de sonido detrás del dispositivo ALSA) siga ahí y que no la ocupe otro programa</translation>
+    </message>
+    <message>
+        <source>Check that the JACK server is running (start it again, for example with QjackCtl or &quot;jack_control start&quot;)</source>
+        <translation>Comprueba que el servidor JACK esté en marcha (vuelve a iniciarlo, por ejemplo con QjackCtl o &quot;jack_control start&quot;)</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer stays open and connects to the audio output by itself as soon as one answers (it tries every second); the notes played meanwhile are not heard. To play through a MIDI port instead, choose it in Options.</source>
+        <translation>El sintetizador integrado sigue abierto y se conecta solo a la salida de audio en cuanto una responda (lo intenta cada segundo); las notas tocadas mientras tanto no se oyen. Para tocar a través de un puerto MIDI, elígelo en Opciones.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server does not answer. Tried:</source>
+        <translation>El sintetizador integrado no ha podido abrir una salida de audio: el servidor de sonido no responde. Probado:</translation>
+    </message>
+    <message>
+        <source>The sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may be stopped or hanging. Restart it (for example with &quot;systemctl --user restart pipewire-pulse&quot; or &quot;pulseaudio -k&quot;).</source>
+        <translation>El servidor de sonido (PulseAudio o PipeWire) ha aceptado la conexión pero no ha respondido: puede estar detenido o bloqueado. Reinícialo (por ejemplo con &quot;systemctl --user restart pipewire-pulse&quot; o &quot;pulseaudio -k&quot;).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output. Tried:</source>
+        <translation>El sintetizador integrado no ha podido abrir una salida de audio. Probado:</translation>
+    </message>
+    <message>
+        <source>Start your desktop&apos;s sound server (PulseAudio or PipeWire, for example with &quot;systemctl --user start pipewire-pulse&quot; or &quot;pulseaudio --start&quot;), or check that a sound card is present and not held by another program.</source>
+        <translation>Inicia el servidor de sonido de tu escritorio (PulseAudio o PipeWire, por ejemplo con &quot;systemctl --user start pipewire-pulse&quot; o &quot;pulseaudio --start&quot;), o comprueba que haya una tarjeta de sonido y que no la ocupe otro programa.</translation>
+    </message>
 </context>
 <context>
     <name>BoxPreset</name>
@@ -1101,6 +1161,29 @@ Prueba &apos;%3 --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>JackOutput</name>
+    <message>
+        <source>no JACK server is running</source>
+        <translation>no hay ningún servidor JACK en marcha</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a client</source>
+        <translation>el servidor JACK ha rechazado un cliente</translation>
+    </message>
+    <message>
+        <source>the JACK server refused our output ports</source>
+        <translation>el servidor JACK ha rechazado nuestros puertos de salida</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>el servidor JACK no ha iniciado nuestro cliente</translation>
+    </message>
+    <message>
+        <source>the JACK server has shut down</source>
+        <translation>el servidor JACK se ha cerrado</translation>
+    </message>
+</context>
+<context>
     <name>LoadedSoundFont</name>
     <message>
         <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
@@ -1316,6 +1399,15 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
 </context>
 <context>
+    <name>OutputSearch</name>
+    <message>
+        <source>The audio output of the built-in synthesizer (%1) stopped: %2.
+%3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
+        <translation>La salida de audio del sintetizador integrado (%1) se ha detenido: %2.
+%3: el sintetizador integrado vuelve a conectarse solo en cuanto responda (lo intenta cada segundo) y sigue tocando desde ahí. Para tocar mientras tanto a través de otro dispositivo, elígelo en Opciones.</translation>
+    </message>
+</context>
+<context>
     <name>PitchNames</name>
     <message>
         <source>C</source>
@@ -1379,6 +1471,22 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (a través de su servicio PulseAudio)</translation>
+    </message>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>no se puede iniciar el cliente de PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server refused a new stream (%1)</source>
+        <translation>el servidor de sonido ha rechazado un flujo nuevo (%1)</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>el servidor de sonido no responde</translation>
+    </message>
+    <message>
+        <source>the sound server ended our stream</source>
+        <translation>el servidor de sonido ha cerrado nuestro flujo</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1880,33 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     <message>
         <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
         <translation>Contado para este ejercicio desde que se inició Tonvera o desde su último reinicio. Pasar a otro ejercicio y volver conserva estas cuentas; solo la puntuación del marco Prueba empieza de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthEngine</name>
+    <message>
+        <source>The built-in synthesizer has no audio output open.</source>
+        <translation>El sintetizador integrado no tiene ninguna salida de audio abierta.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open. Open Options and close the window to open it again.</source>
+        <translation>El sintetizador integrado no está abierto. Abre Opciones y cierra la ventana para volver a abrirlo.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer reported error %1.</source>
+        <translation>El sintetizador integrado ha informado del error %1.</translation>
+    </message>
+    <message>
+        <source>Audio output: %1</source>
+        <translation>Salida de audio: %1</translation>
+    </message>
+    <message>
+        <source>Audio output: being opened</source>
+        <translation>Salida de audio: abriéndose</translation>
+    </message>
+    <message>
+        <source>Audio output: none answers yet (the built-in synthesizer looks for one every second)</source>
+        <translation>Salida de audio: todavía no responde ninguna (el sintetizador integrado busca una cada segundo)</translation>
     </message>
 </context>
 <context>

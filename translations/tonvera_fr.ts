@@ -42,6 +42,66 @@
         <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
         <translation>Le serveur de son (PipeWire) a accepté le flux mais ne l’a relié à aucune sortie : son gestionnaire de session (WirePlumber) est-il lancé ? Lancez-le (par exemple avec « systemctl --user start wireplumber »), puis redémarrez le serveur de son s’il ne joue toujours rien.</translation>
     </message>
+    <message>
+        <source>the sound server does not answer (no reply within %1)</source>
+        <translation>le serveur de son ne répond pas (aucune réponse en %1)</translation>
+    </message>
+    <message>
+        <source>not tried: ALSA is waiting for the sound server, which does not answer</source>
+        <translation>pas essayé : ALSA attend le serveur de son, qui ne répond pas</translation>
+    </message>
+    <message>
+        <source>not tried: it plays through the same sound server</source>
+        <translation>pas essayé : il joue par le même serveur de son</translation>
+    </message>
+    <message>
+        <source>the device does not answer (no reply within %1)</source>
+        <translation>le périphérique ne répond pas (aucune réponse en %1)</translation>
+    </message>
+    <message>
+        <source>the JACK server does not answer (no reply within %1)</source>
+        <translation>le serveur JACK ne répond pas (aucune réponse en %1)</translation>
+    </message>
+    <message>
+        <source>PulseAudio (or PipeWire)</source>
+        <translation>PulseAudio (ou PipeWire)</translation>
+    </message>
+    <message>
+        <source>Check that the desktop&apos;s sound server (PulseAudio or PipeWire) is running</source>
+        <translation>Vérifiez que le serveur de son du bureau (PulseAudio ou PipeWire) tourne</translation>
+    </message>
+    <message>
+        <source>ALSA device &quot;%1&quot;</source>
+        <translation>périphérique ALSA « %1 »</translation>
+    </message>
+    <message>
+        <source>Check that the sound card (or the sound server behind the ALSA device) is still there and not held by another program</source>
+        <translation>Vérifiez que la carte son (ou le serveur de son derrière le périphérique ALSA) est toujours là et n&apos;est pas prise par un autre programme</translation>
+    </message>
+    <message>
+        <source>Check that the JACK server is running (start it again, for example with QjackCtl or &quot;jack_control start&quot;)</source>
+        <translation>Vérifiez que le serveur JACK tourne (redémarrez-le, par exemple avec QjackCtl ou &quot;jack_control start&quot;)</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer stays open and connects to the audio output by itself as soon as one answers (it tries every second); the notes played meanwhile are not heard. To play through a MIDI port instead, choose it in Options.</source>
+        <translation>Le synthétiseur intégré reste ouvert et se connecte de lui-même à la sortie audio dès qu&apos;une répond (il essaie chaque seconde) ; les notes jouées entre-temps ne sont pas entendues. Pour jouer plutôt par un port MIDI, choisissez-le dans les Options.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server does not answer. Tried:</source>
+        <translation>Le synthétiseur intégré n&apos;a pas pu ouvrir de sortie audio : le serveur de son ne répond pas. Essayé :</translation>
+    </message>
+    <message>
+        <source>The sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may be stopped or hanging. Restart it (for example with &quot;systemctl --user restart pipewire-pulse&quot; or &quot;pulseaudio -k&quot;).</source>
+        <translation>Le serveur de son (PulseAudio ou PipeWire) a accepté la connexion mais n&apos;a pas répondu : il est peut-être arrêté ou bloqué. Redémarrez-le (par exemple avec &quot;systemctl --user restart pipewire-pulse&quot; ou &quot;pulseaudio -k&quot;).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output. Tried:</source>
+        <translation>Le synthétiseur intégré n&apos;a pas pu ouvrir de sortie audio. Essayé :</translation>
+    </message>
+    <message>
+        <source>Start your desktop&apos;s sound server (PulseAudio or PipeWire, for example with &quot;systemctl --user start pipewire-pulse&quot; or &quot;pulseaudio --start&quot;), or check that a sound card is present and not held by another program.</source>
+        <translation>Démarrez le serveur de son de votre bureau (PulseAudio ou PipeWire, par exemple avec &quot;systemctl --user start pipewire-pulse&quot; ou &quot;pulseaudio --start&quot;), ou vérifiez qu&apos;une carte son est présente et n&apos;est pas prise par un autre programme.</translation>
+    </message>
 </context>
 <context>
     <name>BoxPreset</name>
@@ -1101,6 +1161,29 @@ Essayez « %3 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>JackOutput</name>
+    <message>
+        <source>no JACK server is running</source>
+        <translation>aucun serveur JACK ne tourne</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a client</source>
+        <translation>le serveur JACK a refusé un client</translation>
+    </message>
+    <message>
+        <source>the JACK server refused our output ports</source>
+        <translation>le serveur JACK a refusé nos ports de sortie</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>le serveur JACK n&apos;a pas démarré notre client</translation>
+    </message>
+    <message>
+        <source>the JACK server has shut down</source>
+        <translation>le serveur JACK s&apos;est arrêté</translation>
+    </message>
+</context>
+<context>
     <name>LoadedSoundFont</name>
     <message>
         <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
@@ -1316,6 +1399,15 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     </message>
 </context>
 <context>
+    <name>OutputSearch</name>
+    <message>
+        <source>The audio output of the built-in synthesizer (%1) stopped: %2.
+%3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
+        <translation>La sortie audio du synthétiseur intégré (%1) s&apos;est arrêtée : %2.
+%3 : le synthétiseur intégré s&apos;y reconnecte de lui-même dès qu&apos;elle répond (il essaie chaque seconde), et reprend là. Pour jouer entre-temps par un autre périphérique, choisissez-le dans les Options.</translation>
+    </message>
+</context>
+<context>
     <name>PitchNames</name>
     <message>
         <source>C</source>
@@ -1379,6 +1471,22 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (par son service PulseAudio)</translation>
+    </message>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossible de démarrer le client PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server refused a new stream (%1)</source>
+        <translation>le serveur de son a refusé un nouveau flux (%1)</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>le serveur de son ne répond pas</translation>
+    </message>
+    <message>
+        <source>the sound server ended our stream</source>
+        <translation>le serveur de son a mis fin à notre flux</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1880,33 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     <message>
         <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
         <translation>Compté pour cet exercice depuis le démarrage de Tonvera ou depuis sa dernière remise à zéro. Passer à un autre exercice puis revenir garde ces comptes ; seul le score du cadre Test repart de zéro.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthEngine</name>
+    <message>
+        <source>The built-in synthesizer has no audio output open.</source>
+        <translation>Le synthétiseur intégré n&apos;a aucune sortie audio ouverte.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open. Open Options and close the window to open it again.</source>
+        <translation>Le synthétiseur intégré n&apos;est pas ouvert. Ouvrez les Options et fermez la fenêtre pour le rouvrir.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer reported error %1.</source>
+        <translation>Le synthétiseur intégré a signalé l&apos;erreur %1.</translation>
+    </message>
+    <message>
+        <source>Audio output: %1</source>
+        <translation>Sortie audio : %1</translation>
+    </message>
+    <message>
+        <source>Audio output: being opened</source>
+        <translation>Sortie audio : en cours d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>Audio output: none answers yet (the built-in synthesizer looks for one every second)</source>
+        <translation>Sortie audio : aucune ne répond encore (le synthétiseur intégré en cherche une chaque seconde)</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,66 @@
         <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
         <translation>Il server audio (PipeWire) ha accettato il flusso ma non l’ha collegato a nessuna uscita: il suo gestore di sessione (WirePlumber) è in esecuzione? Avvialo (per esempio con «systemctl --user start wireplumber»), poi riavvia il server audio se ancora non suona nulla.</translation>
     </message>
+    <message>
+        <source>the sound server does not answer (no reply within %1)</source>
+        <translation>il server audio non risponde (nessuna risposta entro %1)</translation>
+    </message>
+    <message>
+        <source>not tried: ALSA is waiting for the sound server, which does not answer</source>
+        <translation>non provato: ALSA attende il server audio, che non risponde</translation>
+    </message>
+    <message>
+        <source>not tried: it plays through the same sound server</source>
+        <translation>non provato: suona attraverso lo stesso server audio</translation>
+    </message>
+    <message>
+        <source>the device does not answer (no reply within %1)</source>
+        <translation>il dispositivo non risponde (nessuna risposta entro %1)</translation>
+    </message>
+    <message>
+        <source>the JACK server does not answer (no reply within %1)</source>
+        <translation>il server JACK non risponde (nessuna risposta entro %1)</translation>
+    </message>
+    <message>
+        <source>PulseAudio (or PipeWire)</source>
+        <translation>PulseAudio (o PipeWire)</translation>
+    </message>
+    <message>
+        <source>Check that the desktop&apos;s sound server (PulseAudio or PipeWire) is running</source>
+        <translation>Controlla che il server audio del desktop (PulseAudio o PipeWire) sia in esecuzione</translation>
+    </message>
+    <message>
+        <source>ALSA device &quot;%1&quot;</source>
+        <translation>dispositivo ALSA «%1»</translation>
+    </message>
+    <message>
+        <source>Check that the sound card (or the sound server behind the ALSA device) is still there and not held by another program</source>
+        <translation>Controlla che la scheda audio (o il server audio dietro il dispositivo ALSA) ci sia ancora e non sia occupata da un altro programma</translation>
+    </message>
+    <message>
+        <source>Check that the JACK server is running (start it again, for example with QjackCtl or &quot;jack_control start&quot;)</source>
+        <translation>Controlla che il server JACK sia in esecuzione (riavvialo, ad esempio con QjackCtl o &quot;jack_control start&quot;)</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer stays open and connects to the audio output by itself as soon as one answers (it tries every second); the notes played meanwhile are not heard. To play through a MIDI port instead, choose it in Options.</source>
+        <translation>Il sintetizzatore integrato resta aperto e si collega da solo all&apos;uscita audio appena una risponde (ci prova ogni secondo); le note suonate nel frattempo non si sentono. Per suonare invece attraverso una porta MIDI, sceglila nelle Opzioni.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server does not answer. Tried:</source>
+        <translation>Il sintetizzatore integrato non ha potuto aprire un&apos;uscita audio: il server audio non risponde. Provati:</translation>
+    </message>
+    <message>
+        <source>The sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may be stopped or hanging. Restart it (for example with &quot;systemctl --user restart pipewire-pulse&quot; or &quot;pulseaudio -k&quot;).</source>
+        <translation>Il server audio (PulseAudio o PipeWire) ha accettato la connessione ma non ha risposto: forse è fermo o bloccato. Riavvialo (ad esempio con &quot;systemctl --user restart pipewire-pulse&quot; o &quot;pulseaudio -k&quot;).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output. Tried:</source>
+        <translation>Il sintetizzatore integrato non ha potuto aprire un&apos;uscita audio. Provati:</translation>
+    </message>
+    <message>
+        <source>Start your desktop&apos;s sound server (PulseAudio or PipeWire, for example with &quot;systemctl --user start pipewire-pulse&quot; or &quot;pulseaudio --start&quot;), or check that a sound card is present and not held by another program.</source>
+        <translation>Avvia il server audio del tuo desktop (PulseAudio o PipeWire, ad esempio con &quot;systemctl --user start pipewire-pulse&quot; o &quot;pulseaudio --start&quot;), o controlla che ci sia una scheda audio e che non sia occupata da un altro programma.</translation>
+    </message>
 </context>
 <context>
     <name>BoxPreset</name>
@@ -1101,6 +1161,29 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     </message>
 </context>
 <context>
+    <name>JackOutput</name>
+    <message>
+        <source>no JACK server is running</source>
+        <translation>nessun server JACK è in esecuzione</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a client</source>
+        <translation>il server JACK ha rifiutato un client</translation>
+    </message>
+    <message>
+        <source>the JACK server refused our output ports</source>
+        <translation>il server JACK ha rifiutato le nostre porte di uscita</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>il server JACK non ha avviato il nostro client</translation>
+    </message>
+    <message>
+        <source>the JACK server has shut down</source>
+        <translation>il server JACK si è chiuso</translation>
+    </message>
+</context>
+<context>
     <name>LoadedSoundFont</name>
     <message>
         <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
@@ -1316,6 +1399,15 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
 </context>
 <context>
+    <name>OutputSearch</name>
+    <message>
+        <source>The audio output of the built-in synthesizer (%1) stopped: %2.
+%3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
+        <translation>L&apos;uscita audio del sintetizzatore integrato (%1) si è fermata: %2.
+%3: il sintetizzatore integrato vi si ricollega da solo appena risponde (ci prova ogni secondo), e riprende a suonare da lì. Per suonare nel frattempo attraverso un altro dispositivo, sceglilo nelle Opzioni.</translation>
+    </message>
+</context>
+<context>
     <name>PitchNames</name>
     <message>
         <source>C</source>
@@ -1379,6 +1471,22 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (tramite il suo servizio PulseAudio)</translation>
+    </message>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossibile avviare il client PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server refused a new stream (%1)</source>
+        <translation>il server audio ha rifiutato un nuovo flusso (%1)</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>il server audio non risponde</translation>
+    </message>
+    <message>
+        <source>the sound server ended our stream</source>
+        <translation>il server audio ha chiuso il nostro flusso</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1880,33 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     <message>
         <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
         <translation>Contato per questo esercizio dall&apos;avvio di Tonvera o dall&apos;ultimo azzeramento. Passare a un altro esercizio e tornare conserva questi conteggi; solo il punteggio del riquadro Test riparte da zero.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthEngine</name>
+    <message>
+        <source>The built-in synthesizer has no audio output open.</source>
+        <translation>Il sintetizzatore integrato non ha alcuna uscita audio aperta.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open. Open Options and close the window to open it again.</source>
+        <translation>Il sintetizzatore integrato non è aperto. Apri le Opzioni e chiudi la finestra per riaprirlo.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer reported error %1.</source>
+        <translation>Il sintetizzatore integrato ha segnalato l&apos;errore %1.</translation>
+    </message>
+    <message>
+        <source>Audio output: %1</source>
+        <translation>Uscita audio: %1</translation>
+    </message>
+    <message>
+        <source>Audio output: being opened</source>
+        <translation>Uscita audio: in apertura</translation>
+    </message>
+    <message>
+        <source>Audio output: none answers yet (the built-in synthesizer looks for one every second)</source>
+        <translation>Uscita audio: ancora nessuna risponde (il sintetizzatore integrato ne cerca una ogni secondo)</translation>
     </message>
 </context>
 <context>

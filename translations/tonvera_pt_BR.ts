@@ -42,6 +42,66 @@
         <source>The sound server (PipeWire) took the stream but connected it to no output: is its session manager (WirePlumber) running? Start it (for example with &quot;systemctl --user start wireplumber&quot;), then restart the sound server if it still plays nothing.</source>
         <translation>O servidor de som (PipeWire) aceitou o fluxo, mas não o conectou a nenhuma saída: o gerenciador de sessão dele (WirePlumber) está rodando? Inicie-o (por exemplo com &quot;systemctl --user start wireplumber&quot;) e depois reinicie o servidor de som se ele ainda não tocar nada.</translation>
     </message>
+    <message>
+        <source>the sound server does not answer (no reply within %1)</source>
+        <translation>o servidor de som não responde (nenhuma resposta em %1)</translation>
+    </message>
+    <message>
+        <source>not tried: ALSA is waiting for the sound server, which does not answer</source>
+        <translation>não tentado: o ALSA espera o servidor de som, que não responde</translation>
+    </message>
+    <message>
+        <source>not tried: it plays through the same sound server</source>
+        <translation>não tentado: toca pelo mesmo servidor de som</translation>
+    </message>
+    <message>
+        <source>the device does not answer (no reply within %1)</source>
+        <translation>o dispositivo não responde (nenhuma resposta em %1)</translation>
+    </message>
+    <message>
+        <source>the JACK server does not answer (no reply within %1)</source>
+        <translation>o servidor JACK não responde (nenhuma resposta em %1)</translation>
+    </message>
+    <message>
+        <source>PulseAudio (or PipeWire)</source>
+        <translation>PulseAudio (ou PipeWire)</translation>
+    </message>
+    <message>
+        <source>Check that the desktop&apos;s sound server (PulseAudio or PipeWire) is running</source>
+        <translation>Verifique se o servidor de som da área de trabalho (PulseAudio ou PipeWire) está rodando</translation>
+    </message>
+    <message>
+        <source>ALSA device &quot;%1&quot;</source>
+        <translation>dispositivo ALSA “%1”</translation>
+    </message>
+    <message>
+        <source>Check that the sound card (or the sound server behind the ALSA device) is still there and not held by another program</source>
+        <translation>Verifique se a placa de som (ou o servidor de som por trás do dispositivo ALSA) ainda está lá e não está ocupada por outro programa</translation>
+    </message>
+    <message>
+        <source>Check that the JACK server is running (start it again, for example with QjackCtl or &quot;jack_control start&quot;)</source>
+        <translation>Verifique se o servidor JACK está rodando (inicie-o de novo, por exemplo com o QjackCtl ou &quot;jack_control start&quot;)</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer stays open and connects to the audio output by itself as soon as one answers (it tries every second); the notes played meanwhile are not heard. To play through a MIDI port instead, choose it in Options.</source>
+        <translation>O sintetizador embutido continua aberto e se conecta sozinho à saída de áudio assim que uma responder (ele tenta a cada segundo); as notas tocadas nesse meio-tempo não são ouvidas. Para tocar por uma porta MIDI, escolha-a nas Opções.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output: the sound server does not answer. Tried:</source>
+        <translation>O sintetizador embutido não conseguiu abrir uma saída de áudio: o servidor de som não responde. Tentado:</translation>
+    </message>
+    <message>
+        <source>The sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may be stopped or hanging. Restart it (for example with &quot;systemctl --user restart pipewire-pulse&quot; or &quot;pulseaudio -k&quot;).</source>
+        <translation>O servidor de som (PulseAudio ou PipeWire) aceitou a conexão mas não respondeu: ele pode estar parado ou travado. Reinicie-o (por exemplo com &quot;systemctl --user restart pipewire-pulse&quot; ou &quot;pulseaudio -k&quot;).</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer could not open an audio output. Tried:</source>
+        <translation>O sintetizador embutido não conseguiu abrir uma saída de áudio. Tentado:</translation>
+    </message>
+    <message>
+        <source>Start your desktop&apos;s sound server (PulseAudio or PipeWire, for example with &quot;systemctl --user start pipewire-pulse&quot; or &quot;pulseaudio --start&quot;), or check that a sound card is present and not held by another program.</source>
+        <translation>Inicie o servidor de som da sua área de trabalho (PulseAudio ou PipeWire, por exemplo com &quot;systemctl --user start pipewire-pulse&quot; ou &quot;pulseaudio --start&quot;), ou verifique se há uma placa de som e se ela não está ocupada por outro programa.</translation>
+    </message>
 </context>
 <context>
     <name>BoxPreset</name>
@@ -1101,6 +1161,29 @@ Tente &apos;%3 --help&apos; para mais informações.
     </message>
 </context>
 <context>
+    <name>JackOutput</name>
+    <message>
+        <source>no JACK server is running</source>
+        <translation>nenhum servidor JACK está rodando</translation>
+    </message>
+    <message>
+        <source>the JACK server refused a client</source>
+        <translation>o servidor JACK recusou um cliente</translation>
+    </message>
+    <message>
+        <source>the JACK server refused our output ports</source>
+        <translation>o servidor JACK recusou nossas portas de saída</translation>
+    </message>
+    <message>
+        <source>the JACK server did not start our client</source>
+        <translation>o servidor JACK não iniciou nosso cliente</translation>
+    </message>
+    <message>
+        <source>the JACK server has shut down</source>
+        <translation>o servidor JACK foi encerrado</translation>
+    </message>
+</context>
+<context>
     <name>LoadedSoundFont</name>
     <message>
         <source>did not finish loading within %1: a slow or hung disk or network share, or a file another program holds</source>
@@ -1316,6 +1399,15 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
 </context>
 <context>
+    <name>OutputSearch</name>
+    <message>
+        <source>The audio output of the built-in synthesizer (%1) stopped: %2.
+%3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
+        <translation>A saída de áudio do sintetizador embutido (%1) parou: %2.
+%3: o sintetizador embutido se reconecta sozinho a ela assim que responder (ele tenta a cada segundo) e continua tocando a partir dali. Para tocar nesse meio-tempo por outro dispositivo, escolha-o nas Opções.</translation>
+    </message>
+</context>
+<context>
     <name>PitchNames</name>
     <message>
         <source>C</source>
@@ -1379,6 +1471,22 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     <message>
         <source>PipeWire (through its PulseAudio service)</source>
         <translation>PipeWire (pelo serviço PulseAudio dele)</translation>
+    </message>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>não é possível iniciar o cliente do PulseAudio</translation>
+    </message>
+    <message>
+        <source>the sound server refused a new stream (%1)</source>
+        <translation>o servidor de som recusou um novo fluxo (%1)</translation>
+    </message>
+    <message>
+        <source>the sound server does not answer</source>
+        <translation>o servidor de som não responde</translation>
+    </message>
+    <message>
+        <source>the sound server ended our stream</source>
+        <translation>o servidor de som encerrou nosso fluxo</translation>
     </message>
 </context>
 <context>
@@ -1772,6 +1880,33 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     <message>
         <source>Counted for this exercise since Tonvera started or since its last Reset. Switching to another exercise and back keeps these counts; only the Test frame&apos;s score starts anew.</source>
         <translation>Contado para este exercício desde que o Tonvera começou ou desde o último zeramento. Mudar para outro exercício e voltar mantém estas contagens; só a pontuação do quadro Teste recomeça.</translation>
+    </message>
+</context>
+<context>
+    <name>SynthEngine</name>
+    <message>
+        <source>The built-in synthesizer has no audio output open.</source>
+        <translation>O sintetizador embutido não tem nenhuma saída de áudio aberta.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer is not open. Open Options and close the window to open it again.</source>
+        <translation>O sintetizador embutido não está aberto. Abra as Opções e feche a janela para abri-lo de novo.</translation>
+    </message>
+    <message>
+        <source>The built-in synthesizer reported error %1.</source>
+        <translation>O sintetizador embutido informou o erro %1.</translation>
+    </message>
+    <message>
+        <source>Audio output: %1</source>
+        <translation>Saída de áudio: %1</translation>
+    </message>
+    <message>
+        <source>Audio output: being opened</source>
+        <translation>Saída de áudio: sendo aberta</translation>
+    </message>
+    <message>
+        <source>Audio output: none answers yet (the built-in synthesizer looks for one every second)</source>
+        <translation>Saída de áudio: nenhuma responde ainda (o sintetizador embutido procura uma a cada segundo)</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,12 @@
 // it does (and in the back-ends' own tests) a text stays as written.
 // Texts are marked by calling translate() with literal strings, so that
 // Qt's lupdate finds them as it finds QCoreApplication::translate().
+// Marks a text kept in a table for translation where it is shown, as Qt's
+// own marker does (the same definition, so the two may meet).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace UserText {
 
 // n is the count of a text with one (%n), else -1.

@@ -18,8 +18,8 @@ namespace {
 
 using Backend = AudioConfig::Backend;
 
-// What a route says of a server or device that let its time pass.
-std::string noReply() { return "does not answer (no reply within " + ReportText::seconds(AudioWait::answerTime) + ")"; }
+// How long a route waited for a server or device that let its time pass.
+std::string waited() { return ReportText::seconds(AudioWait::answerTime); }
 
 bool connectPulse(
     const AudioConfig &config, const AudioRoutes::Deadline &deadline, AudioConnection &connection, std::string &why)
@@ -34,11 +34,13 @@ bool connectPulse(
     connection.serverSilent = connection.serverSilent || stall != PulseOutput::Stall::None;
     connection.streamUnlinked = connection.streamUnlinked || stall == PulseOutput::Stall::Stream;
     if (stall == PulseOutput::Stall::Server)
-        why = "the sound server " + noReply();
+        why = UserText::arg(
+            UserText::translate("AudioConnection", "the sound server does not answer (no reply within %1)"),
+            {waited()});
     else if (stall == PulseOutput::Stall::Stream)
         why = UserText::arg(UserText::translate("AudioConnection",
                                 "the sound server took the stream but connected it to no output within %1"),
-            {ReportText::seconds(AudioWait::answerTime)});
+            {waited()});
     return false;
 }
 
@@ -48,12 +50,13 @@ bool connectAlsa(
     // After the sound server failed to answer, ALSA (which asks it while
     // reading its configuration) gets no further wait.
     if (!AlsaConfiguration::ready(connection.serverSilent ? AudioWait::Clock::now() : deadline())) {
-        why = "not tried: ALSA is waiting for the sound server, which does not answer";
+        why = UserText::translate(
+            "AudioConnection", "not tried: ALSA is waiting for the sound server, which does not answer");
         connection.serverSilent = true;
         return false;
     }
     if (connection.serverSilent && AlsaConfiguration::goesThroughSoundServer(config.alsaDevice)) {
-        why = "not tried: it plays through the same sound server";
+        why = UserText::translate("AudioConnection", "not tried: it plays through the same sound server");
         return false;
     }
     struct Opened {
@@ -70,7 +73,10 @@ bool connectAlsa(
         connection.alsa = std::move(opened->sink);
         return true;
     }
-    why = opened ? opened->error : "the device " + noReply();
+    why = opened
+        ? opened->error
+        : UserText::arg(
+            UserText::translate("AudioConnection", "the device does not answer (no reply within %1)"), {waited()});
     return false;
 }
 
@@ -90,7 +96,10 @@ bool connectJack(
         connection.jack = std::move(opened->jack);
         return true;
     }
-    why = opened ? opened->error : "the JACK server " + noReply();
+    why = opened
+        ? opened->error
+        : UserText::arg(
+            UserText::translate("AudioConnection", "the JACK server does not answer (no reply within %1)"), {waited()});
     return false;
 }
 
@@ -107,14 +116,23 @@ struct Route {
 };
 
 const Route routes[] = {
-    {Backend::PulseAudio, [](const AudioConfig &) -> std::string { return "PulseAudio (or PipeWire)"; }, connectPulse,
-        "Check that the desktop's sound server (PulseAudio or PipeWire) is running"},
-    {Backend::Alsa, [](const AudioConfig &config) { return "ALSA device \"" + config.alsaDevice + "\""; }, connectAlsa,
-        "Check that the sound card (or the sound server behind the ALSA device) is still there "
-        "and not held by another program"},
+    {Backend::PulseAudio,
+        [](const AudioConfig &) { return UserText::translate("AudioConnection", "PulseAudio (or PipeWire)"); },
+        connectPulse,
+        QT_TRANSLATE_NOOP(
+            "AudioConnection", "Check that the desktop's sound server (PulseAudio or PipeWire) is running")},
+    {Backend::Alsa,
+        [](const AudioConfig &config) {
+            return UserText::arg(UserText::translate("AudioConnection", "ALSA device \"%1\""), {config.alsaDevice});
+        },
+        connectAlsa,
+        QT_TRANSLATE_NOOP("AudioConnection",
+            "Check that the sound card (or the sound server behind the ALSA device) is still there and not held by "
+            "another program")},
     {Backend::Jack, [](const AudioConfig &) -> std::string { return "JACK"; }, connectJack,
-        "Check that the JACK server is running (start it again, for example with QjackCtl or "
-        "\"jack_control start\")"},
+        QT_TRANSLATE_NOOP("AudioConnection",
+            "Check that the JACK server is running (start it again, for example with QjackCtl or \"jack_control "
+            "start\")")},
 };
 
 const Route &routeOf(Backend backend)
@@ -154,7 +172,10 @@ void AudioConnection::preload(const AudioConfig &config)
         AlsaConfiguration::preload();
 }
 
-const char *AudioConnection::restartAdvice(Backend backend) { return routeOf(backend).restartAdvice; }
+std::string AudioConnection::restartAdvice(Backend backend)
+{
+    return UserText::translate("AudioConnection", routeOf(backend).restartAdvice);
+}
 
 double AudioConnection::sampleRate() const
 {
@@ -180,10 +201,11 @@ std::unique_ptr<AudioOutput> AudioConnection::start(SynthRenderer &renderer, con
 
 std::string AudioConnection::failureText() const
 {
-    const std::string byItself = "\nThe built-in synthesizer stays open and connects to the audio output by "
-                                 "itself as soon as one answers (it tries every second); the notes played "
-                                 "meanwhile are not heard. To play through a MIDI port instead, choose it in "
-                                 "Options.";
+    const std::string byItself = "\n"
+        + UserText::translate("AudioConnection",
+            "The built-in synthesizer stays open and connects to the audio output by itself as soon as one answers "
+            "(it tries every second); the notes played meanwhile are not heard. To play through a MIDI port "
+            "instead, choose it in Options.");
     if (streamUnlinked) {
         return UserText::translate("AudioConnection",
                    "The built-in synthesizer could not open an audio output: the sound server took its stream but "
@@ -196,17 +218,21 @@ std::string AudioConnection::failureText() const
             + byItself;
     }
     if (serverSilent) {
-        return "The built-in synthesizer could not open an audio output: the sound server does not "
-               "answer. Tried:"
-            + ReportText::lines(tried)
-            + "\nThe sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may "
-              "be stopped or hanging. Restart it (for example with \"systemctl --user restart "
-              "pipewire-pulse\" or \"pulseaudio -k\")."
+        return UserText::translate("AudioConnection",
+                   "The built-in synthesizer could not open an audio output: the sound server does not answer. "
+                   "Tried:")
+            + ReportText::lines(tried) + "\n"
+            + UserText::translate("AudioConnection",
+                "The sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may be "
+                "stopped or hanging. Restart it (for example with \"systemctl --user restart pipewire-pulse\" or "
+                "\"pulseaudio -k\").")
             + byItself;
     }
-    return "The built-in synthesizer could not open an audio output. Tried:" + ReportText::lines(tried)
-        + "\nStart your desktop's sound server (PulseAudio or PipeWire, for example with "
-          "\"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\"), or check that a "
-          "sound card is present and not held by another program."
+    return UserText::translate("AudioConnection", "The built-in synthesizer could not open an audio output. Tried:")
+        + ReportText::lines(tried) + "\n"
+        + UserText::translate("AudioConnection",
+            "Start your desktop's sound server (PulseAudio or PipeWire, for example with \"systemctl --user start "
+            "pipewire-pulse\" or \"pulseaudio --start\"), or check that a sound card is present and not held by "
+            "another program.")
         + byItself;
 }

@@ -24,7 +24,7 @@ struct AudioConnection {
     // AlsaConfiguration).
     static void preload(const AudioConfig &config);
     // What the user can do when the server an output played through stops.
-    static const char *restartAdvice(Backend backend);
+    static std::string restartAdvice(Backend backend);
 
     AudioConnection();
     ~AudioConnection();

@@ -1,5 +1,7 @@
 #include "midi/synth/JackOutput.h"
 
+#include "midi/audio/UserText.h"
+
 #include <jack/jack.h>
 
 #include <cmath>
@@ -10,14 +12,15 @@ std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
     jack_status_t status {};
     jack_client_t *client = jack_client_open("Tonvera", JackNoStartServer, &status);
     if (!client) {
-        error = (status & JackServerFailed) ? "no JACK server is running" : "the JACK server refused a client";
+        error = (status & JackServerFailed) ? UserText::translate("JackOutput", "no JACK server is running")
+                                            : UserText::translate("JackOutput", "the JACK server refused a client");
         return nullptr;
     }
     std::unique_ptr<JackOutput> output(new JackOutput(client));
     output->left_ = jack_port_register(client, "out_left", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
     output->right_ = jack_port_register(client, "out_right", JACK_DEFAULT_AUDIO_TYPE, JackPortIsOutput, 0);
     if (!output->left_ || !output->right_) {
-        error = "the JACK server refused our output ports";
+        error = UserText::translate("JackOutput", "the JACK server refused our output ports");
         return nullptr;
     }
     // Activated here, where a wait for the server costs the window nothing;
@@ -39,7 +42,7 @@ std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
         output.get());
     jack_on_shutdown(client, &JackOutput::shutDown, output.get());
     if (jack_activate(client) != 0) {
-        error = "the JACK server did not start our client";
+        error = UserText::translate("JackOutput", "the JACK server did not start our client");
         return nullptr;
     }
     output->connectToSpeakers();
@@ -159,4 +162,7 @@ bool JackOutput::post(std::uint32_t message, std::int64_t sentNs) { return rende
 
 bool JackOutput::failed() const { return failed_.load(); }
 
-std::string JackOutput::failure() const { return failed() ? "the JACK server has shut down" : std::string(); }
+std::string JackOutput::failure() const
+{
+    return failed() ? UserText::translate("JackOutput", "the JACK server has shut down") : std::string();
+}

@@ -1,6 +1,7 @@
 #include "midi/synth/OutputSearch.h"
 
 #include "midi/audio/AudioWait.h"
+#include "midi/audio/UserText.h"
 #include "midi/synth/AudioConnection.h"
 #include "midi/synth/AudioOutput.h"
 #include "midi/synth/SynthPlayer.h"
@@ -188,11 +189,12 @@ void OutputSearch::lost(SynthPlayer &player, const AudioConfig &config)
 {
     // Said once; the output is looked for again, and meanwhile every
     // message is taken.
-    error_ = "The audio output of the built-in synthesizer (" + player.output()->name()
-        + ") stopped: " + player.output()->failure() + ".\n" + AudioConnection::restartAdvice(player.backend())
-        + ": the built-in synthesizer connects to it again by itself as soon as it answers (it tries "
-          "every second), and plays from there. To play through another device meanwhile, choose it in "
-          "Options.";
+    error_ = UserText::arg(UserText::translate("OutputSearch",
+                               "The audio output of the built-in synthesizer (%1) stopped: %2.\n%3: the built-in "
+                               "synthesizer connects to it again by itself as soon as it answers (it tries every "
+                               "second), and plays from there. To play through another device meanwhile, choose it "
+                               "in Options."),
+        {player.output()->name(), player.output()->failure(), AudioConnection::restartAdvice(player.backend())});
     dispose(player.dropFailed());
     noticeGiven_ = true;
     start(config, true);

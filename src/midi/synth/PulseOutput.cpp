@@ -149,7 +149,7 @@ void PulseOutput::startFromPriority()
 bool PulseOutput::connect(bool realtime, std::string &error)
 {
     if (!loop_ || pa_threaded_mainloop_start(loop_) < 0) {
-        error = "cannot start the PulseAudio client";
+        error = UserText::translate("PulseOutput", "cannot start the PulseAudio client");
         return false;
     }
     const Locked locked(loop_);
@@ -171,13 +171,13 @@ bool PulseOutput::connect(bool realtime, std::string &error)
     context_ = pa_context_new_with_proplist(api, "Tonvera", properties);
     pa_proplist_free(properties);
     if (!context_) {
-        error = "cannot start the PulseAudio client";
+        error = UserText::translate("PulseOutput", "cannot start the PulseAudio client");
         return false;
     }
     pa_context_set_state_callback(context_, &PulseOutput::contextChanged, this);
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     if (wakeFd_ < 0) {
-        error = "cannot start the PulseAudio client";
+        error = UserText::translate("PulseOutput", "cannot start the PulseAudio client");
         return false;
     }
     wake_ = api->io_new(api, wakeFd_, PA_IO_EVENT_INPUT, &PulseOutput::woken, this);
@@ -253,7 +253,8 @@ void PulseOutput::reconnect()
     std::string error;
     starting_ = true;
     if (!connectStream(true, error) && !failed_.load()) {
-        failure_ = "the sound server refused a new stream (" + error + ")";
+        failure_
+            = UserText::arg(UserText::translate("PulseOutput", "the sound server refused a new stream (%1)"), {error});
         failed_.store(true, std::memory_order_release);
         return;
     }
@@ -310,7 +311,7 @@ bool PulseOutput::waitUntilReady(std::string &error)
             // answered everything before did not hang.
             unlinked_ = stream_ && pa_context_get_state(context_) == PA_CONTEXT_READY
                 && pa_stream_get_state(stream_) == PA_STREAM_CREATING && onPipeWire();
-            error = "the sound server does not answer";
+            error = UserText::translate("PulseOutput", "the sound server does not answer");
             return false;
         }
         const pa_context_state_t context = pa_context_get_state(context_);
@@ -618,7 +619,7 @@ void PulseOutput::streamChanged(pa_stream *stream, void *self)
     if (pa_stream_get_state(stream) == PA_STREAM_READY)
         output->streamReady();
     if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)) && !output->failed_.load()) {
-        output->failure_ = "the sound server ended our stream";
+        output->failure_ = UserText::translate("PulseOutput", "the sound server ended our stream");
         output->failed_.store(true, std::memory_order_release);
     }
     pa_threaded_mainloop_signal(output->loop_, 0);

@@ -1,6 +1,7 @@
 #include "midi/synth/SynthEngine.h"
 
 #include "midi/audio/LibraryMessages.h"
+#include "midi/audio/UserText.h"
 #include "midi/message/MidiErrors.h"
 #include "midi/synth/AudioConnection.h"
 #include "midi/synth/AudioOutput.h"
@@ -191,12 +192,16 @@ std::string SynthEngine::errorText(int code) const
     case midierr::Ok: return {};
     case midierr::NoSoundFont: return d->soundFont.noSoundFontText();
     case midierr::NoAudioOutput:
-        return !d->search.error().empty() ? d->search.error() : "The built-in synthesizer has no audio output open.";
+        return !d->search.error().empty()
+            ? d->search.error()
+            : UserText::translate("SynthEngine", "The built-in synthesizer has no audio output open.");
     case midierr::SynthFailed: return d->synthError;
     case midierr::InvalidHandle:
-        return "The built-in synthesizer is not open. Open Options and close the window to open "
-               "it again.";
-    default: return "The built-in synthesizer reported error " + std::to_string(code) + ".";
+        return UserText::translate(
+            "SynthEngine", "The built-in synthesizer is not open. Open Options and close the window to open it again.");
+    default:
+        return UserText::arg(
+            UserText::translate("SynthEngine", "The built-in synthesizer reported error %1."), {std::to_string(code)});
     }
 }
 
@@ -229,10 +234,12 @@ std::string SynthEngine::audioOutputState() const
     if (d->output == Output::Offline || !d->player)
         return {};
     if (d->player->output())
-        return "Audio output: " + d->player->output()->serverName();
+        return UserText::arg(
+            UserText::translate("SynthEngine", "Audio output: %1"), {d->player->output()->serverName()});
     if (d->player->holding())
-        return "Audio output: being opened";
-    return "Audio output: none answers yet (the built-in synthesizer looks for one every second)";
+        return UserText::translate("SynthEngine", "Audio output: being opened");
+    return UserText::translate(
+        "SynthEngine", "Audio output: none answers yet (the built-in synthesizer looks for one every second)");
 }
 
 std::string SynthEngine::soundFontPath() const { return d->soundFont.path(); }
