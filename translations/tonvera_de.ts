@@ -1825,6 +1825,10 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
             <numerusform>%n verspätete Noten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Keine Echtzeitpriorität für die Audioausgabe: Sie spielt mit einem größeren Puffer (%1 Frames), den ein ausgelasteter Desktop ohne sie braucht</translation>
+    </message>
 </context>
 <context>
     <name>SystemPorts</name>

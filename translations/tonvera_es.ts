@@ -1825,6 +1825,10 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
             <numerusform>%n notas con retraso</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Sin prioridad de tiempo real para la salida de audio: suena con un búfer mayor (%1 tramas), que un escritorio ocupado necesita sin ella</translation>
+    </message>
 </context>
 <context>
     <name>SystemPorts</name>

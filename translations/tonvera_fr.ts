@@ -1825,6 +1825,10 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
             <numerusform>%n notes en retard</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Pas de priorité temps réel pour la sortie audio : elle joue avec un tampon plus grand (%1 trames), dont un bureau chargé a besoin sans elle</translation>
+    </message>
 </context>
 <context>
     <name>SystemPorts</name>

@@ -1825,6 +1825,10 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
             <numerusform>%n note in ritardo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Nessuna priorità in tempo reale per l’uscita audio: suona con un buffer più grande (%1 frame), che senza di essa serve a un desktop carico</translation>
+    </message>
 </context>
 <context>
     <name>SystemPorts</name>

@@ -1825,6 +1825,10 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
             <numerusform>%n notas atrasadas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a busy desktop needs without it</source>
+        <translation>Sem prioridade de tempo real para a saída de áudio: ela toca com um buffer maior (%1 quadros), de que um desktop ocupado precisa sem ela</translation>
+    </message>
 </context>
 <context>
     <name>SystemPorts</name>

@@ -9,16 +9,21 @@
 // earlier ones are found as exactly as the first. Glitches: runs of silence and clicks (steps far steeper
 // than the offline rendering ever makes) in the first 300 ms of each note.
 //
-// Usage: bench_notes_heard [--presses N] [--after-idle N] [--longest-pause S] [--verbose]
-// (presses 0.6 s apart, or at random 0.6 to S s apart)
+// Usage: bench_notes_heard [--presses N] [--after-idle N] [--longest-pause S] [--churn S]
+//                          [--pulse-buffer F] [--pulse-request F] [--pulse-max F] [--verbose]
+// (presses 0.6 s apart, or at random 0.6 to S s apart; --churn: another
+// program opens a low-latency stream on the same sink for a second every S
+// seconds, as a desktop's notification sounds and players do)
 
 #include "ArrivalStamp.h"
+#include "AudioOptions.h"
 #include "Durations.h"
 #include "NoteOnsets.h"
 #include "ProgramSynth.h"
 #include "PulseRig.h"
 #include "RunEvents.h"
 #include "Series.h"
+#include "SilentStream.h"
 
 #include "QueuedInput.h"
 #include "TestExerciseHost.h"
@@ -33,11 +38,13 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -88,6 +95,51 @@ constexpr Keystroke letters[] = {
     {Qt::Key_B, "b", 71},
 };
 
+// Another program's streams coming and going on the sink: each one asks for
+// a short latency, so the sink's own latency drops while it plays.
+class Churn {
+public:
+    explicit Churn(double everySeconds)
+    {
+        if (everySeconds > 0)
+            thread_ = std::thread([this, everySeconds] { run(everySeconds); });
+    }
+    ~Churn()
+    {
+        stopping_.store(true);
+        if (thread_.joinable())
+            thread_.join();
+    }
+    Churn(const Churn &) = delete;
+    Churn &operator=(const Churn &) = delete;
+    int streams() const { return streams_.load(); }
+
+private:
+    void run(double everySeconds)
+    {
+        const auto wait = [this](double seconds) {
+            const Clock::time_point until
+                = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            while (!stopping_.load() && Clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        };
+        while (!stopping_.load()) {
+            wait(everySeconds);
+            if (stopping_.load())
+                break;
+            {
+                const SilentStream other(rate, 0.005);
+                streams_.fetch_add(1);
+                wait(1.0);
+            }
+        }
+    }
+
+    std::atomic<bool> stopping_ {false};
+    std::atomic<int> streams_ {0};
+    std::thread thread_;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -97,6 +149,8 @@ int main(int argc, char **argv)
     int afterIdle = 5;
     bool verbose = false;
     double longestPause = 0.6;
+    double churnEvery = 0.0;
+    std::vector<std::pair<std::string, std::string>> audioOptions;
     SoundServerKind server;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc && SoundServerKind::parse(argv[i + 1]))
@@ -107,7 +161,12 @@ int main(int argc, char **argv)
             afterIdle = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--longest-pause") == 0 && i + 1 < argc)
             longestPause = std::max(0.6, std::atof(argv[++i]));
-        else if (std::strcmp(argv[i], "--verbose") == 0)
+        else if (std::strcmp(argv[i], "--churn") == 0 && i + 1 < argc)
+            churnEvery = std::max(0.0, std::atof(argv[++i]));
+        else if (std::strncmp(argv[i], "--pulse-", 8) == 0 && i + 1 < argc) {
+            audioOptions.emplace_back(argv[i], argv[i + 1]);
+            ++i;
+        } else if (std::strcmp(argv[i], "--verbose") == 0)
             verbose = true;
     }
 
@@ -124,6 +183,13 @@ int main(int argc, char **argv)
     // As the program starts: device 0, the built-in synthesizer, and its
     // instrument.
     ProgramSynth program;
+    SynthEngine::AudioConfig asked = program.synth.audioConfig();
+    for (const auto &[option, value] : audioOptions)
+        if (!AudioOptions::take(option, value, asked)) {
+            std::fprintf(stderr, "unknown option %s\n", option.c_str());
+            return 1;
+        }
+    program.synth.setAudioConfig(asked);
     if (const std::string why = program.open(); !why.empty()) {
         std::fprintf(stderr, "the built-in synthesizer did not open: %s\n", why.c_str());
         return 1;
@@ -174,6 +240,7 @@ int main(int argc, char **argv)
     press(letters[0], false);
     PauseWithEvents(0.6);
     presses.clear();
+    auto churn = std::make_unique<Churn>(churnEvery);
     std::mt19937 spacing(17);
     std::uniform_real_distribution<double> pause(0.6, longestPause);
     for (int i = 0; i < pressCount; ++i) {
@@ -185,6 +252,8 @@ int main(int argc, char **argv)
         press(letters[(i * 3) % std::size(letters)], true);
     }
     PauseWithEvents(examined + 0.3);
+    const int otherStreams = churn->streams();
+    churn.reset();
     recorder.stop();
     const SynthEngine::Timing timing = program.synth.timing();
     qApp->removeEventFilter(&stamp);
@@ -257,8 +326,9 @@ int main(int argc, char **argv)
                 p.afterIdle ? " after idle" : "", ms(p.noteOn - p.arrival), heard, noteGaps, noteClicks);
     }
 
-    std::printf("Presses %zu (%d while the output runs, 0.6-%.1f s apart; %d after the output paused)\n",
-        presses.size(), pressCount, longestPause, afterIdle);
+    std::printf("Presses %zu (%d while the output runs, 0.6-%.1f s apart; %d after the output paused); "
+                "%d streams of another program came and went\n",
+        presses.size(), pressCount, longestPause, afterIdle, otherStreams);
     print(toNoteOn, "key reaching the window to note-on", "us", 1000.0);
     print(toSound, "note-on to sound", "ms");
     print(steady, "key to sound, output running", "ms");

@@ -136,7 +136,7 @@ std::string MidiInput::jackPortName() const { return jack_ ? jack_->fullPortName
 
 void MidiInput::openJack()
 {
-    if (jack_)
+    if (jack_ || !JackMidiIn::serverMayRun())
         return;
     std::string failure;
     jack_ = JackMidiIn::open(*wakeup_, choiceFor(SystemPorts::jackSuffix), failure);

@@ -124,6 +124,13 @@ std::string SystemMidiService::synthesizerDetail()
                   .toStdString()
             + ", " + QCoreApplication::translate("SystemMidiService", "%n late note(s)", nullptr, late).toStdString()
             + ")";
+        if (const int frames = timing.unprivilegedFrames; frames > 0)
+            output += "\n"
+                + QCoreApplication::translate("SystemMidiService",
+                    "No real-time priority for the audio output: it plays with a larger buffer (%1 frames), which a "
+                    "busy desktop needs without it")
+                      .arg(frames)
+                      .toStdString();
     }
     return detail + "\n" + output;
 }

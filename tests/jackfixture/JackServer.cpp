@@ -245,6 +245,17 @@ void JackServer::stop()
     restoreEnvironment();
 }
 
+bool JackServer::setPeriod(unsigned frames)
+{
+    jack_status_t status {};
+    jack_client_t *client = jack_client_open("period-setter", JackNoStartServer, &status);
+    if (!client)
+        return false;
+    const bool set = jack_set_buffer_size(client, frames) == 0 && jack_get_buffer_size(client) == frames;
+    jack_client_close(client);
+    return set;
+}
+
 unsigned JackServer::stops() { return serverStops.load(std::memory_order_acquire); }
 
 void JackServer::restoreEnvironment()

@@ -36,6 +36,10 @@ public:
     // JACK_DEFAULT_SERVER gets back its value from before start().
     void stop();
 
+    // Asks the running server for another period, as a user's JACK control
+    // program does while clients play; false if it refused.
+    bool setPeriod(unsigned frames);
+
     bool isRunning() const { return pid_ > 0; }
     const std::string &name() const { return name_; }
     pid_t pid() const { return pid_; }

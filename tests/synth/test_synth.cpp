@@ -137,6 +137,10 @@ private slots:
     void sequenceThroughPulseAudio();
     void dropoutMovesNoNote_data();
     void dropoutMovesNoNote();
+    void offsetFollowsGrantedBuffer_data();
+    void offsetFollowsGrantedBuffer();
+    void bufferFromPriority_data();
+    void bufferFromPriority();
     void stoppedSoundServer_data();
     void stoppedSoundServer();
 
@@ -1132,6 +1136,114 @@ void TestSynth::sequenceThroughPulseAudio()
                            .arg(pitch.measured)
                            .arg(pitch.windows)));
     }
+}
+
+void TestSynth::offsetFollowsGrantedBuffer_data()
+{
+    // clang-format off
+    QTest::addColumn<SoundServerKind>("kind");
+    QTest::addColumn<QByteArray>("latency"); // PULSE_LATENCY_MSEC: libpulse asks for it, whatever the program asks
+    QTest::addColumn<double>("leastOffsetMs");
+
+    QTest::newRow("PulseAudio, 40 ms asked by libpulse") << SoundServerKind {} << QByteArray("40") << 30.0;
+    QTest::newRow("PipeWire, quantum 256") << SoundServerKind::pipeWire(256) << QByteArray() << 0.0;
+    QTest::newRow("PipeWire, quantum 1024") << SoundServerKind::pipeWire(1024) << QByteArray() << 0.0;
+    // clang-format on
+}
+
+// A server that grants a larger buffer than asked (PipeWire's pulse service
+// asks in whole quanta of its graph): the offset grows to what the stream
+// shows, and the notes of a sequence played afterwards are placed on time,
+// not each at the earliest frame after its due one.
+void TestSynth::offsetFollowsGrantedBuffer()
+{
+    QFETCH(SoundServerKind, kind);
+    QFETCH(QByteArray, latency);
+    QFETCH(double, leastOffsetMs);
+    const std::unique_ptr<PulseRig> rig = listeningRig(kind);
+    if (!rig)
+        return;
+    const ScopedEnv granted("PULSE_LATENCY_MSEC", latency);
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    PulseRig::playThroughPulseAudioOnly(engine);
+    const int result = engine.open();
+    QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
+    QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
+    // A few keys pressed one by one, as in the notes window, while the
+    // output reads what the server holds.
+    for (int key = 60; key < 64; ++key) {
+        QCOMPARE(engine.send(noteOn(0, key, 100)), int(midierr::Ok));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QCOMPARE(engine.send(noteOff(0, key)), int(midierr::Ok));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const SynthEngine::Timing before = engine.timing();
+    QVERIFY2(before.offsetMs > leastOffsetMs, qPrintable(QString("offset %1 ms").arg(before.offsetMs)));
+
+    constexpr int notes = 8;
+    engine.sequenceStarts();
+    for (int i = 0; i < notes; ++i) {
+        QCOMPARE(engine.send(noteOn(0, 64 + i, 100)), int(midierr::Ok));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        QCOMPARE(engine.send(noteOff(0, 64 + i)), int(midierr::Ok));
+    }
+    engine.sequenceEnds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const SynthEngine::Timing after = engine.timing();
+    engine.close();
+    // A dropout on a loaded machine may place one late.
+    QVERIFY2(after.lateMessages - before.lateMessages <= 1,
+        qPrintable(QString("%1 of %2 notes late at an offset of %3 ms (%4 underruns)")
+                       .arg(after.lateMessages - before.lateMessages)
+                       .arg(notes)
+                       .arg(after.offsetMs)
+                       .arg(after.underruns)));
+}
+
+void TestSynth::bufferFromPriority_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("realtime"); // the output asks for real-time priority
+
+    QTest::newRow("priority asked for") << true;
+    QTest::newRow("priority not asked for") << false;
+    // clang-format on
+}
+
+// Without real-time priority the output starts from the larger buffer such
+// a machine needs, with an offset that covers it; with it, from the short one.
+void TestSynth::bufferFromPriority()
+{
+    QFETCH(bool, realtime);
+    if (!QFile::exists(small))
+        QSKIP("needs timgm6mb-soundfont");
+    PulseRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    SynthEngine engine({small}, SynthEngine::Output::Audio);
+    PulseRig::playThroughPulseAudioOnly(engine);
+    SynthEngine::AudioConfig config = engine.audioConfig();
+    config.realtime = realtime;
+    engine.setAudioConfig(config);
+    const int result = engine.open();
+    QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
+    QVERIFY(engine.waitForOutput(answerBy()));
+    const SynthEngine::Timing timing = engine.timing();
+    const std::string priority = engine.audioPriority();
+    engine.close();
+
+    // An ordinary user with neither an rtprio limit nor RTKit is refused.
+    const bool granted = priority.find("real-time") != std::string::npos;
+    QCOMPARE(granted && !realtime, false);
+    const int frames = granted ? config.pulseBufferFrames : config.pulseUnprivilegedBufferFrames;
+    const QString what = QString("%1 frames, offset %2 ms, %3")
+                             .arg(timing.bufferFrames)
+                             .arg(timing.offsetMs)
+                             .arg(QString::fromStdString(priority));
+    QVERIFY2(timing.bufferFrames == frames, qPrintable(what));
+    QVERIFY2(timing.unprivilegedFrames == (granted ? 0 : frames), qPrintable(what));
+    QVERIFY2(timing.offsetMs >= frames / PulseRig::sampleRate * 1e3, qPrintable(what));
 }
 
 // A sound server that accepts the connection and then never answers (a

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <chrono>
+#include <cmath>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -15,27 +17,104 @@ namespace {
 constexpr const char *small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr std::uint32_t noteOn = ShortMessage::noteOn(0, 60, 100).packed();
 
+// The offset the output's buffer calls for: what it keeps queued and 1 ms.
+double offsetOfBufferMs(const SynthEngine &engine)
+{
+    return engine.timing().bufferFrames / engine.sampleRate() * 1e3 + 1.0;
+}
+
+// Waits, a bounded time, until the renderer's offset is the one the output's
+// buffer calls for.
+bool offsetFollowed(const SynthEngine &engine)
+{
+    for (int i = 0; i < 500; ++i) {
+        if (std::fabs(engine.timing().offsetMs - offsetOfBufferMs(engine)) < 0.01)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 } // namespace
 
-// The built-in synthesizer playing through a JACK server: when that server
-// stops, the user is told that JACK stopped, and what to do about JACK.
+// The built-in synthesizer playing through a JACK server: its offset follows
+// the server's period, and when that server stops, the user is told that JACK
+// stopped, and what to do about JACK.
 class TestSynthJack : public QObject {
     Q_OBJECT
 
 private slots:
-    void stoppedJackServerIsNamed()
+    // Each case: a JACK server of its own, and the synthesizer open on it
+    // alone.
+    void init()
     {
         if (!QFile::exists(small))
             QSKIP("needs timgm6mb-soundfont");
-        JackServer server;
-        QVERIFY2(server.start(), server.failure().c_str());
-        SynthEngine engine({small}, SynthEngine::Output::Audio);
-        SynthEngine::AudioConfig config = engine.audioConfig();
+        server_ = std::make_unique<JackServer>();
+        QVERIFY2(server_->start(), server_->failure().c_str());
+        engine_ = std::make_unique<SynthEngine>(std::vector<std::string> {small}, SynthEngine::Output::Audio);
+        SynthEngine::AudioConfig config = engine_->audioConfig();
         config.order = {SynthEngine::Backend::Jack};
-        engine.setAudioConfig(config);
-        const int opened = engine.open();
-        QVERIFY2(opened == midierr::Ok, engine.errorText(opened).c_str());
-        QVERIFY(engine.waitForOutput(SynthEngine::Clock::now() + std::chrono::seconds(20)));
+        engine_->setAudioConfig(config);
+        const int opened = engine_->open();
+        QVERIFY2(opened == midierr::Ok, engine_->errorText(opened).c_str());
+        // The output opens off the window's thread.
+        QVERIFY(engine_->waitForOutput(SynthEngine::Clock::now() + std::chrono::seconds(20)));
+    }
+    // Every JACK client goes before its server.
+    void cleanup()
+    {
+        engine_.reset();
+        server_.reset();
+    }
+
+    void offsetFollowsPeriod_data()
+    {
+        // clang-format off
+        QTest::addColumn<unsigned>("period");
+        QTest::addColumn<bool>("sounding"); // a note rings on while the period changes
+
+        QTest::newRow("longer, while silent") << 256u << false;
+        QTest::newRow("longer, while a note sounds") << 256u << true;
+        QTest::newRow("shorter, while a note sounds") << 32u << true;
+        // clang-format on
+    }
+
+    // A note sent after the server's period changed is placed on the new
+    // period's time line: with the old, shorter offset every note would be
+    // placed late.
+    void offsetFollowsPeriod()
+    {
+        QFETCH(unsigned, period);
+        QFETCH(bool, sounding);
+        JackServer &server = *server_;
+        SynthEngine &engine = *engine_;
+        QVERIFY(offsetFollowed(engine));
+        const int before = engine.timing().bufferFrames;
+        if (sounding)
+            QCOMPARE(engine.send(noteOn), int(midierr::Ok));
+
+        QVERIFY(server.setPeriod(period));
+        QVERIFY(period > 64 ? engine.timing().bufferFrames > before : engine.timing().bufferFrames < before);
+        QVERIFY2(offsetFollowed(engine),
+            qPrintable(
+                QString("offset %1 ms for %2 frames").arg(engine.timing().offsetMs).arg(engine.timing().bufferFrames)));
+        const long lateBefore = engine.timing().lateMessages;
+        constexpr int notes = 8;
+        for (int i = 0; i < notes; ++i) {
+            QCOMPARE(engine.send(ShortMessage::noteOn(0, 62 + i, 100).packed()), int(midierr::Ok));
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+        // A period that starts more than its margin late on a loaded machine
+        // may place one note late; the old offset placed them all late.
+        QVERIFY2(engine.timing().lateMessages - lateBefore < notes / 2,
+            qPrintable(QString("%1 of %2 notes late").arg(engine.timing().lateMessages - lateBefore).arg(notes)));
+    }
+
+    void stoppedJackServerIsNamed()
+    {
+        JackServer &server = *server_;
+        SynthEngine &engine = *engine_;
         QCOMPARE(engine.audioOutputName(), std::string("JACK"));
         QCOMPARE(engine.send(noteOn), int(midierr::Ok));
 
@@ -51,6 +130,10 @@ private slots:
         QVERIFY2(text.contains("Check that the JACK server is running"), qPrintable(text));
         QVERIFY2(!text.contains("PulseAudio") && !text.contains("PipeWire"), qPrintable(text));
     }
+
+private:
+    std::unique_ptr<JackServer> server_;
+    std::unique_ptr<SynthEngine> engine_;
 };
 
 QTEST_GUILESS_MAIN(TestSynthJack)

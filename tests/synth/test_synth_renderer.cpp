@@ -147,6 +147,8 @@ private slots:
     void bufferSize();
     void bufferChangeOrder_data();
     void bufferChangeOrder();
+    void silenceLetsTheOutputPause_data();
+    void silenceLetsTheOutputPause();
 };
 
 void TestSynthRenderer::offsetChangesOnlyBetweenSequences_data()
@@ -219,42 +221,51 @@ void TestSynthRenderer::offsetChangesOnlyBetweenSequences()
 void TestSynthRenderer::bufferSize_data()
 {
     // clang-format off
-    QTest::addColumn<QString>("events"); // u: underrun, c: a calm stretch, p: a short one
+    QTest::addColumn<QString>("events"); // u: underrun, c: a calm stretch, p: a short one, g: a longer gap
     QTest::addColumn<QList<int>>("frames"); // after each event
 
-    QTest::newRow("grows by half, up to the largest") << "uuuu" << QList<int> {768, 1152, 1536, 1536};
-    QTest::newRow("steps back after each calm stretch") << "uucccc" << QList<int> {768, 1152, 768, 512, 512, 512};
-    QTest::newRow("an underrun restarts the calm stretch")
-        << "upupupc" << QList<int> {768, 768, 1152, 1152, 1536, 1536, 1152};
-    QTest::newRow("short stretches add up") << "uppp" << QList<int> {768, 768, 768, 512};
+    QTest::newRow("a lone underrun grows nothing") << "ugugu" << QList<int> {512, 512, 512, 512, 512};
+    QTest::newRow("underruns close together grow it a step, up to the largest")
+        << "uupuuuuuuuu" << QList<int> {512, 640, 640, 640, 896, 896, 1152, 1152, 1536, 1536, 1536};
+    QTest::newRow("steps back after each calm stretch")
+        << "uuuucccc" << QList<int> {512, 640, 640, 896, 640, 512, 512, 512};
+    QTest::newRow("an underrun restarts the calm stretch") << "uugug" << QList<int> {512, 640, 640, 640, 640};
+    QTest::newRow("short stretches add up") << "uugg" << QList<int> {512, 640, 640, 512};
     // clang-format on
 }
 
-// The buffer grows after each underrun and comes back one step after each
-// stretch of playing without one, never below where it started.
+// The buffer grows a small step after underruns close together and comes
+// back one step after each short spell of playing without one, never below
+// where it started.
 void TestSynthRenderer::bufferSize()
 {
     QFETCH(QString, events);
     QFETCH(QList<int>, frames);
 
-    constexpr long calm = 30 * 48000;
-    AdaptiveBuffer buffer({512, 128}, 1536, calm);
+    constexpr long calm = 5 * 48000;
+    constexpr long close = 2 * 48000;
+    AdaptiveBuffer buffer({512, 128}, 1536, calm, close);
     for (int i = 0; i < events.size(); ++i) {
         if (events[i] == 'u')
             buffer.underrun();
         else
-            buffer.played(events[i] == 'c' ? calm : calm / 3 + 1);
-        QCOMPARE(buffer.size().frames, frames[i]);
-        QCOMPARE(buffer.size().requestFrames, frames[i] == 512 ? 128 : frames[i] / 3 / 128 * 128);
+            buffer.played(events[i] == 'c' ? calm : events[i] == 'g' ? 3 * 48000 : close * 3 / 4);
+        const AdaptiveBuffer::Size size = buffer.size();
+        QCOMPARE(size.frames, frames[i]);
+        // The server asks about three times per buffer, in whole granules.
+        QCOMPARE(size.requestFrames % AdaptiveBuffer::granule, 0);
+        QVERIFY2(std::abs(size.requestFrames - size.frames / 3) <= AdaptiveBuffer::granule / 2,
+            qPrintable(QString("%1 frames asked in %2").arg(size.frames).arg(size.requestFrames)));
     }
 }
 
 // One event of an output's stream and what the output is then told to do.
+// Times are in frames at 48 kHz.
 struct PlanEvent {
-    char kind; // u: underrun, p: a block played, e: emptied while silent
+    char kind; // u: underrun, p: a block played, e: emptied while silent, g: granted
     long frames; // played
-    double latencyMs; // of the frame after the block
-    int inForce; // the renderer's offset in force, as the buffer it is for
+    int lead; // from now to the frame after the block is heard; granted: the whole latency
+    int inForce; // the renderer's offset in force, less the margin
     QString expected; // "ask N", "offset N", "offset N urgent", or both
 };
 using PlanEvents = QList<PlanEvent>;
@@ -268,35 +279,64 @@ void TestSynthRenderer::bufferChangeOrder_data()
     constexpr long block = 128;
     constexpr long calm = 48000;
     QTest::newRow("larger: the offset first, the server once it is in force")
-        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', block, 9, 512, ""}, {'p', block, 9, 768, "ask 768"},
-               {'p', block, 15, 768, ""}};
+        << PlanEvents {{'u', 0, 0, 512, ""}, {'u', 0, 0, 512, "offset 640"}, {'p', block, 500, 512, ""},
+               {'p', block, 500, 640, "ask 640"}, {'p', block, 600, 640, ""}};
     // What the server held beyond the smaller buffer plays out first: a note
     // sent meanwhile keeps the longer offset, which covers the latency.
-    QTest::newRow("smaller: the server first, the offset once it has drained")
-        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', block, 9, 768, "ask 768"}, {'p', calm, 15, 768, "ask 512"},
-               {'p', block, 14, 768, ""}, {'p', block, 10.6, 768, "offset 512"}, {'p', block, 10, 512, ""}};
+    QTest::newRow("smaller: the server first, the offset as it drains")
+        << PlanEvents {{'u', 0, 0, 512, ""}, {'u', 0, 0, 512, "offset 640"}, {'p', block, 500, 640, "ask 640"},
+               {'p', calm, 620, 640, "ask 512"}, {'p', block, 580, 640, ""}, {'p', calm, 520, 640, "offset 580"},
+               {'p', calm, 510, 580, "offset 510"}, {'p', calm, 505, 510, ""}};
     QTest::newRow("an underrun while it drains: back to the larger one")
-        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', block, 9, 768, "ask 768"}, {'p', calm, 15, 768, "ask 512"},
-               {'u', 0, 0, 768, "offset 768"}, {'p', block, 10, 768, "ask 768"}, {'p', block, 10, 768, ""}};
+        << PlanEvents {{'u', 0, 0, 512, ""}, {'u', 0, 0, 512, "offset 640"}, {'p', block, 500, 640, "ask 640"},
+               {'p', calm, 620, 640, "ask 512"}, {'u', 0, 0, 640, ""}, {'u', 0, 0, 640, "offset 640"},
+               {'p', block, 600, 640, "ask 640"}, {'p', block, 600, 640, ""}};
     QTest::newRow("underruns go on while a larger one waits")
-        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', block, 9, 512, ""}, {'u', 0, 0, 512, ""},
-               {'u', 0, 0, 512, "offset 768 urgent"}, {'p', block, 9, 768, "ask 768"}, {'u', 0, 0, 768, "offset 1152"}};
+        << PlanEvents {{'u', 0, 0, 512, ""}, {'u', 0, 0, 512, "offset 640"}, {'p', block, 500, 512, ""},
+               {'u', 0, 0, 512, ""}, {'u', 0, 0, 512, "offset 640 urgent"}, {'p', block, 500, 640, "ask 640"},
+               {'u', 0, 0, 640, ""}, {'u', 0, 0, 640, "offset 896"}};
     QTest::newRow("a calm stretch while a larger one waits: it is not needed")
-        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'p', calm, 9, 512, "offset 512"}, {'p', block, 9, 512, ""}};
+        << PlanEvents {{'u', 0, 0, 512, ""}, {'u', 0, 0, 512, "offset 640"}, {'p', calm, 500, 512, "offset 512"},
+               {'p', block, 500, 512, ""}};
     QTest::newRow("emptied: any size at once")
-        << PlanEvents {{'u', 0, 0, 512, "offset 768"}, {'e', 0, 0, 512, "ask 768 offset 768"},
-               {'p', calm, 15, 768, "ask 512"}, {'e', 0, 0, 768, "offset 512"}, {'e', 0, 0, 512, "offset 512"}};
+        << PlanEvents {{'u', 0, 0, 512, ""}, {'u', 0, 0, 512, "offset 640"}, {'e', 0, 0, 512, "ask 640 offset 640"},
+               {'p', calm, 620, 640, "ask 512"}, {'e', 0, 0, 640, "offset 512"}, {'e', 0, 0, 512, "offset 512"}};
+    // PipeWire's pulse service grants more than asked: the offset covers it,
+    // and a larger buffer adds to what it grants.
+    QTest::newRow("granted more than asked: the offset from what was granted")
+        << PlanEvents {{'g', 0, 800, 512, "offset 800"}, {'p', block, 790, 800, ""}, {'u', 0, 0, 800, ""},
+               {'u', 0, 0, 800, "offset 928"}, {'p', block, 790, 928, "ask 640"}, {'e', 0, 0, 928, "offset 928"}};
+    QTest::newRow("granted less than asked: the offset as asked, until the lead shows less")
+        << PlanEvents {{'g', 0, 400, 512, "offset 512"}, {'p', calm, 420, 512, "offset 420"}};
+    QTest::newRow("late readings close together lengthen it, by the least of them")
+        << PlanEvents {{'p', block, 600, 512, ""}, {'p', block, 560, 512, ""}, {'p', block, 700, 512, "offset 560"},
+               {'p', block, 600, 560, ""}};
+    QTest::newRow("late readings far apart change nothing")
+        << PlanEvents {{'p', block, 700, 512, ""}, {'p', 30000, 500, 512, ""}, {'p', block, 700, 512, ""},
+               {'p', 30000, 500, 512, ""}, {'p', block, 700, 512, ""}};
+    QTest::newRow("a spell that allows less shortens it to its longest reading")
+        << PlanEvents {{'p', 24000, 400, 512, ""}, {'p', 24000, 450, 512, "offset 450"}};
+    QTest::newRow("within the hysteresis it stays") << PlanEvents {{'p', calm, 480, 512, ""}};
+    QTest::newRow("a server that says a second is capped")
+        << PlanEvents {{'p', block, 48000, 512, ""}, {'p', block, 48000, 512, ""},
+               {'p', block, 48000, 512, "offset 7104"}};
+    QTest::newRow("after an underrun the readings start over")
+        << PlanEvents {{'p', block, 600, 512, ""}, {'p', block, 600, 512, ""}, {'u', 0, 0, 512, ""},
+               {'p', block, 600, 512, ""}, {'p', block, 600, 512, ""}, {'p', block, 600, 512, "offset 600"}};
     // clang-format on
 }
 
-// The order in which the server's buffer and the renderer's offset change:
-// a note is never placed before the output can play it.
+// The order in which the server's buffer and the renderer's offset change,
+// and how the offset follows what the server gives: a note is never placed
+// before the output can play it, and no one false reading moves it.
 void TestSynthRenderer::bufferChangeOrder()
 {
     QFETCH(PlanEvents, events);
 
-    BufferPlan plan(AdaptiveBuffer({512, 128}, 1152, 48000), rate, 0.002, 2);
-    const auto offsetOf = [&plan](int frames) { return plan.offsetNs({frames, 0}); };
+    constexpr double margin = 0.002;
+    BufferPlan plan(AdaptiveBuffer({512, 128}, 1152, 48000, 24000), rate, margin, 2);
+    const auto ns = [](int frames) { return std::llround(frames / rate * 1e9); };
+    const auto framesOf = [](std::int64_t offsetNs) { return std::lround((offsetNs / 1e9 - margin) * rate); };
     for (int i = 0; i < events.size(); ++i) {
         const PlanEvent &event = events[i];
         BufferPlan::Step step;
@@ -304,18 +344,56 @@ void TestSynthRenderer::bufferChangeOrder()
             step = plan.underrun();
         else if (event.kind == 'e')
             step = plan.emptied();
+        else if (event.kind == 'g')
+            step = plan.granted(ns(event.lead));
         else
-            step = plan.played(event.frames, std::llround(event.latencyMs * ms), offsetOf(event.inForce));
+            step = plan.played(event.frames, ns(event.lead), ns(event.inForce) + std::llround(margin * 1e9));
         QStringList told;
         if (step.ask)
             told << QString("ask %1").arg(step.ask->frames);
         if (step.offsetNs)
-            for (int frames : {512, 768, 1152})
-                if (*step.offsetNs == offsetOf(frames))
-                    told << QString("offset %1%2").arg(frames).arg(step.urgent ? " urgent" : "");
+            told << QString("offset %1%2").arg(framesOf(*step.offsetNs)).arg(step.urgent ? " urgent" : "");
         QVERIFY2(told.join(' ') == event.expected,
             qPrintable(QString("event %1: %2, expected %3").arg(i + 1).arg(told.join(' '), event.expected)));
     }
+}
+
+void TestSynthRenderer::silenceLetsTheOutputPause_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("volume"); // the channel's, for a held string note
+    QTest::addColumn<double>("seconds"); // rendered after the note-on
+    QTest::addColumn<bool>("silent");
+
+    QTest::newRow("a held note that is heard") << 127 << 1.5 << false;
+    // The voice plays on, below anything heard: a second later the output
+    // may pause.
+    QTest::newRow("a held note that no one hears") << 0 << 1.5 << true;
+    QTest::newRow("the hold time starts at the last message") << 0 << 0.5 << false;
+    // clang-format on
+}
+
+// The output pauses a second after the sound has stopped, whether or not
+// FluidSynth still keeps voices for it.
+void TestSynthRenderer::silenceLetsTheOutputPause()
+{
+    QFETCH(int, volume);
+    QFETCH(double, seconds);
+    QFETCH(bool, silent);
+    const Synth synth;
+    if (!synth.loaded())
+        QSKIP("needs timgm6mb-soundfont");
+    SynthRenderer renderer(synth.get());
+    renderer.start(rate, 1.0, smallOffset);
+    constexpr std::uint32_t strings = 48;
+    for (const std::uint32_t message : {0xC0u | strings << 8,
+             0xB0u | 7u << 8 | static_cast<std::uint32_t>(volume) << 16, 0x90u | 60u << 8 | 100u << 16})
+        QVERIFY(renderer.post(message, -smallOffset));
+    constexpr int block = 512;
+    std::vector<float> audio(2 * block);
+    for (long done = 0; done < std::lround(seconds * rate); done += block)
+        renderer.render(SynthRenderer::Buffer::interleaved(audio.data()), block, std::llround(done / rate * 1e9));
+    QCOMPARE(renderer.silent(), silent);
 }
 
 QTEST_GUILESS_MAIN(TestSynthRenderer)

@@ -18,12 +18,18 @@ struct AudioConfig {
 
     std::vector<Backend> order {Backend::PulseAudio, Backend::Alsa, Backend::Jack};
     // PulseAudio: the buffer the server keeps filled at first, and the
-    // step in which it asks for more, in frames at 48 kHz; after an
-    // underrun the buffer grows, up to the largest one (which measured
-    // no clicks under a busy CPU, bench/synth).
-    int pulseBufferFrames = 512;
+    // step in which it asks for more, in frames at 48 kHz; after underruns
+    // close together the buffer grows, up to the largest one (which
+    // measured no clicks under a busy CPU, bench/synth). 384 frames had as
+    // few underruns as 512 here, 256 frames two thirds more
+    // (bench_notes_heard, doc/sound.md).
+    int pulseBufferFrames = 384;
     int pulseRequestFrames = 128;
     int pulseMaxBufferFrames = 1536;
+    // Where the output's thread is refused real-time priority, the buffer
+    // starts here instead: it covers the 10 ms such a thread was seen to
+    // wait for a CPU on a busy desktop (doc/sound.md).
+    int pulseUnprivilegedBufferFrames = 1024;
     // ALSA: device name and hardware periods.
     std::string alsaDevice = "default";
     int alsaPeriodFrames = 256;

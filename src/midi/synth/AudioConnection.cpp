@@ -25,7 +25,7 @@ bool connectPulse(
     const AudioConfig &config, const AudioRoutes::Deadline &deadline, AudioConnection &connection, std::string &why)
 {
     const PulseOutput::Buffer buffer {config.pulseBufferFrames, config.pulseRequestFrames,
-        std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames)};
+        std::max(config.pulseBufferFrames, config.pulseMaxBufferFrames), config.pulseUnprivilegedBufferFrames};
     PulseOutput::Stall stall = PulseOutput::Stall::None;
     connection.pulse = PulseOutput::open(AudioConfig::preferredRate, buffer, config.realtime, deadline(), why, stall);
     if (connection.pulse)

@@ -29,6 +29,9 @@ public:
     // The scheduling its audio thread got, e.g. "real-time priority 20";
     // empty when another program's thread renders (a JACK server's).
     virtual std::string priority() const { return {}; }
+    // Where its audio thread was refused real-time priority: the buffer it
+    // started from instead of the short one; 0 where it got it.
+    virtual int unprivilegedFrames() const { return 0; }
     // The synthesizer closes: stop playing at once, drop what is queued and
     // let go of the synthesizer. True if the output stays connected, silent
     // and costing nothing, to be handed the synthesizer again by attach();

@@ -23,6 +23,20 @@ std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
     // Activated here, where a wait for the server costs the window nothing;
     // until start() the periods are silent.
     jack_set_process_callback(client, &JackOutput::process, output.get());
+    jack_set_buffer_size_callback(
+        client,
+        [](jack_nframes_t, void *self) {
+            static_cast<JackOutput *>(self)->changed_.store(true);
+            return 0;
+        },
+        output.get());
+    jack_set_latency_callback(
+        client,
+        [](jack_latency_callback_mode_t mode, void *self) {
+            if (mode == JackPlaybackLatency)
+                static_cast<JackOutput *>(self)->changed_.store(true);
+        },
+        output.get());
     jack_on_shutdown(client, &JackOutput::shutDown, output.get());
     if (jack_activate(client) != 0) {
         error = "the JACK server did not start our client";
@@ -103,10 +117,17 @@ void JackOutput::render(unsigned frames)
     auto *left = static_cast<float *>(jack_port_get_buffer(left_, frames));
     auto *right = static_cast<float *>(jack_port_get_buffer(right_, frames));
     if (!renderer_ || renderer_->silent()) {
+        // Nothing plays: the next note starts a new time line at once.
+        if (renderer_ && changed_.exchange(false))
+            renderer_->setOffset(offsetNs());
         std::memset(left, 0, frames * sizeof(float));
         std::memset(right, 0, frames * sizeof(float));
         return;
     }
+    // A longer period would place every note late until the change: it is
+    // taken at the first period with nothing waiting.
+    if (changed_.exchange(false))
+        renderer_->requestOffset(offsetNs(), offsetNs() > renderer_->offsetNs());
     renderer_->render({left, right, 1}, static_cast<int>(frames), nextPeriodHeardNs());
 }
 

@@ -15,7 +15,8 @@ typedef struct _jack_port jack_port_t;
 // Two output ports on a JACK server that is already running (never one
 // started for us), connected to the first physical playback ports. JACK's
 // own thread renders the synthesizer, and alone touches it while it runs;
-// while silent it only writes zeros.
+// while silent it only writes zeros. The offset follows the server's period
+// and the ports' latency, also when they change while it plays.
 class JackOutput : public AudioOutput {
 public:
     // Null, with error set, when no JACK server is running or it did not
@@ -55,6 +56,9 @@ private:
     jack_port_t *right_ = nullptr;
     SynthRenderer *renderer_ = nullptr; // set before activation, cleared by stopRendering()
     std::atomic<bool> failed_ {false};
+    // The period or the ports' latency changed: JACK's thread sets the
+    // renderer's offset from them at its next period.
+    std::atomic<bool> changed_ {false};
     // Held by JACK's thread while it renders a period; stopRendering() and
     // the destructor wait on it for a period under way (one the server's
     // shutdown interrupted, for the destructor).

@@ -115,11 +115,35 @@ void PulseOutput::timeUp(pa_mainloop_api *api, pa_time_event *event, const struc
 }
 
 PulseOutput::PulseOutput(double sampleRate, const Buffer &buffer)
-    : sampleRate_(sampleRate), plan_(AdaptiveBuffer({buffer.frames, buffer.requestFrames}, buffer.maxFrames,
-                                         std::lround(calmSeconds * sampleRate)),
-                                   sampleRate, marginSeconds, patience),
+    : sampleRate_(sampleRate), buffer_(buffer), plan_(planFor(sampleRate, buffer, buffer.frames)),
       bufferFrames_(buffer.frames)
 {
+}
+
+BufferPlan PulseOutput::planFor(double sampleRate, const Buffer &buffer, int frames)
+{
+    constexpr int granule = AdaptiveBuffer::granule;
+    const int request = frames == buffer.frames ? buffer.requestFrames
+                                                : std::max(granule, (frames / 3 + granule / 2) / granule * granule);
+    return BufferPlan(AdaptiveBuffer({frames, request}, buffer.maxFrames, std::lround(calmSeconds * sampleRate),
+                          std::lround(closeSeconds * sampleRate)),
+        sampleRate, marginSeconds, patience);
+}
+
+// Without real-time priority a busy desktop keeps the client thread waiting
+// up to 10 ms for a CPU (doc/sound.md): such a machine starts from the buffer
+// that covers it, instead of learning it through dropouts.
+void PulseOutput::startFromPriority()
+{
+    const RealtimePriority::Kind kind = priority_.load().kind;
+    if (kind == RealtimePriority::Kind::Realtime || kind == RealtimePriority::Kind::RealtimeThroughKit)
+        return;
+    const int frames = std::clamp(buffer_.unprivilegedFrames, buffer_.frames, buffer_.maxFrames);
+    if (frames == buffer_.frames)
+        return;
+    plan_ = planFor(sampleRate_, buffer_, frames);
+    bufferFrames_.store(frames);
+    unprivilegedFrames_.store(frames);
 }
 
 bool PulseOutput::connect(bool realtime, std::string &error)
@@ -164,6 +188,9 @@ bool PulseOutput::connect(bool realtime, std::string &error)
         return false;
     }
 
+    // The client thread has been raised (or refused) by now: it ran the
+    // raise before it handled the server's answers.
+    startFromPriority();
     // Corked, as after a silence.
     if (!connectStream(true, error))
         return false;
@@ -173,7 +200,14 @@ bool PulseOutput::connect(bool realtime, std::string &error)
 bool PulseOutput::connectStream(bool corked, std::string &error)
 {
     const pa_sample_spec format {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(std::lround(sampleRate_)), 2};
-    stream_ = pa_stream_new(context_, "Built-in synthesizer", &format, nullptr);
+    // The latency asked for in the form PipeWire reads (its pulse service
+    // sets its graph's quantum from the request size); PulseAudio keeps it
+    // as a plain property.
+    const AdaptiveBuffer::Size size = plan_.applied();
+    pa_proplist *properties = pa_proplist_new();
+    pa_proplist_setf(properties, "node.latency", "%d/%ld", size.requestFrames, std::lround(sampleRate_));
+    stream_ = pa_stream_new_with_proplist(context_, "Built-in synthesizer", &format, nullptr, properties);
+    pa_proplist_free(properties);
     if (!stream_) {
         error = pa_strerror(pa_context_errno(context_));
         return false;
@@ -183,7 +217,7 @@ bool PulseOutput::connectStream(bool corked, std::string &error)
     pa_stream_set_underflow_callback(stream_, &PulseOutput::underflow, this);
     freshFrames_ = 0;
     played_ = false;
-    const pa_buffer_attr attr = attributesOf(plan_.applied());
+    const pa_buffer_attr attr = attributesOf(size);
     // The server sets the sound card's own buffer from ours, so that tlength
     // is the whole latency. The client follows the server's clock between its
     // timing updates, so that each block knows when it will be heard.
@@ -331,7 +365,7 @@ void PulseOutput::start(SynthRenderer &renderer, double idleSeconds)
     const Locked locked(loop_);
     renderer_ = &renderer;
     idleSeconds_ = idleSeconds;
-    renderer.start(sampleRate_, idleSeconds, plan_.offsetNs(plan_.applied()));
+    renderer.start(sampleRate_, idleSeconds, plan_.offsetNs());
 }
 
 bool PulseOutput::detach()
@@ -538,6 +572,24 @@ void PulseOutput::underflow(pa_stream *, void *self)
         output->follow(output->plan_.underrun());
 }
 
+// The new stream is empty, and nothing has been rendered into it: its offset
+// is set at once from what the server granted. The server fills the stream's
+// queue (tlength) and keeps the rest of the latency in the sink, at least one
+// of its requests (PipeWire's pulse service asks in whole quanta), the part
+// asked for beyond the queue where the server set the sink to it.
+void PulseOutput::streamReady()
+{
+    const pa_buffer_attr *attr = pa_stream_get_buffer_attr(stream_);
+    if (!attr)
+        return;
+    const double queue = static_cast<double>(attr->tlength) / bytesPerFrame;
+    const double request = static_cast<double>(attr->minreq) / bytesPerFrame;
+    const double sink = std::max(plan_.applied().frames - queue, request);
+    const BufferPlan::Step step = plan_.granted(std::llround((queue + sink) / sampleRate_ * 1e9));
+    if (renderer_)
+        renderer_->setOffset(*step.offsetNs);
+}
+
 void PulseOutput::applyBuffer(const AdaptiveBuffer::Size &size)
 {
     bufferFrames_.store(size.frames);
@@ -563,6 +615,8 @@ void PulseOutput::contextChanged(pa_context *context, void *self)
 void PulseOutput::streamChanged(pa_stream *stream, void *self)
 {
     auto *output = static_cast<PulseOutput *>(self);
+    if (pa_stream_get_state(stream) == PA_STREAM_READY)
+        output->streamReady();
     if (!PA_STREAM_IS_GOOD(pa_stream_get_state(stream)) && !output->failed_.load()) {
         output->failure_ = "the sound server ended our stream";
         output->failed_.store(true, std::memory_order_release);

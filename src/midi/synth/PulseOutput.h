@@ -25,11 +25,14 @@ struct pa_threaded_mainloop;
 // corked and costs nothing until the next message. It stays connected, corked,
 // while the synthesizer is closed, so that opening it again is instant.
 //
-// It starts with a small buffer, for a short latency, grows it after an
-// underrun the server reports, up to the largest one asked for, and shrinks
-// it back after a calm stretch (AdaptiveBuffer). A change moves the time
-// line of the notes, so it is made only between sequences with nothing due,
-// or when the stream corks, empty; BufferPlan says in which order.
+// It starts with a small buffer, for a short latency (a larger one where
+// its thread is refused real-time priority), grows it after underruns the
+// server reports close together, up to the largest one asked for, and
+// shrinks it back after a calm stretch (AdaptiveBuffer). The renderer's
+// offset follows what the server grants and the lead of the blocks it asks
+// for. A change moves the time line of the notes, so it is made only
+// between sequences with nothing due, or when the stream corks, empty;
+// BufferPlan says when and in which order.
 //
 // After a longer silence the stream itself is let go, because a corked
 // low-latency stream still keeps the server's sink waking up at its pace;
@@ -44,6 +47,9 @@ public:
         int frames;
         int requestFrames;
         int maxFrames;
+        // Where the client thread is refused real-time priority: what the
+        // buffer starts from instead (within frames and maxFrames).
+        int unprivilegedFrames;
     };
     // What held the open up until its deadline.
     enum class Stall {
@@ -67,7 +73,9 @@ public:
     // let go.
     static constexpr double releaseSeconds = 5.0;
     // Played this long without an underrun, the buffer steps back.
-    static constexpr double calmSeconds = 30.0;
+    static constexpr double calmSeconds = 5.0;
+    // Underruns within this much playing of each other grow the buffer.
+    static constexpr double closeSeconds = 2.0;
     // Underruns while a larger buffer waits for a silence, after which it is
     // taken between two notes.
     static constexpr int patience = 2;
@@ -82,6 +90,7 @@ public:
     int bufferFrames() const override;
     int underruns() const override { return underruns_.load(); }
     std::string priority() const override;
+    int unprivilegedFrames() const override { return unprivilegedFrames_.load(); }
     bool detach() override;
     void attach() override;
     void stopRendering() override;
@@ -90,6 +99,9 @@ public:
 
 private:
     PulseOutput(double sampleRate, const Buffer &buffer);
+    static BufferPlan planFor(double sampleRate, const Buffer &buffer, int frames);
+    void startFromPriority();
+    void streamReady();
     bool connect(bool realtime, std::string &error);
     // corked: the stream starts corked. Does not wait for the server.
     bool connectStream(bool corked, std::string &error);
@@ -131,9 +143,11 @@ private:
     std::int64_t freshSinceNs_ = 0;
     double sampleRate_;
     // The client thread changes them, with the lock held.
+    Buffer buffer_;
     BufferPlan plan_;
     std::atomic<int> bufferFrames_;
     std::atomic<int> underruns_ {0};
+    std::atomic<int> unprivilegedFrames_ {0};
     std::atomic<RealtimePriority::Grant> priority_ {};
     bool realtime_ = false;
     // Used on the client thread, or with its lock held.

@@ -5,9 +5,9 @@
 
 SilenceGate::SilenceGate(long holdFrames) : holdFrames_(holdFrames), silentFrames_(holdFrames) {}
 
-void SilenceGate::update(int activeVoices, float peak, int frames)
+void SilenceGate::update(float peak, int frames)
 {
-    if (activeVoices > 0 || peak >= threshold)
+    if (peak >= threshold)
         silentFrames_ = 0;
     else if (silentFrames_ < holdFrames_)
         silentFrames_ += frames;

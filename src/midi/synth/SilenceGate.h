@@ -1,15 +1,19 @@
 #pragma once
 
 // Tells when the synthesizer has been silent long enough for its output to
-// pause: no voice left and every sample below the threshold for the hold
-// time. Used by the audio thread only.
+// pause: no message applied and every sample below the threshold for the
+// hold time. A voice below the threshold counts as silent: FluidSynth keeps a
+// released note's voice for as long as its sample's release lasts, 30 s and
+// more for some pianos, long after anyone hears it. The hold time restarts at
+// each message, so that a note whose attack is slow has the whole of it to
+// rise above the threshold. Used by the audio thread only.
 class SilenceGate {
 public:
     // Starts idle: nothing has played yet.
     explicit SilenceGate(long holdFrames);
 
     // After each rendered block.
-    void update(int activeVoices, float peak, int frames);
+    void update(float peak, int frames);
     bool idle() const { return silentFrames_ >= holdFrames_; }
     void reset() { silentFrames_ = 0; }
 

@@ -250,6 +250,7 @@ SynthEngine::Timing SynthEngine::timing() const
     timing.offsetMs = static_cast<double>(renderer.offsetNs()) / 1e6;
     timing.bufferFrames = d->audio() ? d->audio()->bufferFrames() : 0;
     timing.underruns = d->audio() ? d->audio()->underruns() : 0;
+    timing.unprivilegedFrames = d->audio() ? d->audio()->unprivilegedFrames() : 0;
     timing.lateMessages = renderer.lateMessages();
     timing.lateNotes = renderer.lateNotes();
     const std::int64_t tightest = renderer.tightestMarginNs();

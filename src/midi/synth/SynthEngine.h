@@ -94,6 +94,9 @@ public:
         // The frames the output keeps queued now, and the underruns it saw.
         int bufferFrames = 0;
         int underruns = 0;
+        // The buffer the output started from because its thread was refused
+        // real-time priority; 0 where it got it.
+        int unprivilegedFrames = 0;
         // Messages that arrived after their frame was rendered and played
         // at the earliest frame instead, since the synthesizer was created.
         long lateMessages = 0;

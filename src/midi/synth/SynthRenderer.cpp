@@ -44,7 +44,8 @@ void SynthRenderer::start(double sampleRate, double idleSeconds, std::int64_t of
 
 // Asks nothing of FluidSynth, whose lock the sending thread may hold while it
 // reads an instrument: a paused output waits for no one. The gate is idle
-// only after a stretch with no voice, and only a message starts one.
+// only after a stretch of silence with no message applied, and only a
+// message starts a voice.
 bool SynthRenderer::silent() const
 {
     if ((gate_ && !gate_->idle()) || pending_)
@@ -74,6 +75,8 @@ void SynthRenderer::applyPending()
 {
     SynthMessages::apply(synth_, pending_->packed);
     pending_.reset();
+    if (gate_)
+        gate_->reset();
     handled_.fetch_add(1, std::memory_order_release);
 }
 
@@ -149,7 +152,7 @@ void SynthRenderer::render(Buffer out, int frames, std::int64_t firstFrameHeardN
     const float peak
         = std::max(SilenceGate::peakOf(out.left, frames, out.step), SilenceGate::peakOf(out.right, frames, out.step));
     if (gate_)
-        gate_->update(fluid_synth_get_active_voice_count(synth_), peak, frames);
+        gate_->update(peak, frames);
 }
 
 void SynthRenderer::renderNow(Buffer out, int frames)
