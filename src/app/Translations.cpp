@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char *folder = ":/i18n";
+QString spokenLanguage;
 constexpr const char *prefix = "tonvera_";
 
 QString resources() { return QString::fromLatin1(folder); }
@@ -31,6 +32,7 @@ bool Translations::loadOwn(QTranslator &translator, const QStringList &languages
 bool Translations::install(const QStringList &languages)
 {
     const bool found = loadOwn(own_, languages);
+    spokenLanguage = found && own_.language() != QLatin1String("en") ? own_.language() : QString();
     // The English texts are the sources themselves, but their plurals
     // ("1 underrun", "2 underruns") come from the English translation, which
     // holds nothing else: it stands in for every language the program lacks.
@@ -65,3 +67,5 @@ QStringList Translations::shipped()
         languages << file.mid(int(qstrlen(prefix))).chopped(3);
     return languages;
 }
+
+QString Translations::spoken() { return spokenLanguage; }

@@ -25,6 +25,11 @@ public:
     // The languages the program ships, as the resources hold them ("de", "pt_BR").
     static QStringList shipped();
 
+    // The language the program speaks since the last install() ("de",
+    // "pt_BR"), empty for English: what else it shows (the user guide)
+    // follows it.
+    static QString spoken();
+
 private:
     static bool loadOwn(QTranslator &translator, const QStringList &languages);
 

@@ -1,9 +1,12 @@
 #include "app/UserGuide.h"
 
+#include "app/Translations.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -42,4 +45,18 @@ QString UserGuide::pathFrom(const QString &programDir)
     return QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(TONVERA_GUIDE)));
 }
 
-QString UserGuide::path() { return pathFrom(QCoreApplication::applicationDirPath()); }
+QString UserGuide::pathFrom(const QString &programDir, const QString &language)
+{
+    const QString english = pathFrom(programDir);
+    if (language.isEmpty())
+        return english;
+    const QString base = english.chopped(int(qstrlen(".md")));
+    for (const QString &code : {language, language.section(QLatin1Char('_'), 0, 0)}) {
+        const QString translated = base + QLatin1Char('.') + code + QStringLiteral(".md");
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return english;
+}
+
+QString UserGuide::path() { return pathFrom(QCoreApplication::applicationDirPath(), Translations::spoken()); }

@@ -18,7 +18,10 @@ public:
     // (the same from the build folder, where the build puts a copy), so that
     // the program holds no path of the machine it was built on.
     static QString pathFrom(const QString &programDir);
-    // The same for this program.
+    // The guide in a language ("de", "pt_BR": guide.de.md beside guide.md,
+    // else guide.pt.md for pt_BR), where it is there; else the English one.
+    static QString pathFrom(const QString &programDir, const QString &language);
+    // The guide in the language the program speaks, for this program.
     static QString path();
 
     QTextBrowser *text;

@@ -69,6 +69,8 @@ private slots:
         QTest::addColumn<bool>("shownAlone");
         QTest::newRow("README") << "README.md" << false;
         QTest::newRow("user guide") << "doc/guide.md" << true;
+        for (const QString &translated : QDir(TONVERA_SOURCE_DIR "/doc").entryList({"guide.*.md"}))
+            QTest::newRow(qPrintable("user guide " + translated)) << "doc/" + translated << true;
         QTest::newRow("sound") << "doc/sound.md" << false;
         QTest::newRow("HACKING") << "HACKING.md" << false;
         QTest::newRow("benchmarks") << "bench/README.md" << false;

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -503,6 +505,34 @@ private slots:
         QVERIFY2(guide.lines.contains("Tonvera user guide"), qPrintable(guide.text.left(200)));
         QVERIFY(!guide.text.contains("# Tonvera user guide"));
         QVERIFY(!guide.text.contains("**Melody**"));
+    }
+
+    // The guide in the language the program speaks, where it is translated
+    // into it; the English one where it is not.
+    void guideInTheLanguageSpoken_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << "" << "guide.md";
+        QTest::newRow("German") << "de" << "guide.de.md";
+        QTest::newRow("Brazilian Portuguese, a guide for Portuguese") << "pt_BR" << "guide.pt.md";
+        QTest::newRow("a language it is not translated into") << "nl" << "guide.md";
+        // clang-format on
+    }
+    void guideInTheLanguageSpoken()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath("bin"));
+        const QString english = UserGuide::pathFrom(root.filePath("bin"));
+        QVERIFY(QDir().mkpath(QFileInfo(english).path()));
+        for (const char *name : {"guide.md", "guide.de.md", "guide.pt.md"}) {
+            QFile file(QFileInfo(english).dir().filePath(QString::fromLatin1(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(QFileInfo(UserGuide::pathFrom(root.filePath("bin"), language)).fileName(), shown);
     }
 
     // F1 shows the musicians' guide: its sections, as headings, and nothing

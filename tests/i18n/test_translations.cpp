@@ -257,6 +257,8 @@ private slots:
         QFETCH(QString, twoUnderruns);
         Translations translations;
         QCOMPARE(translations.install(languages), translated);
+        // What follows the language spoken (the user guide) follows it too.
+        QCOMPARE(Translations::spoken(), translated ? QStringLiteral("de") : QString());
         QCOMPARE(QCoreApplication::translate("MDIForm1", "&Options"), options);
         QCOMPARE(QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, 1), oneUnderrun);
         QCOMPARE(QCoreApplication::translate("SystemMidiService", "%n underrun(s)", nullptr, 2), twoUnderruns);
