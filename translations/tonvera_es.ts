@@ -1906,7 +1906,7 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
     <message>
         <source>Audio output: none answers yet (the built-in synthesizer looks for one every second)</source>
-        <translation>Salida de audio: todavía no responde ninguna (el sintetizador integrado busca una cada segundo)</translation>
+        <translation>Salida de audio: ninguna responde todavía (el sintetizador integrado busca una cada segundo)</translation>
     </message>
 </context>
 <context>

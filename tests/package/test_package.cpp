@@ -57,6 +57,8 @@ private slots:
         QTest::newRow("copyright") << "usr/share/doc/tonvera/copyright";
         QTest::newRow("changelog") << "usr/share/doc/tonvera/changelog.gz";
         QTest::newRow("user guide") << "usr/share/doc/tonvera/guide.md";
+        for (const QString &translated : QDir(TONVERA_SOURCE_DIR "/doc").entryList({"guide.*.md"}))
+            QTest::newRow(qPrintable("user guide " + translated)) << "usr/share/doc/tonvera/" + translated;
         QTest::newRow("README") << "usr/share/doc/tonvera/README.md";
         // clang-format on
     }
