@@ -1358,9 +1358,16 @@ void TestSynth::dropoutMovesNoNote()
     constexpr int slotMs = 250;
     constexpr long slot = slotMs * ms;
     using Clock = SynthEngine::Clock;
+    // One sequence, as a question is one: the offset stays as it is through
+    // it, whatever the dropout teaches the buffer plan for later. Each hit
+    // is placed by when it was sent, which a loaded machine may make later
+    // than its slot: the sending times are the time line it keeps.
+    engine.sequenceStarts();
+    std::vector<Clock::time_point> sentAt;
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < hits; ++i) {
         std::this_thread::sleep_until(start + std::chrono::milliseconds(slotMs * i));
+        sentAt.push_back(Clock::now());
         QCOMPARE(engine.send(noteOn(drums, claves, 120)), int(midierr::Ok));
         if (i == heldHit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -1371,6 +1378,7 @@ void TestSynth::dropoutMovesNoNote()
         }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    engine.sequenceEnds();
     recorder.stop();
     const SynthEngine::Timing timing = engine.timing();
     engine.close();
@@ -1399,14 +1407,17 @@ void TestSynth::dropoutMovesNoNote()
     for (int i = 0; i < hits; ++i)
         heard.push_back(attack(first + i * slot - 30 * ms, first + i * slot + 200 * ms));
     // The time line is that of the first hit heard before the held one;
-    // within 15 ms of it (the error of this reading on a loaded machine).
+    // within 15 ms of it (the error of this reading).
     const auto anchor = std::find_if(heard.begin(), heard.begin() + heldHit, [](auto at) { return at.has_value(); });
     if (anchor == heard.begin() + heldHit)
         QSKIP("the machine's own dropouts cut every hit before the held one");
     const long anchorAt = **anchor;
     const long anchorHit = static_cast<long>(anchor - heard.begin());
     const auto offMs = [&](int i) {
-        return static_cast<double>(*heard[i] - anchorAt - (i - anchorHit) * slot) / static_cast<double>(ms);
+        const double sentApart = std::chrono::duration<double, std::milli>(
+            sentAt[static_cast<std::size_t>(i)] - sentAt[static_cast<std::size_t>(anchorHit)])
+                                     .count();
+        return static_cast<double>(*heard[i] - anchorAt) / static_cast<double>(ms) - sentApart;
     };
     QString seen = QString("%1 underruns; hits at").arg(timing.underruns);
     for (int i = 0; i < hits; ++i)
