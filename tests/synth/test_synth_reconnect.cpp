@@ -348,8 +348,11 @@ void TestSynthReconnect::serverGoneAndBackDuringAScale()
     // (the counts in their plural forms once the program's translation is
     // in; as written here).
     const QString detail = QString::fromStdString(program.service.synthesizerDetail());
-    const QRegularExpression state("\\nAudio output: " + QRegularExpression::escape(server)
-        + " \\((.+, )?\\d+ underrun\\S*, \\d+ late note\\S*\\)$");
+    // A line of its own: where real-time priority is refused, one follows
+    // that says so.
+    const QRegularExpression state(
+        "^Audio output: " + QRegularExpression::escape(server) + " \\((.+, )?\\d+ underrun\\S*, \\d+ late note\\S*\\)$",
+        QRegularExpression::MultilineOption);
     QVERIFY2(state.match(detail).hasMatch(), qPrintable(detail));
     for (int i = 0; i < 3; ++i)
         playNote();
