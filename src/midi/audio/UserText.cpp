@@ -3,7 +3,6 @@
 #include <atomic>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 std::atomic<UserText::Translator> installed {nullptr};
@@ -45,15 +44,14 @@ std::string UserText::translate(const char *context, const char *source, const c
 
 std::string UserText::arg(const std::string &text, std::initializer_list<std::string> values)
 {
-    const std::vector<std::string> value(values);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
             const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
-            if (n < value.size()) {
-                out += value[n];
+            if (n < values.size()) {
+                out += values.begin()[n];
                 ++i;
                 continue;
             }

@@ -201,38 +201,35 @@ std::unique_ptr<AudioOutput> AudioConnection::start(SynthRenderer &renderer, con
 
 std::string AudioConnection::failureText() const
 {
-    const std::string byItself = "\n"
-        + UserText::translate("AudioConnection",
-            "The built-in synthesizer stays open and connects to the audio output by itself as soon as one answers "
-            "(it tries every second); the notes played meanwhile are not heard. To play through a MIDI port "
-            "instead, choose it in Options.");
-    if (streamUnlinked) {
-        return UserText::translate("AudioConnection",
-                   "The built-in synthesizer could not open an audio output: the sound server took its stream but "
-                   "connected it to no output. Tried:")
-            + ReportText::lines(tried) + "\n"
+    // What went wrong, the routes tried, what the user can do, and that the
+    // synthesizer goes on looking by itself.
+    const auto report = [this](const std::string &what, const std::string &advice) {
+        return what + ReportText::lines(tried) + "\n" + advice + "\n"
             + UserText::translate("AudioConnection",
+                "The built-in synthesizer stays open and connects to the audio output by itself as soon as one "
+                "answers (it tries every second); the notes played meanwhile are not heard. To play through a MIDI "
+                "port instead, choose it in Options.");
+    };
+    if (streamUnlinked)
+        return report(UserText::translate("AudioConnection",
+                          "The built-in synthesizer could not open an audio output: the sound server took its stream "
+                          "but connected it to no output. Tried:"),
+            UserText::translate("AudioConnection",
                 "The sound server (PipeWire) took the stream but connected it to no output: is its session manager "
                 "(WirePlumber) running? Start it (for example with \"systemctl --user start wireplumber\"), then "
-                "restart the sound server if it still plays nothing.")
-            + byItself;
-    }
-    if (serverSilent) {
-        return UserText::translate("AudioConnection",
-                   "The built-in synthesizer could not open an audio output: the sound server does not answer. "
-                   "Tried:")
-            + ReportText::lines(tried) + "\n"
-            + UserText::translate("AudioConnection",
+                "restart the sound server if it still plays nothing."));
+    if (serverSilent)
+        return report(UserText::translate("AudioConnection",
+                          "The built-in synthesizer could not open an audio output: the sound server does not "
+                          "answer. Tried:"),
+            UserText::translate("AudioConnection",
                 "The sound server (PulseAudio or PipeWire) accepted the connection but gave no answer: it may be "
                 "stopped or hanging. Restart it (for example with \"systemctl --user restart pipewire-pulse\" or "
-                "\"pulseaudio -k\").")
-            + byItself;
-    }
-    return UserText::translate("AudioConnection", "The built-in synthesizer could not open an audio output. Tried:")
-        + ReportText::lines(tried) + "\n"
-        + UserText::translate("AudioConnection",
+                "\"pulseaudio -k\")."));
+    return report(
+        UserText::translate("AudioConnection", "The built-in synthesizer could not open an audio output. Tried:"),
+        UserText::translate("AudioConnection",
             "Start your desktop's sound server (PulseAudio or PipeWire, for example with \"systemctl --user start "
             "pipewire-pulse\" or \"pulseaudio --start\"), or check that a sound card is present and not held by "
-            "another program.")
-        + byItself;
+            "another program."));
 }
