@@ -1,6 +1,7 @@
 #include "midi/MidiInput.h"
 
 #include "midi/Midi_interface.h"
+#include "midi/audio/JackPresence.h"
 #include "midi/input/AlsaMidiIn.h"
 #include "midi/input/JackMidiIn.h"
 #include "midi/input/Wakeup.h"
@@ -136,7 +137,7 @@ std::string MidiInput::jackPortName() const { return jack_ ? jack_->fullPortName
 
 void MidiInput::openJack()
 {
-    if (jack_ || !JackMidiIn::serverMayRun())
+    if (jack_ || !JackPresence::serverMayRun())
         return;
     std::string failure;
     jack_ = JackMidiIn::open(*wakeup_, choiceFor(SystemPorts::jackSuffix), failure);

@@ -32,9 +32,6 @@ public:
     // nullptr when no JACK server runs (no error, nothing printed, no server
     // started) or the server refused us (failure says why).
     static std::unique_ptr<JackMidiIn> open(Wakeup &wakeup, const InputChoice &choice, std::string &failure);
-    // False where it is plain without asking libjack that no JACK server
-    // runs: asking costs more than it seems (see the source).
-    static bool serverMayRun();
     // Closes the client, unless its server has stopped: libjack then owns it.
     ~JackMidiIn();
     JackMidiIn(const JackMidiIn &) = delete;

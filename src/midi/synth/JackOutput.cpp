@@ -1,5 +1,6 @@
 #include "midi/synth/JackOutput.h"
 
+#include "midi/audio/JackPresence.h"
 #include "midi/audio/UserText.h"
 
 #include <jack/jack.h>
@@ -9,6 +10,10 @@
 
 std::unique_ptr<JackOutput> JackOutput::open(std::string &error)
 {
+    if (!JackPresence::serverMayRun()) {
+        error = UserText::translate("JackOutput", "no JACK server is running");
+        return nullptr;
+    }
     jack_status_t status {};
     jack_client_t *client = jack_client_open("Tonvera", JackNoStartServer, &status);
     if (!client) {
