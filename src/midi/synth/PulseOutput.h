@@ -11,9 +11,11 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+struct pa_buffer_attr;
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
@@ -113,8 +115,12 @@ private:
     void stopTimeLimit();
     static void timeUp(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
     void render(std::size_t bytes);
+    std::size_t keptBytes(const pa_buffer_attr &attr) const;
+    // Of the bytes the server asks for, those to write.
+    std::size_t toWrite(std::size_t bytes);
     void follow(const BufferPlan::Step &step);
     std::int64_t nextFrameHeardNs();
+    std::int64_t onTimeLine(std::int64_t toldNs);
     std::int64_t sinkLatencyNs() const;
     void flush();
     void applyBuffer(const AdaptiveBuffer::Size &size);
@@ -141,6 +147,16 @@ private:
     // it has told its own timing.
     std::int64_t freshFrames_ = 0;
     std::int64_t freshSinceNs_ = 0;
+    // The most the server has asked for at once, beyond what it was left
+    // owed (0 until the stream has shown it), and what it was left owed
+    // after the last write (none since the stream started empty).
+    std::size_t stepBytes_ = 0;
+    // PipeWire's: when the first frame written since the stream started
+    // empty is heard, as fitted over readings_ readings so far.
+    static constexpr int lineReadings = 256;
+    double lineStartNs_ = 0.0;
+    int readings_ = 0;
+    std::optional<std::size_t> leftBytes_;
     double sampleRate_;
     // The client thread changes them, with the lock held.
     Buffer buffer_;
