@@ -525,9 +525,9 @@ void PulseOutput::render(std::size_t bytes)
 }
 
 // A server may grant a longer queue than asked for, and ask to have it
-// filled: PipeWire's pulse service grants three quanta of its graph at least
-// (16 ms at quantum 256, where 384 frames were asked for), and every note
-// would wait that much longer. Only what was asked for is kept queued, in
+// filled: PipeWire's pulse service grants 768 frames whatever is asked for
+// (three quanta of its graph, 16 ms, at quantum 256, where 384 frames were
+// asked for), and every note would wait that much longer. Only what was asked for is kept queued, in
 // whole steps of the server, at least one: it takes a quantum at a time and
 // asks for each one it took, so a part of a step more holds the notes back
 // without leaving more time to answer, and less runs dry at every cycle.
@@ -596,7 +596,9 @@ std::int64_t PulseOutput::nextFrameHeardNs()
 // while the graph takes our frames at its steady clock. Each frame is placed
 // by the frames written before it, on a time line fitted to what the client
 // tells: the mean of the first readings of the stream, then a slow average,
-// which follows a drift of the server's clock against ours.
+// which follows a drift of the server's clock against ours. A dropout moves
+// nothing on it: the service plays silence where our frames did not come,
+// and what comes late is cut where it was due, as on PulseAudio.
 std::int64_t PulseOutput::onTimeLine(std::int64_t toldNs)
 {
     const double writtenNs = static_cast<double>(freshFrames_) / sampleRate_ * 1e9;

@@ -68,9 +68,12 @@ public:
         std::chrono::steady_clock::time_point deadline, std::string &error, Stall &stall);
     ~PulseOutput() override;
 
-    // What a message waits beyond the buffer: the error of the server's
-    // timing as the client interpolates it (measured in bench/synth).
-    static constexpr double marginSeconds = 0.002;
+    // What a message waits beyond the longest lead the blocks showed: the
+    // error of the server's timing as the client interpolates it, which put
+    // notes within 1.3 ms of their offset at p99 on PulseAudio
+    // (bench_notes_heard); readings beyond it, close together, lengthen the
+    // offset (BufferPlan).
+    static constexpr double marginSeconds = 0.001;
     // Silent this long (the time before the cork included), the stream is
     // let go.
     static constexpr double releaseSeconds = 5.0;
