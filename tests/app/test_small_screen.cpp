@@ -1,4 +1,6 @@
 #include "MainWindowApp.h"
+#include "midi/MidiInput.h"
+#include "options/optionsform.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -157,6 +159,25 @@ private slots:
                                .arg(viewport->width())
                                .arg(viewport->height())));
         }
+    }
+
+    // Options, with the keyboards and the microphone, opens whole on the
+    // screen.
+    void optionsFitTheScreen()
+    {
+        MainWindowApp<> app;
+        app.start();
+        MidiInput input(app.midi);
+        optionsform form(app.midi, &app.window, &input, &app.microphone);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect available = form.screen()->availableGeometry();
+        QVERIFY2(available.contains(form.frameGeometry()),
+            qPrintable(QString("%1x%2 on %3x%4")
+                           .arg(form.frameGeometry().width())
+                           .arg(form.frameGeometry().height())
+                           .arg(available.width())
+                           .arg(available.height())));
     }
 
     // Launcher, menu and exercise all on screen: the frame opens within the
