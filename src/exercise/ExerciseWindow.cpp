@@ -3,6 +3,7 @@
 #include "exercise/ExerciseHost.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
+#include "exercise/PitchView.h"
 #include "exercise/PlayedNoteSource.h"
 #include "exercise/ReadableColours.h"
 #include "exercise/StatisticsPlacement.h"
@@ -140,6 +141,7 @@ void ExerciseWindow::buildControlsFrame()
     showlabel = named(new QLabel(controlsFrame), "showlabel");
     playedlabel = named(new QLabel(controlsFrame), "playedlabel");
     playedlabel->setWordWrap(true);
+    pitchview = new PitchView(microphone_, controlsFrame);
 
     Repeat->setEnabled(false);
     Reveal->setEnabled(false);
@@ -169,6 +171,7 @@ void ExerciseWindow::buildControlsFrame()
     layout->addWidget(rightwronglabel, 3, 0);
     layout->addWidget(showlabel, 3, 1);
     layout->addWidget(playedlabel, 4, 0, 1, 2);
+    layout->addWidget(pitchview, 5, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     connect(New, &QPushButton::clicked, this, &ExerciseWindow::New_Click);

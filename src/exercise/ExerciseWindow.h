@@ -19,6 +19,7 @@
 class ExerciseHost;
 class Microphone;
 class Midi_interface;
+class PitchView;
 class PlayedNoteSource;
 class QBoxLayout;
 class QCheckBox;
@@ -234,6 +235,8 @@ protected:
     QLabel *rightwronglabel;
     QLabel *showlabel;
     QLabel *playedlabel;
+    // What the microphone hears, while it listens.
+    PitchView *pitchview;
 
     QGroupBox *Frame5;
     QLabel *Label3;
