@@ -397,6 +397,14 @@ Try &apos;%3 --help&apos; for more information.
 Prova &apos;%3 --help&apos; per maggiori informazioni.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Ascolta le risposte cantate da questa sorgente di registrazione del server audio, o dalla sua sorgente predefinita con &apos;default&apos; (come TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SORGENTE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -414,6 +422,10 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     <message>
         <source>: not one of the answers</source>
         <translation>: nessuna delle risposte</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Hai cantato %1</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1258,17 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>No sound server is running.</source>
+        <translation>Nessun server audio in esecuzione.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1456,6 +1479,35 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     <message>
         <source>B</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>PitchView</name>
+    <message>
+        <source>Nothing heard</source>
+        <translation>Nessun suono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n centesimo crescente</numerusform>
+            <numerusform>%1, %n centesimi crescente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n centesimo calante</numerusform>
+            <numerusform>%1, %n centesimi calante</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, intonato</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Altezza udita</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2274,30 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
             <numerusform>%n evento scartato</numerusform>
             <numerusform>%n eventi scartati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Ignora l&apos;ottava in cui canto</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilità del microfono</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 centesimi</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 centesimi</translation>
     </message>
 </context>
 </TS>
