@@ -4,7 +4,6 @@
 #include <pulse/simple.h>
 
 #include <cstdlib>
-#include <future>
 
 VoiceRig::VoiceRig(int sampleRate) : server_(std::make_unique<PrivatePulseServer>(sampleRate)) {}
 
@@ -17,21 +16,26 @@ std::string VoiceRig::unavailable() const
 
 bool VoiceRig::play(const std::vector<float> &samples, double rate)
 {
-    std::promise<bool> opened;
-    std::future<bool> result = opened.get_future();
-    players_.emplace_back([samples, rate, opened = std::move(opened)]() mutable {
-        const pa_sample_spec format {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(rate), 1};
+    std::optional<std::thread> player = playIntoSink(samples, rate);
+    if (player)
+        players_.push_back(std::move(*player));
+    return player.has_value();
+}
+
+std::optional<std::thread> playIntoSink(const std::vector<float> &samples, double rate)
+{
+    const pa_sample_spec format {PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(rate), 1};
+    int error = 0;
+    pa_simple *stream = pa_simple_new(nullptr, "Singer", PA_STREAM_PLAYBACK, PrivatePulseServer::sinkName, "Sung note",
+        &format, nullptr, nullptr, &error);
+    if (!stream)
+        return std::nullopt;
+    return std::thread([stream, samples] {
         int error = 0;
-        pa_simple *stream = pa_simple_new(nullptr, "Singer", PA_STREAM_PLAYBACK, PrivatePulseServer::sinkName,
-            "Sung note", &format, nullptr, nullptr, &error);
-        opened.set_value(stream != nullptr);
-        if (!stream)
-            return;
         pa_simple_write(stream, samples.data(), samples.size() * sizeof(float), &error);
         pa_simple_drain(stream, &error);
         pa_simple_free(stream);
     });
-    return result.get();
 }
 
 void VoiceRig::waitPlayed()

@@ -3,9 +3,15 @@
 #include "PrivatePulseServer.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+// Plays mono samples at rate into the sound server's sink (the one
+// PULSE_SERVER names), from now on, on the thread returned; empty where the
+// server refused the stream.
+std::optional<std::thread> playIntoSink(const std::vector<float> &samples, double rate);
 
 // A sound server of the test's own whose null sink's monitor is the
 // microphone: what is played into the sink is what the microphone hears.

@@ -27,10 +27,11 @@ class PitchTracker {
 public:
     static constexpr unsigned windowFrames = 2048;
     static constexpr unsigned hopFrames = 256;
-    // The range of singing voices, bass to soprano, with room; a pitch
-    // found outside it is noise, or the tracker's error.
+    // The range of singing voices, bass to soprano (E2 to B5, 82 to 988
+    // Hz), with room for a vibrato at either end; a pitch found outside it
+    // is noise, or the tracker's error.
     static constexpr double lowestHz = 80;
-    static constexpr double highestHz = 1000;
+    static constexpr double highestHz = 1050;
     // Above the highest note's fundamental, below the harmonics that do not
     // help the tracker and the noise that misleads it.
     static constexpr double lowPassHz = 1200;
