@@ -6,9 +6,16 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+#include <optional>
+#include <thread>
 #include <vector>
 
 class Midi_interface;
+class PulseCapture;
+class QSocketNotifier;
+class Wakeup;
+struct PulseSources;
 
 // What the microphone hears, one reading per analysis hop (or fewer, for a
 // view that repaints about 30 times a second): a pitch, or none.
@@ -21,14 +28,17 @@ struct HeardPitch {
 Q_DECLARE_METATYPE(HeardPitch)
 
 // The user's voice as a third answer device beside the buttons and the MIDI
-// keyboard: a record source of the sound server, the pitch tracked in it,
-// and the notes sung, handed to the GUI thread as MidiInput hands keyboard
-// notes. Sung notes are never sounded through the synthesizer.
+// keyboard: a record source of the sound server, the pitch tracked in it on
+// the capture's own thread, and the notes sung, handed to the GUI thread as
+// MidiInput hands keyboard notes. Sung notes are never sounded through the
+// synthesizer.
 class Microphone : public QObject {
     Q_OBJECT
 
 public:
     static constexpr const char *noneText = QT_TRANSLATE_NOOP("Microphone", "None");
+    // The name setSource() takes for the server's default source.
+    static constexpr const char *defaultName = "default";
     // name is the server's source name.
     struct Source {
         QString name;
@@ -73,9 +83,22 @@ signals:
     void settingsChanged();
 
 private:
+    void readEvents();
+    // Ends a note still sung, and the capture.
+    void stop();
+    void take(const PulseSources &read);
+    QString describe(const QString &name) const;
+
     Midi_interface &midi_;
+    std::unique_ptr<Wakeup> wakeup_;
+    QSocketNotifier *notifier_ = nullptr;
+    std::unique_ptr<PulseCapture> capture_;
+    std::optional<int> sung_; // the note begun and not ended yet
     std::vector<Source> sources_;
     QString whyEmpty_;
+    std::thread reader_; // of the sources
+    bool reading_ = false;
+    bool readAgain_ = false;
     QString source_;
     int toleranceCents_ = 50;
     int sensitivity_ = 50;
