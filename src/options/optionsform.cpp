@@ -242,7 +242,8 @@ void optionsform::GetMicrophones()
     for (const Microphone::Source &source : sources)
         Combomicrophone->addItem(source.description.isEmpty() ? source.name : source.description, source.name);
     // "default" is the server's default source, listed first.
-    int index = wanted == QLatin1String("default") && !sources.empty() ? 1 : Combomicrophone->findData(wanted);
+    int index
+        = wanted == QLatin1String(Microphone::defaultName) && !sources.empty() ? 1 : Combomicrophone->findData(wanted);
     Combomicrophone->setCurrentIndex(std::max(0, index));
     microphonelabel->setText(sources.empty() ? microphone_->whyEmpty() : QString());
     microphonelabel->setVisible(sources.empty());
@@ -272,7 +273,7 @@ void optionsform::applyMicrophone()
     microphone_->setIgnoreOctave(octavecheck->isChecked());
     microphone_->setToleranceCents(Combotolerance->currentData().toInt());
     microphone_->setSensitivity(sensitivityslider->value());
-    const QString shown = shownSource_ == QLatin1String("default") && Combomicrophone->currentIndex() == 1
+    const QString shown = shownSource_ == QLatin1String(Microphone::defaultName) && Combomicrophone->currentIndex() == 1
         ? shownSource_
         : Combomicrophone->currentData().toString();
     if (shown != microphone_->source())
