@@ -1,17 +1,21 @@
 // Notes sung into the microphone, handed to the exercise windows as the
 // Microphone hands them on (its signals, emitted from the real object), with
 // the onsets it gives them; and the pitch view that shows what it hears.
+#include "ChordsApp.h"
 #include "Controls.h"
 #include "IntervalsApp.h"
+#include "Lists.h"
 #include "NotesApp.h"
 #include "ScreenReader.h"
 #include "app/Translations.h"
 #include "exercise/PitchNames.h"
 #include "exercise/PitchView.h"
+#include "exercises/chords/ChordCatalogue.h"
 #include "midi/Microphone.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 
@@ -59,6 +63,8 @@ private slots:
     void notesWindow();
     void intervalsWindow_data();
     void intervalsWindow();
+    void chordsWindow_data();
+    void chordsWindow();
     void pitchViewFollowsTheMicrophone();
     void pitchViewReads_data();
     void pitchViewReads();
@@ -152,6 +158,42 @@ void TestSungWindow::intervalsWindow()
     QCOMPARE(controls::text(window.get(), "rightwronglabel"), verdict);
     QCOMPARE(controls::text(window.get(), "playedlabel"),
         QStringLiteral("You sang C %1: %2").arg(PitchNames::name(60 + secondNote), named));
+}
+
+void TestSungWindow::chordsWindow_data()
+{
+    // clang-format off
+    QTest::addColumn<IntList>("sung");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("played");
+
+    QTest::newRow("the arpeggio up to the octave") << IntList {60, 64, 67, 72} << "Right!" << "You sang C E G C: maj";
+    QTest::newRow("its third an octave low") << IntList {60, 52, 67, 72} << "Right!" << "You sang C E G C: maj";
+    QTest::newRow("a minor chord") << IntList {60, 63, 67, 72} << "Wrong!" << "You sang C D# G C: min";
+    // clang-format on
+}
+
+// A chord sung as an arpeggio, its bass first, closed as it reaches the
+// octave of its first note.
+void TestSungWindow::chordsWindow()
+{
+    QFETCH(IntList, sung);
+    QFETCH(QString, verdict);
+    QFETCH(QString, played);
+    ChordsApp app;
+    Microphone microphone(app.midi);
+    const auto window = openWith<Formchords>(app, microphone);
+    const auto &all = ChordCatalogue::all();
+    const auto maj
+        = std::find_if(all.begin(), all.end(), [](const ChordType &t) { return QByteArray(t.name) == "maj"; });
+    controls::tickOnly(window.get(), "chord", Formchords::typeCount, {int(maj - all.begin())});
+    alignClock(app);
+    controls::click(window.get(), "New");
+    QCOMPARE(controls::score(window.get()), QStringLiteral("1/0/0/0"));
+    for (int i = 0; i < sung.size(); ++i)
+        sing(microphone, app, sung[i], 2 + 0.5 * i);
+    QCOMPARE(controls::text(window.get(), "rightwronglabel"), verdict);
+    QCOMPARE(controls::text(window.get(), "playedlabel"), played);
 }
 
 void TestSungWindow::pitchViewFollowsTheMicrophone()
