@@ -1,5 +1,8 @@
 #include "exercises/harmony/formarmonia.h"
 
+#include "exercise/ChordInversion.h"
+#include "exercise/InversionChoice.h"
+#include "exercise/PitchClassSet.h"
 #include "exercises/harmony/DegreeRecogniser.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/HarmonyState.h"
@@ -13,6 +16,9 @@
 #include <QRadioButton>
 
 namespace {
+
+// Root, third and fifth; "2 roots" adds a fourth note.
+constexpr std::size_t triadSize = 3;
 
 CatalogueFrame::Description catalogueDescription()
 {
@@ -51,7 +57,8 @@ formarmonia::formarmonia(HarmonyState &state, const ExerciseContext &context, QW
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formarmonia::playchord_Click);
     takeRootsFrom(*this);
     setPlayedRule(NoteGrouper::Rule::Chord);
-    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7}});
+    useInversionChoice();
+    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7, inversionChoice}});
 }
 
 QGroupBox *formarmonia::buildKeyFrame()
@@ -133,6 +140,28 @@ std::vector<int> formarmonia::notesOf(int item, int root) const
     return HarmonyKey {root, chosenKey().mode}.degreeChord(keysteps, item, tworoots->isChecked());
 }
 
+std::vector<int> formarmonia::inversionsOf(int item) const
+{
+    const HarmonyKey key = chosenKey();
+    std::vector<PitchClassSet> triads;
+    for (int degree = 0; degree < HarmonyKey::degreeCount; ++degree) {
+        const std::vector<int> triad = key.degreeChord(keysteps, degree, false);
+        triads.push_back(PitchClassSet::of(triad, triad.front()));
+    }
+    return ChordInversion::of(key.degreeChord(keysteps, item, false), triads);
+}
+
+std::vector<int> formarmonia::voiced(const std::vector<int> &notes, int inversion) const
+{
+    if (inversion == 0 || notes.size() <= triadSize)
+        return CatalogueWindow::voiced(notes, inversion);
+    // The doubled note an octave below is the bass of the inversion: the
+    // root there would put the chord back in root position.
+    std::vector<int> triad = ChordInversion::voiced({notes.begin(), notes.begin() + triadSize}, inversion);
+    triad.push_back(triad.front() - 12);
+    return triad;
+}
+
 bool formarmonia::drawQuestion()
 {
     if (!CatalogueWindow::drawQuestion())
@@ -153,11 +182,14 @@ bool formarmonia::play(const std::vector<int> &notes, bool)
 void formarmonia::playCandidate(int index)
 {
     // This window keeps no practice notes: the pressed degree's chord, in the
-    // key chosen now, is the question from here on.
+    // key chosen now, is the question from here on, in the inversion of the
+    // one before.
+    const int inversion = practiceInversion(index);
     startNewQuestion();
     state_.questkey = chosenKey();
     state_.notes = notesOf(index, state_.questkey.tonic);
     state_.drawn = index;
+    state_.inversion = inversion;
     PlayQuestion();
 }
 
