@@ -1,8 +1,6 @@
 #include "exercises/harmony/formarmonia.h"
 
-#include "exercise/ChordInversion.h"
 #include "exercise/InversionChoice.h"
-#include "exercise/PitchClassSet.h"
 #include "exercises/harmony/DegreeRecogniser.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/HarmonyState.h"
@@ -16,9 +14,6 @@
 #include <QRadioButton>
 
 namespace {
-
-// Root, third and fifth; "2 roots" adds a fourth note.
-constexpr std::size_t triadSize = 3;
 
 CatalogueFrame::Description catalogueDescription()
 {
@@ -140,26 +135,11 @@ std::vector<int> formarmonia::notesOf(int item, int root) const
     return HarmonyKey {root, chosenKey().mode}.degreeChord(keysteps, item, tworoots->isChecked());
 }
 
-std::vector<int> formarmonia::inversionsOf(int item) const
-{
-    const HarmonyKey key = chosenKey();
-    std::vector<PitchClassSet> triads;
-    for (int degree = 0; degree < HarmonyKey::degreeCount; ++degree) {
-        const std::vector<int> triad = key.degreeChord(keysteps, degree, false);
-        triads.push_back(PitchClassSet::of(triad, triad.front()));
-    }
-    return ChordInversion::of(key.degreeChord(keysteps, item, false), triads);
-}
+std::vector<int> formarmonia::inversionsOf(int item) const { return chosenKey().inversions(keysteps, item); }
 
 std::vector<int> formarmonia::voiced(const std::vector<int> &notes, int inversion) const
 {
-    if (inversion == 0 || notes.size() <= triadSize)
-        return CatalogueWindow::voiced(notes, inversion);
-    // The doubled note an octave below is the bass of the inversion: the
-    // root there would put the chord back in root position.
-    std::vector<int> triad = ChordInversion::voiced({notes.begin(), notes.begin() + triadSize}, inversion);
-    triad.push_back(triad.front() - 12);
-    return triad;
+    return HarmonyKey::voiced(notes, inversion);
 }
 
 bool formarmonia::drawQuestion()

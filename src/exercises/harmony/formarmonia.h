@@ -45,9 +45,9 @@ protected:
     void setStartingState() override;
     // The triad of a degree in the mode chosen now, on the key's tonic.
     std::vector<int> notesOf(int item, int root) const override;
-    // Every triad of the key in root position and both inversions.
+    // The degree's inversions in the key chosen now (HarmonyKey::inversions()).
     std::vector<int> inversionsOf(int item) const override;
-    // The triad voiced, and with "2 roots" its bass doubled an octave below.
+    // HarmonyKey::voiced().
     std::vector<int> voiced(const std::vector<int> &notes, int inversion) const override;
     bool drawQuestion() override;
     // The chord together, or an arpeggio with the pause after every note;
