@@ -33,8 +33,6 @@ private slots:
     void stepsAreZeroUntilFilled();
     void degreeChordsInEveryKey_data();
     void degreeChordsInEveryKey();
-    void inversionsInEveryKey_data();
-    void inversionsInEveryKey();
     void chordsOfNamedKeys_data();
     void chordsOfNamedKeys();
     void questionsStayWithinTheirRange();
@@ -117,7 +115,10 @@ void TestHarmonyLogic::degreeChordsInEveryKey_data()
 }
 
 // Every degree of every key, in close position upward from its root, with
-// and without the lower root.
+// and without the lower root; and in root position and both inversions: the
+// bass (doubled an octave below with "2 roots") is the chord's root, third
+// or fifth at its own pitch, the pitch classes stay the triad's within an
+// octave above the bass, and played on a keyboard it answers its degree.
 void TestHarmonyLogic::degreeChordsInEveryKey()
 {
     QFETCH(KeyMode, mode);
@@ -132,23 +133,7 @@ void TestHarmonyLogic::degreeChordsInEveryKey()
         QCOMPARE(toList(key.degreeChord(steps, degree, false)), expected);
         expected << expected.front() - 12;
         QCOMPARE(toList(key.degreeChord(steps, degree, true)), expected);
-    }
-}
 
-void TestHarmonyLogic::inversionsInEveryKey_data() { degreeChordsInEveryKey_data(); }
-
-// Every triad of every key in root position and both inversions: the bass
-// (doubled an octave below with "2 roots") is the chord's root, third or
-// fifth at its own pitch, the pitch classes stay the triad's within an
-// octave above the bass, and played on a keyboard it answers its degree.
-void TestHarmonyLogic::inversionsInEveryKey()
-{
-    QFETCH(KeyMode, mode);
-    QFETCH(int, degree);
-    QFETCH(IntList, aboveTonic);
-    const KeySteps steps = filledSteps();
-    for (int entry = 0; entry < HarmonyKey::tonicCount; ++entry) {
-        const HarmonyKey key = HarmonyKey::chosen(entry, mode);
         QCOMPARE(toList(key.inversions(steps, degree)), (IntList {0, 1, 2}));
         const std::vector<int> triad = key.degreeChord(steps, degree, false);
         for (int inversion = 0; inversion < 3; ++inversion) {
@@ -160,11 +145,9 @@ void TestHarmonyLogic::inversionsInEveryKey()
             QVERIFY(notes.back() - bass < 12);
             QVERIFY(PitchClassSet::of(notes, 0) == PitchClassSet::of(triad, 0));
             QCOMPARE(DegreeRecogniser::recognise(notes, key, steps), std::optional<int>(degree));
-
-            const std::vector<int> doubled = HarmonyKey::voiced(key.degreeChord(steps, degree, true), inversion);
-            IntList expected = toList(notes);
-            expected << bass - 12;
-            QCOMPARE(toList(doubled), expected);
+            IntList doubled = toList(notes);
+            doubled << bass - 12;
+            QCOMPARE(toList(HarmonyKey::voiced(key.degreeChord(steps, degree, true), inversion)), doubled);
         }
     }
 }
