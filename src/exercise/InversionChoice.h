@@ -7,7 +7,7 @@ class QLabel;
 
 // The chord windows' choice of the inversions a question is asked in: the
 // list "inversions" ("Root position", "Any") under the label
-// "inversionsLabel", which names it to the keyboard and to screen readers.
+// "inversionsLabel", which names it to screen readers.
 // It starts at "Root position", in which the windows ask as they always did.
 class InversionChoice : public QWidget {
     Q_OBJECT
