@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Lists.h"
 #include "QueuedInput.h"
+#include "midi/MidiInput.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,6 +71,8 @@ private slots:
     void anyAsksAnInversionOfTheType();
     void practiceKeepsTheQuestionsInversion_data();
     void practiceKeepsTheQuestionsInversion();
+    void keyboardAnswersToAnInversion_data();
+    void keyboardAnswersToAnInversion();
     void autoNewKeepsTheVerdictWhileTheNextChordPlays();
     void clickDuringAnArpeggioIsJudgedAfterIt();
     void practicePressesDuringAnArpeggioPlayInTurn();
@@ -473,6 +476,49 @@ void TestChordsWindow::practiceKeepsTheQuestionsInversion()
     click(w, button(pressed));
     QCOMPARE(toList(app->notesSent()), notes);
     QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
+}
+
+void TestChordsWindow::keyboardAnswersToAnInversion_data()
+{
+    // clang-format off
+    QTest::addColumn<IntList>("played");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("in the inversion asked") << IntList {64, 67, 72} << "Right!";
+    QTest::newRow("in root position") << IntList {48, 64, 67, 72} << "Right!";
+    QTest::newRow("in another inversion") << IntList {67, 72, 76} << "Right!";
+    QTest::newRow("another type in that inversion") << IntList {63, 67, 72} << "Wrong!";
+    // clang-format on
+}
+
+// A chord played on a MIDI keyboard answers a question asked in an
+// inversion as a click on the type would: any inversion of the type is
+// the type.
+void TestChordsWindow::keyboardAnswersToAnInversion()
+{
+    QFETCH(IntList, played);
+    QFETCH(QString, verdict);
+    ChordsApp keyboardApp;
+    MidiInput input(keyboardApp.midi);
+    Formchords window(
+        keyboardApp.state, {keyboardApp.midi, keyboardApp.random, keyboardApp.host, keyboardApp.clock, &input});
+    window.Form_Load();
+    controls::untickAutoNew(&window);
+    controls::tickOnly(&window, "chord", Formchords::typeCount, {maj, min});
+    find<QComboBox>(&window, "inversions")->setCurrentIndex(anyInversion);
+    keyboardApp.random.setScript({ScriptedRandom::picking(0, 2), ScriptedRandom::picking(1, 3)});
+    click(&window, "New");
+    QCOMPARE(toList(keyboardApp.notesSent()), (IntList {64, 67, 72}));
+
+    using std::chrono::nanoseconds;
+    const auto at = std::chrono::steady_clock::now();
+    const qint64 pressed = std::chrono::duration_cast<nanoseconds>(at.time_since_epoch()).count();
+    const qint64 released = pressed + nanoseconds(std::chrono::milliseconds(300)).count();
+    for (int note : played)
+        emit input.played(ShortMessage::noteOn(0, note, 90), pressed);
+    for (int note : played)
+        emit input.played(ShortMessage::noteOff(0, note), released);
+    QCOMPARE(text(&window, "rightwronglabel"), verdict);
+    QCOMPARE(text(&window, "showlabel"), QStringLiteral("C maj, 1st inversion"));
 }
 
 void TestChordsWindow::autoNewKeepsTheVerdictWhileTheNextChordPlays()
