@@ -1246,6 +1246,37 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Mikrofone werden gesucht…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Es läuft kein Soundserver, daher ist kein Mikrofon zu hören.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Der Soundserver hat kein Mikrofon.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Das Mikrofon „%1“ ist nicht zu hören (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Das Mikrofon „%1“ ist nicht mehr zu hören (%2); Tonvera hört nicht mehr zu.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Standardmikrofon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1456,6 +1487,21 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     <message>
         <source>B</source>
         <translation>H</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>der PulseAudio-Client lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>bei dieser Abtastrate lässt sich die Tonhöhe nicht verfolgen</translation>
+    </message>
+    <message>
+        <source>the source is gone</source>
+        <translation>die Quelle ist verschwunden</translation>
     </message>
 </context>
 <context>

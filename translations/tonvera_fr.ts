@@ -1246,6 +1246,37 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Recherche des microphones…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Aucun serveur de son ne fonctionne : aucun microphone ne peut être entendu.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Le serveur de son n&apos;a aucun microphone.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Le microphone « %1 » ne peut pas être entendu (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Le microphone « %1 » ne peut plus être entendu (%2) ; Tonvera a cessé d&apos;écouter.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microphone par défaut</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1456,6 +1487,21 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     <message>
         <source>B</source>
         <translation>Si</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossible de démarrer le client PulseAudio</translation>
+    </message>
+    <message>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>la hauteur ne peut pas être suivie à cette fréquence d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>the source is gone</source>
+        <translation>la source a disparu</translation>
     </message>
 </context>
 <context>
