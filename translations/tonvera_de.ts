@@ -1290,10 +1290,6 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
 <context>
     <name>Microphone</name>
     <message>
-        <source>None</source>
-        <translation>Keins</translation>
-    </message>
-    <message>
         <source>Looking for microphones…</source>
         <translation>Mikrofone werden gesucht…</translation>
     </message>
@@ -1316,6 +1312,10 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     <message>
         <source>Default microphone</source>
         <translation>Standardmikrofon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
     </message>
 </context>
 <context>
@@ -1564,7 +1564,7 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     <name>PulseCapture</name>
     <message>
         <source>cannot start the PulseAudio client</source>
-        <translation>der PulseAudio-Client startet nicht</translation>
+        <translation>der PulseAudio-Client lässt sich nicht starten</translation>
     </message>
     <message>
         <source>the pitch cannot be tracked at this rate</source>

@@ -1290,16 +1290,12 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
 <context>
     <name>Microphone</name>
     <message>
-        <source>None</source>
-        <translation>Ninguno</translation>
-    </message>
-    <message>
         <source>Looking for microphones…</source>
         <translation>Buscando micrófonos…</translation>
     </message>
     <message>
         <source>No sound server runs, so no microphone can be heard.</source>
-        <translation>No hay ningún servidor de sonido en marcha, así que no se oye ningún micrófono.</translation>
+        <translation>No hay ningún servidor de sonido en marcha, así que no se puede oír ningún micrófono.</translation>
     </message>
     <message>
         <source>The sound server has no microphone.</source>
@@ -1307,15 +1303,19 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
     <message>
         <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
-        <translation>No se puede oír el micrófono &quot;%1&quot; (%2).</translation>
+        <translation>No se puede oír el micrófono «%1» (%2).</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
-        <translation>Ya no se puede oír el micrófono &quot;%1&quot; (%2); Tonvera ha dejado de escuchar.</translation>
+        <translation>Ya no se puede oír el micrófono «%1» (%2); Tonvera ha dejado de escuchar.</translation>
     </message>
     <message>
         <source>Default microphone</source>
         <translation>Micrófono predeterminado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
     </message>
 </context>
 <context>
@@ -1568,7 +1568,7 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
     <message>
         <source>the pitch cannot be tracked at this rate</source>
-        <translation>no se puede seguir la altura a esta frecuencia</translation>
+        <translation>no se puede seguir la altura a esta frecuencia de muestreo</translation>
     </message>
     <message>
         <source>the source is gone</source>

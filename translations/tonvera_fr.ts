@@ -1290,16 +1290,12 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
 <context>
     <name>Microphone</name>
     <message>
-        <source>None</source>
-        <translation>Aucun</translation>
-    </message>
-    <message>
         <source>Looking for microphones…</source>
         <translation>Recherche des microphones…</translation>
     </message>
     <message>
         <source>No sound server runs, so no microphone can be heard.</source>
-        <translation>Aucun serveur de son n&apos;est lancé : aucun microphone ne peut être entendu.</translation>
+        <translation>Aucun serveur de son ne fonctionne : aucun microphone ne peut être entendu.</translation>
     </message>
     <message>
         <source>The sound server has no microphone.</source>
@@ -1316,6 +1312,10 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     <message>
         <source>Default microphone</source>
         <translation>Microphone par défaut</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
     </message>
 </context>
 <context>
@@ -1564,11 +1564,11 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     <name>PulseCapture</name>
     <message>
         <source>cannot start the PulseAudio client</source>
-        <translation>le client PulseAudio ne démarre pas</translation>
+        <translation>impossible de démarrer le client PulseAudio</translation>
     </message>
     <message>
         <source>the pitch cannot be tracked at this rate</source>
-        <translation>la hauteur ne peut pas être suivie à cette fréquence</translation>
+        <translation>la hauteur ne peut pas être suivie à cette fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>the source is gone</source>

@@ -1290,20 +1290,16 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
 <context>
     <name>Microphone</name>
     <message>
-        <source>None</source>
-        <translation>Nessuno</translation>
-    </message>
-    <message>
         <source>Looking for microphones…</source>
         <translation>Ricerca dei microfoni…</translation>
     </message>
     <message>
         <source>No sound server runs, so no microphone can be heard.</source>
-        <translation>Nessun server audio in esecuzione: nessun microfono può essere ascoltato.</translation>
+        <translation>Nessun server audio è in esecuzione, quindi nessun microfono può essere ascoltato.</translation>
     </message>
     <message>
         <source>The sound server has no microphone.</source>
-        <translation>Il server audio non ha microfoni.</translation>
+        <translation>Il server audio non ha alcun microfono.</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
@@ -1316,6 +1312,10 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     <message>
         <source>Default microphone</source>
         <translation>Microfono predefinito</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
     </message>
 </context>
 <context>
@@ -1568,7 +1568,7 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
     <message>
         <source>the pitch cannot be tracked at this rate</source>
-        <translation>a questa frequenza non si può seguire l&apos;altezza</translation>
+        <translation>l&apos;altezza non può essere seguita a questa frequenza di campionamento</translation>
     </message>
     <message>
         <source>the source is gone</source>

@@ -1290,10 +1290,6 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
 <context>
     <name>Microphone</name>
     <message>
-        <source>None</source>
-        <translation>Nenhum</translation>
-    </message>
-    <message>
         <source>Looking for microphones…</source>
         <translation>Procurando microfones…</translation>
     </message>
@@ -1303,7 +1299,7 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
     <message>
         <source>The sound server has no microphone.</source>
-        <translation>O servidor de som não tem microfone.</translation>
+        <translation>O servidor de som não tem nenhum microfone.</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
@@ -1316,6 +1312,10 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     <message>
         <source>Default microphone</source>
         <translation>Microfone padrão</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
     </message>
 </context>
 <context>
@@ -1568,11 +1568,11 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
     <message>
         <source>the pitch cannot be tracked at this rate</source>
-        <translation>a altura não pode ser acompanhada nesta taxa</translation>
+        <translation>não é possível acompanhar a altura nesta taxa de amostragem</translation>
     </message>
     <message>
         <source>the source is gone</source>
-        <translation>a fonte desapareceu</translation>
+        <translation>a fonte sumiu</translation>
     </message>
 </context>
 <context>

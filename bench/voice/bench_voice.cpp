@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -184,6 +185,28 @@ private:
     std::thread thread_;
 };
 
+// Listens to the sink's monitor, the taker taking what is heard, once the
+// stream runs.
+std::unique_ptr<PulseCapture> listen(Taker &taker)
+{
+    std::string error;
+    auto capture = PulseCapture::start(
+        VoiceRig::microphone, [&taker] { taker.wake(); }, error);
+    if (!capture) {
+        std::printf("cannot listen: %s\n", error.c_str());
+        return nullptr;
+    }
+    taker.run(*capture);
+    while (capture->sampleRate() == 0 && capture->failure().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!capture->failure().empty()) {
+        std::printf("cannot listen: %s\n", capture->failure().c_str());
+        taker.stop();
+        return nullptr;
+    }
+    return capture;
+}
+
 struct Played {
     int note;
     VoiceSignals::Signal signal;
@@ -228,16 +251,9 @@ void latency(PulseRig &rig, const std::vector<Played> &notes)
     std::printf("\n== onset to note-on handed over, through PulseAudio (%d-frame fragments) ==\n",
         PulseCapture::fragmentFrames);
     Taker taker;
-    std::string error;
-    auto capture = PulseCapture::start(
-        VoiceRig::microphone, [&taker] { taker.wake(); }, error);
-    if (!capture) {
-        std::printf("cannot listen: %s\n", error.c_str());
+    auto capture = listen(taker);
+    if (!capture)
         return;
-    }
-    taker.run(*capture);
-    while (capture->sampleRate() == 0 && capture->failure().empty())
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     // The notes three times over, in one stream: where each begins in it
     // is known from the first one's onset in the recording.
     std::vector<Played> sung;
@@ -292,14 +308,9 @@ void run(const std::vector<Played> &notes, int seconds)
 {
     std::printf("\n== listening for %d s, notes sung all along ==\n", seconds);
     Taker taker;
-    std::string error;
-    auto capture = PulseCapture::start(
-        VoiceRig::microphone, [&taker] { taker.wake(); }, error);
-    if (!capture) {
-        std::printf("cannot listen: %s\n", error.c_str());
+    auto capture = listen(taker);
+    if (!capture)
         return;
-    }
-    taker.run(*capture);
     std::atomic<bool> stop {false};
     std::thread player([&] { playLoop(notes, stop, false); });
     // Past the start's own allocations.

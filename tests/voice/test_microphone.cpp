@@ -30,6 +30,7 @@ class TestMicrophone : public QObject {
 
 private slots:
     void sung();
+    void stopEndsNote();
     void sourceGone();
     void sources();
     void noServer();
@@ -79,6 +80,26 @@ void TestMicrophone::sung()
     QVERIFY(!program.microphone.listening());
     QCOMPARE(listening.size(), 2);
     QCOMPARE(listening.at(1).at(0).toBool(), false);
+}
+
+// A note still sung when listening stops ends there, so that no window
+// waits for its end.
+void TestMicrophone::stopEndsNote()
+{
+    VoiceRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    Program program;
+    QSignalSpy sung(&program.microphone, &Microphone::sung);
+    program.microphone.setSource(VoiceRig::microphone);
+    QVERIFY(rig.play(VoiceSignals::sine(VoiceSignals::hzOf(62), 48000, 0.3, 4.0).samples, 48000));
+    QTRY_VERIFY_WITH_TIMEOUT(!sung.isEmpty(), patienceMs);
+    QCOMPARE(sung.size(), 1);
+    program.microphone.setSource({});
+    QCOMPARE(sung.size(), 2);
+    const auto off = sung.at(1).at(0).value<ShortMessage>();
+    QVERIFY(off.isNoteOff());
+    QCOMPARE(off.note(), 62);
 }
 
 // The source removed while it is listened to: one message, naming it, and

@@ -22,6 +22,6 @@ struct VoiceEvent {
     std::int64_t timeNs = 0; // monotonic clock (std::chrono::steady_clock)
 };
 
-// Room for seconds of readings, so that a GUI thread busy for a while loses
-// no note.
+// Room for two minutes of the view's readings, so that a GUI thread busy for a
+// while loses no note.
 class VoiceQueue : public SingleProducerQueue<VoiceEvent, std::size_t(1) << 12> {};
