@@ -6,11 +6,13 @@
 #include "IntervalsApp.h"
 #include "Lists.h"
 #include "NotesApp.h"
+#include "ScalesApp.h"
 #include "ScreenReader.h"
 #include "app/Translations.h"
 #include "exercise/PitchNames.h"
 #include "exercise/PitchView.h"
 #include "exercises/chords/ChordCatalogue.h"
+#include "exercises/scales/ScaleCatalogue.h"
 #include "midi/Microphone.h"
 
 #include <QTest>
@@ -65,6 +67,8 @@ private slots:
     void intervalsWindow();
     void chordsWindow_data();
     void chordsWindow();
+    void scalesWindow_data();
+    void scalesWindow();
     void pitchViewFollowsTheMicrophone();
     void pitchViewReads_data();
     void pitchViewReads();
@@ -194,6 +198,45 @@ void TestSungWindow::chordsWindow()
         sing(microphone, app, sung[i], 2 + 0.5 * i);
     QCOMPARE(controls::text(window.get(), "rightwronglabel"), verdict);
     QCOMPARE(controls::text(window.get(), "playedlabel"), played);
+}
+
+void TestSungWindow::scalesWindow_data()
+{
+    // clang-format off
+    QTest::addColumn<IntList>("sung");
+    QTest::addColumn<bool>("ignoreOctave");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<bool>("answers");
+
+    QTest::newRow("C major up") << IntList {60, 62, 64, 65, 67, 69, 71, 72} << true << "Right!" << true;
+    QTest::newRow("one note heard an octave off") << IntList {60, 62, 76, 65, 67, 69, 71, 72} << true << "Right!"
+                                                  << true;
+    QTest::newRow("the same, the octave counting") << IntList {60, 62, 76, 65, 67, 69, 71, 72} << false << ""
+                                                   << false;
+    // clang-format on
+}
+
+// A scale sung up to the octave of its first note, which closes it.
+void TestSungWindow::scalesWindow()
+{
+    QFETCH(IntList, sung);
+    QFETCH(bool, ignoreOctave);
+    QFETCH(QString, verdict);
+    QFETCH(bool, answers);
+    ScalesApp app;
+    Microphone microphone(app.midi);
+    microphone.setIgnoreOctave(ignoreOctave);
+    const auto window = openWith<Formscales>(app, microphone);
+    controls::tickOnly(window.get(), "scales", ScaleCatalogue::rowCount, {0});
+    alignClock(app);
+    controls::click(window.get(), "New");
+    QCOMPARE(controls::score(window.get()), QStringLiteral("1/0/0/0"));
+    for (int i = 0; i < sung.size(); ++i)
+        sing(microphone, app, sung[i], 2 + 0.5 * i);
+    QCOMPARE(controls::text(window.get(), "rightwronglabel"), verdict);
+    const QString played = controls::text(window.get(), "playedlabel");
+    QVERIFY2(played.startsWith("You sang C D E F G A B C: "), qPrintable(played));
+    QCOMPARE(played.endsWith(": not one of the answers"), !answers);
 }
 
 void TestSungWindow::pitchViewFollowsTheMicrophone()
