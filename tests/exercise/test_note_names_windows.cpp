@@ -37,6 +37,19 @@ void play(MidiInput &input, std::initializer_list<int> notes)
         emit input.played(ShortMessage::noteOff(0, note), ns(at + 300ms));
 }
 
+// A window that hears a MIDI keyboard, Auto NEW off.
+template <typename App, typename Window> struct Listening {
+    App app;
+    MidiInput input {app.midi};
+    Window window {app.state, {app.midi, app.random, app.host, app.clock, &input}};
+
+    Listening()
+    {
+        window.Form_Load();
+        controls::untickAutoNew(&window);
+    }
+};
+
 QString caption(QWidget *window, const char *button) { return find<QAbstractButton>(window, button)->text(); }
 
 QStringList rowNames(QTableView *view)
@@ -80,11 +93,8 @@ private slots:
         QFETCH(QString, reveal);
         QFETCH(QString, played);
         NoteNaming::program().setSystem(system);
-        NotesApp app;
-        MidiInput input(app.midi);
-        formmelody window(app.state, {app.midi, app.random, app.host, app.clock, &input});
-        window.Form_Load();
-        controls::untickAutoNew(&window);
+        Listening<NotesApp, formmelody> notes;
+        auto &[app, input, window] = notes;
         QCOMPARE(caption(&window, "Nota_1"), boxes[0]);
         QCOMPARE(caption(&window, "Nota_11"), boxes[1]);
         QCOMPARE(caption(&window, "tasto_1"), key);
@@ -130,11 +140,8 @@ private slots:
         QFETCH(QString, reveal);
         QFETCH(QString, played);
         NoteNaming::program().setSystem(system);
-        ChordsApp app;
-        MidiInput input(app.midi);
-        Formchords window(app.state, {app.midi, app.random, app.host, app.clock, &input});
-        window.Form_Load();
-        controls::untickAutoNew(&window);
+        Listening<ChordsApp, Formchords> chords;
+        auto &[app, input, window] = chords;
         click(&window, "Notest");
         controls::tickOnly(&window, "chord", Formchords::typeCount, {0});
         controls::chooseRoot(&window, 12);
