@@ -1,8 +1,7 @@
 #include "exercise/RootList.h"
 
-#include "exercise/RandomSource.h"
-
 #include "exercise/PitchNames.h"
+#include "exercise/RandomSource.h"
 
 #include <QCoreApplication>
 
