@@ -1276,6 +1276,37 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Mikrofone werden gesucht…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Es läuft kein Soundserver, daher ist kein Mikrofon zu hören.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Der Soundserver hat kein Mikrofon.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Das Mikrofon „%1“ ist nicht zu hören (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Das Mikrofon „%1“ ist nicht mehr zu hören (%2); Tonvera hört nicht mehr zu.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Standardmikrofon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1387,6 +1418,21 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>Die Audioausgabe des eingebauten Synthesizers (%1) ist ausgefallen: %2.
 %3: Der eingebaute Synthesizer verbindet sich von selbst wieder mit ihr, sobald sie antwortet (er versucht es jede Sekunde), und spielt dann dort weiter. Um inzwischen über ein anderes Gerät zu spielen, wählen Sie es in den Optionen.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>der PulseAudio-Client lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>bei dieser Abtastrate lässt sich die Tonhöhe nicht verfolgen</translation>
+    </message>
+    <message>
+        <source>the source is gone</source>
+        <translation>die Quelle ist verschwunden</translation>
     </message>
 </context>
 <context>

@@ -1276,6 +1276,37 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Buscando micrófonos…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>No hay ningún servidor de sonido en marcha, así que no se puede oír ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>El servidor de sonido no tiene ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>No se puede oír el micrófono «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Ya no se puede oír el micrófono «%1» (%2); Tonvera ha dejado de escuchar.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Micrófono predeterminado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1387,6 +1418,21 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>La salida de audio del sintetizador integrado (%1) se ha detenido: %2.
 %3: el sintetizador integrado vuelve a conectarse solo en cuanto responda (lo intenta cada segundo) y sigue tocando desde ahí. Para tocar mientras tanto a través de otro dispositivo, elígelo en Opciones.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>no se puede iniciar el cliente de PulseAudio</translation>
+    </message>
+    <message>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>no se puede seguir la altura a esta frecuencia de muestreo</translation>
+    </message>
+    <message>
+        <source>the source is gone</source>
+        <translation>la fuente ha desaparecido</translation>
     </message>
 </context>
 <context>

@@ -1276,6 +1276,37 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Recherche des microphones…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Aucun serveur de son ne fonctionne : aucun microphone ne peut être entendu.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Le serveur de son n&apos;a aucun microphone.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Le microphone « %1 » ne peut pas être entendu (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Le microphone « %1 » ne peut plus être entendu (%2) ; Tonvera a cessé d&apos;écouter.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microphone par défaut</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1387,6 +1418,21 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>La sortie audio du synthétiseur intégré (%1) s&apos;est arrêtée : %2.
 %3 : le synthétiseur intégré s&apos;y reconnecte de lui-même dès qu&apos;elle répond (il essaie chaque seconde), et reprend là. Pour jouer entre-temps par un autre périphérique, choisissez-le dans les Options.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossible de démarrer le client PulseAudio</translation>
+    </message>
+    <message>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>la hauteur ne peut pas être suivie à cette fréquence d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <source>the source is gone</source>
+        <translation>la source a disparu</translation>
     </message>
 </context>
 <context>

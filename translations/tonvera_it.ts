@@ -1276,6 +1276,37 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Ricerca dei microfoni…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Nessun server audio è in esecuzione, quindi nessun microfono può essere ascoltato.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Il server audio non ha alcun microfono.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Il microfono &quot;%1&quot; non può essere ascoltato (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Il microfono &quot;%1&quot; non può più essere ascoltato (%2); Tonvera ha smesso di ascoltare.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microfono predefinito</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1387,6 +1418,21 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>L&apos;uscita audio del sintetizzatore integrato (%1) si è fermata: %2.
 %3: il sintetizzatore integrato vi si ricollega da solo appena risponde (ci prova ogni secondo), e riprende a suonare da lì. Per suonare nel frattempo attraverso un altro dispositivo, sceglilo nelle Opzioni.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossibile avviare il client PulseAudio</translation>
+    </message>
+    <message>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>l&apos;altezza non può essere seguita a questa frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>the source is gone</source>
+        <translation>la sorgente è scomparsa</translation>
     </message>
 </context>
 <context>

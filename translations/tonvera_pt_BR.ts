@@ -1276,6 +1276,37 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Procurando microfones…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Nenhum servidor de som está em execução, então nenhum microfone pode ser ouvido.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>O servidor de som não tem nenhum microfone.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>O microfone &quot;%1&quot; não pode ser ouvido (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>O microfone &quot;%1&quot; não pode mais ser ouvido (%2); o Tonvera parou de ouvir.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microfone padrão</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1387,6 +1418,21 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>A saída de áudio do sintetizador embutido (%1) parou: %2.
 %3: o sintetizador embutido se reconecta sozinho a ela assim que responder (ele tenta a cada segundo) e continua tocando a partir dali. Para tocar nesse meio-tempo por outro dispositivo, escolha-o nas Opções.</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>não é possível iniciar o cliente do PulseAudio</translation>
+    </message>
+    <message>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>não é possível acompanhar a altura nesta taxa de amostragem</translation>
+    </message>
+    <message>
+        <source>the source is gone</source>
+        <translation>a fonte sumiu</translation>
     </message>
 </context>
 <context>
