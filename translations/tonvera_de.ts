@@ -1383,54 +1383,6 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Cis</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Dis</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fis</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Gis</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Ais</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1.</translation>
     </message>
@@ -1478,57 +1430,6 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>Die Audioausgabe des eingebauten Synthesizers (%1) ist ausgefallen: %2.
 %3: Der eingebaute Synthesizer verbindet sich von selbst wieder mit ihr, sobald sie antwortet (er versucht es jede Sekunde), und spielt dann dort weiter. Um inzwischen über ein anderes Gerät zu spielen, wählen Sie es in den Optionen.</translation>
-    </message>
-</context>
-<context>
-    <name>PitchNames</name>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>C#</source>
-        <translation>Cis</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Dis</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fis</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Gis</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Ais</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>H</translation>
     </message>
 </context>
 <context>
@@ -1650,52 +1551,9 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
         <translation>Zufällig</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Fest C</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Fest Cis</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Fest D</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Fest Dis</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Fest E</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fest F</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fest Fis</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Fest G</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Fest Gis</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>Fest A</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>Fest Ais</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Fest H</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>Fest %1</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2197,10 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
             <numerusform>%n Ereignis verworfen</numerusform>
             <numerusform>%n Ereignisse verworfen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Notennamen</translation>
     </message>
     <message>
         <source>Microphone</source>

@@ -1383,54 +1383,6 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Re #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1.ª</translation>
     </message>
@@ -1478,57 +1430,6 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>La salida de audio del sintetizador integrado (%1) se ha detenido: %2.
 %3: el sintetizador integrado vuelve a conectarse solo en cuanto responda (lo intenta cada segundo) y sigue tocando desde ahí. Para tocar mientras tanto a través de otro dispositivo, elígelo en Opciones.</translation>
-    </message>
-</context>
-<context>
-    <name>PitchNames</name>
-    <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C#</source>
-        <translation>Do#</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Re#</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
     </message>
 </context>
 <context>
@@ -1650,52 +1551,9 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
         <translation>Al azar</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fijo</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Re fijo</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Re# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fijo</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fijo</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fijo</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fijo</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fijo</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fijo</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2197,10 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
             <numerusform>%n evento descartado</numerusform>
             <numerusform>%n eventos descartados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nombres de las notas</translation>
     </message>
     <message>
         <source>Microphone</source>

@@ -1383,54 +1383,6 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Ré #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1re</translation>
     </message>
@@ -1478,57 +1430,6 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>La sortie audio du synthétiseur intégré (%1) s&apos;est arrêtée : %2.
 %3 : le synthétiseur intégré s&apos;y reconnecte de lui-même dès qu&apos;elle répond (il essaie chaque seconde), et reprend là. Pour jouer entre-temps par un autre périphérique, choisissez-le dans les Options.</translation>
-    </message>
-</context>
-<context>
-    <name>PitchNames</name>
-    <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C#</source>
-        <translation>Do#</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Ré#</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
     </message>
 </context>
 <context>
@@ -1650,52 +1551,9 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
         <translation>Au hasard</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fixe</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Ré fixe</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Ré# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fixe</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fixe</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fixe</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fixe</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fixe</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fixe</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2197,10 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
             <numerusform>%n événement abandonné</numerusform>
             <numerusform>%n événements abandonnés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Noms des notes</translation>
     </message>
     <message>
         <source>Microphone</source>

@@ -1383,54 +1383,6 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Re #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1ª</translation>
     </message>
@@ -1478,57 +1430,6 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>L&apos;uscita audio del sintetizzatore integrato (%1) si è fermata: %2.
 %3: il sintetizzatore integrato vi si ricollega da solo appena risponde (ci prova ogni secondo), e riprende a suonare da lì. Per suonare nel frattempo attraverso un altro dispositivo, sceglilo nelle Opzioni.</translation>
-    </message>
-</context>
-<context>
-    <name>PitchNames</name>
-    <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C#</source>
-        <translation>Do#</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Re#</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
     </message>
 </context>
 <context>
@@ -1650,52 +1551,9 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
         <translation>Casuale</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fisso</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Re fisso</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Re# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fisso</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fisso</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fisso</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fisso</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fisso</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fisso</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2197,10 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
             <numerusform>%n evento scartato</numerusform>
             <numerusform>%n eventi scartati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nomi delle note</translation>
     </message>
     <message>
         <source>Microphone</source>

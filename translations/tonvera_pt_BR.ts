@@ -1383,54 +1383,6 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Dó</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Dó #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Ré #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fá</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fá #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>Lá</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Lá#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1ª</translation>
     </message>
@@ -1478,57 +1430,6 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
 %3: the built-in synthesizer connects to it again by itself as soon as it answers (it tries every second), and plays from there. To play through another device meanwhile, choose it in Options.</source>
         <translation>A saída de áudio do sintetizador embutido (%1) parou: %2.
 %3: o sintetizador embutido se reconecta sozinho a ela assim que responder (ele tenta a cada segundo) e continua tocando a partir dali. Para tocar nesse meio-tempo por outro dispositivo, escolha-o nas Opções.</translation>
-    </message>
-</context>
-<context>
-    <name>PitchNames</name>
-    <message>
-        <source>C</source>
-        <translation>Dó</translation>
-    </message>
-    <message>
-        <source>C#</source>
-        <translation>Dó#</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Ré#</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fá</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fá#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>Lá</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Lá#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
     </message>
 </context>
 <context>
@@ -1650,52 +1551,9 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
         <translation>Aleatória</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Dó fixo</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Dó# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Ré fixo</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Ré# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fixo</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fá fixo</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fá# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fixo</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>Lá fixo</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>Lá# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fixo</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fixo</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2197,10 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
             <numerusform>%n evento descartado</numerusform>
             <numerusform>%n eventos descartados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nomes das notas</translation>
     </message>
     <message>
         <source>Microphone</source>

@@ -4,6 +4,7 @@
 #include "midi/Microphone.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
+#include "midi/NoteNaming.h"
 #include "ui/NamedComboBox.h"
 #include "ui/TabOrder.h"
 
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -29,7 +31,8 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
       Label3(new QLabel(tr("Instrument"), this)), comboinstr(new NamedComboBox(this)),
       Command1(new QPushButton(tr("OK"), this)), Label5(new QLabel(tr("MIDI input"), this)),
       Comboinput(new NamedComboBox(this)), inputlabel(new QLabel(this)), droppedlabel(new QLabel(this)),
-      thrucheck(new QCheckBox(tr("Sound the keys I play"), this)), midi_(midi), input_(input), microphone_(microphone)
+      thrucheck(new QCheckBox(tr("Sound the keys I play"), this)), notenameslabel(new QLabel(tr("Note names"), this)),
+      Combonames(new NamedComboBox(this)), midi_(midi), input_(input), microphone_(microphone)
 {
     setObjectName("optionsform");
     setWindowTitle(tr("Settings"));
@@ -37,7 +40,8 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
         {soundfontlabel, "soundfontlabel"}, {Label1, "Label1"}, {Combochannel, "Combochannel"}, {Label2, "Label2"},
         {volumeslider, "volumeslider"}, {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"},
         {comboinstr, "comboinstr"}, {Command1, "Command1"}, {Label5, "Label5"}, {Comboinput, "Comboinput"},
-        {inputlabel, "inputlabel"}, {droppedlabel, "droppedlabel"}, {thrucheck, "thrucheck"}};
+        {inputlabel, "inputlabel"}, {droppedlabel, "droppedlabel"}, {thrucheck, "thrucheck"},
+        {notenameslabel, "notenameslabel"}, {Combonames, "Combonames"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(name);
 
@@ -47,12 +51,15 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     Label2->setBuddy(volumeslider);
     Label3->setBuddy(comboinstr);
     Label5->setBuddy(Comboinput);
+    notenameslabel->setBuddy(Combonames);
 
     for (int channel = 1; channel <= 16; ++channel)
         Combochannel->addItem(QString::number(channel));
     for (int program = 0; program < InstrumentNames::count; ++program)
         comboinstr->addItem(QString::fromStdString(InstrumentNames::entry(program)));
     comboinstr->setMaxVisibleItems(20);
+    for (int system = 0; system < NoteNaming::systemCount; ++system)
+        Combonames->addItem(NoteNaming::caption(static_cast<NoteNaming::System>(system)));
 
     volumeslider->setRange(0, 127);
     volumeslider->setSingleStep(1);
@@ -90,6 +97,10 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     inputGrid->setColumnStretch(1, 1);
     inputlabel->setWordWrap(true);
     layout->addLayout(inputGrid);
+    auto *namesRow = new QHBoxLayout;
+    namesRow->addWidget(notenameslabel);
+    namesRow->addWidget(Combonames, 1);
+    layout->addLayout(namesRow);
     for (QWidget *widget : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Comboinput),
              static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
         widget->setVisible(input_ != nullptr);
@@ -106,6 +117,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     connect(comboinstr, &QComboBox::currentIndexChanged, this, prepare);
     connect(Combochannel, &QComboBox::currentIndexChanged, this, prepare);
     connect(Combodevice, &QComboBox::currentIndexChanged, this, prepare);
+    connect(Combonames, &QComboBox::currentIndexChanged, this, &optionsform::applyNoteNames);
 }
 
 QGroupBox *optionsform::buildMicrophoneFrame()
@@ -194,6 +206,7 @@ void optionsform::Form_Load()
     volumeslider->setValue(midi_.NoteVelocity);
     volumesliderlabel->setNum(volumeslider->value());
     comboinstr->setCurrentIndex(midi_.InstrumentProgram);
+    Combonames->setCurrentIndex(static_cast<int>(NoteNaming::program().system()));
     GetInDevs();
     if (microphone_) {
         shownSource_ = microphone_->source();
@@ -278,6 +291,11 @@ void optionsform::applyMicrophone()
         : Combomicrophone->currentData().toString();
     if (shown != microphone_->source())
         microphone_->setSource(shown);
+}
+
+void optionsform::applyNoteNames()
+{
+    NoteNaming::program().setSystem(static_cast<NoteNaming::System>(Combonames->currentIndex()));
 }
 
 void optionsform::Command1_Click() { close(); }

@@ -58,6 +58,10 @@ public:
     QComboBox *Combotolerance;
     QLabel *Labelsensitivity;
     QSlider *sensitivityslider;
+    // The system in which the program names notes (NoteNaming); a choice
+    // applies at once, to the windows open behind.
+    QLabel *notenameslabel;
+    QComboBox *Combonames;
 
     void done(int result) override;
 
@@ -74,6 +78,7 @@ private:
     QGroupBox *buildMicrophoneFrame();
     void GetMicrophones();
     void applyMicrophone();
+    void applyNoteNames();
 
     Midi_interface &midi_;
     MidiInput *input_;

@@ -4,6 +4,7 @@
 #include "midi/Microphone.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
+#include "midi/NoteNaming.h"
 #include "options/optionsform.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 
@@ -289,6 +291,7 @@ private slots:
         QTest::newRow("octave")     << "octavecheck" << "Ignore the octave I sing in";
         QTest::newRow("tolerance")  << "Combotolerance" << "Tolerance";
         QTest::newRow("sensitivity") << "sensitivityslider" << "Microphone sensitivity";
+        QTest::newRow("note names") << "Combonames"   << "Note names";
         // clang-format on
     }
     void controlsAreNamedByTheirCaptions()
@@ -320,7 +323,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(screenreader::tabChain(&form),
             (QStringList {"MIDI Device", "MIDI Channel", "Volume (0-127)", "Instrument", "MIDI input",
-                "Sound the keys I play", "Microphone", "Ignore the octave I sing in", "Tolerance",
+                "Sound the keys I play", "Note names", "Microphone", "Ignore the octave I sing in", "Tolerance",
                 "Microphone sensitivity", "OK"}));
     }
 
@@ -366,6 +369,43 @@ private slots:
         Settings s;
         optionsform form(s.midi);
         QVERIFY(form.microphoneframe->isHidden());
+    }
+
+    // The list of note names shows the system the program names notes in,
+    // and a choice applies at once, to the windows open behind, and stays
+    // when the window closes.
+    void noteNamesApplyAtOnce_data()
+    {
+        QTest::addColumn<NoteNaming::System>("before");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<NoteNaming::System>("after");
+        // clang-format off
+        QTest::newRow("C D E to Do Re Mi")      << NoteNaming::System::Letters << 1 << NoteNaming::System::FixedDo;
+        QTest::newRow("C D E to German")        << NoteNaming::System::Letters << 2 << NoteNaming::System::German;
+        QTest::newRow("German back to C D E")   << NoteNaming::System::German  << 0 << NoteNaming::System::Letters;
+        // clang-format on
+    }
+    void noteNamesApplyAtOnce()
+    {
+        QFETCH(NoteNaming::System, before);
+        QFETCH(int, chosen);
+        QFETCH(NoteNaming::System, after);
+        NoteNaming &naming = NoteNaming::program();
+        const auto restore = qScopeGuard([&naming] { naming.setSystem(NoteNaming::System::Letters); });
+        naming.setSystem(before);
+        Settings s;
+        optionsform form(s.midi);
+        auto *list = form.findChild<QComboBox *>(QStringLiteral("Combonames"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), NoteNaming::systemCount);
+        QCOMPARE(list->currentIndex(), static_cast<int>(before));
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int step = 0; step < chosen; ++step)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), NoteNaming::caption(after));
+        QCOMPARE(naming.system(), after);
+        form.close();
+        QCOMPARE(naming.system(), after);
     }
 
     void takesTheDeviceListOncePerOpening()
