@@ -356,6 +356,21 @@
     </message>
 </context>
 <context>
+    <name>ChordInversion</name>
+    <message>
+        <source>%1, 1st inversion</source>
+        <translation>%1, 1. Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1, 2nd inversion</source>
+        <translation>%1, 2. Umkehrung</translation>
+    </message>
+    <message>
+        <source>%1, 3rd inversion</source>
+        <translation>%1, 3. Umkehrung</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>
@@ -397,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Mehr dazu mit &apos;%3 --help&apos;.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Gesungene Antworten auf dieser Aufnahmequelle des Soundservers hören, oder mit „default“ auf seiner Standardquelle (wie TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>QUELLE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -414,6 +437,10 @@ Mehr dazu mit &apos;%3 --help&apos;.
     <message>
         <source>: not one of the answers</source>
         <translation>: keine der Antworten</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Gesungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1169,21 @@ Mehr dazu mit &apos;%3 --help&apos;.
     </message>
 </context>
 <context>
+    <name>InversionChoice</name>
+    <message>
+        <source>Inversions:</source>
+        <translation>Umkehrungen:</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Grundstellung</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
+</context>
+<context>
     <name>JackMidiOut</name>
     <message>
         <source>the JACK server refused a new client</source>
@@ -1246,6 +1288,37 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Mikrofone werden gesucht…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Es läuft kein Soundserver, daher ist kein Mikrofon zu hören.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Der Soundserver hat kein Mikrofon.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Das Mikrofon „%1“ ist nicht zu hören (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Das Mikrofon „%1“ ist nicht mehr zu hören (%2); Tonvera hört nicht mehr zu.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Standardmikrofon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1310,54 +1383,6 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Cis</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Dis</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fis</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Gis</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Ais</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1.</translation>
     </message>
@@ -1408,54 +1433,47 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PitchView</name>
     <message>
-        <source>C</source>
-        <translation>C</translation>
+        <source>Nothing heard</source>
+        <translation>Nichts zu hören</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n Cent zu hoch</numerusform>
+            <numerusform>%1, %n Cent zu hoch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n Cent zu tief</numerusform>
+            <numerusform>%1, %n Cent zu tief</numerusform>
+        </translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Cis</translation>
+        <source>%1, in tune</source>
+        <translation>%1, sauber</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>D</translation>
+        <source>Pitch heard</source>
+        <translation>Gehörte Tonhöhe</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>der PulseAudio-Client lässt sich nicht starten</translation>
     </message>
     <message>
-        <source>D#</source>
-        <translation>Dis</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>bei dieser Abtastrate lässt sich die Tonhöhe nicht verfolgen</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fis</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Gis</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Ais</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>H</translation>
+        <source>the source is gone</source>
+        <translation>die Quelle ist verschwunden</translation>
     </message>
 </context>
 <context>
@@ -1533,52 +1551,9 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
         <translation>Zufällig</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Fest C</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Fest Cis</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Fest D</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Fest Dis</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Fest E</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fest F</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fest Fis</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Fest G</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Fest Gis</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>Fest A</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>Fest Ais</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Fest H</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>Fest %1</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2197,34 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
             <numerusform>%n Ereignis verworfen</numerusform>
             <numerusform>%n Ereignisse verworfen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Notennamen</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Die Oktave, in der ich singe, nicht werten</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Mikrofonempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 Cent</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 Cent</translation>
     </message>
 </context>
 </TS>

@@ -356,6 +356,21 @@
     </message>
 </context>
 <context>
+    <name>ChordInversion</name>
+    <message>
+        <source>%1, 1st inversion</source>
+        <translation>%1, primera inversión</translation>
+    </message>
+    <message>
+        <source>%1, 2nd inversion</source>
+        <translation>%1, segunda inversión</translation>
+    </message>
+    <message>
+        <source>%1, 3rd inversion</source>
+        <translation>%1, tercera inversión</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>
@@ -397,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Prueba &apos;%3 --help&apos; para más información.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Escuchar las respuestas cantadas en esta fuente de grabación del servidor de sonido, o en su fuente predeterminada con &apos;default&apos; (como TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>FUENTE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -414,6 +437,10 @@ Prueba &apos;%3 --help&apos; para más información.
     <message>
         <source>: not one of the answers</source>
         <translation>: ninguna de las respuestas</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Has cantado %1</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1169,21 @@ Prueba &apos;%3 --help&apos; para más información.
     </message>
 </context>
 <context>
+    <name>InversionChoice</name>
+    <message>
+        <source>Inversions:</source>
+        <translation>Inversiones:</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Estado fundamental</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+</context>
+<context>
     <name>JackMidiOut</name>
     <message>
         <source>the JACK server refused a new client</source>
@@ -1246,6 +1288,37 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Buscando micrófonos…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>No hay ningún servidor de sonido en marcha, así que no se puede oír ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>El servidor de sonido no tiene ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>No se puede oír el micrófono «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Ya no se puede oír el micrófono «%1» (%2); Tonvera ha dejado de escuchar.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Micrófono predeterminado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1310,54 +1383,6 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Re #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1.ª</translation>
     </message>
@@ -1408,54 +1433,47 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PitchView</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
+        <source>Nothing heard</source>
+        <translation>No se oye nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n cent alto</numerusform>
+            <numerusform>%1, %n cents alto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n cent bajo</numerusform>
+            <numerusform>%1, %n cents bajo</numerusform>
+        </translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Do#</translation>
+        <source>%1, in tune</source>
+        <translation>%1, afinado</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>Re</translation>
+        <source>Pitch heard</source>
+        <translation>Altura oída</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>no se puede iniciar el cliente de PulseAudio</translation>
     </message>
     <message>
-        <source>D#</source>
-        <translation>Re#</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>no se puede seguir la altura a esta frecuencia de muestreo</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
+        <source>the source is gone</source>
+        <translation>la fuente ha desaparecido</translation>
     </message>
 </context>
 <context>
@@ -1533,52 +1551,9 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
         <translation>Al azar</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fijo</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Re fijo</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Re# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fijo</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fijo</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fijo</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fijo</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fijo</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fijo</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2197,34 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
             <numerusform>%n evento descartado</numerusform>
             <numerusform>%n eventos descartados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nombres de las notas</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>No tener en cuenta la octava en que canto</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilidad del micrófono</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 cents</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 cents</translation>
     </message>
 </context>
 </TS>

@@ -356,6 +356,21 @@
     </message>
 </context>
 <context>
+    <name>ChordInversion</name>
+    <message>
+        <source>%1, 1st inversion</source>
+        <translation>%1, 1er renversement</translation>
+    </message>
+    <message>
+        <source>%1, 2nd inversion</source>
+        <translation>%1, 2e renversement</translation>
+    </message>
+    <message>
+        <source>%1, 3rd inversion</source>
+        <translation>%1, 3e renversement</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>
@@ -397,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Essayez « %3 --help » pour en savoir plus.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Écouter les réponses chantées sur cette source d&apos;enregistrement du serveur de son, ou sur sa source par défaut avec « default » (comme TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SOURCE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -414,6 +437,10 @@ Essayez « %3 --help » pour en savoir plus.
     <message>
         <source>: not one of the answers</source>
         <translation> : aucune des réponses</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Vous avez chanté %1</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1169,21 @@ Essayez « %3 --help » pour en savoir plus.
     </message>
 </context>
 <context>
+    <name>InversionChoice</name>
+    <message>
+        <source>Inversions:</source>
+        <translation>Renversements :</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>État fondamental</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Tous</translation>
+    </message>
+</context>
+<context>
     <name>JackMidiOut</name>
     <message>
         <source>the JACK server refused a new client</source>
@@ -1246,6 +1288,37 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Recherche des microphones…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Aucun serveur de son ne fonctionne : aucun microphone ne peut être entendu.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Le serveur de son n&apos;a aucun microphone.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Le microphone « %1 » ne peut pas être entendu (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Le microphone « %1 » ne peut plus être entendu (%2) ; Tonvera a cessé d&apos;écouter.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microphone par défaut</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1310,54 +1383,6 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Ré #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1re</translation>
     </message>
@@ -1408,54 +1433,47 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PitchView</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
+        <source>Nothing heard</source>
+        <translation>Rien entendu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n cent trop haut</numerusform>
+            <numerusform>%1, %n cents trop haut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n cent trop bas</numerusform>
+            <numerusform>%1, %n cents trop bas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Do#</translation>
+        <source>%1, in tune</source>
+        <translation>%1, juste</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>Ré</translation>
+        <source>Pitch heard</source>
+        <translation>Hauteur entendue</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossible de démarrer le client PulseAudio</translation>
     </message>
     <message>
-        <source>D#</source>
-        <translation>Ré#</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>la hauteur ne peut pas être suivie à cette fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
+        <source>the source is gone</source>
+        <translation>la source a disparu</translation>
     </message>
 </context>
 <context>
@@ -1533,52 +1551,9 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
         <translation>Au hasard</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fixe</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Ré fixe</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Ré# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fixe</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fixe</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fixe</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fixe</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fixe</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fixe</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2197,34 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
             <numerusform>%n événement abandonné</numerusform>
             <numerusform>%n événements abandonnés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Noms des notes</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Ignorer l&apos;octave où je chante</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilité du microphone</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 cents</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 cents</translation>
     </message>
 </context>
 </TS>

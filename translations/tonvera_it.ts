@@ -356,6 +356,21 @@
     </message>
 </context>
 <context>
+    <name>ChordInversion</name>
+    <message>
+        <source>%1, 1st inversion</source>
+        <translation>%1, primo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, 2nd inversion</source>
+        <translation>%1, secondo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, 3rd inversion</source>
+        <translation>%1, terzo rivolto</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>
@@ -397,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Prova &apos;%3 --help&apos; per maggiori informazioni.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Ascolta le risposte cantate da questa sorgente di registrazione del server audio, o dalla sua sorgente predefinita con &apos;default&apos; (come TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SORGENTE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -414,6 +437,10 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     <message>
         <source>: not one of the answers</source>
         <translation>: nessuna delle risposte</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Hai cantato %1</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1169,21 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     </message>
 </context>
 <context>
+    <name>InversionChoice</name>
+    <message>
+        <source>Inversions:</source>
+        <translation>Rivolti:</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Stato fondamentale</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Qualsiasi</translation>
+    </message>
+</context>
+<context>
     <name>JackMidiOut</name>
     <message>
         <source>the JACK server refused a new client</source>
@@ -1246,6 +1288,37 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Ricerca dei microfoni…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Nessun server audio è in esecuzione, quindi nessun microfono può essere ascoltato.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Il server audio non ha alcun microfono.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Il microfono &quot;%1&quot; non può essere ascoltato (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Il microfono &quot;%1&quot; non può più essere ascoltato (%2); Tonvera ha smesso di ascoltare.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microfono predefinito</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1310,54 +1383,6 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Re #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1ª</translation>
     </message>
@@ -1408,54 +1433,47 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PitchView</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
+        <source>Nothing heard</source>
+        <translation>Nessun suono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n centesimo crescente</numerusform>
+            <numerusform>%1, %n centesimi crescente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n centesimo calante</numerusform>
+            <numerusform>%1, %n centesimi calante</numerusform>
+        </translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Do#</translation>
+        <source>%1, in tune</source>
+        <translation>%1, intonato</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>Re</translation>
+        <source>Pitch heard</source>
+        <translation>Altezza udita</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossibile avviare il client PulseAudio</translation>
     </message>
     <message>
-        <source>D#</source>
-        <translation>Re#</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>l&apos;altezza non può essere seguita a questa frequenza di campionamento</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
+        <source>the source is gone</source>
+        <translation>la sorgente è scomparsa</translation>
     </message>
 </context>
 <context>
@@ -1533,52 +1551,9 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
         <translation>Casuale</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fisso</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Re fisso</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Re# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fisso</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fisso</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fisso</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fisso</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fisso</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fisso</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2197,34 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
             <numerusform>%n evento scartato</numerusform>
             <numerusform>%n eventi scartati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nomi delle note</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Ignora l&apos;ottava in cui canto</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilità del microfono</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 centesimi</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 centesimi</translation>
     </message>
 </context>
 </TS>

@@ -356,6 +356,21 @@
     </message>
 </context>
 <context>
+    <name>ChordInversion</name>
+    <message>
+        <source>%1, 1st inversion</source>
+        <translation>%1, primeira inversão</translation>
+    </message>
+    <message>
+        <source>%1, 2nd inversion</source>
+        <translation>%1, segunda inversão</translation>
+    </message>
+    <message>
+        <source>%1, 3rd inversion</source>
+        <translation>%1, terceira inversão</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>
@@ -397,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Tente &apos;%3 --help&apos; para mais informações.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Ouvir as respostas cantadas nesta fonte de gravação do servidor de som, ou na sua fonte padrão com &apos;default&apos; (como TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>FONTE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -414,6 +437,10 @@ Tente &apos;%3 --help&apos; para mais informações.
     <message>
         <source>: not one of the answers</source>
         <translation>: nenhuma das respostas</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Você cantou %1</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1169,21 @@ Tente &apos;%3 --help&apos; para mais informações.
     </message>
 </context>
 <context>
+    <name>InversionChoice</name>
+    <message>
+        <source>Inversions:</source>
+        <translation>Inversões:</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Estado fundamental</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Qualquer</translation>
+    </message>
+</context>
+<context>
     <name>JackMidiOut</name>
     <message>
         <source>the JACK server refused a new client</source>
@@ -1246,6 +1288,37 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Procurando microfones…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Nenhum servidor de som está em execução, então nenhum microfone pode ser ouvido.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>O servidor de som não tem nenhum microfone.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>O microfone &quot;%1&quot; não pode ser ouvido (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>O microfone &quot;%1&quot; não pode mais ser ouvido (%2); o Tonvera parou de ouvir.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microfone padrão</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1310,54 +1383,6 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Dó</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Dó #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Ré #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fá</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fá #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>Lá</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Lá#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1ª</translation>
     </message>
@@ -1408,54 +1433,47 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PitchView</name>
     <message>
-        <source>C</source>
-        <translation>Dó</translation>
+        <source>Nothing heard</source>
+        <translation>Nada ouvido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n cent acima</numerusform>
+            <numerusform>%1, %n cents acima</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n cent abaixo</numerusform>
+            <numerusform>%1, %n cents abaixo</numerusform>
+        </translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Dó#</translation>
+        <source>%1, in tune</source>
+        <translation>%1, afinado</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>Ré</translation>
+        <source>Pitch heard</source>
+        <translation>Altura ouvida</translation>
+    </message>
+</context>
+<context>
+    <name>PulseCapture</name>
+    <message>
+        <source>cannot start the PulseAudio client</source>
+        <translation>não é possível iniciar o cliente do PulseAudio</translation>
     </message>
     <message>
-        <source>D#</source>
-        <translation>Ré#</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>não é possível acompanhar a altura nesta taxa de amostragem</translation>
     </message>
     <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fá</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fá#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>Lá</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Lá#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
+        <source>the source is gone</source>
+        <translation>a fonte sumiu</translation>
     </message>
 </context>
 <context>
@@ -1533,52 +1551,9 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
         <translation>Aleatória</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Dó fixo</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Dó# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Ré fixo</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Ré# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fixo</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fá fixo</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fá# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fixo</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>Lá fixo</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>Lá# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fixo</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fixo</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2197,34 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
             <numerusform>%n evento descartado</numerusform>
             <numerusform>%n eventos descartados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nomes das notas</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Ignorar a oitava em que eu canto</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerância</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilidade do microfone</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 cents</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 cents</translation>
     </message>
 </context>
 </TS>

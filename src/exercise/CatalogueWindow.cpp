@@ -1,12 +1,17 @@
 #include "exercise/CatalogueWindow.h"
 
 #include "exercise/CatalogueState.h"
+#include "exercise/ChordInversion.h"
+#include "exercise/InversionChoice.h"
 #include "exercise/MistakeWeights.h"
+#include "exercise/RandomSource.h"
 #include "exercise/RootList.h"
 #include "exercise/RootListPanel.h"
 #include "exercise/RootSource.h"
 
 #include <QPushButton>
+
+#include <algorithm>
 
 CatalogueWindow::CatalogueWindow(const ExerciseVocabulary &vocabulary, CatalogueState &state,
     const ExerciseContext &context, const CatalogueFrame::Description &description, QWidget *parent)
@@ -29,7 +34,32 @@ int CatalogueWindow::practiceRoot()
     return catalogueState.hasQuestion() ? catalogueState.root() : candidate;
 }
 
-QString CatalogueWindow::revealText() const { return catalogueState.hasQuestion() ? questionName() : QString(); }
+QString CatalogueWindow::revealText() const
+{
+    return catalogueState.hasQuestion() ? ChordInversion::named(questionName(), catalogueState.inversion) : QString();
+}
+
+int CatalogueWindow::drawInversion(int item)
+{
+    if (!inversionChoice || !inversionChoice->any())
+        return 0;
+    const std::vector<int> inversions = inversionsOf(item);
+    return inversions.at(static_cast<std::size_t>(random.entry(static_cast<int>(inversions.size())) - 1));
+}
+
+int CatalogueWindow::practiceInversion(int item) const
+{
+    const std::vector<int> inversions = inversionsOf(item);
+    const bool has = std::find(inversions.begin(), inversions.end(), catalogueState.inversion) != inversions.end();
+    return has ? catalogueState.inversion : 0;
+}
+
+std::vector<int> CatalogueWindow::inversionsOf(int) const { return {0}; }
+
+std::vector<int> CatalogueWindow::voiced(const std::vector<int> &notes, int inversion) const
+{
+    return ChordInversion::voiced(notes, inversion);
+}
 
 bool CatalogueWindow::drawQuestion()
 {
@@ -38,17 +68,19 @@ bool CatalogueWindow::drawQuestion()
         return false;
     const int item = favourMistakes() ? mistakeWeights().draw(pool, random) : pool.draw(random);
     const int root = questionRoot();
+    const int inversion = drawInversion(item);
     startNewQuestion();
     catalogueState.drawn = item;
     catalogueState.notes = notesOf(item, root);
+    catalogueState.inversion = inversion;
     return true;
 }
 
-void CatalogueWindow::PlayQuestion() { play(catalogueState.notes, false); }
+void CatalogueWindow::PlayQuestion() { play(voiced(catalogueState.notes, catalogueState.inversion), false); }
 
 void CatalogueWindow::playCandidate(int index)
 {
-    catalogueState.practice = notesOf(index, practiceRoot());
+    catalogueState.practice = voiced(notesOf(index, practiceRoot()), practiceInversion(index));
     play(catalogueState.practice, true);
 }
 
@@ -70,6 +102,8 @@ QStringList CatalogueWindow::entryNames() const
 std::vector<int> CatalogueWindow::askableEntries() const { return catalogue->selection().indexes(); }
 
 void CatalogueWindow::pressAnswer(int index) { catalogue->answerButton(index)->click(); }
+
+void CatalogueWindow::useInversionChoice() { inversionChoice = new InversionChoice(this); }
 
 void CatalogueWindow::useRootList(const char *labelName)
 {

@@ -44,12 +44,15 @@ protected:
     void setStartingState() override;
     void FillChordTables();
     std::vector<int> notesOf(int item, int root) const override;
+    std::vector<int> inversionsOf(int item) const override;
     // All notes at once with Chord; with Arpeggio one by one, each followed
     // by the interval time with input held back; with neither, nothing.
     bool play(const std::vector<int> &notes, bool practice) override;
     QString questionName() const override;
     // A chord played: its type over its lowest note, or in an inversion.
     std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
+    // The first note sung is the chord's bass.
+    SungOctaves::Fold sungOctaves() const override { return SungOctaves::Fold::AboveFirst; }
 
     QGroupBox *Frame1;
     std::array<QCheckBox *, typeCount> chord {};

@@ -1,5 +1,7 @@
 #include "exercises/harmony/formarmonia.h"
 
+#include "exercise/InversionChoice.h"
+#include "exercise/RootListPanel.h"
 #include "exercises/harmony/DegreeRecogniser.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/HarmonyState.h"
@@ -51,7 +53,8 @@ formarmonia::formarmonia(HarmonyState &state, const ExerciseContext &context, QW
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formarmonia::playchord_Click);
     takeRootsFrom(*this);
     setPlayedRule(NoteGrouper::Rule::Chord);
-    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7}});
+    useInversionChoice();
+    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7, inversionChoice}});
 }
 
 QGroupBox *formarmonia::buildKeyFrame()
@@ -62,8 +65,7 @@ QGroupBox *formarmonia::buildKeyFrame()
     Label1 = named(new QLabel(tr("Key"), frame), "Label1");
     // The tonic list: the root list without "Random".
     Combo1 = named(new NamedComboBox(frame), "Combo1");
-    for (int entry = 0; entry < HarmonyKey::tonicCount; ++entry)
-        Combo1->addItem(HarmonyNames::tonicEntry(entry));
+    RootListPanel::listNotes(Combo1, HarmonyKey::tonicCount, HarmonyNames::tonicEntry);
     Label1->setBuddy(Combo1);
     Combo1->setAccessibleName(tr("Key"));
     optmajor->setChecked(true);
@@ -133,6 +135,13 @@ std::vector<int> formarmonia::notesOf(int item, int root) const
     return HarmonyKey {root, chosenKey().mode}.degreeChord(keysteps, item, tworoots->isChecked());
 }
 
+std::vector<int> formarmonia::inversionsOf(int item) const { return chosenKey().inversions(keysteps, item); }
+
+std::vector<int> formarmonia::voiced(const std::vector<int> &notes, int inversion) const
+{
+    return HarmonyKey::voiced(notes, inversion);
+}
+
 bool formarmonia::drawQuestion()
 {
     if (!CatalogueWindow::drawQuestion())
@@ -153,11 +162,14 @@ bool formarmonia::play(const std::vector<int> &notes, bool)
 void formarmonia::playCandidate(int index)
 {
     // This window keeps no practice notes: the pressed degree's chord, in the
-    // key chosen now, is the question from here on.
+    // key chosen now, is the question from here on, in the inversion of the
+    // one before.
+    const int inversion = practiceInversion(index);
     startNewQuestion();
     state_.questkey = chosenKey();
     state_.notes = notesOf(index, state_.questkey.tonic);
     state_.drawn = index;
+    state_.inversion = inversion;
     PlayQuestion();
 }
 
