@@ -527,19 +527,21 @@ void PulseOutput::render(std::size_t bytes)
 // A server may grant a longer queue than asked for, and ask to have it
 // filled: PipeWire's pulse service grants 768 frames whatever is asked for
 // (three quanta of its graph, 16 ms, at quantum 256, where 384 frames were
-// asked for), and every note would wait that much longer. Only what was asked for is kept queued, in
-// whole steps of the server, at least one: it takes a quantum at a time and
-// asks for each one it took, so a part of a step more holds the notes back
-// without leaving more time to answer, and less runs dry at every cycle.
-// Until the stream has shown its step the whole queue is filled, and so is
-// a queue no longer than asked for (PulseAudio's).
+// asked for), and every note would wait that much longer. Only what was
+// asked for is kept queued, rounded up to whole steps of the server: it takes
+// a quantum at a time and asks for each one it took, so a part of a step
+// makes no difference to when it runs dry. One quantum alone ran dry four
+// times as often as two on a busy machine (40 underruns against 10 in five
+// minutes) for a quarter less latency (15 against 20 ms; bench_notes_heard). Until the stream has shown its step the
+// whole queue is filled, and so is a queue no longer than asked for
+// (PulseAudio's).
 std::size_t PulseOutput::keptBytes(const pa_buffer_attr &attr) const
 {
     const std::size_t asked = static_cast<std::size_t>(plan_.applied().frames) * bytesPerFrame;
     if (stepBytes_ == 0 || attr.tlength <= asked)
         return attr.tlength;
     const std::size_t step = std::max<std::size_t>(stepBytes_, attr.minreq);
-    return std::min<std::size_t>(attr.tlength, std::max(step, asked / step * step));
+    return std::min<std::size_t>(attr.tlength, (asked + step - 1) / step * step);
 }
 
 // The server's step is what one request of it asks for beyond what the last
