@@ -1,7 +1,7 @@
 // The voice end to end, through a sound server of the test's own whose null
 // sink's monitor is the microphone: Options lists its sources and listens to
-// the one chosen, and a sung note played into the sink answers the notes
-// window.
+// the one chosen, and a note sung into the sink answers the notes window,
+// right or wrong.
 #include "Controls.h"
 #include "NotesApp.h"
 #include "VoiceRig.h"
@@ -17,12 +17,48 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
 // Far beyond what the server takes on a loaded machine: a bound on waits,
 // never a figure checked.
 constexpr int patienceMs = 20000;
+
+// The microphone on the rig's monitor, and a window that takes its notes
+// on the session's own clock, shown with its pitch view and New pressed by
+// hand.
+template <typename Window, typename App> std::unique_ptr<Window> listeningWindow(App &app, Microphone &microphone)
+{
+    microphone.setSource(VoiceRig::microphone);
+    // The sung notes' onsets are on the steady clock, as the program's
+    // session clock is.
+    const ExerciseContext context {app.midi, app.random, app.host, SystemClock::shared(), nullptr, &microphone};
+    auto window = std::make_unique<Window>(app.state, context);
+    window->Form_Load();
+    window->show();
+    controls::untickAutoNew(window.get());
+    return window;
+}
+
+// A note of a singer's range with the pitch class of note.
+int inSingersRange(int note) { return 55 + PitchNames::pitchClass(note - 55); }
+
+// Sung notes one after the other as one signal, each after a short breath.
+std::vector<float> sungInOne(const std::vector<int> &notes)
+{
+    std::vector<float> samples;
+    for (const int note : notes) {
+        const VoiceSignals::Signal voice = VoiceSignals::rendered(VoiceSignals::voiceOohs, note, 48000, 0.2, 0.6);
+        if (voice.samples.empty())
+            return {};
+        samples.insert(samples.end(), voice.samples.begin(), voice.samples.end());
+    }
+    return samples;
+}
+
+// Waits until the question and its release are over.
+void waitSilent() { QTest::qWait(int(ExerciseSession::release * 1000) + 100); }
 
 } // namespace
 
@@ -31,7 +67,8 @@ class TestSungPulse : public QObject {
 
 private slots:
     void optionsListAndChooseTheSources();
-    void aSungNoteAnswersTheNotesWindow();
+    void notesWindow_data();
+    void notesWindow();
 };
 
 void TestSungPulse::optionsListAndChooseTheSources()
@@ -62,37 +99,42 @@ void TestSungPulse::optionsListAndChooseTheSources()
     QVERIFY(app.boxes.boxes.empty());
 }
 
-void TestSungPulse::aSungNoteAnswersTheNotesWindow()
+void TestSungPulse::notesWindow_data()
 {
+    // clang-format off
+    QTest::addColumn<int>("semitones"); // from the question's note
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("score");
+
+    QTest::newRow("right") << 0 << "Right!" << "1/1/1/100";
+    QTest::newRow("wrong") << 1 << "Wrong!" << "1/1/0/0";
+    // clang-format on
+}
+
+void TestSungPulse::notesWindow()
+{
+    QFETCH(int, semitones);
+    QFETCH(QString, verdict);
+    QFETCH(QString, score);
     VoiceRig rig;
     if (!rig.unavailable().empty())
         QSKIP(rig.unavailable().c_str());
     NotesApp app;
     Microphone microphone(app.midi);
-    microphone.setSource(VoiceRig::microphone);
+    const auto window = listeningWindow<formmelody>(app, microphone);
     QVERIFY(microphone.listening());
-    // The sung notes' onsets are on the steady clock, as the program's
-    // session clock is.
-    const ExerciseContext context {app.midi, app.random, app.host, SystemClock::shared(), nullptr, &microphone};
-    const auto window = std::make_unique<formmelody>(app.state, context);
-    window->Form_Load();
-    window->show();
-    controls::untickAutoNew(window.get());
     QVERIFY(window->findChild<PitchView *>("pitchview")->isVisible());
     controls::click(window.get(), "New");
     QCOMPARE(app.notesSent().size(), std::size_t(1));
 
-    // The question's note, in a singer's range, sung once its release is
-    // over.
-    const int pitchClass = PitchNames::pitchClass(app.notesSent().front());
-    const int sung = 55 + PitchNames::pitchClass(pitchClass - 55);
-    const VoiceSignals::Signal voice = VoiceSignals::rendered(VoiceSignals::voiceOohs, sung, 48000, 0.5, 1.0);
-    if (voice.samples.empty())
+    const int sung = inSingersRange(app.notesSent().front() + semitones);
+    const std::vector<float> voice = sungInOne({sung});
+    if (voice.empty())
         QSKIP("The SoundFont cannot be loaded here");
-    QTest::qWait(int(ExerciseSession::release * 1000) + 100);
-    QVERIFY(rig.play(voice.samples, 48000));
-    QTRY_COMPARE_WITH_TIMEOUT(controls::text(window.get(), "rightwronglabel"), QStringLiteral("Right!"), patienceMs);
-    QCOMPARE(controls::score(window.get()), QStringLiteral("1/1/1/100"));
+    waitSilent();
+    QVERIFY(rig.play(voice, 48000));
+    QTRY_COMPARE_WITH_TIMEOUT(controls::text(window.get(), "rightwronglabel"), verdict, patienceMs);
+    QCOMPARE(controls::score(window.get()), score);
     QCOMPARE(controls::text(window.get(), "playedlabel"), "You sang " + PitchNames::name(sung));
     rig.waitPlayed();
 }
