@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+#include <algorithm>
+
 CatalogueWindow::CatalogueWindow(const ExerciseVocabulary &vocabulary, CatalogueState &state,
     const ExerciseContext &context, const CatalogueFrame::Description &description, QWidget *parent)
     : ExerciseWindow(vocabulary, state, context, parent), catalogueState(state),
@@ -70,6 +72,21 @@ QStringList CatalogueWindow::entryNames() const
 std::vector<int> CatalogueWindow::askableEntries() const { return catalogue->selection().indexes(); }
 
 void CatalogueWindow::pressAnswer(int index) { catalogue->answerButton(index)->click(); }
+
+std::optional<ExerciseSession::QuestionKey> CatalogueWindow::questionKey() const
+{
+    if (!catalogueState.hasQuestion())
+        return std::nullopt;
+    const std::vector<int> &notes = catalogueState.notes;
+    return ExerciseSession::QuestionKey {
+        {catalogueState.root() % 12, false}, *std::min_element(notes.begin(), notes.end())};
+}
+
+void CatalogueWindow::enableAnswers(bool enabled)
+{
+    for (int i = 0; i < catalogue->count(); ++i)
+        catalogue->answerButton(i)->setEnabled(enabled);
+}
 
 void CatalogueWindow::useRootList(const char *labelName)
 {

@@ -20,6 +20,7 @@ class Midi_interface;
 class PlayedNoteSource;
 class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -137,6 +138,13 @@ protected:
     virtual std::vector<int> askableEntries() const;
     void askableEntriesChanged();
 
+    // A window whose vocabulary has a context (the "Context" group) names
+    // the key of its question and the question's lowest note, under which
+    // the cadence or drone sounds; none before there is anything to ask.
+    std::optional<ExerciseSession::QuestionKey> questionKey() const override { return std::nullopt; }
+    // Greys the answer controls while a context plays, and gives them back.
+    virtual void enableAnswers(bool) {}
+
     // Notes played on a MIDI keyboard. They are grouped by the window's rule
     // (single notes at start) and recognisePlayed() tells what each group
     // answers; playedlabel then names what was played ("You played E G C:
@@ -248,6 +256,15 @@ protected:
     QSlider *timingSlider;
     QLabel *timingLabel;
 
+    // The "Context" group, where the vocabulary has one (else all null):
+    // what sounds before the question, and when.
+    QGroupBox *contextFrame = nullptr;
+    QRadioButton *contextnone = nullptr;
+    QRadioButton *contextcadence = nullptr;
+    QRadioButton *contextdrone = nullptr;
+    QLabel *contextwhenlabel = nullptr;
+    QComboBox *contextwhen = nullptr;
+
 private slots:
     void noanswers_Click();
 
@@ -263,6 +280,11 @@ private:
     void buildTestFrame();
     void buildTestOptionsFrame();
     void buildTimingFrame();
+    void buildContextFrame();
+    // Hands the session the context chosen now.
+    void contextChosen();
+    // Greys the answers while the session's context plays.
+    void showContextSounding();
     void followSession();
     // Shows the session's state.
     void showSession();
@@ -282,6 +304,9 @@ private:
     PlayedNoteSource *played_;
     QPointer<StatisticsWindow> statisticsWindow_;
     QBoxLayout *timingLayout_ = nullptr;
+    bool answersGreyed_ = false;
+    // Greyed, an answer that had the focus loses it: it gets it back.
+    QPointer<QWidget> focusBeforeContext_;
 };
 
 template <typename Window> void ExerciseWindow::whenSelected(QRadioButton *option, void (Window::*handler)())

@@ -94,11 +94,15 @@ private slots:
         addWindowColumn();
         QTest::addColumn<QString>("combo");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("notes")     << make<NotesApp>()     << "nnotescombo" << "N° of notes";
-        QTest::newRow("intervals") << make<IntervalsApp>() << "Combo1"      << "Root";
-        QTest::newRow("chords")    << make<ChordsApp>()    << "Combo1"      << "Root";
-        QTest::newRow("scales")    << make<ScalesApp>()    << "Combo1"      << "Root";
-        QTest::newRow("harmony")   << make<HarmonyApp>()   << "Combo1"      << "Key";
+        QTest::addColumn<int>("combos"); // in the window
+        QTest::newRow("notes")           << make<NotesApp>()     << "nnotescombo" << "N° of notes" << 2;
+        QTest::newRow("notes: when")     << make<NotesApp>()     << "contextwhen" << "When"        << 2;
+        QTest::newRow("intervals")       << make<IntervalsApp>() << "Combo1"      << "Root"        << 2;
+        QTest::newRow("intervals: when") << make<IntervalsApp>() << "contextwhen" << "When"        << 2;
+        QTest::newRow("chords")          << make<ChordsApp>()    << "Combo1"      << "Root"        << 2;
+        QTest::newRow("scales")          << make<ScalesApp>()    << "Combo1"      << "Root"        << 1;
+        QTest::newRow("harmony")         << make<HarmonyApp>()   << "Combo1"      << "Key"         << 2;
+        QTest::newRow("harmony: when")   << make<HarmonyApp>()   << "contextwhen" << "When"        << 2;
         // clang-format on
     }
     void comboBoxesAreNamedByTheirCaptions()
@@ -106,11 +110,12 @@ private slots:
         QFETCH(Make, make);
         QFETCH(QString, combo);
         QFETCH(QString, caption);
+        QFETCH(int, combos);
         const std::unique_ptr<OneWindowApp> app = make();
         const std::unique_ptr<QWidget> window(app->openWindow());
         auto *box = window->findChild<QComboBox *>(combo);
         QVERIFY(box);
-        QCOMPARE(window->findChildren<QComboBox *>().size(), 1);
+        QCOMPARE(window->findChildren<QComboBox *>().size(), combos);
         QCOMPARE(screenreader::role(box), QAccessible::ComboBox);
         for (int entry : {0, box->count() - 1}) {
             box->setCurrentIndex(entry);
@@ -191,19 +196,19 @@ private slots:
         QTest::newRow("notes") << make<NotesApp>()
             << asked(notes) + QStringList {"All notes", "C major", "No notes"}
                 + octaves + QStringList {"All octaves", "No octaves", "Guitar", "Piano"}
-                + controlsFrame + QStringList {"N° of notes"} + scoreFrames;
+                + controlsFrame + QStringList {"N° of notes", "No context"} + scoreFrames;
         QTest::newRow("intervals") << make<IntervalsApp>()
             << askedAndAnswered(intervals) + QStringList {"All", "None", "Main intervals"}
-                + controlsFrame + QStringList {"Ascending", "Interval time [ms]", "Root"} + scoreFrames;
+                + controlsFrame + QStringList {"Ascending", "Interval time [ms]", "Root", "No context"} + scoreFrames;
         QTest::newRow("chords") << make<ChordsApp>()
             << askedAndAnswered(chords) + QStringList {"All", "None", "Triads", "Main"}
-                + controlsFrame + QStringList {"Chord", "Root"} + scoreFrames;
+                + controlsFrame + QStringList {"Chord", "Root", "No context"} + scoreFrames;
         QTest::newRow("scales") << make<ScalesApp>()
             << askedAndAnswered(scales) + QStringList {"All  Scales", "None", "Main Scales", "All Modes"}
                 + controlsFrame + QStringList {"Intervals [ms]", "Root"} + scoreFrames;
         QTest::newRow("harmony") << make<HarmonyApp>()
             << askedAndAnswered(degrees)
-                + controlsFrame + QStringList {"Arpeggio", "2 roots", "Major", "Key"} + scoreFrames;
+                + controlsFrame + QStringList {"Arpeggio", "2 roots", "Major", "Key", "No context"} + scoreFrames;
         // clang-format on
     }
     void tabFollowsTheReadingOrder()
