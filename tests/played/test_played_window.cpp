@@ -3,6 +3,7 @@
 #include "midi/MidiInput.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <chrono>
 
@@ -24,6 +25,7 @@ class TestPlayedWindow : public QObject {
 
 private slots:
     void strayNoteBeforeNewIsNoPartOfTheAnswer();
+    void notesDuringTheCadenceAnswerNothing();
 };
 
 // The intervals window waits 2 s for the second of two notes played one
@@ -52,6 +54,37 @@ void TestPlayedWindow::strayNoteBeforeNewIsNoPartOfTheAnswer()
     emit input.played(ShortMessage::noteOn(0, 67, 90), nanoseconds(answer + 10ms));
     emit input.played(ShortMessage::noteOff(0, 60), nanoseconds(answer + 300ms));
     emit input.played(ShortMessage::noteOff(0, 67), nanoseconds(answer + 310ms));
+    QCOMPARE(controls::text(&window, "playedlabel"), QStringLiteral("You played C G: 5th perfect"));
+    QCOMPARE(controls::score(&window), QStringLiteral("1/1/1/100"));
+}
+
+// What is played while the cadence sets the key answers nothing; the
+// question that follows it is answered as ever.
+void TestPlayedWindow::notesDuringTheCadenceAnswerNothing()
+{
+    IntervalsApp app;
+    MidiInput input(app.midi);
+    formintervalli window(app.state, {app.midi, app.random, app.host, app.clock, &input});
+    window.Form_Load();
+    controls::untickAutoNew(&window);
+    controls::tickOnly(&window, "inter", 13, {7});
+    controls::click(&window, "together");
+    controls::click(&window, "contextcadence");
+
+    const auto play = [&input](int upper, std::chrono::steady_clock::time_point at) {
+        emit input.played(ShortMessage::noteOn(0, 60, 90), nanoseconds(at));
+        emit input.played(ShortMessage::noteOn(0, upper, 90), nanoseconds(at + 10ms));
+        emit input.played(ShortMessage::noteOff(0, 60), nanoseconds(at + 300ms));
+        emit input.played(ShortMessage::noteOff(0, upper), nanoseconds(at + 310ms));
+    };
+    // In the cadence's first pause, a wrong answer: kept for later, it
+    // would be judged before the right one.
+    QTimer::singleShot(0, &window, [&] { play(64, std::chrono::steady_clock::now()); });
+    controls::click(&window, "New");
+    QCOMPARE(controls::score(&window), QStringLiteral("1/0/0/0"));
+    QCOMPARE(controls::text(&window, "playedlabel"), QString());
+
+    play(67, std::chrono::steady_clock::now() + 200ms);
     QCOMPARE(controls::text(&window, "playedlabel"), QStringLiteral("You played C G: 5th perfect"));
     QCOMPARE(controls::score(&window), QStringLiteral("1/1/1/100"));
 }
