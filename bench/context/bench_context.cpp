@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QSlider>
 #include <QThread>
 
 #include <chrono>
@@ -50,8 +51,9 @@ void oneQuestion(JackRig &rig)
     rig.receiver->clear();
     controls::click(window, "New");
     const std::vector<MidiReceiver::Message> heard = settled(*rig.receiver);
-    std::printf("One question, root D, cadence before it (interval time %d ms, cadence beat %.0f ms)\n",
-        window->findChild<QSlider *>("slidermultinotes")->value(), KeyContext::beatSeconds * 1e3);
+    std::printf("One question, root D, cadence before it (interval time %d ms, cadence beat %d ms)\n",
+        window->findChild<QSlider *>("slidermultinotes")->value(),
+        window->findChild<QSlider *>("contextbeat")->value());
     std::printf("  %9s  %-8s %7s  %7s  %s\n", "onset ms", "event", "note", "channel", "velocity");
     const auto first = heard.empty() ? std::chrono::steady_clock::time_point() : heard.front().arrival;
     for (const MidiReceiver::Message &message : heard) {

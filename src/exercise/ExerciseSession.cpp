@@ -183,7 +183,7 @@ bool ExerciseSession::playCadence(const QuestionKey &where)
     };
     const auto noteOn = [&midi, channel, velocity](int note) { midi.NoteOn(channel, note, velocity); };
     return play(static_cast<int>(chords.size() * size), next, Spacing::AfterEach, PauseKind::Blocking, {},
-        {.noteOn = noteOn, .together = static_cast<int>(size), .pause = KeyContext::beatSeconds});
+        {.noteOn = noteOn, .together = static_cast<int>(size), .pause = contextBeatMs_ / 1000.0});
 }
 
 bool ExerciseSession::playDrone(const QuestionKey &where)
@@ -198,7 +198,7 @@ bool ExerciseSession::playDrone(const QuestionKey &where)
     };
     const auto noteOn = [this, velocity](int note) { midi_.NoteOn(droneChannel_, note, velocity); };
     return play(static_cast<int>(notes.size()), next, Spacing::AfterEach, PauseKind::Blocking, {},
-        {.noteOn = noteOn, .together = static_cast<int>(notes.size()), .pause = KeyContext::beatSeconds});
+        {.noteOn = noteOn, .together = static_cast<int>(notes.size()), .pause = contextBeatMs_ / 1000.0});
 }
 
 void ExerciseSession::endDrone()

@@ -167,6 +167,7 @@ public:
     // forgets the key last heard and ends a drone.
     void setContext(KeyContext::Kind kind, KeyContext::When when);
     KeyContext::Kind contextKind() const { return contextKind_; }
+    void setContextBeat(int milliseconds) { contextBeatMs_ = milliseconds; }
     // True while a context plays: answers given meanwhile are not taken.
     bool contextSounding() const { return contextSounding_; }
     // Before a New question or a Repeat: ends the drone of the question
@@ -304,6 +305,7 @@ private:
     KeyContext::Rule contextRule_;
     bool contextSounding_ = false;
     bool contextStopped_ = false;
+    int contextBeatMs_ = KeyContext::startBeatMs;
     // The drone's notes while it sounds, and its channel.
     std::vector<int> drone_;
     int droneChannel_ = 0;

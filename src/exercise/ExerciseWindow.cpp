@@ -261,6 +261,12 @@ void ExerciseWindow::buildContextFrame()
     contextwhen->addItems({tr("Every question"), tr("When the key changes"), tr("On Repeat only")});
     contextwhenlabel = named(new QLabel(tr("When"), contextFrame), "contextwhenlabel");
     contextwhenlabel->setBuddy(contextwhen);
+    contextbeatcaption = named(new QLabel(tr("Beat [ms]"), contextFrame), "contextbeatcaption");
+    contextbeat = named(
+        makeSlider(contextFrame, KeyContext::fastestBeatMs, KeyContext::slowestBeatMs, 10, 50, 100), "contextbeat");
+    contextbeat->setAccessibleName(tr("Context beat [ms]"));
+    contextbeatlabel = named(new QLabel(contextFrame), "contextbeatlabel");
+    followSlider(contextbeat, contextbeatlabel);
     // The window's presets have a "None" too: a screen reader tells them apart.
     contextnone->setAccessibleName(tr("No context"));
     contextnone->setChecked(true);
@@ -271,10 +277,16 @@ void ExerciseWindow::buildContextFrame()
     layout->addWidget(contextdrone, 0, 2);
     layout->addWidget(contextwhenlabel, 1, 0);
     layout->addWidget(contextwhen, 1, 1, 1, 2);
+    layout->addWidget(contextbeatcaption, 2, 0);
+    auto *beat = new QHBoxLayout;
+    beat->addWidget(contextbeat, 1);
+    beat->addWidget(contextbeatlabel);
+    layout->addLayout(beat, 2, 1, 1, 2);
 
     for (QRadioButton *option : {contextnone, contextcadence, contextdrone})
         whenSelected(option, &ExerciseWindow::contextChosen);
     connect(contextwhen, &QComboBox::currentIndexChanged, this, &ExerciseWindow::contextChosen);
+    connect(contextbeat, &QSlider::valueChanged, &session_, &ExerciseSession::setContextBeat);
 }
 
 void ExerciseWindow::contextChosen()
@@ -284,9 +296,11 @@ void ExerciseWindow::contextChosen()
         : contextdrone->isChecked()               ? Kind::Drone
                                                   : Kind::None;
     // With nothing to play there is nothing to time.
-    contextwhen->setEnabled(kind != Kind::None);
-    contextwhenlabel->setEnabled(kind != Kind::None);
+    for (QWidget *timing : std::initializer_list<QWidget *> {
+             contextwhen, contextwhenlabel, contextbeat, contextbeatcaption, contextbeatlabel})
+        timing->setEnabled(kind != Kind::None);
     session_.setContext(kind, static_cast<KeyContext::When>(std::max(0, contextwhen->currentIndex())));
+    session_.setContextBeat(contextbeat->value());
 }
 
 void ExerciseWindow::showContextSounding()
@@ -483,6 +497,8 @@ void ExerciseWindow::InitWindow()
     if (contextFrame) {
         contextnone->setChecked(true);
         contextwhen->setCurrentIndex(0);
+        contextbeat->setValue(KeyContext::startBeatMs);
+        contextbeatlabel->setText(QString::number(contextbeat->value()));
         contextChosen();
     }
     setStartingState();

@@ -264,6 +264,9 @@ protected:
     QRadioButton *contextdrone = nullptr;
     QLabel *contextwhenlabel = nullptr;
     QComboBox *contextwhen = nullptr;
+    QLabel *contextbeatcaption = nullptr;
+    QSlider *contextbeat = nullptr;
+    QLabel *contextbeatlabel = nullptr;
 
 private slots:
     void noanswers_Click();

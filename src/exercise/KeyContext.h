@@ -28,9 +28,13 @@ constexpr int lowestBass = 28;
 constexpr int highestBass = 47;
 // How far the cadence's highest note lies above its bass.
 constexpr int cadenceSpan = 21;
-// The length of one of the cadence's chords, and of the pause after it or
-// after the drone's entry, before the question.
-constexpr double beatSeconds = 0.7;
+// The beat of the context, in milliseconds: the length of one of the
+// cadence's chords, and of the pause after the cadence or after the drone's
+// entry, before the question. The user sets it; at start 700 ms (about 86
+// beats a minute).
+constexpr int slowestBeatMs = 1500;
+constexpr int fastestBeatMs = 150;
+constexpr int startBeatMs = 700;
 
 // The tonic under a question whose lowest note is lowest: the highest bass
 // in range that keeps the whole cadence below that note, or, where none
