@@ -573,6 +573,14 @@ Mehr dazu mit &apos;%3 --help&apos;.
         <source>No context</source>
         <translation>Kein Kontext</translation>
     </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Takt [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Kontext-Takt [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

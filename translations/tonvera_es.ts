@@ -573,6 +573,14 @@ Prueba &apos;%3 --help&apos; para más información.
         <source>No context</source>
         <translation>Sin contexto</translation>
     </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Pulso [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Pulso del contexto [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

@@ -573,6 +573,14 @@ Essayez « %3 --help » pour en savoir plus.
         <source>No context</source>
         <translation>Aucun contexte</translation>
     </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Temps [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Temps du contexte [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

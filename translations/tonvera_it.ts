@@ -573,6 +573,14 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
         <source>No context</source>
         <translation>Nessun contesto</translation>
     </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Battito [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Battito del contesto [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

@@ -573,6 +573,14 @@ Tente &apos;%3 --help&apos; para mais informações.
         <source>No context</source>
         <translation>Sem contexto</translation>
     </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Pulso [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Pulso do contexto [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>
