@@ -16,6 +16,23 @@ qint64 nanoseconds(std::chrono::steady_clock::time_point at)
     return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
 }
 
+// The intervals window asking the fifth alone, with the MIDI input that
+// hands it notes. Played together, the question waits for nothing: no timer
+// runs between the notes a test hands on.
+struct FifthsWindow {
+    FifthsWindow()
+    {
+        window.Form_Load();
+        controls::untickAutoNew(&window);
+        controls::tickOnly(&window, "inter", 13, {7});
+        controls::click(&window, "together");
+    }
+
+    IntervalsApp app;
+    MidiInput input {app.midi};
+    formintervalli window {app.state, {app.midi, app.random, app.host, app.clock, &input}};
+};
+
 } // namespace
 
 // Notes handed to an exercise window as the MIDI input hands them on, with
@@ -33,15 +50,9 @@ private slots:
 // note of the answer to the question New draws.
 void TestPlayedWindow::strayNoteBeforeNewIsNoPartOfTheAnswer()
 {
-    IntervalsApp app;
-    MidiInput input(app.midi);
-    formintervalli window(app.state, {app.midi, app.random, app.host, app.clock, &input});
-    window.Form_Load();
-    controls::untickAutoNew(&window);
-    controls::tickOnly(&window, "inter", 13, {7}); // the fifth
-    // Played together, the question waits for nothing: no timer runs
-    // between the notes below.
-    controls::click(&window, "together");
+    FifthsWindow fifths;
+    MidiInput &input = fifths.input;
+    formintervalli &window = fifths.window;
 
     const auto stray = std::chrono::steady_clock::now();
     emit input.played(ShortMessage::noteOn(0, 61, 90), nanoseconds(stray));
@@ -62,13 +73,9 @@ void TestPlayedWindow::strayNoteBeforeNewIsNoPartOfTheAnswer()
 // question that follows it is answered as ever.
 void TestPlayedWindow::notesDuringTheCadenceAnswerNothing()
 {
-    IntervalsApp app;
-    MidiInput input(app.midi);
-    formintervalli window(app.state, {app.midi, app.random, app.host, app.clock, &input});
-    window.Form_Load();
-    controls::untickAutoNew(&window);
-    controls::tickOnly(&window, "inter", 13, {7});
-    controls::click(&window, "together");
+    FifthsWindow fifths;
+    MidiInput &input = fifths.input;
+    formintervalli &window = fifths.window;
     controls::click(&window, "contextcadence");
 
     const auto play = [&input](int upper, std::chrono::steady_clock::time_point at) {
