@@ -188,6 +188,8 @@ bool ExerciseSession::playCadence(const QuestionKey &where)
 
 bool ExerciseSession::playDrone(const QuestionKey &where)
 {
+    // A Repeat strikes the drone anew.
+    endDrone();
     const std::vector<int> notes = KeyContext::drone(where.key, where.lowest);
     droneChannel_ = midi_.MidiChannel == droneChannel ? droneChannelBeside : droneChannel;
     midi_.SelectInstrument(droneChannel_, droneProgram, 0, 0);

@@ -150,7 +150,7 @@ private slots:
 
     // The drone (tonic and fifth, on a channel and instrument of its own)
     // sounds under the question and ends with it: at the next question, at
-    // "Stop noise!", at the window's close.
+    // "Stop noise!", at the window's close; Repeat strikes it anew.
     void droneEndsWithTheQuestion_data()
     {
         // clang-format off
@@ -162,6 +162,7 @@ private slots:
         QTest::newRow("intervals: stop noise")    << make<IntervalsApp>() << "stopnoise";
         QTest::newRow("intervals: close")         << make<IntervalsApp>() << "close";
         QTest::newRow("harmony: close")           << make<HarmonyApp>()   << "close";
+        QTest::newRow("chords: repeat, struck anew")  << make<ChordsApp>()    << "Repeat";
         // clang-format on
     }
     void droneEndsWithTheQuestion()
