@@ -356,6 +356,21 @@
     </message>
 </context>
 <context>
+    <name>ChordInversion</name>
+    <message>
+        <source>%1, 1st inversion</source>
+        <translation>%1, primo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, 2nd inversion</source>
+        <translation>%1, secondo rivolto</translation>
+    </message>
+    <message>
+        <source>%1, 3rd inversion</source>
+        <translation>%1, terzo rivolto</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>
@@ -1183,6 +1198,21 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     <message>
         <source>Octave</source>
         <translation>Ottava</translation>
+    </message>
+</context>
+<context>
+    <name>InversionChoice</name>
+    <message>
+        <source>Inversions:</source>
+        <translation>Rivolti:</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Stato fondamentale</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Qualsiasi</translation>
     </message>
 </context>
 <context>

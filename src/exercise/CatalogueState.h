@@ -15,6 +15,11 @@ struct CatalogueState : ExerciseState {
     // The question's notes in the order built, the root first; empty before
     // the first question.
     std::vector<int> notes;
+    // The inversion the question sounds in (see ChordInversion): notes stay
+    // in root position, and are voiced when played. 0 in the windows that
+    // ask no inversions.
+    int inversion = 0;
+    // The last practice playback's notes as they sounded.
     std::vector<int> practice;
 
     bool hasQuestion() const { return !notes.empty(); }

@@ -1,7 +1,10 @@
 #include "exercise/CatalogueWindow.h"
 
 #include "exercise/CatalogueState.h"
+#include "exercise/ChordInversion.h"
+#include "exercise/InversionChoice.h"
 #include "exercise/MistakeWeights.h"
+#include "exercise/RandomSource.h"
 #include "exercise/RootList.h"
 #include "exercise/RootListPanel.h"
 #include "exercise/RootSource.h"
@@ -31,7 +34,32 @@ int CatalogueWindow::practiceRoot()
     return catalogueState.hasQuestion() ? catalogueState.root() : candidate;
 }
 
-QString CatalogueWindow::revealText() const { return catalogueState.hasQuestion() ? questionName() : QString(); }
+QString CatalogueWindow::revealText() const
+{
+    return catalogueState.hasQuestion() ? ChordInversion::named(questionName(), catalogueState.inversion) : QString();
+}
+
+int CatalogueWindow::drawInversion(int item)
+{
+    if (!inversionChoice || !inversionChoice->any())
+        return 0;
+    const std::vector<int> inversions = inversionsOf(item);
+    return inversions.at(static_cast<std::size_t>(random.entry(static_cast<int>(inversions.size())) - 1));
+}
+
+int CatalogueWindow::practiceInversion(int item) const
+{
+    const std::vector<int> inversions = inversionsOf(item);
+    const bool has = std::find(inversions.begin(), inversions.end(), catalogueState.inversion) != inversions.end();
+    return has ? catalogueState.inversion : 0;
+}
+
+std::vector<int> CatalogueWindow::inversionsOf(int) const { return {0}; }
+
+std::vector<int> CatalogueWindow::voiced(const std::vector<int> &notes, int inversion) const
+{
+    return ChordInversion::voiced(notes, inversion);
+}
 
 bool CatalogueWindow::drawQuestion()
 {
@@ -40,17 +68,19 @@ bool CatalogueWindow::drawQuestion()
         return false;
     const int item = favourMistakes() ? mistakeWeights().draw(pool, random) : pool.draw(random);
     const int root = questionRoot();
+    const int inversion = drawInversion(item);
     startNewQuestion();
     catalogueState.drawn = item;
     catalogueState.notes = notesOf(item, root);
+    catalogueState.inversion = inversion;
     return true;
 }
 
-void CatalogueWindow::PlayQuestion() { play(catalogueState.notes, false); }
+void CatalogueWindow::PlayQuestion() { play(voiced(catalogueState.notes, catalogueState.inversion), false); }
 
 void CatalogueWindow::playCandidate(int index)
 {
-    catalogueState.practice = notesOf(index, practiceRoot());
+    catalogueState.practice = voiced(notesOf(index, practiceRoot()), practiceInversion(index));
     play(catalogueState.practice, true);
 }
 
@@ -77,7 +107,8 @@ std::optional<ExerciseSession::QuestionKey> CatalogueWindow::questionKey() const
 {
     if (!catalogueState.hasQuestion())
         return std::nullopt;
-    const std::vector<int> &notes = catalogueState.notes;
+    // The context stands under the question as it sounds, inverted or not.
+    const std::vector<int> notes = voiced(catalogueState.notes, catalogueState.inversion);
     return ExerciseSession::QuestionKey {
         {catalogueState.root() % 12, false}, *std::min_element(notes.begin(), notes.end())};
 }
@@ -87,6 +118,8 @@ void CatalogueWindow::enableAnswers(bool enabled)
     for (int i = 0; i < catalogue->count(); ++i)
         catalogue->answerButton(i)->setEnabled(enabled);
 }
+
+void CatalogueWindow::useInversionChoice() { inversionChoice = new InversionChoice(this); }
 
 void CatalogueWindow::useRootList(const char *labelName)
 {

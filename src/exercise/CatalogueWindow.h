@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class InversionChoice;
 class RootListPanel;
 class RootSource;
 struct CatalogueState;
@@ -42,6 +43,7 @@ protected:
     // The name Reveal shows for the current question; asked only once a
     // question exists (before, Reveal shows nothing).
     virtual QString questionName() const = 0;
+    // With the question's inversion after it (ChordInversion::named()).
     QString revealText() const final;
 
     bool drawQuestion() override;
@@ -69,10 +71,25 @@ protected:
     // octave lower).
     void setOctaveRule(bool on) { octaveRule_ = on; }
 
+    // Makes the window's choice of inversions (inversionChoice) for the
+    // window to lay out. With "Any", New draws the question's inversion
+    // among inversionsOf() its entry, after the entry and the root; with
+    // "Root position", or in a window without the choice, nothing more is
+    // drawn.
+    void useInversionChoice();
+    // The inversions entry item can be asked in, 0 (root position) first.
+    virtual std::vector<int> inversionsOf(int item) const;
+    // notes, as notesOf() built them, sounding in that inversion.
+    virtual std::vector<int> voiced(const std::vector<int> &notes, int inversion) const;
+    // The inversion a practice playback of entry item sounds in: the
+    // question's, or root position where the entry lacks it.
+    int practiceInversion(int item) const;
+
     CatalogueState &catalogueState;
     CatalogueFrame *catalogue;
     // The root list and its Combo1, where the window has one.
     RootListPanel *rootList = nullptr;
+    InversionChoice *inversionChoice = nullptr;
 
 private:
     // The root of a new question: the source's, lowered by the octave rule
@@ -80,6 +97,7 @@ private:
     int questionRoot();
     // The root of a practice playback.
     int practiceRoot();
+    int drawInversion(int item);
 
     const RootSource *roots_ = nullptr;
     bool octaveRule_ = false;

@@ -1,8 +1,13 @@
 #include "Lists.h"
+#include "exercise/ChordInversion.h"
+#include "exercise/PitchClassSet.h"
 #include "exercises/chords/ChordCatalogue.h"
+#include "exercises/chords/ChordRecogniser.h"
 #include "exercises/chords/ChordTables.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 class TestChordsLogic : public QObject {
     Q_OBJECT
@@ -13,6 +18,8 @@ private slots:
     void tablesBeyondTheCatalogue();
     void chordOnRoot_data();
     void chordOnRoot();
+    void inversionsOfEveryType_data();
+    void inversionsOfEveryType();
 };
 
 // Every type as a musician would check it: its name, its notes above the
@@ -119,6 +126,70 @@ void TestChordsLogic::chordOnRoot()
     QFETCH(int, root);
     QFETCH(IntList, notes);
     QCOMPARE(toList(ChordTables::filled().notes(type, root)), notes);
+}
+
+// Each type's inversions, by the note in the bass (semitones above the
+// root), and each inversion voiced on every root a question can have: the
+// bass keeps its pitch, the pitch classes stay the chord's, the notes stay
+// within an octave and a half above the bass, and played on a keyboard the
+// inversion answers its own type.
+void TestChordsLogic::inversionsOfEveryType_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("type");
+    QTest::addColumn<IntList>("basses");
+    const QList<std::pair<const char *, IntList>> rows {
+        {"maj", {0, 4, 7}},
+        {"min", {0, 3, 7}},
+        {"7", {0, 4, 7, 10}},
+        {"maj7", {0, 4, 7, 11}},
+        {"min7", {0, 7, 10}}, // over its third it is the 6 chord
+        {"sus4", {0, 5, 7}},
+        {"7sus4", {0, 5, 7, 10}},
+        {"6", {0, 4, 7}},
+        {"min6", {0, 3, 7}},
+        {"9", {0, 4, 7, 10}},
+        {"min9", {0, 3, 7, 10}},
+        {"dim", {0, 3, 6}},
+        {"aug", {0}}, // every inversion is another augmented triad
+        {"maj9", {0, 4, 7, 11}},
+        {"7-5", {0, 4, 10}}, // over its fifth it is the 7-5 a tritone away
+        {"7+5", {0, 4, 8, 10}},
+        {"7+9", {0, 4, 7, 10}},
+        {"7-9", {0, 4, 7, 10}},
+        {"11", {0, 4, 7, 10}},
+        {"13", {0, 4, 7, 10}},
+    };
+    QCOMPARE(rows.size(), ChordCatalogue::count);
+    for (int type = 0; type < rows.size(); ++type) {
+        QCOMPARE(QByteArray(ChordCatalogue::of(type).name), QByteArray(rows[type].first));
+        QTest::addRow("%d %s", type, rows[type].first) << type << rows[type].second;
+    }
+    // clang-format on
+}
+
+void TestChordsLogic::inversionsOfEveryType()
+{
+    QFETCH(int, type);
+    QFETCH(IntList, basses);
+    const std::vector<int> &inversions = ChordCatalogue::inversions(type);
+    QCOMPARE(inversions.size(), std::size_t(basses.size()));
+    QCOMPARE(inversions.front(), 0);
+    const ChordTables tables = ChordTables::filled();
+    for (int root = 54; root <= 65; ++root) {
+        const std::vector<int> chord = tables.notes(type, root);
+        for (std::size_t k = 0; k < inversions.size(); ++k) {
+            const std::vector<int> notes = ChordInversion::voiced(chord, inversions[k]);
+            const QByteArray where = QByteArray::number(root) + " inversion " + QByteArray::number(inversions[k]);
+            QVERIFY2(notes.front() == root + basses[int(k)], where);
+            QVERIFY2(std::is_sorted(notes.begin(), notes.end()), where);
+            QVERIFY2(std::adjacent_find(notes.begin(), notes.end()) == notes.end(), where);
+            QVERIFY2(notes.size() == chord.size(), where);
+            QVERIFY2(PitchClassSet::of(notes, root) == PitchClassSet::of(chord, root), where);
+            QVERIFY2(k == 0 || notes.back() - notes.front() <= 18, where);
+            QVERIFY2(pickPlayedRow(ChordRecogniser::recognise(notes), type) == type, where);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChordsLogic)

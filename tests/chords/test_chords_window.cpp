@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "Lists.h"
 #include "QueuedInput.h"
+#include "midi/MidiInput.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -26,6 +27,10 @@ const QStringList typeNames {"maj", "min", "7", "maj7", "min7", "sus4", "7sus4",
     "maj9", "7-5", "7+5", "7+9", "7-9", "11", "13"};
 
 enum Type { maj = 0, min = 1, seventh = 2, min7 = 4, dim = 11, aug = 12, eleventh = 18, thirteenth = 19 };
+
+// Entries of the inversions list.
+constexpr int rootPosition = 0;
+constexpr int anyInversion = 1;
 
 // Root list entries.
 constexpr int fixedC = 1;
@@ -62,6 +67,12 @@ private slots:
     void practicePlaysTheTypeOnTheRoot();
     void verdict_data();
     void verdict();
+    void anyAsksAnInversionOfTheType_data();
+    void anyAsksAnInversionOfTheType();
+    void practiceKeepsTheQuestionsInversion_data();
+    void practiceKeepsTheQuestionsInversion();
+    void keyboardAnswersToAnInversion_data();
+    void keyboardAnswersToAnInversion();
     void autoNewKeepsTheVerdictWhileTheNextChordPlays();
     void clickDuringAnArpeggioIsJudgedAfterIt();
     void practicePressesDuringAnArpeggioPlayInTurn();
@@ -72,6 +83,7 @@ private:
     // Leaves only these types ticked, with clicks.
     void tickOnly(const IntList &types);
     void chooseRoot(int entry);
+    void chooseInversions(int entry);
     // New with the given types ticked and root entry, the draw picking the
     // first type; the log is cleared afterwards.
     void ask(int type, int rootEntry);
@@ -96,6 +108,8 @@ void TestChordsWindow::cleanup()
 void TestChordsWindow::tickOnly(const IntList &types) { controls::tickOnly(w, "chord", Formchords::typeCount, types); }
 
 void TestChordsWindow::chooseRoot(int entry) { controls::chooseRoot(w, entry); }
+
+void TestChordsWindow::chooseInversions(int entry) { find<QComboBox>(w, "inversions")->setCurrentIndex(entry); }
 
 void TestChordsWindow::ask(int type, int rootEntry)
 {
@@ -137,6 +151,13 @@ void TestChordsWindow::startingState()
     QCOMPARE(find<QRadioButton>(f, "Arpeggiooption")->text(), QStringLiteral("Arpeggio"));
     QVERIFY(find<QRadioButton>(f, "Chordoption")->isChecked());
     QVERIFY(!find(f, "Frame3")->isEnabled());
+    QCOMPARE(text(f, "inversionsLabel"), QStringLiteral("Inversions:"));
+    auto *inversions = find<QComboBox>(f, "inversions");
+    QCOMPARE(inversions->count(), 2);
+    QCOMPARE(inversions->itemText(anyInversion), QStringLiteral("Any"));
+    QCOMPARE(inversions->currentText(), QStringLiteral("Root position"));
+    // Beside the root list.
+    QCOMPARE(inversions->mapTo(f, QPoint()).y(), find(f, "Combo1")->mapTo(f, QPoint()).y());
 
     auto *slider = find<QSlider>(f, "slidermultinotes");
     QCOMPARE(slider->minimum(), 0);
@@ -357,6 +378,147 @@ void TestChordsWindow::verdict()
     QCOMPARE(text(w, "rightwronglabel"), verdict);
     QCOMPARE(score(w), scored);
     QVERIFY(app->notesSent().empty());
+}
+
+void TestChordsWindow::anyAsksAnInversionOfTheType_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("inversions"); // the list's entry
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("rootEntry");
+    QTest::addColumn<double>("draw"); // of the inversion, after the type's
+    QTest::addColumn<IntList>("notes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("maj, 1st") << anyInversion << int(maj) << fixedC << ScriptedRandom::picking(1, 3)
+                              << IntList {64, 67, 72} << "C maj, 1st inversion";
+    QTest::newRow("maj, 2nd") << anyInversion << int(maj) << fixedC << ScriptedRandom::picking(2, 3)
+                              << IntList {67, 72, 76} << "C maj, 2nd inversion";
+    QTest::newRow("maj, root position drawn") << anyInversion << int(maj) << fixedC << ScriptedRandom::picking(0, 3)
+                                              << IntList {60, 64, 67} << "C maj";
+    QTest::newRow("7 on the lowered F#, 3rd") << anyInversion << int(seventh) << fixedFSharp
+                                              << ScriptedRandom::picking(3, 4) << IntList {64, 66, 70, 73}
+                                              << "F# 7, 3rd inversion";
+    QTest::newRow("min7: the second of its three is the 2nd") << anyInversion << int(min7) << fixedD
+                                                              << ScriptedRandom::picking(1, 3)
+                                                              << IntList {69, 72, 74, 77} << "D min7, 2nd inversion";
+    QTest::newRow("13, 1st") << anyInversion << int(thirteenth) << fixedF << ScriptedRandom::picking(1, 4)
+                             << IntList {69, 72, 75, 77, 79, 86} << "F 13, 1st inversion";
+    QTest::newRow("aug has none") << anyInversion << int(aug) << fixedD << 0.99 << IntList {62, 66, 70} << "D aug";
+    QTest::newRow("Root position draws none") << rootPosition << int(maj) << fixedC << 0.99
+                                              << IntList {60, 64, 67} << "C maj";
+    // clang-format on
+}
+
+// With "Any" the inversion is drawn after the type and the root; the chord
+// sounds in it, Repeat plays it again, the reveal names it, and the type
+// alone is the answer.
+void TestChordsWindow::anyAsksAnInversionOfTheType()
+{
+    QFETCH(int, inversions);
+    QFETCH(int, type);
+    QFETCH(int, rootEntry);
+    QFETCH(double, draw);
+    QFETCH(IntList, notes);
+    QFETCH(QString, shown);
+    tickOnly({type});
+    chooseRoot(rootEntry);
+    chooseInversions(inversions);
+    app->random.setScript({0.5, draw});
+    app->random.draws = 0;
+    click(w, "New");
+    QCOMPARE(toList(app->notesSent()), notes);
+    QCOMPARE(app->random.draws, inversions == anyInversion ? 2 : 1);
+    app->service.clear();
+    click(w, "Repeat");
+    QCOMPARE(toList(app->notesSent()), notes);
+    click(w, button(type));
+    QCOMPARE(text(w, "rightwronglabel"), QStringLiteral("Right!"));
+    QCOMPARE(text(w, "showlabel"), shown);
+    QCOMPARE(score(w), QStringLiteral("1/1/1/100"));
+}
+
+void TestChordsWindow::practiceKeepsTheQuestionsInversion_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<double>("draw"); // of the question's inversion
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<IntList>("notes");
+    QTest::newRow("maj 1st, min in its 1st") << int(maj) << ScriptedRandom::picking(1, 3) << int(min)
+                                             << IntList {63, 67, 72};
+    QTest::newRow("maj 1st, 7 in its 1st") << int(maj) << ScriptedRandom::picking(1, 3) << int(seventh)
+                                           << IntList {64, 67, 70, 72};
+    QTest::newRow("maj 2nd, aug in root position") << int(maj) << ScriptedRandom::picking(2, 3) << int(aug)
+                                                   << IntList {60, 64, 68};
+    QTest::newRow("7 3rd, maj lacks it") << int(seventh) << ScriptedRandom::picking(3, 4) << int(maj)
+                                         << IntList {60, 64, 67};
+    QTest::newRow("maj 1st, min7 lacks it") << int(maj) << ScriptedRandom::picking(1, 3) << int(min7)
+                                            << IntList {60, 63, 67, 70};
+    // clang-format on
+}
+
+// A candidate sounds in the question's inversion, on the question's root,
+// whatever the list shows now; a type without that inversion in root
+// position.
+void TestChordsWindow::practiceKeepsTheQuestionsInversion()
+{
+    QFETCH(int, asked);
+    QFETCH(double, draw);
+    QFETCH(int, pressed);
+    QFETCH(IntList, notes);
+    click(w, "Notest");
+    tickOnly({asked});
+    chooseInversions(anyInversion);
+    app->random.setScript({0.5, draw});
+    click(w, "New");
+    chooseInversions(rootPosition);
+    app->service.clear();
+    click(w, button(pressed));
+    QCOMPARE(toList(app->notesSent()), notes);
+    QCOMPARE(score(w), QStringLiteral("0/0/0/0"));
+}
+
+void TestChordsWindow::keyboardAnswersToAnInversion_data()
+{
+    // clang-format off
+    QTest::addColumn<IntList>("played");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("in the inversion asked") << IntList {64, 67, 72} << "Right!";
+    QTest::newRow("in root position") << IntList {48, 64, 67, 72} << "Right!";
+    QTest::newRow("in another inversion") << IntList {67, 72, 76} << "Right!";
+    QTest::newRow("another type in that inversion") << IntList {63, 67, 72} << "Wrong!";
+    // clang-format on
+}
+
+// A chord played on a MIDI keyboard answers a question asked in an
+// inversion as a click on the type would: any inversion of the type is
+// the type.
+void TestChordsWindow::keyboardAnswersToAnInversion()
+{
+    QFETCH(IntList, played);
+    QFETCH(QString, verdict);
+    ChordsApp keyboardApp;
+    MidiInput input(keyboardApp.midi);
+    Formchords window(
+        keyboardApp.state, {keyboardApp.midi, keyboardApp.random, keyboardApp.host, keyboardApp.clock, &input});
+    window.Form_Load();
+    controls::untickAutoNew(&window);
+    controls::tickOnly(&window, "chord", Formchords::typeCount, {maj, min});
+    find<QComboBox>(&window, "inversions")->setCurrentIndex(anyInversion);
+    keyboardApp.random.setScript({ScriptedRandom::picking(0, 2), ScriptedRandom::picking(1, 3)});
+    click(&window, "New");
+    QCOMPARE(toList(keyboardApp.notesSent()), (IntList {64, 67, 72}));
+
+    using std::chrono::nanoseconds;
+    const auto at = std::chrono::steady_clock::now();
+    const qint64 pressed = std::chrono::duration_cast<nanoseconds>(at.time_since_epoch()).count();
+    const qint64 released = pressed + nanoseconds(std::chrono::milliseconds(300)).count();
+    for (int note : played)
+        emit input.played(ShortMessage::noteOn(0, note, 90), pressed);
+    for (int note : played)
+        emit input.played(ShortMessage::noteOff(0, note), released);
+    QCOMPARE(text(&window, "rightwronglabel"), verdict);
+    QCOMPARE(text(&window, "showlabel"), QStringLiteral("C maj, 1st inversion"));
 }
 
 void TestChordsWindow::autoNewKeepsTheVerdictWhileTheNextChordPlays()

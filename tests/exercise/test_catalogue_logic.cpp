@@ -1,6 +1,7 @@
 #include "Lists.h"
 #include "ScriptedRandom.h"
 #include "exercise/BoxPreset.h"
+#include "exercise/ChordInversion.h"
 #include "exercise/PitchNames.h"
 #include "exercise/RootList.h"
 #include "exercise/Selection.h"
@@ -8,9 +9,21 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 Q_DECLARE_METATYPE(BoxPreset)
 
 namespace {
+
+std::vector<int> onC(const IntList &aboveRoot)
+{
+    std::vector<int> notes;
+    for (int offset : aboveRoot)
+        notes.push_back(60 + offset);
+    return notes;
+}
+
+PitchClassSet rootPosition(const IntList &aboveRoot) { return PitchClassSet::of(onC(aboveRoot), 60); }
 
 std::vector<bool> ticks(int count, const IntList &ticked)
 {
@@ -143,6 +156,87 @@ private slots:
             if (preset.apply(box, before.contains(box)))
                 result << box;
         QCOMPARE(result, after);
+    }
+
+    // Which notes may be the bass, and which inversions sound as another
+    // row in root position, on small catalogues made for the case.
+    void inversionsOfAChord_data()
+    {
+        // clang-format off
+        QTest::addColumn<IntList>("aboveRoot");
+        QTest::addColumn<QList<IntList>>("catalogue"); // the rows beside it
+        QTest::addColumn<IntList>("inversions");
+        QTest::newRow("triad") << IntList {0, 4, 7} << QList<IntList> {} << IntList {0, 1, 2};
+        QTest::newRow("suspended fourth") << IntList {0, 5, 7} << QList<IntList> {} << IntList {0, 1, 2};
+        QTest::newRow("minor seventh") << IntList {0, 3, 7, 10} << QList<IntList> {} << IntList {0, 1, 2, 3};
+        QTest::newRow("major seventh") << IntList {0, 4, 7, 11} << QList<IntList> {} << IntList {0, 1, 2, 3};
+        QTest::newRow("added sixth stays above") << IntList {0, 4, 7, 9} << QList<IntList> {} << IntList {0, 1, 2};
+        QTest::newRow("ninth stays above") << IntList {0, 4, 7, 10, 14} << QList<IntList> {} << IntList {0, 1, 2, 3};
+        QTest::newRow("min7 beside 6: the 6 on its third")
+            << IntList {0, 3, 7, 10} << QList<IntList> {{0, 4, 7, 9}} << IntList {0, 2, 3};
+        QTest::newRow("augmented: every inversion is itself")
+            << IntList {0, 4, 8} << QList<IntList> {{0, 4, 8}} << IntList {0};
+        QTest::newRow("diminished seventh: itself, and no seventh of 10 or 11")
+            << IntList {0, 3, 6, 9} << QList<IntList> {{0, 3, 6, 9}} << IntList {0};
+        // clang-format on
+    }
+    void inversionsOfAChord()
+    {
+        QFETCH(IntList, aboveRoot);
+        QFETCH(QList<IntList>, catalogue);
+        QFETCH(IntList, inversions);
+        std::vector<PitchClassSet> rows;
+        for (const IntList &row : catalogue)
+            rows.push_back(rootPosition(row));
+        QCOMPARE(toList(ChordInversion::of(onC(aboveRoot), rows)), inversions);
+    }
+
+    void voicing_data()
+    {
+        // clang-format off
+        QTest::addColumn<IntList>("aboveRoot");
+        QTest::addColumn<int>("inversion");
+        QTest::addColumn<IntList>("voiced"); // above C 60
+        QTest::newRow("root position as built") << IntList {0, 4, 7, 10, 14, 21} << 0 << IntList {0, 4, 7, 10, 14, 21};
+        QTest::newRow("maj, 1st") << IntList {0, 4, 7} << 1 << IntList {4, 7, 12};
+        QTest::newRow("maj, 2nd") << IntList {0, 4, 7} << 2 << IntList {7, 12, 16};
+        QTest::newRow("7, 3rd") << IntList {0, 4, 7, 10} << 3 << IntList {10, 12, 16, 19};
+        QTest::newRow("13, 1st: the thirteenth stays") << IntList {0, 4, 7, 10, 14, 21} << 1
+                                                       << IntList {4, 7, 10, 12, 14, 21};
+        QTest::newRow("13, 3rd") << IntList {0, 4, 7, 10, 14, 21} << 3 << IntList {10, 12, 14, 16, 19, 21};
+        QTest::newRow("a note past an octave and a half comes down")
+            << IntList {0, 4, 7, 23} << 1 << IntList {4, 7, 11, 12};
+        // clang-format on
+    }
+    void voicing()
+    {
+        QFETCH(IntList, aboveRoot);
+        QFETCH(int, inversion);
+        QFETCH(IntList, voiced);
+        const std::vector<int> expected = onC(voiced);
+        QCOMPARE(toList(ChordInversion::voiced(onC(aboveRoot), inversion)), toList(expected));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, ChordInversion::voiced(onC(aboveRoot), int(aboveRoot.size())));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, ChordInversion::voiced(onC(aboveRoot), -1));
+    }
+
+    void inversionNames_data()
+    {
+        // clang-format off
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("inversion");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("root position") << "C maj" << 0 << "C maj";
+        QTest::newRow("1st") << "C maj" << 1 << "C maj, 1st inversion";
+        QTest::newRow("2nd") << "D min (II)" << 2 << "D min (II), 2nd inversion";
+        QTest::newRow("3rd") << "F# 7" << 3 << "F# 7, 3rd inversion";
+        // clang-format on
+    }
+    void inversionNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, inversion);
+        QFETCH(QString, shown);
+        QCOMPARE(ChordInversion::named(name, inversion), shown);
     }
 };
 

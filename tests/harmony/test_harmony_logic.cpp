@@ -1,4 +1,6 @@
 #include "Lists.h"
+#include "exercise/PitchClassSet.h"
+#include "exercises/harmony/DegreeRecogniser.h"
 #include "exercises/harmony/HarmonyKey.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/KeySteps.h"
@@ -113,7 +115,10 @@ void TestHarmonyLogic::degreeChordsInEveryKey_data()
 }
 
 // Every degree of every key, in close position upward from its root, with
-// and without the lower root.
+// and without the lower root; and in root position and both inversions: the
+// bass (doubled an octave below with "2 roots") is the chord's root, third
+// or fifth at its own pitch, the pitch classes stay the triad's within an
+// octave above the bass, and played on a keyboard it answers its degree.
 void TestHarmonyLogic::degreeChordsInEveryKey()
 {
     QFETCH(KeyMode, mode);
@@ -128,6 +133,22 @@ void TestHarmonyLogic::degreeChordsInEveryKey()
         QCOMPARE(toList(key.degreeChord(steps, degree, false)), expected);
         expected << expected.front() - 12;
         QCOMPARE(toList(key.degreeChord(steps, degree, true)), expected);
+
+        QCOMPARE(toList(key.inversions(steps, degree)), (IntList {0, 1, 2}));
+        const std::vector<int> triad = key.degreeChord(steps, degree, false);
+        for (int inversion = 0; inversion < 3; ++inversion) {
+            const std::vector<int> notes = HarmonyKey::voiced(triad, inversion);
+            const int bass = key.tonic + aboveTonic[inversion];
+            QCOMPARE(notes.front(), bass);
+            QCOMPARE(notes.size(), std::size_t(3));
+            QVERIFY(std::is_sorted(notes.begin(), notes.end()));
+            QVERIFY(notes.back() - bass < 12);
+            QVERIFY(PitchClassSet::of(notes, 0) == PitchClassSet::of(triad, 0));
+            QCOMPARE(DegreeRecogniser::recognise(notes, key, steps), std::optional<int>(degree));
+            IntList doubled = toList(notes);
+            doubled << bass - 12;
+            QCOMPARE(toList(HarmonyKey::voiced(key.degreeChord(steps, degree, true), inversion)), doubled);
+        }
     }
 }
 

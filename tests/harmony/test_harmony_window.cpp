@@ -28,6 +28,8 @@ namespace {
 constexpr int I = 0, II = 1, III = 2, IV = 3, V = 4, VI = 5, VII = 6;
 // Tonic list entries.
 constexpr int fixedC = 0, fixedD = 2, fixedF = 5, fixedFsharp = 6, fixedG = 7, fixedA = 9, fixedB = 11;
+// Entries of the inversions list.
+constexpr int rootPosition = 0, anyInversion = 1;
 
 QString boxName(int degree) { return QStringLiteral("chord_%1").arg(degree); }
 
@@ -45,6 +47,8 @@ void chooseKey(QWidget *window, int entry, bool minor)
     find<QComboBox>(window, "Combo1")->setCurrentIndex(entry);
     click(window, minor ? "optminor" : "optmajor");
 }
+
+void chooseInversions(QWidget *window, int entry) { find<QComboBox>(window, "inversions")->setCurrentIndex(entry); }
 
 void setPause(QWidget *window, int ms) { controls::setSlider(window, "sliderintervals", ms); }
 
@@ -97,6 +101,9 @@ private slots:
     void revealNamesTheKeyOfTheQuestion_data();
     void revealNamesTheKeyOfTheQuestion();
     void practicePressBecomesTheQuestion();
+    void anyAsksAnInversionOfTheDegree_data();
+    void anyAsksAnInversionOfTheDegree();
+    void practicePressKeepsTheInversion();
     void practiceArpeggio();
     void repeatPlaysStoredNotesInTheSequenceChosenNow();
     void answerDuringTheArpeggioIsJudgedAfterIt();
@@ -151,6 +158,16 @@ void TestHarmonyWindow::startingState()
     QVERIFY(!timing->isEnabled());
     QCOMPARE(find<QSlider>(window, "sliderintervals")->value(), 250);
     QCOMPARE(text(window, "sliderintervalslabel"), QStringLiteral("250"));
+
+    QCOMPARE(text(window, "inversionsLabel"), QStringLiteral("Inversions:"));
+    auto *inversions = find<QComboBox>(window, "inversions");
+    QCOMPARE(inversions->currentText(), QStringLiteral("Root position"));
+    QCOMPARE(inversions->itemText(anyInversion), QStringLiteral("Any"));
+    // Beside the key.
+    QWidget *key = find(window, "Frame7");
+    const QRect keyAt(key->mapTo(window, QPoint()), key->size());
+    const QPoint at = inversions->mapTo(window, QPoint());
+    QVERIFY(at.x() > keyAt.right() && at.y() >= keyAt.top() && at.y() < keyAt.bottom());
 }
 
 void TestHarmonyWindow::sequenceOptions()
@@ -339,6 +356,76 @@ void TestHarmonyWindow::practicePressBecomesTheQuestion()
     click(window, "Reveal");
     QCOMPARE(text(window, "showlabel"), QStringLiteral("F mag (VI)"));
     QCOMPARE(score(window), QStringLiteral("0/0/0/0"));
+}
+
+void TestHarmonyWindow::anyAsksAnInversionOfTheDegree_data()
+{
+    // clang-format off
+    QTest::addColumn<int>("inversions"); // the list's entry
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("twoRoots");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<double>("draw"); // of the inversion, after the degree's
+    QTest::addColumn<IntList>("notes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Fixed C II, 1st") << anyInversion << fixedC << false << II << drawing(2, 3)
+                                     << IntList {65, 69, 74} << "D min (II), 1st inversion";
+    QTest::newRow("Fixed C V, 2nd, 2 roots: the bass doubled") << anyInversion << fixedC << true << V << drawing(3, 3)
+                                                               << IntList {74, 79, 83, 62} << "G maj (V), 2nd inversion";
+    QTest::newRow("Fixed C I, root position drawn, 2 roots") << anyInversion << fixedC << true << I << drawing(1, 3)
+                                                             << IntList {60, 64, 67, 48} << "C maj (I)";
+    QTest::newRow("Fixed B VII, 2nd") << anyInversion << fixedB << false << VII << drawing(3, 3)
+                                      << IntList {76, 82, 85} << "A# dim (VII), 2nd inversion";
+    QTest::newRow("Root position draws none") << rootPosition << fixedC << false << II << 0.99
+                                              << IntList {62, 65, 69} << "D min (II)";
+    // clang-format on
+}
+
+// With "Any" the inversion is drawn after the degree; the chord sounds in
+// it, the reveal names it, and the degree alone is the answer.
+void TestHarmonyWindow::anyAsksAnInversionOfTheDegree()
+{
+    QFETCH(int, inversions);
+    QFETCH(int, entry);
+    QFETCH(bool, twoRoots);
+    QFETCH(int, degree);
+    QFETCH(double, draw);
+    QFETCH(IntList, notes);
+    QFETCH(QString, shown);
+    click(window, "autonewcheck");
+    chooseKey(window, entry, false);
+    setTicked(window, QStringLiteral("tworoots"), twoRoots);
+    chooseInversions(window, inversions);
+    tickOnly(window, {degree});
+    app->random.setScript({0.5, draw});
+    click(window, "New");
+    QCOMPARE(toList(app->notesSent()), notes);
+    QCOMPARE(app->random.draws, inversions == anyInversion ? 2 : 1);
+    pressAnswer(window, degree);
+    QCOMPARE(text(window, "rightwronglabel"), QStringLiteral("Right!"));
+    QCOMPARE(text(window, "showlabel"), shown);
+    QCOMPARE(score(window), QStringLiteral("1/1/1/100"));
+}
+
+// A practice press makes its degree the question in the inversion of the one
+// before, whatever the list shows now.
+void TestHarmonyWindow::practicePressKeepsTheInversion()
+{
+    click(window, "Notest");
+    tickOnly(window, {I});
+    chooseInversions(window, anyInversion);
+    app->random.setScript({0.5, drawing(2, 3)});
+    click(window, "New");
+    QCOMPARE(toList(app->notesSent()), (IntList {64, 67, 72, 52}));
+    chooseInversions(window, rootPosition);
+    app->service.clear();
+
+    pressAnswer(window, IV);
+    QCOMPARE(toList(app->notesSent()), (IntList {69, 72, 77, 57}));
+    click(window, "Repeat");
+    QCOMPARE(toList(app->notesSent()), (IntList {69, 72, 77, 57, 69, 72, 77, 57}));
+    click(window, "Reveal");
+    QCOMPARE(text(window, "showlabel"), QStringLiteral("F maj (IV), 1st inversion"));
 }
 
 void TestHarmonyWindow::practiceArpeggio()

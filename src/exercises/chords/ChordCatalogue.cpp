@@ -1,5 +1,8 @@
 #include "exercises/chords/ChordCatalogue.h"
 
+#include "exercise/ChordInversion.h"
+#include "exercise/StepNotes.h"
+
 #include <QtGlobal>
 
 namespace {
@@ -44,6 +47,28 @@ BoxPreset::Boxes typesWhere(bool ChordType::*member)
 } // namespace
 
 const std::array<ChordType, ChordCatalogue::count> &ChordCatalogue::all() { return types; }
+
+const std::vector<PitchClassSet> &ChordCatalogue::rootPositions()
+{
+    static const std::vector<PitchClassSet> sets = [] {
+        std::vector<PitchClassSet> made;
+        for (const ChordType &type : types)
+            made.push_back(PitchClassSet::ofSteps(type.steps));
+        return made;
+    }();
+    return sets;
+}
+
+const std::vector<int> &ChordCatalogue::inversions(int index)
+{
+    static const std::vector<std::vector<int>> rows = [] {
+        std::vector<std::vector<int>> made;
+        for (const ChordType &type : types)
+            made.push_back(ChordInversion::of(StepNotes::build(0, type.steps), rootPositions()));
+        return made;
+    }();
+    return rows.at(static_cast<std::size_t>(index));
+}
 
 const std::vector<BoxPreset> &ChordCatalogue::presets()
 {

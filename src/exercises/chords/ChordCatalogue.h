@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/BoxPreset.h"
+#include "exercise/PitchClassSet.h"
 
 #include <array>
 #include <vector>
@@ -26,6 +27,11 @@ public:
 
     static const std::array<ChordType, count> &all();
     static const ChordType &of(int index) { return all().at(static_cast<std::size_t>(index)); }
+    // Each type's pitch classes over its root, by index.
+    static const std::vector<PitchClassSet> &rootPositions();
+    // The inversions a type is asked in (ChordInversion::of() over the whole
+    // catalogue), 0 for root position first.
+    static const std::vector<int> &inversions(int index);
 
     // The buttons under the boxes, top to bottom: All, None, Triads (the
     // four triads) and mainbutton (the seven "Main" types). Each leaves

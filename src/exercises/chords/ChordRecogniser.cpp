@@ -4,25 +4,13 @@
 #include "exercises/chords/ChordCatalogue.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
-
-const std::array<PitchClassSet, ChordCatalogue::count> &rowSets()
-{
-    static const std::array<PitchClassSet, ChordCatalogue::count> sets = [] {
-        std::array<PitchClassSet, ChordCatalogue::count> made;
-        for (int row = 0; row < ChordCatalogue::count; ++row)
-            made[static_cast<std::size_t>(row)] = PitchClassSet::ofSteps(ChordCatalogue::of(row).steps);
-        return made;
-    }();
-    return sets;
-}
 
 void addRowsOver(const PitchClassSet &played, std::vector<int> &rows)
 {
     for (int row = 0; row < ChordCatalogue::count; ++row)
-        if (rowSets()[static_cast<std::size_t>(row)] == played
+        if (ChordCatalogue::rootPositions()[static_cast<std::size_t>(row)] == played
             && std::find(rows.begin(), rows.end(), row) == rows.end())
             rows.push_back(row);
 }

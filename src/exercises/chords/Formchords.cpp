@@ -1,5 +1,6 @@
 #include "exercises/chords/Formchords.h"
 
+#include "exercise/InversionChoice.h"
 #include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
 #include "exercise/RootListPanel.h"
@@ -53,7 +54,8 @@ Formchords::Formchords(ChordsState &state, const ExerciseContext &context, QWidg
     setOctaveRule(true);
     setPlayedRule(NoteGrouper::Rule::Chord);
     useRootList("Label9");
-    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {rootList}});
+    useInversionChoice();
+    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {rootList, inversionChoice}});
 }
 
 QGroupBox *Formchords::buildSequenceFrame()
@@ -94,6 +96,8 @@ void Formchords::Arpeggiooption_Click() { Frame3->setEnabled(true); }
 void Formchords::playchord_Click(int Index) { answerClicked(Index); }
 
 std::vector<int> Formchords::notesOf(int item, int root) const { return tables_.notes(item, root); }
+
+std::vector<int> Formchords::inversionsOf(int item) const { return ChordCatalogue::inversions(item); }
 
 bool Formchords::play(const std::vector<int> &notes, bool)
 {

@@ -45,6 +45,7 @@ protected:
     void setStartingState() override;
     void FillChordTables();
     std::vector<int> notesOf(int item, int root) const override;
+    std::vector<int> inversionsOf(int item) const override;
     // All notes at once with Chord; with Arpeggio one by one, each followed
     // by the interval time with input held back; with neither, nothing.
     bool play(const std::vector<int> &notes, bool practice) override;

@@ -1,5 +1,7 @@
 #include "exercises/harmony/HarmonyKey.h"
 
+#include "exercise/ChordInversion.h"
+#include "exercise/PitchClassSet.h"
 #include "exercise/PitchNames.h"
 #include "exercise/RootList.h"
 #include "exercise/StepNotes.h"
@@ -25,6 +27,7 @@ constexpr std::array<const char *, 12> minorQualities{
 
 // Scale positions of the root, third and fifth above a degree's own.
 constexpr std::array<int, 3> triadPositions {0, 2, 4};
+constexpr std::size_t triadSize = triadPositions.size();
 
 } // namespace
 
@@ -50,6 +53,25 @@ std::vector<int> HarmonyKey::degreeChord(const KeySteps &steps, int degree, bool
         notes.push_back(scale[static_cast<std::size_t>(degree + position)]);
     if (twoRoots)
         notes.push_back(notes.front() - 12);
+    return notes;
+}
+
+std::vector<int> HarmonyKey::inversions(const KeySteps &steps, int degree) const
+{
+    std::vector<PitchClassSet> triads;
+    for (int d = 0; d < degreeCount; ++d) {
+        const std::vector<int> triad = degreeChord(steps, d, false);
+        triads.push_back(PitchClassSet::of(triad, triad.front()));
+    }
+    return ChordInversion::of(degreeChord(steps, degree, false), triads);
+}
+
+std::vector<int> HarmonyKey::voiced(const std::vector<int> &chord, int inversion)
+{
+    if (inversion == 0 || chord.size() <= triadSize)
+        return ChordInversion::voiced(chord, inversion);
+    std::vector<int> notes = ChordInversion::voiced({chord.begin(), chord.begin() + triadSize}, inversion);
+    notes.push_back(notes.front() - 12);
     return notes;
 }
 

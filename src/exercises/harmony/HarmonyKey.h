@@ -29,6 +29,13 @@ struct HarmonyKey {
     // its root: root, third and fifth, and with twoRoots the root an octave
     // lower as a fourth note.
     std::vector<int> degreeChord(const KeySteps &steps, int degree, bool twoRoots) const;
+    // The inversions a degree's triad is asked in (ChordInversion::of() over
+    // the key's seven triads): every triad of a major or minor key has both.
+    std::vector<int> inversions(const KeySteps &steps, int degree) const;
+    // A degreeChord() in an inversion: the triad voiced, and with "2 roots"
+    // the bass doubled an octave below in place of the root, which would put
+    // the chord back in root position.
+    static std::vector<int> voiced(const std::vector<int> &chord, int inversion);
 
     // The quality that Reveal names for a chord whose root is that note, by
     // its distance from the tonic: " maj", " min", " dim", " mag" (the major

@@ -1,5 +1,6 @@
 #include "exercises/harmony/formarmonia.h"
 
+#include "exercise/InversionChoice.h"
 #include "exercises/harmony/DegreeRecogniser.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/HarmonyState.h"
@@ -51,7 +52,8 @@ formarmonia::formarmonia(HarmonyState &state, const ExerciseContext &context, QW
     connect(catalogue, &CatalogueFrame::answerPressed, this, &formarmonia::playchord_Click);
     takeRootsFrom(*this);
     setPlayedRule(NoteGrouper::Rule::Chord);
-    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7}});
+    useInversionChoice();
+    arrangeBeside(catalogue, {Row {Frame2, Frame3}, Row {Frame7, inversionChoice}});
 }
 
 QGroupBox *formarmonia::buildKeyFrame()
@@ -133,6 +135,13 @@ std::vector<int> formarmonia::notesOf(int item, int root) const
     return HarmonyKey {root, chosenKey().mode}.degreeChord(keysteps, item, tworoots->isChecked());
 }
 
+std::vector<int> formarmonia::inversionsOf(int item) const { return chosenKey().inversions(keysteps, item); }
+
+std::vector<int> formarmonia::voiced(const std::vector<int> &notes, int inversion) const
+{
+    return HarmonyKey::voiced(notes, inversion);
+}
+
 bool formarmonia::drawQuestion()
 {
     if (!CatalogueWindow::drawQuestion())
@@ -153,11 +162,14 @@ bool formarmonia::play(const std::vector<int> &notes, bool)
 void formarmonia::playCandidate(int index)
 {
     // This window keeps no practice notes: the pressed degree's chord, in the
-    // key chosen now, is the question from here on.
+    // key chosen now, is the question from here on, in the inversion of the
+    // one before.
+    const int inversion = practiceInversion(index);
     startNewQuestion();
     state_.questkey = chosenKey();
     state_.notes = notesOf(index, state_.questkey.tonic);
     state_.drawn = index;
+    state_.inversion = inversion;
     PlayQuestion();
 }
 

@@ -46,6 +46,10 @@ protected:
     void setStartingState() override;
     // The triad of a degree in the mode chosen now, on the key's tonic.
     std::vector<int> notesOf(int item, int root) const override;
+    // The degree's inversions in the key chosen now (HarmonyKey::inversions()).
+    std::vector<int> inversionsOf(int item) const override;
+    // HarmonyKey::voiced().
+    std::vector<int> voiced(const std::vector<int> &notes, int inversion) const override;
     bool drawQuestion() override;
     // The chord together, or an arpeggio with the pause after every note;
     // either way the window takes no input until it has sounded.
