@@ -24,6 +24,8 @@ build_packages=(
   # Qt's own translations (Yes, No, Close, the context menus), which the
   # program loads from the system when it runs.
   qt6-translations-l10n
+  # aubio, which tracks the pitch of an answer sung into the microphone.
+  libaubio-dev
 )
 # What the tests need besides: a JACK server, a PulseAudio server (each test
 # starts a private one), a D-Bus daemon (a private bus for RTKit's tests),

@@ -1320,6 +1320,37 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Mikrofone werden gesucht…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Es läuft kein Soundserver, daher ist kein Mikrofon zu hören.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Der Soundserver hat kein Mikrofon.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Das Mikrofon „%1“ ist nicht zu hören (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Das Mikrofon „%1“ ist nicht mehr zu hören (%2); Tonvera hört nicht mehr zu.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Standardmikrofon</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1384,54 +1415,6 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Cis</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Dis</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fis</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Gis</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Ais</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>H</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1.</translation>
     </message>
@@ -1482,54 +1465,18 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PulseCapture</name>
     <message>
-        <source>C</source>
-        <translation>C</translation>
+        <source>cannot start the PulseAudio client</source>
+        <translation>der PulseAudio-Client lässt sich nicht starten</translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Cis</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>bei dieser Abtastrate lässt sich die Tonhöhe nicht verfolgen</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>D</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Dis</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>E</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>F</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fis</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Gis</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Ais</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>H</translation>
+        <source>the source is gone</source>
+        <translation>die Quelle ist verschwunden</translation>
     </message>
 </context>
 <context>
@@ -1607,52 +1554,9 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
         <translation>Zufällig</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Fest C</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Fest Cis</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Fest D</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Fest Dis</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Fest E</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fest F</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fest Fis</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Fest G</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Fest Gis</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>Fest A</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>Fest Ais</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Fest H</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>Fest %1</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2200,10 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
             <numerusform>%n Ereignis verworfen</numerusform>
             <numerusform>%n Ereignisse verworfen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Notennamen</translation>
     </message>
 </context>
 </TS>

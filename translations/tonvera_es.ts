@@ -1320,6 +1320,37 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Buscando micrófonos…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>No hay ningún servidor de sonido en marcha, así que no se puede oír ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>El servidor de sonido no tiene ningún micrófono.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>No se puede oír el micrófono «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Ya no se puede oír el micrófono «%1» (%2); Tonvera ha dejado de escuchar.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Micrófono predeterminado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1384,54 +1415,6 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Re #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1.ª</translation>
     </message>
@@ -1482,54 +1465,18 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PulseCapture</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
+        <source>cannot start the PulseAudio client</source>
+        <translation>no se puede iniciar el cliente de PulseAudio</translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Do#</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>no se puede seguir la altura a esta frecuencia de muestreo</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Re#</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
+        <source>the source is gone</source>
+        <translation>la fuente ha desaparecido</translation>
     </message>
 </context>
 <context>
@@ -1607,52 +1554,9 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
         <translation>Al azar</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fijo</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Re fijo</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Re# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fijo</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fijo</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fijo</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fijo</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fijo</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fijo</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fijo</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2200,10 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
             <numerusform>%n evento descartado</numerusform>
             <numerusform>%n eventos descartados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nombres de las notas</translation>
     </message>
 </context>
 </TS>

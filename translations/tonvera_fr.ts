@@ -1320,6 +1320,37 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Recherche des microphones…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Aucun serveur de son ne fonctionne : aucun microphone ne peut être entendu.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Le serveur de son n&apos;a aucun microphone.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Le microphone « %1 » ne peut pas être entendu (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Le microphone « %1 » ne peut plus être entendu (%2) ; Tonvera a cessé d&apos;écouter.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microphone par défaut</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1384,54 +1415,6 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Ré #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1re</translation>
     </message>
@@ -1482,54 +1465,18 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PulseCapture</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossible de démarrer le client PulseAudio</translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Do#</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>la hauteur ne peut pas être suivie à cette fréquence d&apos;échantillonnage</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Ré#</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
+        <source>the source is gone</source>
+        <translation>la source a disparu</translation>
     </message>
 </context>
 <context>
@@ -1607,52 +1554,9 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
         <translation>Au hasard</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fixe</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Ré fixe</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Ré# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fixe</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fixe</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fixe</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fixe</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fixe</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fixe</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fixe</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2200,10 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
             <numerusform>%n événement abandonné</numerusform>
             <numerusform>%n événements abandonnés</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Noms des notes</translation>
     </message>
 </context>
 </TS>

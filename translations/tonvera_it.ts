@@ -1320,6 +1320,37 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Ricerca dei microfoni…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Nessun server audio è in esecuzione, quindi nessun microfono può essere ascoltato.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>Il server audio non ha alcun microfono.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>Il microfono &quot;%1&quot; non può essere ascoltato (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>Il microfono &quot;%1&quot; non può più essere ascoltato (%2); Tonvera ha smesso di ascoltare.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microfono predefinito</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1384,54 +1415,6 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Do #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Re #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fa #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1ª</translation>
     </message>
@@ -1482,54 +1465,18 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PulseCapture</name>
     <message>
-        <source>C</source>
-        <translation>Do</translation>
+        <source>cannot start the PulseAudio client</source>
+        <translation>impossibile avviare il client PulseAudio</translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Do#</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>l&apos;altezza non può essere seguita a questa frequenza di campionamento</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Re#</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fa</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fa#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>La</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>La#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
+        <source>the source is gone</source>
+        <translation>la sorgente è scomparsa</translation>
     </message>
 </context>
 <context>
@@ -1607,52 +1554,9 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
         <translation>Casuale</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Do fisso</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Do# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Re fisso</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Re# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fisso</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fa fisso</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fa# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fisso</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>La fisso</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>La# fisso</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fisso</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fisso</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2200,10 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
             <numerusform>%n evento scartato</numerusform>
             <numerusform>%n eventi scartati</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nomi delle note</translation>
     </message>
 </context>
 </TS>

@@ -1320,6 +1320,37 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
 </context>
 <context>
+    <name>Microphone</name>
+    <message>
+        <source>Looking for microphones…</source>
+        <translation>Procurando microfones…</translation>
+    </message>
+    <message>
+        <source>No sound server runs, so no microphone can be heard.</source>
+        <translation>Nenhum servidor de som está em execução, então nenhum microfone pode ser ouvido.</translation>
+    </message>
+    <message>
+        <source>The sound server has no microphone.</source>
+        <translation>O servidor de som não tem nenhum microfone.</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; cannot be heard (%2).</source>
+        <translation>O microfone &quot;%1&quot; não pode ser ouvido (%2).</translation>
+    </message>
+    <message>
+        <source>The microphone &quot;%1&quot; can no longer be heard (%2); Tonvera has stopped listening.</source>
+        <translation>O microfone &quot;%1&quot; não pode mais ser ouvido (%2); o Tonvera parou de ouvir.</translation>
+    </message>
+    <message>
+        <source>Default microphone</source>
+        <translation>Microfone padrão</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+</context>
+<context>
     <name>MidiInput</name>
     <message>
         <source>All keyboards</source>
@@ -1384,54 +1415,6 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
 <context>
     <name>NoteNames</name>
     <message>
-        <source>C</source>
-        <translation>Dó</translation>
-    </message>
-    <message>
-        <source>C #</source>
-        <translation>Dó #</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D #</source>
-        <translation>Ré #</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fá</translation>
-    </message>
-    <message>
-        <source>F #</source>
-        <translation>Fá #</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G #</source>
-        <translation>Sol #</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>Lá</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Lá#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
-    </message>
-    <message>
         <source>1st</source>
         <translation>1ª</translation>
     </message>
@@ -1482,54 +1465,18 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
 </context>
 <context>
-    <name>PitchNames</name>
+    <name>PulseCapture</name>
     <message>
-        <source>C</source>
-        <translation>Dó</translation>
+        <source>cannot start the PulseAudio client</source>
+        <translation>não é possível iniciar o cliente do PulseAudio</translation>
     </message>
     <message>
-        <source>C#</source>
-        <translation>Dó#</translation>
+        <source>the pitch cannot be tracked at this rate</source>
+        <translation>não é possível acompanhar a altura nesta taxa de amostragem</translation>
     </message>
     <message>
-        <source>D</source>
-        <translation>Ré</translation>
-    </message>
-    <message>
-        <source>D#</source>
-        <translation>Ré#</translation>
-    </message>
-    <message>
-        <source>E</source>
-        <translation>Mi</translation>
-    </message>
-    <message>
-        <source>F</source>
-        <translation>Fá</translation>
-    </message>
-    <message>
-        <source>F#</source>
-        <translation>Fá#</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>G#</source>
-        <translation>Sol#</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>Lá</translation>
-    </message>
-    <message>
-        <source>A#</source>
-        <translation>Lá#</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>Si</translation>
+        <source>the source is gone</source>
+        <translation>a fonte sumiu</translation>
     </message>
 </context>
 <context>
@@ -1607,52 +1554,9 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
         <translation>Aleatória</translation>
     </message>
     <message>
-        <source>Fixed C</source>
-        <translation>Dó fixo</translation>
-    </message>
-    <message>
-        <source>Fixed C#</source>
-        <translation>Dó# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed D</source>
-        <translation>Ré fixo</translation>
-    </message>
-    <message>
-        <source>Fixed D#</source>
-        <translation>Ré# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed E</source>
-        <translation>Mi fixo</translation>
-    </message>
-    <message>
-        <source>Fixed F</source>
-        <translation>Fá fixo</translation>
-    </message>
-    <message>
-        <source>Fixed F#</source>
-        <translation>Fá# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed G</source>
-        <translation>Sol fixo</translation>
-    </message>
-    <message>
-        <source>Fixed G#</source>
-        <translation>Sol# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed A</source>
-        <translation>Lá fixo</translation>
-    </message>
-    <message>
-        <source>Fixed A#</source>
-        <translation>Lá# fixo</translation>
-    </message>
-    <message>
-        <source>Fixed B</source>
-        <translation>Si fixo</translation>
+        <source>Fixed %1</source>
+        <extracomment>%1 is the name of a note: &quot;C&quot;, &quot;Do&quot;, &quot;Cis&quot;</extracomment>
+        <translation>%1 fixo</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2200,10 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
             <numerusform>%n evento descartado</numerusform>
             <numerusform>%n eventos descartados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Note names</source>
+        <translation>Nomes das notas</translation>
     </message>
 </context>
 </TS>

@@ -2,11 +2,13 @@
 
 #include "app/ExerciseScroll.h"
 #include "app/LauncherButton.h"
+#include "app/Translations.h"
 #include "app/UserGuide.h"
 #include "app/formabout.h"
 #include "app/frmSplash.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
+#include "midi/NoteNaming.h"
 #include "options/optionsform.h"
 #include "ui/FocusReturn.h"
 #include "ui/MessageBoxes.h"
@@ -118,6 +120,7 @@ void MDIForm1::InitSettings()
     midi_.InstrumentProgram = Midi_interface::startProgram;
     midi_.NoteVelocity = Midi_interface::startVelocity;
     midi_.MidiChannel = Midi_interface::startChannel;
+    NoteNaming::program().setSystem(NoteNaming::startFor(Translations::spoken()));
     midi_.MidiIsOpen = false;
     CurrentExercise = 0;
     midi_.ToggleMidiOut();

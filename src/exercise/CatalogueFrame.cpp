@@ -24,7 +24,8 @@ void letNarrow(QPushButton *button)
 } // namespace
 
 CatalogueFrame::CatalogueFrame(const Description &description, QWidget *parent)
-    : QGroupBox(description.caption, parent), presets_(description.presets)
+    : QGroupBox(description.caption, parent), presets_(description.presets),
+      choosesQuestions_(description.choosesQuestions)
 {
     setObjectName(QString::fromLatin1(description.frame));
     auto *layout = new QVBoxLayout(this);
@@ -71,6 +72,20 @@ QWidget *CatalogueFrame::buildBoxes(const Description &d)
     for (int c = 0; c < columns; ++c)
         grid->setColumnStretch(2 * c, 1);
     return panel;
+}
+
+void CatalogueFrame::rename(const QStringList &captions)
+{
+    for (int i = 0; i < count() && i < captions.size(); ++i) {
+        box(i)->setText(captions[i]);
+        names_[i] = captions[i];
+        if (choosesQuestions_)
+            box(i)->setAccessibleName(askingName(captions[i]));
+        if (answers_.empty())
+            continue;
+        answerButton(i)->setAccessibleName(answeringName(captions[i]));
+        answerButton(i)->setToolTip(captions[i]);
+    }
 }
 
 QString CatalogueFrame::askingName(const QString &entry) { return tr("Ask %1").arg(entry); }

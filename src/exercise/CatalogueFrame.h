@@ -62,6 +62,11 @@ public:
 
     void applyPreset(int index);
 
+    // New captions for the boxes, which name their entries: the notes
+    // window's, when the program names notes in another system. Names
+    // for screen readers and the statistics follow.
+    void rename(const QStringList &captions);
+
 signals:
     void answerPressed(int index);
     // A box has been ticked or unticked, by the user or by a preset.
@@ -76,4 +81,5 @@ private:
     std::vector<QPushButton *> presetButtons_;
     std::vector<BoxPreset> presets_;
     QStringList names_;
+    bool choosesQuestions_;
 };

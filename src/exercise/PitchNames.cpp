@@ -1,20 +1,25 @@
 #include "exercise/PitchNames.h"
 
-#include <QCoreApplication>
-
 #include <array>
 
 namespace {
 
-constexpr std::array<const char *, PitchNames::count> names {QT_TRANSLATE_NOOP("PitchNames", "C"),
-    QT_TRANSLATE_NOOP("PitchNames", "C#"), QT_TRANSLATE_NOOP("PitchNames", "D"), QT_TRANSLATE_NOOP("PitchNames", "D#"),
-    QT_TRANSLATE_NOOP("PitchNames", "E"), QT_TRANSLATE_NOOP("PitchNames", "F"), QT_TRANSLATE_NOOP("PitchNames", "F#"),
-    QT_TRANSLATE_NOOP("PitchNames", "G"), QT_TRANSLATE_NOOP("PitchNames", "G#"), QT_TRANSLATE_NOOP("PitchNames", "A"),
-    QT_TRANSLATE_NOOP("PitchNames", "A#"), QT_TRANSLATE_NOOP("PitchNames", "B")};
+using Names = std::array<const char *, PitchNames::count>;
+
+// Do Re Mi as Italian and Spanish write it, without the accents French and
+// Portuguese put on the syllables ("Ré", "Dó"): the names are the same, and
+// one spelling reads the same whoever chose it, in whatever language.
+constexpr std::array<Names, NoteNaming::systemCount> names {{
+    {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"},
+    {"Do", "Do#", "Re", "Re#", "Mi", "Fa", "Fa#", "Sol", "Sol#", "La", "La#", "Si"},
+    {"C", "Cis", "D", "Dis", "E", "F", "Fis", "G", "Gis", "A", "Ais", "H"},
+}};
 
 } // namespace
 
-QString PitchNames::name(int note)
+QString PitchNames::name(int note) { return name(note, NoteNaming::program().system()); }
+
+QString PitchNames::name(int note, NoteNaming::System system)
 {
-    return QCoreApplication::translate("PitchNames", names[static_cast<std::size_t>(pitchClass(note))]);
+    return QString::fromLatin1(names[static_cast<std::size_t>(system)][static_cast<std::size_t>(pitchClass(note))]);
 }

@@ -1,27 +1,24 @@
 #include "exercise/RootList.h"
 
+#include "exercise/PitchNames.h"
 #include "exercise/RandomSource.h"
 
-#include <QtGlobal>
-
-#include <array>
+#include <QCoreApplication>
 
 namespace {
-
-constexpr std::array<const char *, RootList::entryCount> captions {QT_TRANSLATE_NOOP("RootList", "Random"),
-    QT_TRANSLATE_NOOP("RootList", "Fixed C"), QT_TRANSLATE_NOOP("RootList", "Fixed C#"),
-    QT_TRANSLATE_NOOP("RootList", "Fixed D"), QT_TRANSLATE_NOOP("RootList", "Fixed D#"),
-    QT_TRANSLATE_NOOP("RootList", "Fixed E"), QT_TRANSLATE_NOOP("RootList", "Fixed F"),
-    QT_TRANSLATE_NOOP("RootList", "Fixed F#"), QT_TRANSLATE_NOOP("RootList", "Fixed G"),
-    QT_TRANSLATE_NOOP("RootList", "Fixed G#"), QT_TRANSLATE_NOOP("RootList", "Fixed A"),
-    QT_TRANSLATE_NOOP("RootList", "Fixed A#"), QT_TRANSLATE_NOOP("RootList", "Fixed B")};
 
 constexpr int noteBeforeC = 59;
 constexpr int highestUnlowered = 65;
 
 } // namespace
 
-const char *RootList::caption(int entry) { return captions.at(static_cast<std::size_t>(entry)); }
+QString RootList::caption(int entry)
+{
+    if (entry == randomEntry)
+        return QCoreApplication::translate("RootList", "Random");
+    //: %1 is the name of a note: "C", "Do", "Cis"
+    return QCoreApplication::translate("RootList", "Fixed %1").arg(PitchNames::name(noteBeforeC + entry));
+}
 
 int RootList::root(int entry, RandomSource &random)
 {

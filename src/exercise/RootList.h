@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The root list of the catalogue windows: entry 0 "Random", then "Fixed C"
 // to "Fixed B". Entry 0 draws a root from 60 to 71; entry n is the note
 // 59 + n, so "Fixed C" is 60, the C of octave "5th".
@@ -10,9 +12,9 @@ public:
     static constexpr int entryCount = 13;
     static constexpr int randomEntry = 0;
 
-    // "Random", "Fixed C", ... "Fixed B", in English; the list shows them
-    // translated in the context "RootList".
-    static const char *caption(int entry);
+    // "Random", "Fixed C", ... "Fixed B", in the user's language, the
+    // notes named in the program's system (PitchNames).
+    static QString caption(int entry);
 
     // The root an entry stands for; "Random" draws one now.
     static int root(int entry, RandomSource &random);

@@ -1,9 +1,9 @@
 #include "exercise/RootListPanel.h"
 
 #include "exercise/RootList.h"
+#include "midi/NoteNaming.h"
 #include "ui/NamedComboBox.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -19,8 +19,7 @@ RootListPanel::RootListPanel(const char *labelName, QWidget *parent)
 {
     label->setObjectName(QString::fromLatin1(labelName));
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    for (int entry = 0; entry < RootList::entryCount; ++entry)
-        Combo1->addItem(QCoreApplication::translate("RootList", RootList::caption(entry)));
+    listNotes(Combo1, RootList::entryCount, RootList::caption);
     // Built with its window, the list starts where the window does.
     Combo1->setCurrentIndex(startingEntry);
     label->setBuddy(Combo1);
@@ -29,6 +28,16 @@ RootListPanel::RootListPanel(const char *labelName, QWidget *parent)
     layout->addWidget(label);
     layout->addWidget(Combo1);
     layout->addStretch(1);
+}
+
+void RootListPanel::listNotes(QComboBox *list, int count, QString (*caption)(int))
+{
+    for (int entry = 0; entry < count; ++entry)
+        list->addItem(caption(entry));
+    connect(&NoteNaming::program(), &NoteNaming::changed, list, [list, count, caption] {
+        for (int entry = 0; entry < count; ++entry)
+            list->setItemText(entry, caption(entry));
+    });
 }
 
 int RootListPanel::root(RandomSource &random) const { return RootList::root(Combo1->currentIndex(), random); }

@@ -20,6 +20,11 @@ public:
     // The root of the entry selected now; "Random" draws one.
     int root(RandomSource &random) const override;
 
+    // Fills list with captions 0 .. count - 1 and writes them anew whenever
+    // the program names notes in another system, for as long as the list
+    // lives: the root list, and the harmony window's list of keys.
+    static void listNotes(QComboBox *list, int count, QString (*caption)(int));
+
     QLabel *label;
     QComboBox *Combo1;
 };

@@ -53,6 +53,9 @@ public:
     // What the device has to say (MidiService::takeNotice()), shown if
     // anything; also whenever the service has news, on the GUI thread.
     void showNotice();
+    // A failure of another part of the sound (the microphone), shown as the
+    // output's own are.
+    void showMessage(const std::string &text) { show(text); }
 
     void SendShortMessage(int status, int data1, int data2);
     void NoteOn(int channel, int note, int velocity);

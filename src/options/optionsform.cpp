@@ -3,6 +3,7 @@
 #include "midi/InstrumentNames.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
+#include "midi/NoteNaming.h"
 #include "ui/NamedComboBox.h"
 #include "ui/TabOrder.h"
 
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -26,7 +28,8 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
       Label3(new QLabel(tr("Instrument"), this)), comboinstr(new NamedComboBox(this)),
       Command1(new QPushButton(tr("OK"), this)), Label5(new QLabel(tr("MIDI input"), this)),
       Comboinput(new NamedComboBox(this)), inputlabel(new QLabel(this)), droppedlabel(new QLabel(this)),
-      thrucheck(new QCheckBox(tr("Sound the keys I play"), this)), midi_(midi), input_(input)
+      thrucheck(new QCheckBox(tr("Sound the keys I play"), this)), notenameslabel(new QLabel(tr("Note names"), this)),
+      Combonames(new NamedComboBox(this)), midi_(midi), input_(input)
 {
     setObjectName("optionsform");
     setWindowTitle(tr("Settings"));
@@ -34,7 +37,8 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
         {soundfontlabel, "soundfontlabel"}, {Label1, "Label1"}, {Combochannel, "Combochannel"}, {Label2, "Label2"},
         {volumeslider, "volumeslider"}, {volumesliderlabel, "volumesliderlabel"}, {Label3, "Label3"},
         {comboinstr, "comboinstr"}, {Command1, "Command1"}, {Label5, "Label5"}, {Comboinput, "Comboinput"},
-        {inputlabel, "inputlabel"}, {droppedlabel, "droppedlabel"}, {thrucheck, "thrucheck"}};
+        {inputlabel, "inputlabel"}, {droppedlabel, "droppedlabel"}, {thrucheck, "thrucheck"},
+        {notenameslabel, "notenameslabel"}, {Combonames, "Combonames"}};
     for (const auto &[widget, name] : named)
         widget->setObjectName(name);
 
@@ -44,12 +48,15 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     Label2->setBuddy(volumeslider);
     Label3->setBuddy(comboinstr);
     Label5->setBuddy(Comboinput);
+    notenameslabel->setBuddy(Combonames);
 
     for (int channel = 1; channel <= 16; ++channel)
         Combochannel->addItem(QString::number(channel));
     for (int program = 0; program < InstrumentNames::count; ++program)
         comboinstr->addItem(QString::fromStdString(InstrumentNames::entry(program)));
     comboinstr->setMaxVisibleItems(20);
+    for (int system = 0; system < NoteNaming::systemCount; ++system)
+        Combonames->addItem(NoteNaming::caption(static_cast<NoteNaming::System>(system)));
 
     volumeslider->setRange(0, 127);
     volumeslider->setSingleStep(1);
@@ -87,6 +94,10 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     inputGrid->setColumnStretch(1, 1);
     inputlabel->setWordWrap(true);
     layout->addLayout(inputGrid);
+    auto *namesRow = new QHBoxLayout;
+    namesRow->addWidget(notenameslabel);
+    namesRow->addWidget(Combonames, 1);
+    layout->addLayout(namesRow);
     for (QWidget *widget : {static_cast<QWidget *>(Label5), static_cast<QWidget *>(Comboinput),
              static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
         widget->setVisible(input_ != nullptr);
@@ -102,6 +113,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     connect(comboinstr, &QComboBox::currentIndexChanged, this, prepare);
     connect(Combochannel, &QComboBox::currentIndexChanged, this, prepare);
     connect(Combodevice, &QComboBox::currentIndexChanged, this, prepare);
+    connect(Combonames, &QComboBox::currentIndexChanged, this, &optionsform::applyNoteNames);
 }
 
 void optionsform::prepareChoice()
@@ -136,6 +148,7 @@ void optionsform::Form_Load()
     volumeslider->setValue(midi_.NoteVelocity);
     volumesliderlabel->setNum(volumeslider->value());
     comboinstr->setCurrentIndex(midi_.InstrumentProgram);
+    Combonames->setCurrentIndex(static_cast<int>(NoteNaming::program().system()));
     GetInDevs();
 }
 
@@ -179,6 +192,11 @@ void optionsform::applyInput()
     // Notes still sounding would hang on the output that is about to be
     // reopened.
     input_->endAllNotes();
+}
+
+void optionsform::applyNoteNames()
+{
+    NoteNaming::program().setSystem(static_cast<NoteNaming::System>(Combonames->currentIndex()));
 }
 
 void optionsform::Command1_Click() { close(); }

@@ -43,6 +43,10 @@ public:
     // while nothing was.
     QLabel *droppedlabel;
     QCheckBox *thrucheck;
+    // The system in which the program names notes (NoteNaming); a choice
+    // applies at once, to the windows open behind.
+    QLabel *notenameslabel;
+    QComboBox *Combonames;
 
     void done(int result) override;
 
@@ -56,6 +60,7 @@ private:
     void Form_Unload();
     void GetInDevs();
     void applyInput();
+    void applyNoteNames();
 
     Midi_interface &midi_;
     MidiInput *input_;

@@ -7,6 +7,7 @@
 #include "exercise/Selection.h"
 #include "exercise/StepNotes.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <stdexcept>
@@ -110,6 +111,32 @@ private slots:
         QCOMPARE(PitchNames::name(59), QStringLiteral("B"));
         QCOMPARE(PitchNames::name(65), QStringLiteral("F"));
         QCOMPARE(PitchNames::name(70), QStringLiteral("A#"));
+    }
+
+    // The fixed roots name their notes in the system the program names
+    // notes in; "Random" names none.
+    void rootListFollowsTheNoteNames_data()
+    {
+        QTest::addColumn<NoteNaming::System>("system");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("caption");
+        // clang-format off
+        QTest::newRow("Do Re Mi: C")   << NoteNaming::System::FixedDo << 1  << "Fixed Do";
+        QTest::newRow("Do Re Mi: F#")  << NoteNaming::System::FixedDo << 7  << "Fixed Fa#";
+        QTest::newRow("Do Re Mi: B")   << NoteNaming::System::FixedDo << 12 << "Fixed Si";
+        QTest::newRow("German: C#")    << NoteNaming::System::German  << 2  << "Fixed Cis";
+        QTest::newRow("German: B")     << NoteNaming::System::German  << 12 << "Fixed H";
+        QTest::newRow("German random") << NoteNaming::System::German  << 0  << "Random";
+        // clang-format on
+    }
+    void rootListFollowsTheNoteNames()
+    {
+        QFETCH(NoteNaming::System, system);
+        QFETCH(int, entry);
+        QFETCH(QString, caption);
+        NoteNaming::program().setSystem(system);
+        const auto restore = qScopeGuard([] { NoteNaming::program().setSystem(NoteNaming::System::Letters); });
+        QCOMPARE(RootList::caption(entry), caption);
     }
 
     void notesFromSteps_data()

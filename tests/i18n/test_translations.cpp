@@ -5,9 +5,11 @@
 #include "RecordingMidiService.h"
 #include "app/Translations.h"
 #include "midi/Midi_interface.h"
+#include "midi/NoteNaming.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -146,6 +148,9 @@ class TestTranslations : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's choice of note names outlives the windows of a test.
+    void cleanup() { NoteNaming::program().setSystem(NoteNaming::System::Letters); }
+
     void initTestCase()
     {
         // What lupdate finds in the sources now, as update_translations
@@ -349,6 +354,41 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), app.window.botton1[exercise]->text());
         QCOMPARE(shown(controls::find(window, control)), text);
+    }
+
+    // The names of notes at start follow the language the program speaks:
+    // Do Re Mi for the languages that sing the notes so, Cis and H for
+    // German, letters for English and for a language the program lacks.
+    void noteNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("cSharp");
+        QTest::addColumn<QString>("fixedB");
+        // clang-format off
+        QTest::newRow("C")     << QLocale::c().uiLanguages()  << "C#"  << "Fixed B";
+        QTest::newRow("en_US") << QStringList {"en-US", "en"} << "C#"  << "Fixed B";
+        QTest::newRow("nl_NL") << QStringList {"nl-NL"}       << "C#"  << "Fixed B";
+        QTest::newRow("de_AT") << QStringList {"de-AT"}       << "Cis" << "Fest H";
+        QTest::newRow("fr_FR") << QStringList {"fr-FR"}       << "Do#" << "Si fixe";
+        QTest::newRow("it_IT") << QStringList {"it-IT"}       << "Do#" << "Si fisso";
+        QTest::newRow("es_ES") << QStringList {"es-ES"}       << "Do#" << "Si fijo";
+        QTest::newRow("pt_BR") << QStringList {"pt-BR"}       << "Do#" << "Si fixo";
+        // clang-format on
+    }
+    void noteNamesFollowTheLanguage()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, cSharp);
+        QFETCH(QString, fixedB);
+        Translations translations;
+        translations.install(languages);
+        MainWindowApp<> app;
+        app.start();
+        QCOMPARE(shown(controls::find(app.window.exerciseWindow(0), "Nota_1")), cSharp);
+        QTest::mouseClick(app.window.botton1[1], Qt::LeftButton);
+        QWidget *intervals = app.window.exerciseWindow(1);
+        QVERIFY(intervals);
+        QCOMPARE(controls::find<QComboBox>(intervals, "Combo1")->itemText(12), fixedB);
     }
 
     // A question answered: the verdict, what was revealed and the

@@ -6,8 +6,10 @@
 #include "exercises/notes/NoteShortcuts.h"
 #include "exercises/notes/PianoKey.h"
 #include "exercises/notes/PianoKeyboard.h"
+#include "midi/NoteNaming.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cmath>
@@ -15,6 +17,7 @@
 
 using Action = NoteShortcuts::Action;
 using Command = NoteShortcuts::Command;
+using System = NoteNaming::System;
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(NotePool::OctaveTicks)
 Q_DECLARE_METATYPE(NotePool::PitchClassTicks)
@@ -220,20 +223,31 @@ void TestNotesLogic::emptyPools()
 void TestNotesLogic::revealNames_data()
 {
     // clang-format off
+    QTest::addColumn<System>("system");
     QTest::addColumn<int>("note");
     QTest::addColumn<QString>("name");
     const QStringList names{"C", "C #", "D", "D #", "E", "F", "F #", "G", "G #", "A", "A#", "B"};
     for (int p = 0; p < 12; ++p)
-        QTest::addRow("pitch class %d", p) << p << names[p];
-    QTest::newRow("an octave does not change the name") << 61 + 36 << QStringLiteral("C #");
-    QTest::newRow("A# of the 9th") << 118 << QStringLiteral("A#");
+        QTest::addRow("pitch class %d", p) << System::Letters << p << names[p];
+    QTest::newRow("an octave does not change the name") << System::Letters << 61 + 36 << QStringLiteral("C #");
+    QTest::newRow("A# of the 9th") << System::Letters << 118 << QStringLiteral("A#");
+    QTest::newRow("Do Re Mi: C#")  << System::FixedDo << 61 << QStringLiteral("Do #");
+    QTest::newRow("Do Re Mi: G#")  << System::FixedDo << 68 << QStringLiteral("Sol #");
+    QTest::newRow("Do Re Mi: A#")  << System::FixedDo << 70 << QStringLiteral("La#");
+    QTest::newRow("Do Re Mi: B")   << System::FixedDo << 71 << QStringLiteral("Si");
+    QTest::newRow("German: C#")    << System::German  << 61 << QStringLiteral("Cis");
+    QTest::newRow("German: A#")    << System::German  << 70 << QStringLiteral("Ais");
+    QTest::newRow("German: B")     << System::German  << 71 << QStringLiteral("H");
     // clang-format on
 }
 
 void TestNotesLogic::revealNames()
 {
+    QFETCH(System, system);
     QFETCH(int, note);
     QFETCH(QString, name);
+    NoteNaming::program().setSystem(system);
+    const auto restore = qScopeGuard([] { NoteNaming::program().setSystem(System::Letters); });
     QCOMPARE(NoteNames::revealName(note), name);
 }
 

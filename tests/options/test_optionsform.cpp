@@ -3,12 +3,14 @@
 #include "ScreenReader.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
+#include "midi/NoteNaming.h"
 #include "options/optionsform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 
@@ -283,6 +285,7 @@ private slots:
         QTest::newRow("volume")     << "volumeslider" << "Volume (0-127)";
         QTest::newRow("instrument") << "comboinstr"   << "Instrument";
         QTest::newRow("input")      << "Comboinput"   << "MIDI input";
+        QTest::newRow("note names") << "Combonames"   << "Note names";
         // clang-format on
     }
     void controlsAreNamedByTheirCaptions()
@@ -312,7 +315,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(screenreader::tabChain(&form),
             (QStringList {"MIDI Device", "MIDI Channel", "Volume (0-127)", "Instrument", "MIDI input",
-                "Sound the keys I play", "OK"}));
+                "Sound the keys I play", "Note names", "OK"}));
+    }
+
+    // The list of note names shows the system the program names notes in,
+    // and a choice applies at once, to the windows open behind, and stays
+    // when the window closes.
+    void noteNamesApplyAtOnce_data()
+    {
+        QTest::addColumn<NoteNaming::System>("before");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<NoteNaming::System>("after");
+        // clang-format off
+        QTest::newRow("C D E to Do Re Mi")      << NoteNaming::System::Letters << 1 << NoteNaming::System::FixedDo;
+        QTest::newRow("C D E to German")        << NoteNaming::System::Letters << 2 << NoteNaming::System::German;
+        QTest::newRow("German back to C D E")   << NoteNaming::System::German  << 0 << NoteNaming::System::Letters;
+        // clang-format on
+    }
+    void noteNamesApplyAtOnce()
+    {
+        QFETCH(NoteNaming::System, before);
+        QFETCH(int, chosen);
+        QFETCH(NoteNaming::System, after);
+        NoteNaming &naming = NoteNaming::program();
+        const auto restore = qScopeGuard([&naming] { naming.setSystem(NoteNaming::System::Letters); });
+        naming.setSystem(before);
+        Settings s;
+        optionsform form(s.midi);
+        auto *list = form.findChild<QComboBox *>(QStringLiteral("Combonames"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), NoteNaming::systemCount);
+        QCOMPARE(list->currentIndex(), static_cast<int>(before));
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int step = 0; step < chosen; ++step)
+            QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentText(), NoteNaming::caption(after));
+        QCOMPARE(naming.system(), after);
+        form.close();
+        QCOMPARE(naming.system(), after);
     }
 
     void takesTheDeviceListOncePerOpening()

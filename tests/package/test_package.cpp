@@ -103,7 +103,7 @@ private slots:
         // clang-format off
         QTest::addColumn<QString>("dependency");
         // Found from the libraries the program links.
-        for (const char *library : {"libqt6widgets6", "libfluidsynth3", "librtmidi6", "libpulse0", "libasound2"})
+        for (const char *library : {"libqt6widgets6", "libfluidsynth3", "librtmidi6", "libpulse0", "libasound2", "libaubio5"})
             QTest::newRow(library) << library;
         QTest::newRow("JACK") << "libjack-jackd2-0";
         // Loaded at run time.

@@ -30,7 +30,7 @@ QString HarmonyNames::tonicEntry(int entry)
     if (entry < 0 || entry >= HarmonyKey::tonicCount)
         throw std::out_of_range("no tonic entry " + std::to_string(entry));
     // The root list without its "Random" entry.
-    return QCoreApplication::translate("RootList", RootList::caption(entry + 1));
+    return RootList::caption(entry + 1);
 }
 
 QString HarmonyNames::revealText(int root, const HarmonyKey &key, int degree)

@@ -1,6 +1,7 @@
 #include "exercises/harmony/formarmonia.h"
 
 #include "exercise/InversionChoice.h"
+#include "exercise/RootListPanel.h"
 #include "exercises/harmony/DegreeRecogniser.h"
 #include "exercises/harmony/HarmonyNames.h"
 #include "exercises/harmony/HarmonyState.h"
@@ -64,8 +65,7 @@ QGroupBox *formarmonia::buildKeyFrame()
     Label1 = named(new QLabel(tr("Key"), frame), "Label1");
     // The tonic list: the root list without "Random".
     Combo1 = named(new NamedComboBox(frame), "Combo1");
-    for (int entry = 0; entry < HarmonyKey::tonicCount; ++entry)
-        Combo1->addItem(HarmonyNames::tonicEntry(entry));
+    RootListPanel::listNotes(Combo1, HarmonyKey::tonicCount, HarmonyNames::tonicEntry);
     Label1->setBuddy(Combo1);
     Combo1->setAccessibleName(tr("Key"));
     optmajor->setChecked(true);

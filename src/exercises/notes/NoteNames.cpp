@@ -8,11 +8,6 @@
 
 namespace {
 
-constexpr std::array<const char *, 12> revealNames {QT_TRANSLATE_NOOP("NoteNames", "C"),
-    QT_TRANSLATE_NOOP("NoteNames", "C #"), QT_TRANSLATE_NOOP("NoteNames", "D"), QT_TRANSLATE_NOOP("NoteNames", "D #"),
-    QT_TRANSLATE_NOOP("NoteNames", "E"), QT_TRANSLATE_NOOP("NoteNames", "F"), QT_TRANSLATE_NOOP("NoteNames", "F #"),
-    QT_TRANSLATE_NOOP("NoteNames", "G"), QT_TRANSLATE_NOOP("NoteNames", "G #"), QT_TRANSLATE_NOOP("NoteNames", "A"),
-    QT_TRANSLATE_NOOP("NoteNames", "A#"), QT_TRANSLATE_NOOP("NoteNames", "B")};
 constexpr std::array<const char *, 10> octaveCaptions {QT_TRANSLATE_NOOP("NoteNames", "1st"),
     QT_TRANSLATE_NOOP("NoteNames", "2nd"), QT_TRANSLATE_NOOP("NoteNames", "3rd"), QT_TRANSLATE_NOOP("NoteNames", "4th"),
     QT_TRANSLATE_NOOP("NoteNames", "5th"), QT_TRANSLATE_NOOP("NoteNames", "6th"), QT_TRANSLATE_NOOP("NoteNames", "7th"),
@@ -20,6 +15,9 @@ constexpr std::array<const char *, 10> octaveCaptions {QT_TRANSLATE_NOOP("NoteNa
     QT_TRANSLATE_NOOP("NoteNames", "10th")};
 constexpr std::array<bool, 12> blackKeys {
     false, true, false, true, false, false, true, false, true, false, true, false};
+// Reveal has always set the sharp of these apart ("C #"), and not A#'s.
+constexpr std::array<bool, 12> sharpApart {
+    false, true, false, true, false, false, true, false, true, false, false, false};
 
 // Groups longer than this are revealed in the small font.
 constexpr int largeFontMaxNotes = 5;
@@ -43,7 +41,10 @@ bool NoteNames::isBlackKey(int pitchClass) { return blackKeys[pitchClassOf(pitch
 
 QString NoteNames::revealName(int note)
 {
-    return QCoreApplication::translate("NoteNames", revealNames[pitchClassOf(note)]);
+    QString name = PitchNames::name(note);
+    if (sharpApart[pitchClassOf(note)])
+        name.replace(QLatin1Char('#'), QStringLiteral(" #"));
+    return name;
 }
 
 QString NoteNames::revealText(const std::vector<int> &notes)

@@ -21,8 +21,7 @@ int whiteKeyLeft(int slotIndex, int width) { return slotIndex * width / whiteKey
 PianoKeyboard::PianoKeyboard(QWidget *parent) : QWidget(parent)
 {
     for (int i = 0; i < keyCount; ++i) {
-        auto *key = new PianoKey(NoteNames::keyCaption(i), NoteNames::isBlackKey(i), this);
-        key->setAccessibleName(CatalogueFrame::answeringName(NoteNames::boxCaption(i)));
+        auto *key = new PianoKey(QString(), NoteNames::isBlackKey(i), this);
         key->setObjectName(QStringLiteral("tasto_%1").arg(i));
         connect(key, &QPushButton::clicked, this, [this, i] { emit keyClicked(i); });
         keys_[static_cast<std::size_t>(i)] = key;
@@ -30,7 +29,16 @@ PianoKeyboard::PianoKeyboard(QWidget *parent) : QWidget(parent)
     for (PianoKey *key : keys_)
         if (key->isBlack())
             key->raise();
+    nameKeys();
     placeKeys();
+}
+
+void PianoKeyboard::nameKeys()
+{
+    for (int i = 0; i < keyCount; ++i) {
+        key(i)->setText(NoteNames::keyCaption(i));
+        key(i)->setAccessibleName(CatalogueFrame::answeringName(NoteNames::boxCaption(i)));
+    }
 }
 
 QRect PianoKeyboard::keyGeometry(int index, const QSize &size)

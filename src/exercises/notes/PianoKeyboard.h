@@ -21,6 +21,11 @@ public:
 
     PianoKey *key(int index) const { return keys_[static_cast<std::size_t>(index)]; }
 
+    // Writes the black keys' captions and every key's name for screen
+    // readers in the program's system of note names; done at start, and
+    // again when the system changes.
+    void nameKeys();
+
     // Where key index sits in a keyboard of the given size.
     static QRect keyGeometry(int index, const QSize &size);
 

@@ -8,6 +8,7 @@
 #include "exercises/notes/NotesState.h"
 #include "exercises/notes/PianoKey.h"
 #include "exercises/notes/PianoKeyboard.h"
+#include "midi/NoteNaming.h"
 #include "ui/NamedComboBox.h"
 #include "ui/TabOrder.h"
 
@@ -47,6 +48,7 @@ formmelody::formmelody(NotesState &state, const ExerciseContext &context, QWidge
     for (int i = 0; i < PianoKeyboard::keyCount; ++i)
         tasto[static_cast<std::size_t>(i)] = keyboard->key(i);
     connect(keyboard, &PianoKeyboard::keyClicked, this, &formmelody::tasto_Click);
+    connect(&NoteNaming::program(), &NoteNaming::changed, this, &formmelody::nameNotes);
     arrange();
 }
 
@@ -68,6 +70,12 @@ void formmelody::buildNotesFrame()
     // The octaves have an ALL and a NONE too: a screen reader tells them apart.
     Command13->setAccessibleName(tr("All notes"));
     Command15->setAccessibleName(tr("No notes"));
+}
+
+void formmelody::nameNotes()
+{
+    frame2->rename(captions(NotePool::pitchClassCount, NoteNames::boxCaption));
+    keyboard->nameKeys();
 }
 
 void formmelody::buildOctavesFrame()

@@ -100,6 +100,8 @@ protected:
 
 private:
     void buildNotesFrame();
+    // The notes' boxes and keys in the program's system of note names.
+    void nameNotes();
     void buildOctavesFrame();
     void buildDelayRow();
     void arrange();
