@@ -164,8 +164,9 @@ bool ExerciseSession::playCadence(const QuestionKey &where)
     const std::vector<KeyContext::Chord> chords = KeyContext::cadence(where.key, where.lowest);
     const int channel = midi_.MidiChannel;
     const int velocity = softer(midi_.NoteVelocity, cadenceLoudness);
-    // Each chord ends as the next begins, and the last before the question,
-    // also when the window goes meanwhile: the midi interface outlives it.
+    // Each chord ends as the next begins, and the last after its beat, which
+    // a beat's rest then parts from the question; also when the window goes
+    // meanwhile: the midi interface outlives it.
     Midi_interface &midi = midi_;
     std::vector<int> sounding;
     const auto release = [&midi, &sounding, channel] {
@@ -184,7 +185,11 @@ bool ExerciseSession::playCadence(const QuestionKey &where)
     };
     const auto noteOn = [&midi, channel, velocity](int note) { midi.NoteOn(channel, note, velocity); };
     return play(static_cast<int>(chords.size() * size), next, Spacing::AfterEach, PauseKind::Blocking, {},
-        {.noteOn = noteOn, .together = static_cast<int>(size), .pause = contextBeatMs_ / 1000.0});
+        {.noteOn = noteOn,
+            .together = static_cast<int>(size),
+            .pause = contextBeatMs_ / 1000.0,
+            .restAfter = contextBeatMs_ / 1000.0,
+            .rest = release});
 }
 
 bool ExerciseSession::playDrone(const QuestionKey &where)
@@ -456,6 +461,12 @@ bool ExerciseSession::play(int count, const NextNote &next, Spacing spacing, Pau
         alive = guard->sameQuestion();
         if (!alive)
             break;
+    }
+    if (alive && sounding.restAfter > 0 && !stop.stopped()) {
+        if (sounding.rest)
+            sounding.rest();
+        pauseUntil(sounding.restAfter, stop, beat);
+        alive = guard->sameQuestion();
     }
     if (self) { // the session may have been deleted meanwhile
         playbackStop_ = outer;

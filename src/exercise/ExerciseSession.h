@@ -31,6 +31,10 @@ struct PlaybackSounding {
     std::function<void(int note)> noteOn = {};
     int together = 1;
     std::optional<double> pause = std::nullopt;
+    // A rest after the last step's pause, before which rest() runs (it ends
+    // what still sounds); none at 0.
+    double restAfter = 0;
+    std::function<void()> rest = {};
 };
 
 // One exercise as the user works it, without any widget: the question cycle
