@@ -1,8 +1,9 @@
 // Notes played on a keyboard, as any keyboard may send them (note-ons and
 // note-offs of any number, in any order, arrival times that may step back
-// when two inputs are read in turn), grouped by an exercise window's rule
-// and named by that window's recogniser, with the questions starting over
-// in between. The first byte picks the window (its low three bits) and
+// when two inputs are read in turn), or sung, grouped by an exercise
+// window's rule (or the rule a voice sings its answers by) and named by that
+// window's recogniser, with the questions starting over in between. The
+// first byte picks the window and its rule (its low three bits) and
 // the harmony window's key (the tonic above them, the mode in the top bit);
 // the next eight are the clock's origin; then three bytes an event.
 
@@ -149,13 +150,16 @@ struct Window {
     void (*recognise)(const Notes &, const Question &);
 };
 
-// Each window with the rule it groups by.
-constexpr std::array<Window, 5> windows {{
+// Each window with the rule it groups by; then the windows whose rule
+// differs for a voice, with the rule it sings by.
+constexpr std::array<Window, 7> windows {{
     {NoteGrouper::Rule::Single, notesWindow},
     {NoteGrouper::Rule::Pair, intervalsWindow},
     {NoteGrouper::Rule::Chord, chordsWindow},
     {NoteGrouper::Rule::Sequence, scalesWindow},
     {NoteGrouper::Rule::Chord, harmonyWindow},
+    {NoteGrouper::sungRule(NoteGrouper::Rule::Pair), intervalsWindow},
+    {NoteGrouper::sungRule(NoteGrouper::Rule::Chord), chordsWindow},
 }};
 
 // The notes handed in and the notes grouped so far, by note number: no
@@ -173,6 +177,8 @@ void closed(
     FUZZ_CHECK(!group->empty());
     if (window.rule == NoteGrouper::Rule::Single)
         FUZZ_CHECK(group->size() == 1);
+    if (window.rule == NoteGrouper::Rule::Succession)
+        FUZZ_CHECK(group->size() <= 2);
     for (int note : *group) {
         FUZZ_CHECK(note >= 0 && note < 128);
         const auto n = static_cast<std::size_t>(note);

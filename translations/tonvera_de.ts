@@ -412,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Mehr dazu mit &apos;%3 --help&apos;.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Gesungene Antworten auf dieser Aufnahmequelle des Soundservers hören, oder mit „default“ auf seiner Standardquelle (wie TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>QUELLE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -429,6 +437,10 @@ Mehr dazu mit &apos;%3 --help&apos;.
     <message>
         <source>: not one of the answers</source>
         <translation>: keine der Antworten</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Gesungen: %1</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1433,35 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     </message>
 </context>
 <context>
+    <name>PitchView</name>
+    <message>
+        <source>Nothing heard</source>
+        <translation>Nichts zu hören</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n Cent zu hoch</numerusform>
+            <numerusform>%1, %n Cent zu hoch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n Cent zu tief</numerusform>
+            <numerusform>%1, %n Cent zu tief</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, sauber</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Gehörte Tonhöhe</translation>
+    </message>
+</context>
+<context>
     <name>PulseCapture</name>
     <message>
         <source>cannot start the PulseAudio client</source>
@@ -2160,6 +2201,30 @@ Installieren Sie eine mit „sudo apt install timgm6mb-soundfont“ (klein, schn
     <message>
         <source>Note names</source>
         <translation>Notennamen</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Die Oktave, in der ich singe, nicht werten</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Toleranz</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Mikrofonempfindlichkeit</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 Cent</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 Cent</translation>
     </message>
 </context>
 </TS>

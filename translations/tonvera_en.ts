@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>PitchView</name>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n cent sharp</numerusform>
+            <numerusform>%1, %n cents sharp</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n cent flat</numerusform>
+            <numerusform>%1, %n cents flat</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReportText</name>
     <message numerus="yes">
         <source>%n second(s)</source>

@@ -412,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Prueba &apos;%3 --help&apos; para más información.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Escuchar las respuestas cantadas en esta fuente de grabación del servidor de sonido, o en su fuente predeterminada con &apos;default&apos; (como TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>FUENTE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -429,6 +437,10 @@ Prueba &apos;%3 --help&apos; para más información.
     <message>
         <source>: not one of the answers</source>
         <translation>: ninguna de las respuestas</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Has cantado %1</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1433,35 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     </message>
 </context>
 <context>
+    <name>PitchView</name>
+    <message>
+        <source>Nothing heard</source>
+        <translation>No se oye nada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n cent alto</numerusform>
+            <numerusform>%1, %n cents alto</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n cent bajo</numerusform>
+            <numerusform>%1, %n cents bajo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, afinado</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Altura oída</translation>
+    </message>
+</context>
+<context>
     <name>PulseCapture</name>
     <message>
         <source>cannot start the PulseAudio client</source>
@@ -2160,6 +2201,30 @@ Instala una con «sudo apt install timgm6mb-soundfont» (pequeña, rápida de ca
     <message>
         <source>Note names</source>
         <translation>Nombres de las notas</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>No tener en cuenta la octava en que canto</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerancia</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilidad del micrófono</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 cents</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 cents</translation>
     </message>
 </context>
 </TS>

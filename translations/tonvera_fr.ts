@@ -412,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Essayez « %3 --help » pour en savoir plus.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Écouter les réponses chantées sur cette source d&apos;enregistrement du serveur de son, ou sur sa source par défaut avec « default » (comme TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SOURCE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -429,6 +437,10 @@ Essayez « %3 --help » pour en savoir plus.
     <message>
         <source>: not one of the answers</source>
         <translation> : aucune des réponses</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Vous avez chanté %1</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1433,35 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     </message>
 </context>
 <context>
+    <name>PitchView</name>
+    <message>
+        <source>Nothing heard</source>
+        <translation>Rien entendu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n cent trop haut</numerusform>
+            <numerusform>%1, %n cents trop haut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n cent trop bas</numerusform>
+            <numerusform>%1, %n cents trop bas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, juste</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Hauteur entendue</translation>
+    </message>
+</context>
+<context>
     <name>PulseCapture</name>
     <message>
         <source>cannot start the PulseAudio client</source>
@@ -2160,6 +2201,30 @@ Installez-en une avec « sudo apt install timgm6mb-soundfont » (petite, rapide 
     <message>
         <source>Note names</source>
         <translation>Noms des notes</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Ignorer l&apos;octave où je chante</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolérance</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilité du microphone</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 cents</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 cents</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Prova &apos;%3 --help&apos; per maggiori informazioni.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Ascolta le risposte cantate da questa sorgente di registrazione del server audio, o dalla sua sorgente predefinita con &apos;default&apos; (come TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SORGENTE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -429,6 +437,10 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
     <message>
         <source>: not one of the answers</source>
         <translation>: nessuna delle risposte</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Hai cantato %1</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1433,35 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     </message>
 </context>
 <context>
+    <name>PitchView</name>
+    <message>
+        <source>Nothing heard</source>
+        <translation>Nessun suono</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n centesimo crescente</numerusform>
+            <numerusform>%1, %n centesimi crescente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n centesimo calante</numerusform>
+            <numerusform>%1, %n centesimi calante</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, intonato</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Altezza udita</translation>
+    </message>
+</context>
+<context>
     <name>PulseCapture</name>
     <message>
         <source>cannot start the PulseAudio client</source>
@@ -2160,6 +2201,30 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     <message>
         <source>Note names</source>
         <translation>Nomi delle note</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfono</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Ignora l&apos;ottava in cui canto</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolleranza</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilità del microfono</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 centesimi</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 centesimi</translation>
     </message>
 </context>
 </TS>

@@ -412,6 +412,14 @@ Try &apos;%3 --help&apos; for more information.
 Tente &apos;%3 --help&apos; para mais informações.
 </translation>
     </message>
+    <message>
+        <source>Listen for sung answers on this record source of the sound server, or on its default source with &apos;default&apos; (as TONVERA_MICROPHONE does).</source>
+        <translation>Ouvir as respostas cantadas nesta fonte de gravação do servidor de som, ou na sua fonte padrão com &apos;default&apos; (como TONVERA_MICROPHONE).</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>FONTE</translation>
+    </message>
 </context>
 <context>
     <name>DisplayCheck</name>
@@ -429,6 +437,10 @@ Tente &apos;%3 --help&apos; para mais informações.
     <message>
         <source>: not one of the answers</source>
         <translation>: nenhuma das respostas</translation>
+    </message>
+    <message>
+        <source>You sang %1</source>
+        <translation>Você cantou %1</translation>
     </message>
 </context>
 <context>
@@ -1421,6 +1433,35 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     </message>
 </context>
 <context>
+    <name>PitchView</name>
+    <message>
+        <source>Nothing heard</source>
+        <translation>Nada ouvido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) sharp</source>
+        <translation>
+            <numerusform>%1, %n cent acima</numerusform>
+            <numerusform>%1, %n cents acima</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n cent(s) flat</source>
+        <translation>
+            <numerusform>%1, %n cent abaixo</numerusform>
+            <numerusform>%1, %n cents abaixo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, in tune</source>
+        <translation>%1, afinado</translation>
+    </message>
+    <message>
+        <source>Pitch heard</source>
+        <translation>Altura ouvida</translation>
+    </message>
+</context>
+<context>
     <name>PulseCapture</name>
     <message>
         <source>cannot start the PulseAudio client</source>
@@ -2160,6 +2201,30 @@ Instale uma com “sudo apt install timgm6mb-soundfont” (pequena, rápida de c
     <message>
         <source>Note names</source>
         <translation>Nomes das notas</translation>
+    </message>
+    <message>
+        <source>Microphone</source>
+        <translation>Microfone</translation>
+    </message>
+    <message>
+        <source>Ignore the octave I sing in</source>
+        <translation>Ignorar a oitava em que eu canto</translation>
+    </message>
+    <message>
+        <source>Tolerance</source>
+        <translation>Tolerância</translation>
+    </message>
+    <message>
+        <source>Microphone sensitivity</source>
+        <translation>Sensibilidade do microfone</translation>
+    </message>
+    <message>
+        <source>±25 cents</source>
+        <translation>±25 cents</translation>
+    </message>
+    <message>
+        <source>±50 cents</source>
+        <translation>±50 cents</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,12 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
             "CommandLine", "Play the built-in synthesizer with this SoundFont (as TONVERA_SOUNDFONT does)."),
         QCoreApplication::translate("CommandLine", "FILE"));
     parser.addOption(soundFont);
+    const QCommandLineOption microphone(QStringLiteral("microphone"),
+        QCoreApplication::translate("CommandLine",
+            "Listen for sung answers on this record source of the sound server, or on its default source with "
+            "'default' (as TONVERA_MICROPHONE does)."),
+        QCoreApplication::translate("CommandLine", "SOURCE"));
+    parser.addOption(microphone);
     for (const QtOption &qt : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -105,6 +111,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return outcome;
     }
     outcome.soundFont = parser.value(soundFont);
+    outcome.microphone = parser.value(microphone);
     return outcome;
 }
 
@@ -125,5 +132,7 @@ std::optional<int> CommandLine::handle(int argc, char *argv[])
     print(stderr, outcome.error);
     if (!outcome.soundFont.isEmpty())
         SoundFontLocator::chooseOnCommandLine(outcome.soundFont.toLocal8Bit().toStdString());
+    if (!outcome.microphone.isEmpty())
+        qputenv(microphoneVariable, outcome.microphone.toLocal8Bit());
     return outcome.exitStatus;
 }

@@ -15,7 +15,8 @@ QWidget *ExerciseWindows::open(int index, ExerciseHost &host)
     if (index < 0 || index >= Launcher::count)
         return nullptr;
     const auto slot = static_cast<std::size_t>(index);
-    const ExerciseContext context {.midi = midi_, .random = random_, .host = host, .input = input_};
+    const ExerciseContext context {
+        .midi = midi_, .random = random_, .host = host, .input = input_, .microphone = microphone_};
     ExerciseWindow *window = Launcher::exercises[slot].newWindow(*states_[slot], context);
     window->Form_Load();
     return window;

@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 
+class Microphone;
 class MidiInput;
 class Midi_interface;
 
@@ -23,12 +24,15 @@ public:
     QWidget *open(int index, ExerciseHost &host) override;
     // The windows built from now on answer what is played on it.
     void listenTo(MidiInput &input) { input_ = &input; }
+    // And what is sung into it.
+    void listenTo(Microphone &microphone) { microphone_ = &microphone; }
 
 private:
     Midi_interface &midi_;
     SystemRandom systemRandom_;
     RandomSource &random_;
     MidiInput *input_ = nullptr;
+    Microphone *microphone_ = nullptr;
     // By launcher index.
     std::array<std::unique_ptr<ExerciseState>, Launcher::count> states_;
 };

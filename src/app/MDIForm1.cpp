@@ -252,7 +252,7 @@ QWidget *MDIForm1::exerciseWindow(int index) const
 
 void MDIForm1::optionmnu_Click()
 {
-    optionsform form(midi_, this, input_);
+    optionsform form(midi_, this, input_, microphone_);
     const FocusReturn focus(exerciseWindow(CurrentExercise));
     form.exec();
 }

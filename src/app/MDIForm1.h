@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class MessageBoxes;
+class Microphone;
 class MidiInput;
 class Midi_interface;
 class QAction;
@@ -35,6 +36,8 @@ public:
     void InitSettings();
     // The settings window also chooses the keyboards of input.
     void setInput(MidiInput *input) { input_ = input; }
+    // And the microphone the answers are sung into.
+    void setMicrophone(Microphone *microphone) { microphone_ = microphone; }
 
     // How long the splash stays before the main window shows.
     double splashSeconds = 1.5;
@@ -95,6 +98,7 @@ private:
 
     Midi_interface &midi_;
     MidiInput *input_ = nullptr;
+    Microphone *microphone_ = nullptr;
     MessageBoxes &boxes_;
     ExerciseFactory *factory_;
     std::array<QPointer<QMdiSubWindow>, Launcher::count> open_ {};

@@ -1,6 +1,7 @@
 #include "app/TonveraApp.h"
 
 #include "app/ChildSoundFontCheck.h"
+#include "app/CommandLine.h"
 
 #include <QCoreApplication>
 
@@ -13,7 +14,9 @@ TonveraApp::TonveraApp()
     synth.setSoundFontCheck(std::make_shared<ChildSoundFontCheck>(QCoreApplication::applicationFilePath()));
     boxes.setParent(&window);
     exercises.listenTo(input);
+    exercises.listenTo(microphone);
     window.setInput(&input);
+    window.setMicrophone(&microphone);
 }
 
 void TonveraApp::start()
@@ -21,5 +24,8 @@ void TonveraApp::start()
     // The SoundFont loads while the splash is on screen.
     synth.preload();
     input.start();
+    const QString chosen = qEnvironmentVariable(CommandLine::microphoneVariable);
+    if (!chosen.isEmpty())
+        microphone.setSource(chosen);
     window.MDIForm_Load();
 }

@@ -2,6 +2,7 @@
 
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
+#include "midi/Microphone.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/SystemMidiService.h"
@@ -15,7 +16,8 @@ class TonveraApp {
 public:
     TonveraApp();
 
-    // Starts loading the SoundFont, then runs the start-up sequence.
+    // Starts loading the SoundFont, listens to the microphone chosen on the
+    // command line or by TONVERA_MICROPHONE, then runs the start-up sequence.
     void start();
 
     SynthEngine synth;
@@ -24,6 +26,7 @@ public:
     QtMessageBoxes boxes;
     Midi_interface midi {service, boxes};
     MidiInput input {midi};
+    Microphone microphone {midi};
     ExerciseWindows exercises {midi};
     MDIForm1 window {midi, boxes, &exercises};
 };

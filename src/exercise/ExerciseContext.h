@@ -3,6 +3,7 @@
 #include "exercise/SystemClock.h"
 
 class ExerciseHost;
+class Microphone;
 class MidiInput;
 class Midi_interface;
 class RandomSource;
@@ -18,4 +19,6 @@ struct ExerciseContext {
     // Where notes played on a MIDI keyboard come from; none in windows that
     // only take clicks and keys.
     MidiInput *input = nullptr;
+    // Where notes sung come from; none in windows that take no voice.
+    Microphone *microphone = nullptr;
 };

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 
 // How often notes played during a blocking pause look whether it is over.
@@ -176,7 +178,7 @@ void ExerciseSession::answer(const Answer &answer)
     if (closed_)
         return;
     if (heldBack_.size() < mostHeldBack)
-        heldBack_.push_back(std::get<Played>(answer).notes);
+        heldBack_.push_back(std::get<Played>(answer));
     takeHeldBack();
 }
 
@@ -203,19 +205,20 @@ void ExerciseSession::takeHeldBack()
     // the list before it is answered.
     const Guard guard(*this);
     while (guard.alive() && !heldBack_.empty() && !InputHeldBack()) {
-        const std::vector<int> notes = std::move(heldBack_.front());
+        const Played played = std::move(heldBack_.front());
         heldBack_.pop_front();
-        answerPlayed(notes);
+        answerPlayed(played);
     }
     if (guard.alive() && !heldBack_.empty())
         heldBackTimer_->start();
 }
 
-void ExerciseSession::answerPlayed(const std::vector<int> &notes)
+void ExerciseSession::answerPlayed(const Played &played)
 {
     const std::optional<Recognised> answer
-        = NoteGrouper::answersNothing(notes) ? std::nullopt : exercise_.recognise(notes);
-    playedText_ = tr("You played %1").arg(noteNames(notes));
+        = NoteGrouper::answersNothing(played.notes) ? std::nullopt : exercise_.recognise(played);
+    const QString names = noteNames(played.notes);
+    playedText_ = played.device == Device::Voice ? tr("You sang %1").arg(names) : tr("You played %1").arg(names);
     if (!answer)
         playedText_ += tr(": not one of the answers");
     else if (!answer->name.isEmpty())
@@ -283,7 +286,14 @@ bool ExerciseSession::pauseBlocking(double seconds)
     return guard.alive();
 }
 
-void ExerciseSession::playNote(int note) { midi_.NoteOn(midi_.MidiChannel, note, midi_.NoteVelocity); }
+void ExerciseSession::playNote(int note)
+{
+    const double now = clock_.seconds();
+    if (now >= soundEnd_)
+        soundStart_ = now;
+    soundEnd_ = std::max(soundEnd_, now + release);
+    midi_.NoteOn(midi_.MidiChannel, note, midi_.NoteVelocity);
+}
 
 bool ExerciseSession::play(int count, const NextNote &next, Spacing spacing, PauseKind kind, const NotePlayed &played)
 {
@@ -304,6 +314,7 @@ bool ExerciseSession::play(int count, const NextNote &next, Spacing spacing, Pau
     MidiService &service = midi_.service();
     service.sequenceStarts();
     const auto ends = qScopeGuard([&service] { service.sequenceEnds(); });
+    soundBegins();
     // A pause must leave current the question that was current once the
     // note before it had sounded (the notes window starts its question as it
     // draws the first note).
@@ -325,9 +336,25 @@ bool ExerciseSession::play(int count, const NextNote &next, Spacing spacing, Pau
         if (!alive)
             break;
     }
-    if (self) // the session may have been deleted meanwhile
+    if (self) { // the session may have been deleted meanwhile
         playbackStop_ = outer;
+        soundEnds();
+    }
     return alive;
+}
+
+void ExerciseSession::soundBegins()
+{
+    const double now = clock_.seconds();
+    if (playbacks_++ == 0 && now >= soundEnd_)
+        soundStart_ = now;
+    soundEnd_ = std::numeric_limits<double>::infinity();
+}
+
+void ExerciseSession::soundEnds()
+{
+    if (--playbacks_ == 0)
+        soundEnd_ = clock_.seconds() + release;
 }
 
 bool ExerciseSession::play(std::vector<int> notes, Spacing spacing, PauseKind kind)

@@ -46,9 +46,13 @@ public:
     struct Press {
         int index;
     };
-    // Notes played as one answer, in the order of their note-ons.
+    // What heard notes came from: the played line says "You played" or
+    // "You sang".
+    enum class Device { Keyboard, Voice };
+    // Notes played (or sung) as one answer, in the order of their note-ons.
     struct Played {
         std::vector<int> notes;
+        Device device = Device::Keyboard;
     };
     using Answer = std::variant<Press, Played>;
 
@@ -85,8 +89,8 @@ public:
         // Test mode: what answer index says to the question; none while
         // the answer is not complete yet (keys of a group of notes).
         virtual std::optional<Verdict> judge(int index) = 0;
-        // What a group of notes played answers, if anything.
-        virtual std::optional<Recognised> recognise(const std::vector<int> &notes) const = 0;
+        // What a group of notes played or sung answers, if anything.
+        virtual std::optional<Recognised> recognise(const Played &played) const = 0;
         // Presses answer index as its control would: nothing while that
         // control is disabled.
         virtual void pressAnswer(int index) = 0;
@@ -205,6 +209,16 @@ public:
     bool play(std::vector<int> notes, Spacing spacing, PauseKind pause);
     // One note-on with the program's channel and velocity.
     void playNote(int note);
+    // Whether the program's own notes may be heard at a moment on the
+    // session's clock: from the start of a playback until release after its
+    // end. A microphone hears them through the speakers, and a voice's
+    // notes that begin then are not taken for the singer's.
+    bool soundsAt(double seconds) const { return seconds >= soundStart_ && seconds < soundEnd_; }
+    // The notes are note-ons that ring on after the playback has returned,
+    // the synthesizer's sound reaches the room some tens of milliseconds
+    // late, and a room's echo outlasts it: a second covers the loud part of
+    // a piano's decay, which is what passes the microphone's level gate.
+    static constexpr double release = 1.0;
     // What holds the user's input back while a blocking playback runs,
     // made anew for each; none holds nothing.
     using InputHolder = std::function<std::unique_ptr<QObject>()>;
@@ -231,7 +245,9 @@ signals:
 
 private:
     void answerPress(int index);
-    void answerPlayed(const std::vector<int> &notes);
+    void answerPlayed(const Played &played);
+    void soundBegins();
+    void soundEnds();
     void takeHeldBack();
     void recordAnswers(const std::vector<RunStatistics::Answer> &answers);
     void show();
@@ -263,6 +279,12 @@ private:
     PauseStop *playbackStop_ = nullptr;
     InputHolder inputHolder_;
     // Notes played while input was held back, in order.
-    std::deque<std::vector<int>> heldBack_;
+    std::deque<Played> heldBack_;
+    // When the program's own sound began and ends (infinite while a
+    // playback runs); playbacks_ counts those under way, one inside
+    // another's pause included.
+    double soundStart_ = 0;
+    double soundEnd_ = 0;
+    int playbacks_ = 0;
     QTimer *heldBackTimer_;
 };

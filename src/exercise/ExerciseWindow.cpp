@@ -3,11 +3,13 @@
 #include "exercise/ExerciseHost.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/ExerciseVocabulary.h"
+#include "exercise/PitchView.h"
 #include "exercise/PlayedNoteSource.h"
 #include "exercise/ReadableColours.h"
 #include "exercise/StatisticsPlacement.h"
 #include "exercise/StatisticsWindow.h"
 #include "exercise/WindowShortcuts.h"
+#include "midi/Microphone.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "ui/TabOrder.h"
@@ -102,7 +104,8 @@ ExerciseWindow::ExerciseWindow(
           {.keepsVerdictUnderAutoNew = vocabulary.keepsVerdictUnderAutoNew,
               .revealsAfterScore = vocabulary.revealsAfterScore,
               .answerPointSize = vocabulary.showlabelPointSize}),
-      played_(new PlayedNoteSource(session_, this))
+      played_(new PlayedNoteSource(session_, this)),
+      sung_(new PlayedNoteSource(session_, this, PlayedNoteSource::Device::Voice)), microphone_(context.microphone)
 {
     setObjectName(QString::fromLatin1(vocabulary_.windowName));
     setWindowTitle(QCoreApplication::translate("ExerciseVocabulary", vocabulary_.windowTitle));
@@ -115,6 +118,8 @@ ExerciseWindow::ExerciseWindow(
     qApp->installEventFilter(this);
     if (context.input)
         connect(context.input, &MidiInput::played, played_, &PlayedNoteSource::take);
+    if (microphone_)
+        connect(microphone_, &Microphone::sung, sung_, &PlayedNoteSource::take);
 }
 
 ExerciseWindow::~ExerciseWindow() = default;
@@ -136,6 +141,7 @@ void ExerciseWindow::buildControlsFrame()
     showlabel = named(new QLabel(controlsFrame), "showlabel");
     playedlabel = named(new QLabel(controlsFrame), "playedlabel");
     playedlabel->setWordWrap(true);
+    pitchview = new PitchView(microphone_, controlsFrame);
 
     Repeat->setEnabled(false);
     Reveal->setEnabled(false);
@@ -165,6 +171,7 @@ void ExerciseWindow::buildControlsFrame()
     layout->addWidget(rightwronglabel, 3, 0);
     layout->addWidget(showlabel, 3, 1);
     layout->addWidget(playedlabel, 4, 0, 1, 2);
+    layout->addWidget(pitchview, 5, 0, 1, 2);
     layout->setColumnStretch(1, 1);
 
     connect(New, &QPushButton::clicked, this, &ExerciseWindow::New_Click);
@@ -553,7 +560,18 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ExerciseWindow::noanswers_Click() { session_.clearVerdictAndAnswer(); }
 
-void ExerciseWindow::setPlayedRule(NoteGrouper::Rule rule) { played_->setRule(rule); }
+void ExerciseWindow::setPlayedRule(NoteGrouper::Rule rule)
+{
+    played_->setRule(rule);
+    sung_->setRule(rule);
+}
+
+std::optional<ExerciseSession::Recognised> ExerciseWindow::recognise(const ExerciseSession::Played &played) const
+{
+    const bool anyOctave
+        = played.device == ExerciseSession::Device::Voice && microphone_ && microphone_->ignoreOctave();
+    return recognisePlayed(anyOctave ? SungOctaves::fold(played.notes, sungOctaves()) : played.notes);
+}
 
 std::optional<ExerciseWindow::PlayedAnswer> ExerciseWindow::recognisePlayed(const std::vector<int> &) const
 {

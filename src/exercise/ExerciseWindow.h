@@ -5,6 +5,7 @@
 #include "exercise/NoteGrouper.h"
 #include "exercise/PlaybackInput.h"
 #include "exercise/RunStatistics.h"
+#include "exercise/SungOctaves.h"
 #include "exercise/WindowShortcuts.h"
 
 #include <QPointer>
@@ -16,7 +17,9 @@
 #include <vector>
 
 class ExerciseHost;
+class Microphone;
 class Midi_interface;
+class PitchView;
 class PlayedNoteSource;
 class QBoxLayout;
 class QCheckBox;
@@ -137,15 +140,20 @@ protected:
     virtual std::vector<int> askableEntries() const;
     void askableEntriesChanged();
 
-    // Notes played on a MIDI keyboard. They are grouped by the window's rule
-    // (single notes at start) and recognisePlayed() tells what each group
-    // answers; playedlabel then names what was played ("You played E G C:
-    // maj", or that it is not one of the answers). In Test mode a group
-    // that answers presses its answer through pressAnswer(), exactly as a
-    // click would; in practice mode nothing more happens.
+    // Notes played on a MIDI keyboard or sung. They are grouped by the
+    // window's rule (single notes at start; a voice sings it as
+    // NoteGrouper::sungRule() says) and recognisePlayed() tells what each
+    // group answers; playedlabel then names what was played ("You played E
+    // G C: maj", "You sang C E G: maj", or that it is not one of the
+    // answers). In Test mode a group that answers presses its answer through
+    // pressAnswer(), exactly as a click would; in practice mode nothing more
+    // happens.
     using PlayedAnswer = ExerciseSession::Recognised;
     void setPlayedRule(NoteGrouper::Rule rule);
     virtual std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const;
+    // Where the sung notes' octaves are moved before recognisePlayed() reads
+    // them while the microphone ignores the octave sung in.
+    virtual SungOctaves::Fold sungOctaves() const { return SungOctaves::Fold::AsSung; }
     // What a click on the answer button of index does (nothing while that
     // button is disabled).
     void pressAnswer(int index) override;
@@ -227,6 +235,8 @@ protected:
     QLabel *rightwronglabel;
     QLabel *showlabel;
     QLabel *playedlabel;
+    // What the microphone hears, while it listens.
+    PitchView *pitchview;
 
     QGroupBox *Frame5;
     QLabel *Label3;
@@ -254,10 +264,7 @@ private slots:
 private:
     void askNew() final { New_Click(); }
     void playQuestion() final { PlayQuestion(); }
-    std::optional<ExerciseSession::Recognised> recognise(const std::vector<int> &notes) const final
-    {
-        return recognisePlayed(notes);
-    }
+    std::optional<ExerciseSession::Recognised> recognise(const ExerciseSession::Played &played) const final;
 
     void buildControlsFrame();
     void buildTestFrame();
@@ -280,6 +287,8 @@ private:
     ExerciseHost &host_;
     ExerciseSession session_;
     PlayedNoteSource *played_;
+    PlayedNoteSource *sung_;
+    Microphone *const microphone_;
     QPointer<StatisticsWindow> statisticsWindow_;
     QBoxLayout *timingLayout_ = nullptr;
 };

@@ -24,7 +24,7 @@ std::optional<NoteGrouper::Group> NoteGrouper::noteOn(int note, Time now)
     if (notes_.size() < tooMany)
         notes_.push_back(note);
     last_ = now;
-    if (rule_ == Rule::Single)
+    if (rule_ == Rule::Single || (rule_ == Rule::Succession && notes_.size() > 1))
         return take();
     if (rule_ == Rule::Sequence && notes_.size() > 1 && std::abs(note - notes_.front()) == octave)
         return take();
@@ -61,7 +61,8 @@ std::optional<NoteGrouper::Time> NoteGrouper::deadline() const
     case Rule::Single:
     case Rule::Chord: return *last_ + chordWindow;
     case Rule::Pair: return *last_ + (notes_.size() > 1 ? chordWindow : sequencePause);
-    case Rule::Sequence: break;
+    case Rule::Sequence:
+    case Rule::Succession: break;
     }
     return *last_ + sequencePause;
 }

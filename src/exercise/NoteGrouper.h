@@ -31,7 +31,26 @@ public:
         // Notes one after the other, closed with the first note's octave
         // (above or below it) or sequencePause after the last note-on.
         Sequence,
+        // Two notes one after the other, as a voice sings them: closed on the
+        // second note-on; a first note alone waits as long as a sequence
+        // would.
+        Succession,
     };
+
+    // The rule a voice answers by where a keyboard answers by rule: one
+    // voice sings no two notes together, so a pair is sung in turn and a
+    // chord as an arpeggio.
+    static constexpr Rule sungRule(Rule rule)
+    {
+        switch (rule) {
+        case Rule::Pair: return Rule::Succession;
+        case Rule::Chord: return Rule::Sequence;
+        case Rule::Single:
+        case Rule::Sequence:
+        case Rule::Succession: break;
+        }
+        return rule;
+    }
 
     static constexpr Time chordWindow = std::chrono::milliseconds(60);
     static constexpr Time sequencePause = std::chrono::seconds(2);

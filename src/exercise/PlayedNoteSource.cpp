@@ -16,8 +16,8 @@ NoteGrouper::Time monotonicNow()
 
 } // namespace
 
-PlayedNoteSource::PlayedNoteSource(ExerciseSession &session, QObject *parent)
-    : QObject(parent), session_(session), timer_(new QTimer(this))
+PlayedNoteSource::PlayedNoteSource(ExerciseSession &session, QObject *parent, Device device)
+    : QObject(parent), session_(session), device_(device), timer_(new QTimer(this))
 {
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
@@ -25,11 +25,29 @@ PlayedNoteSource::PlayedNoteSource(ExerciseSession &session, QObject *parent)
     connect(&session_, &ExerciseSession::questionStarted, this, &PlayedNoteSource::startOver);
 }
 
-void PlayedNoteSource::setRule(NoteGrouper::Rule rule) { grouper_ = NoteGrouper(rule); }
+void PlayedNoteSource::setRule(NoteGrouper::Rule rule)
+{
+    grouper_ = NoteGrouper(device_ == Device::Voice ? NoteGrouper::sungRule(rule) : rule);
+}
 
-void PlayedNoteSource::noteOn(int note, NoteGrouper::Time at) { closed(grouper_.noteOn(note, at)); }
+void PlayedNoteSource::noteOn(int note, NoteGrouper::Time at)
+{
+    if (device_ == Device::Voice && note >= 0 && note < 128
+        && session_.soundsAt(std::chrono::duration<double>(at).count())) {
+        ++echoes_[static_cast<std::size_t>(note)];
+        return;
+    }
+    closed(grouper_.noteOn(note, at));
+}
 
-void PlayedNoteSource::noteOff(int note, NoteGrouper::Time at) { closed(grouper_.noteOff(note, at)); }
+void PlayedNoteSource::noteOff(int note, NoteGrouper::Time at)
+{
+    if (note >= 0 && note < 128 && echoes_[static_cast<std::size_t>(note)] > 0) {
+        --echoes_[static_cast<std::size_t>(note)];
+        return;
+    }
+    closed(grouper_.noteOff(note, at));
+}
 
 void PlayedNoteSource::take(ShortMessage message, qint64 arrivalNs)
 {
@@ -63,5 +81,5 @@ void PlayedNoteSource::closed(std::optional<NoteGrouper::Group> group)
         timer_->stop();
     }
     if (group && !group->empty())
-        session_.answer(ExerciseSession::Played {std::move(*group)});
+        session_.answer(ExerciseSession::Played {std::move(*group), device_});
 }

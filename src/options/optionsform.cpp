@@ -1,6 +1,7 @@
 #include "options/optionsform.h"
 
 #include "midi/InstrumentNames.h"
+#include "midi/Microphone.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/NoteNaming.h"
@@ -11,16 +12,18 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <climits>
 
-optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input)
+optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input, Microphone *microphone)
     : QDialog(parent), Label4(new QLabel(tr("MIDI Device"), this)), Combodevice(new NamedComboBox(this)),
       soundfontlabel(new QLabel(this)), Label1(new QLabel(tr("MIDI Channel"), this)),
       Combochannel(new NamedComboBox(this)), Label2(new QLabel(tr("Volume (0-127)"), this)),
@@ -29,7 +32,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
       Command1(new QPushButton(tr("OK"), this)), Label5(new QLabel(tr("MIDI input"), this)),
       Comboinput(new NamedComboBox(this)), inputlabel(new QLabel(this)), droppedlabel(new QLabel(this)),
       thrucheck(new QCheckBox(tr("Sound the keys I play"), this)), notenameslabel(new QLabel(tr("Note names"), this)),
-      Combonames(new NamedComboBox(this)), midi_(midi), input_(input)
+      Combonames(new NamedComboBox(this)), midi_(midi), input_(input), microphone_(microphone)
 {
     setObjectName("optionsform");
     setWindowTitle(tr("Settings"));
@@ -102,6 +105,7 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
              static_cast<QWidget *>(inputlabel), static_cast<QWidget *>(thrucheck)})
         widget->setVisible(input_ != nullptr);
     droppedlabel->hide();
+    layout->addWidget(buildMicrophoneFrame());
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     TabOrder::followLayouts(this);
     setMinimumWidth(380);
@@ -114,6 +118,60 @@ optionsform::optionsform(Midi_interface &midi, QWidget *parent, MidiInput *input
     connect(Combochannel, &QComboBox::currentIndexChanged, this, prepare);
     connect(Combodevice, &QComboBox::currentIndexChanged, this, prepare);
     connect(Combonames, &QComboBox::currentIndexChanged, this, &optionsform::applyNoteNames);
+}
+
+QGroupBox *optionsform::buildMicrophoneFrame()
+{
+    microphoneframe = new QGroupBox(tr("Microphone"), this);
+    Labelmicrophone = new QLabel(tr("Microphone"), microphoneframe);
+    Combomicrophone = new NamedComboBox(microphoneframe);
+    microphonelabel = new QLabel(microphoneframe);
+    octavecheck = new QCheckBox(tr("Ignore the octave I sing in"), microphoneframe);
+    Labeltolerance = new QLabel(tr("Tolerance"), microphoneframe);
+    Combotolerance = new NamedComboBox(microphoneframe);
+    Labelsensitivity = new QLabel(tr("Microphone sensitivity"), microphoneframe);
+    sensitivityslider = new QSlider(Qt::Horizontal, microphoneframe);
+    const std::pair<QWidget *, const char *> named[]
+        = {{microphoneframe, "microphoneframe"}, {Labelmicrophone, "Labelmicrophone"},
+            {Combomicrophone, "Combomicrophone"}, {microphonelabel, "microphonelabel"}, {octavecheck, "octavecheck"},
+            {Labeltolerance, "Labeltolerance"}, {Combotolerance, "Combotolerance"},
+            {Labelsensitivity, "Labelsensitivity"}, {sensitivityslider, "sensitivityslider"}};
+    for (const auto &[widget, name] : named)
+        widget->setObjectName(name);
+    Labelmicrophone->setBuddy(Combomicrophone);
+    Labeltolerance->setBuddy(Combotolerance);
+    Labelsensitivity->setBuddy(sensitivityslider);
+    // A slider has no caption of its own for a screen reader to read.
+    sensitivityslider->setAccessibleName(Labelsensitivity->text());
+
+    Combotolerance->addItem(tr("±25 cents"), 25);
+    Combotolerance->addItem(tr("±50 cents"), 50);
+    sensitivityslider->setRange(0, 100);
+    sensitivityslider->setSingleStep(5);
+    sensitivityslider->setPageStep(10);
+    sensitivityslider->setTickInterval(10);
+    sensitivityslider->setTickPosition(QSlider::TicksBelow);
+    microphonelabel->setWordWrap(true);
+
+    auto *grid = new QGridLayout(microphoneframe);
+    grid->addWidget(Labelmicrophone, 0, 0);
+    grid->addWidget(Combomicrophone, 0, 1);
+    grid->addWidget(microphonelabel, 1, 1);
+    grid->addWidget(octavecheck, 2, 1);
+    grid->addWidget(Labeltolerance, 3, 0);
+    grid->addWidget(Combotolerance, 3, 1);
+    grid->addWidget(Labelsensitivity, 4, 0);
+    grid->addWidget(sensitivityslider, 4, 1);
+    grid->setColumnStretch(1, 1);
+    microphoneframe->setVisible(microphone_ != nullptr);
+    if (microphone_) {
+        // The server's sources are read off the GUI thread: the list fills
+        // when they are in.
+        connect(Combomicrophone, &QComboBox::activated, this, [this] { sourcePicked_ = true; });
+        connect(microphone_, &Microphone::sourcesChanged, this, &optionsform::GetMicrophones);
+        microphone_->refreshSources();
+    }
+    return microphoneframe;
 }
 
 void optionsform::prepareChoice()
@@ -150,6 +208,13 @@ void optionsform::Form_Load()
     comboinstr->setCurrentIndex(midi_.InstrumentProgram);
     Combonames->setCurrentIndex(static_cast<int>(NoteNaming::program().system()));
     GetInDevs();
+    if (microphone_) {
+        shownSource_ = microphone_->source();
+        GetMicrophones();
+        octavecheck->setChecked(microphone_->ignoreOctave());
+        Combotolerance->setCurrentIndex(std::max(0, Combotolerance->findData(microphone_->toleranceCents())));
+        sensitivityslider->setValue(microphone_->sensitivity());
+    }
 }
 
 void optionsform::GetInDevs()
@@ -177,6 +242,26 @@ void optionsform::GetInDevs()
     thrucheck->setChecked(input_->thru());
 }
 
+void optionsform::GetMicrophones()
+{
+    if (!microphone_)
+        return;
+    // Refilled when the sources come in: what the user picked meanwhile stays.
+    const QString wanted = sourcePicked_ ? Combomicrophone->currentData().toString() : shownSource_;
+    const QSignalBlocker refilling(Combomicrophone);
+    Combomicrophone->clear();
+    Combomicrophone->addItem(QCoreApplication::translate("Microphone", Microphone::noneText), QString());
+    const std::vector<Microphone::Source> &sources = microphone_->sources();
+    for (const Microphone::Source &source : sources)
+        Combomicrophone->addItem(source.description.isEmpty() ? source.name : source.description, source.name);
+    // "default" is the server's default source, listed first.
+    int index
+        = wanted == QLatin1String(Microphone::defaultName) && !sources.empty() ? 1 : Combomicrophone->findData(wanted);
+    Combomicrophone->setCurrentIndex(std::max(0, index));
+    microphonelabel->setText(sources.empty() ? microphone_->whyEmpty() : QString());
+    microphonelabel->setVisible(sources.empty());
+}
+
 void optionsform::applyInput()
 {
     if (!input_)
@@ -192,6 +277,20 @@ void optionsform::applyInput()
     // Notes still sounding would hang on the output that is about to be
     // reopened.
     input_->endAllNotes();
+}
+
+void optionsform::applyMicrophone()
+{
+    if (!microphone_)
+        return;
+    microphone_->setIgnoreOctave(octavecheck->isChecked());
+    microphone_->setToleranceCents(Combotolerance->currentData().toInt());
+    microphone_->setSensitivity(sensitivityslider->value());
+    const QString shown = shownSource_ == QLatin1String(Microphone::defaultName) && Combomicrophone->currentIndex() == 1
+        ? shownSource_
+        : Combomicrophone->currentData().toString();
+    if (shown != microphone_->source())
+        microphone_->setSource(shown);
 }
 
 void optionsform::applyNoteNames()
@@ -216,6 +315,7 @@ void optionsform::Form_Unload()
     midi_.NoteVelocity = static_cast<std::int16_t>(volumeslider->value());
     midi_.InstrumentProgram = static_cast<std::int16_t>(comboinstr->currentIndex());
     applyInput();
+    applyMicrophone();
     // With no device listed there is nothing valid to store: the device
     // chosen before stays.
     if (Combodevice->currentIndex() >= 0)

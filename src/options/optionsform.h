@@ -2,10 +2,12 @@
 
 #include <QDialog>
 
+class Microphone;
 class MidiInput;
 class Midi_interface;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -17,8 +19,10 @@ class optionsform : public QDialog {
 
 public:
     // With input, the window also chooses the keyboards played and whether
-    // they sound.
-    explicit optionsform(Midi_interface &midi, QWidget *parent = nullptr, MidiInput *input = nullptr);
+    // they sound; with microphone, the record source answers are sung into
+    // and how sung notes are judged.
+    explicit optionsform(
+        Midi_interface &midi, QWidget *parent = nullptr, MidiInput *input = nullptr, Microphone *microphone = nullptr);
 
     static constexpr const char *noDeviceText = QT_TR_NOOP("No MIDI output device found");
 
@@ -43,6 +47,17 @@ public:
     // while nothing was.
     QLabel *droppedlabel;
     QCheckBox *thrucheck;
+    // The microphone: "None", then the sound server's record sources, its
+    // default first; below them why there are none.
+    QGroupBox *microphoneframe;
+    QLabel *Labelmicrophone;
+    QComboBox *Combomicrophone;
+    QLabel *microphonelabel;
+    QCheckBox *octavecheck;
+    QLabel *Labeltolerance;
+    QComboBox *Combotolerance;
+    QLabel *Labelsensitivity;
+    QSlider *sensitivityslider;
     // The system in which the program names notes (NoteNaming); a choice
     // applies at once, to the windows open behind.
     QLabel *notenameslabel;
@@ -60,9 +75,18 @@ private:
     void Form_Unload();
     void GetInDevs();
     void applyInput();
+    QGroupBox *buildMicrophoneFrame();
+    void GetMicrophones();
+    void applyMicrophone();
     void applyNoteNames();
 
     Midi_interface &midi_;
     MidiInput *input_;
+    Microphone *microphone_;
+    // The source shown as the window opened: unchanged, it is not chosen
+    // anew ("default" stays the server's default, whatever that becomes).
+    QString shownSource_;
+    // The user has picked a source in the list.
+    bool sourcePicked_ = false;
     bool unloaded_ = false;
 };

@@ -4,6 +4,7 @@
 #include "RecordingMidiService.h"
 #include "app/ExerciseWindows.h"
 #include "app/MDIForm1.h"
+#include "midi/Microphone.h"
 #include "midi/Midi_interface.h"
 
 #include <QCoreApplication>
@@ -14,14 +15,22 @@
 
 // The main window with the application around it, for the tests of the main
 // window: a recording MIDI output, message boxes of the test's choice (the
-// recording ones, or Qt's where a test needs a real modal box) and the
-// exercise windows the launcher opens.
+// recording ones, or Qt's where a test needs a real modal box), the
+// exercise windows the launcher opens, and the microphone that they and
+// Options are handed, as the program's are.
 template <typename Boxes = RecordingMessageBoxes> struct MainWindowApp {
     RecordingMidiService service;
     Boxes boxes;
     Midi_interface midi {service, boxes};
+    Microphone microphone {midi};
     ExerciseWindows exercises {midi};
     MDIForm1 window {midi, boxes, &exercises};
+
+    MainWindowApp()
+    {
+        exercises.listenTo(microphone);
+        window.setMicrophone(&microphone);
+    }
 
     // Starts the window as the program does, with a short splash.
     void start()

@@ -76,13 +76,36 @@ private slots:
         QCOMPARE(outcome.soundFont, soundFont);
     }
 
+    void microphone_data()
+    {
+        // clang-format off
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitStatus"); // -1: the program goes on
+        QTest::addColumn<QString>("microphone");
+        QTest::newRow("none") << QStringList {"--soundfont", "a.sf2"} << -1 << "";
+        QTest::newRow("the default source") << QStringList {"--microphone", "default"} << -1 << "default";
+        QTest::newRow("a source by name") << QStringList {"--microphone=alsa_input.usb-mic"} << -1 << "alsa_input.usb-mic";
+        QTest::newRow("with a SoundFont") << QStringList {"--soundfont", "a.sf2", "--microphone", "m"} << -1 << "m";
+        QTest::newRow("no source named") << QStringList {"--microphone"} << 1 << "";
+        // clang-format on
+    }
+    void microphone()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitStatus);
+        QFETCH(QString, microphone);
+        const CommandLine::Outcome outcome = CommandLine::parse(QStringList {"tonvera"} + arguments);
+        QCOMPARE(outcome.exitStatus.value_or(-1), exitStatus);
+        QCOMPARE(outcome.microphone, microphone);
+    }
+
     void helpNamesEveryOption()
     {
         const CommandLine::Outcome outcome = CommandLine::parse({"tonvera", "--help"});
         QCOMPARE(outcome.exitStatus.value_or(-1), 0);
         // The help names where the rest is told: the manual page and the guide.
-        for (const char *option : {"--help", "--version", "--soundfont <FILE>", "TONVERA_SOUNDFONT", "man tonvera",
-                 "F1", "Help > User guide"})
+        for (const char *option : {"--help", "--version", "--soundfont <FILE>", "TONVERA_SOUNDFONT",
+                 "--microphone <SOURCE>", "TONVERA_MICROPHONE", "man tonvera", "F1", "Help > User guide"})
             QVERIFY2(outcome.output.contains(option), option);
         QVERIFY(outcome.output.contains(UserGuide::path()));
         QVERIFY(!outcome.output.contains("platform"));

@@ -1,4 +1,6 @@
 #include "MainWindowApp.h"
+#include "midi/MidiInput.h"
+#include "options/optionsform.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -33,17 +35,33 @@ QList<QWidget *> controlsOf(QWidget *exercise)
     return out;
 }
 
-// Starts the main window with the exercise of index open; false when the
-// window is never shown.
-bool startWith(MainWindowApp<> &app, int index)
+// Every exercise window; with listening, each also with the microphone
+// listening, its pitch view shown.
+void windowRows(bool listening)
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("listening");
+    for (int i = 0; i < Launcher::count; ++i) {
+        QTest::newRow(Launcher::caption(i)) << i << false;
+        if (listening)
+            QTest::newRow(qPrintable(QString("%1, listening").arg(Launcher::caption(i)))) << i << true;
+    }
+}
+
+// Starts the main window with the exercise of index open, and the
+// microphone listening from then on if asked; false when the window is never
+// shown or its pitch view does not show.
+bool startWith(MainWindowApp<> &app, int index, bool listening = false)
 {
     app.start();
     if (!QTest::qWaitForWindowExposed(&app.window))
         return false;
     if (index != 0)
         QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
+    if (listening)
+        emit app.microphone.listeningChanged(true);
     QCoreApplication::processEvents();
-    return true;
+    return !listening || app.window.exerciseWindow(index)->findChild<QWidget *>("pitchview")->isVisible();
 }
 
 } // namespace
@@ -52,19 +70,13 @@ class TestSmallScreen : public QObject {
     Q_OBJECT
 
 private slots:
-    void everyControlCanBeScrolledIntoView_data()
-    {
-        // clang-format off
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < Launcher::count; ++i)
-            QTest::newRow(Launcher::caption(i)) << i;
-        // clang-format on
-    }
+    void everyControlCanBeScrolledIntoView_data() { windowRows(true); }
     void everyControlCanBeScrolledIntoView()
     {
         QFETCH(int, index);
+        QFETCH(bool, listening);
         MainWindowApp<> app;
-        QVERIFY(startWith(app, index));
+        QVERIFY(startWith(app, index, listening));
 
         const QRect available = app.window.screen()->availableGeometry();
         QVERIFY2(app.window.frameGeometry().width() <= available.width()
@@ -93,7 +105,7 @@ private slots:
 
     // The statistics window opens on the screen, where it leaves the
     // verdict and the buttons of Controls in view.
-    void statisticsLeaveTheControlsInView_data() { everyControlCanBeScrolledIntoView_data(); }
+    void statisticsLeaveTheControlsInView_data() { windowRows(false); }
     void statisticsLeaveTheControlsInView()
     {
         QFETCH(int, index);
@@ -117,12 +129,13 @@ private slots:
     // Where the screen has the width for the exercise and the vertical
     // scroll bar beside it, the frame takes it: the exercise scrolls only
     // up and down, and the piano's last key (B) is seen whole.
-    void scrollsOnlyUpAndDownWhereTheScreenIsWideEnough_data() { everyControlCanBeScrolledIntoView_data(); }
+    void scrollsOnlyUpAndDownWhereTheScreenIsWideEnough_data() { windowRows(true); }
     void scrollsOnlyUpAndDownWhereTheScreenIsWideEnough()
     {
         QFETCH(int, index);
+        QFETCH(bool, listening);
         MainWindowApp<> app;
-        QVERIFY(startWith(app, index));
+        QVERIFY(startWith(app, index, listening));
         QWidget *exercise = app.window.exerciseWindow(index);
         QVERIFY(exercise);
         auto *scroll = qobject_cast<QScrollArea *>(exercise->parentWidget()->parentWidget());
@@ -157,6 +170,25 @@ private slots:
                                .arg(viewport->width())
                                .arg(viewport->height())));
         }
+    }
+
+    // Options, with the keyboards and the microphone, opens whole on the
+    // screen.
+    void optionsFitTheScreen()
+    {
+        MainWindowApp<> app;
+        app.start();
+        MidiInput input(app.midi);
+        optionsform form(app.midi, &app.window, &input, &app.microphone);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect available = form.screen()->availableGeometry();
+        QVERIFY2(available.contains(form.frameGeometry()),
+            qPrintable(QString("%1x%2 on %3x%4")
+                           .arg(form.frameGeometry().width())
+                           .arg(form.frameGeometry().height())
+                           .arg(available.width())
+                           .arg(available.height())));
     }
 
     // Launcher, menu and exercise all on screen: the frame opens within the

@@ -9,14 +9,17 @@
 #include "exercise/ExerciseSession.h"
 #include "exercise/ExerciseState.h"
 #include "exercise/MistakeWeights.h"
+#include "exercise/PlayedNoteSource.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
 
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <deque>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,6 +43,8 @@ public:
     // What the verdict and the answer shown were as each playback began.
     QStringList seenAtPlayback;
     QStringList presses;
+    // Run right after each note of a two-note question.
+    ExerciseSession::NotePlayed notePlayed;
 
     void askNew() override { session->askQuestion(); }
     bool drawQuestion() override
@@ -58,7 +63,8 @@ public:
             session->playNote(60 + question);
             return;
         }
-        session->play({60 + question, 72 + question}, ExerciseSession::Spacing::Between, pause);
+        const auto next = [this](int place) { return std::optional<int>((place == 0 ? 60 : 72) + question); };
+        session->play(2, next, ExerciseSession::Spacing::Between, pause, notePlayed);
     }
     QString revealText() const override { return question < 0 ? QString() : QStringLiteral("Answer %1").arg(question); }
     double revealPointSize() const override { return 12; }
@@ -67,8 +73,9 @@ public:
     {
         return ExerciseSession::Verdict {index == question, 1, {{question, index}}};
     }
-    std::optional<ExerciseSession::Recognised> recognise(const std::vector<int> &notes) const override
+    std::optional<ExerciseSession::Recognised> recognise(const ExerciseSession::Played &played) const override
     {
+        const std::vector<int> &notes = played.notes;
         if (notes.size() != 1 || notes.front() < 60 || notes.front() > 63)
             return std::nullopt;
         return ExerciseSession::Recognised {notes.front() - 60, {}};
@@ -171,6 +178,8 @@ private slots:
     void aNewDuringAPauseCountsOnlyItsOwnQuestion();
     void stoppingABlockingPlaybackKeepsTheQuestion();
     void aClosedSessionTakesNoPlayedNotes();
+    void notesHeardWhileTheProgramSounds_data();
+    void notesHeardWhileTheProgramSounds();
 };
 
 void TestExerciseSession::cycle_data()
@@ -385,6 +394,59 @@ void TestExerciseSession::aClosedSessionTakesNoPlayedNotes()
     QVERIFY(!ExerciseSession::Guard(rig.session()).alive());
     rig.run("play60");
     QCOMPARE(rig.session().playedText(), QString());
+}
+
+void TestExerciseSession::notesHeardWhileTheProgramSounds_data()
+{
+    // clang-format off
+    QTest::addColumn<bool>("voice");
+    QTest::addColumn<bool>("twoNotes"); // the second 0.3 s after the first
+    QTest::addColumn<double>("onset"); // s after the question's first note
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("played");
+
+    QTest::newRow("sung while the note sounds: its echo") << true << false << 0.5 << "1/0/0/0" << "";
+    QTest::newRow("sung in the release") << true << false << 0.95 << "1/0/0/0" << "";
+    QTest::newRow("sung after the release") << true << false << 1.05 << "1/1/1/100" << "You sang C";
+    QTest::newRow("a keyboard is heard at once") << false << false << 0.5 << "1/1/1/100" << "You played C";
+    QTest::newRow("sung in the pause between two notes") << true << true << 0.2 << "1/0/0/0" << "";
+    QTest::newRow("the release runs from the last note") << true << true << 1.2 << "1/0/0/0" << "";
+    QTest::newRow("sung after the last note's release") << true << true << 1.35 << "1/1/1/100" << "You sang C";
+    // clang-format on
+}
+
+// The program's notes come back through the speakers into the microphone:
+// sung notes that begin while they may be heard are no answer. The clock is
+// the session's; the onsets lie well ahead of the steady clock, so that
+// nothing is taken for a note played before the question was drawn.
+void TestExerciseSession::notesHeardWhileTheProgramSounds()
+{
+    QFETCH(bool, voice);
+    QFETCH(bool, twoNotes);
+    QFETCH(double, onset);
+    QFETCH(QString, score);
+    QFETCH(QString, played);
+    Rig rig;
+    const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+    rig.clock.now = std::chrono::duration<double>(steady).count() + 10;
+    const double asked = rig.clock.now;
+    PlayedNoteSource source(
+        rig.session(), nullptr, voice ? ExerciseSession::Device::Voice : ExerciseSession::Device::Keyboard);
+    rig.exercise.draws = {0};
+    rig.exercise.twoNotes = twoNotes;
+    rig.exercise.notePlayed = [&rig, first = true]() mutable {
+        if (std::exchange(first, false))
+            rig.clock.advance(0.3);
+    };
+    rig.run("new");
+
+    const auto at = [asked](double seconds) {
+        return std::chrono::duration_cast<NoteGrouper::Time>(std::chrono::duration<double>(asked + seconds));
+    };
+    source.noteOn(60, at(onset));
+    source.noteOff(60, at(onset + 0.4));
+    QCOMPARE(rig.score(), score);
+    QCOMPARE(rig.session().playedText(), played);
 }
 
 QTEST_GUILESS_MAIN(TestExerciseSession)

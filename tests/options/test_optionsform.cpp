@@ -1,6 +1,7 @@
 #include "RecordingMessageBoxes.h"
 #include "RecordingMidiService.h"
 #include "ScreenReader.h"
+#include "midi/Microphone.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
 #include "midi/NoteNaming.h"
@@ -8,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -285,6 +287,10 @@ private slots:
         QTest::newRow("volume")     << "volumeslider" << "Volume (0-127)";
         QTest::newRow("instrument") << "comboinstr"   << "Instrument";
         QTest::newRow("input")      << "Comboinput"   << "MIDI input";
+        QTest::newRow("microphone") << "Combomicrophone" << "Microphone";
+        QTest::newRow("octave")     << "octavecheck" << "Ignore the octave I sing in";
+        QTest::newRow("tolerance")  << "Combotolerance" << "Tolerance";
+        QTest::newRow("sensitivity") << "sensitivityslider" << "Microphone sensitivity";
         QTest::newRow("note names") << "Combonames"   << "Note names";
         // clang-format on
     }
@@ -294,7 +300,8 @@ private slots:
         QFETCH(QString, caption);
         Settings s;
         MidiInput input(s.midi);
-        optionsform form(s.midi, nullptr, &input);
+        Microphone microphone(s.midi);
+        optionsform form(s.midi, nullptr, &input, &microphone);
         QWidget *widget = form.findChild<QWidget *>(control);
         QVERIFY(widget);
         QCOMPARE(screenreader::name(widget), caption);
@@ -310,12 +317,58 @@ private slots:
     {
         Settings s;
         MidiInput input(s.midi);
-        optionsform form(s.midi, nullptr, &input);
+        Microphone microphone(s.midi);
+        optionsform form(s.midi, nullptr, &input, &microphone);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(screenreader::tabChain(&form),
             (QStringList {"MIDI Device", "MIDI Channel", "Volume (0-127)", "Instrument", "MIDI input",
-                "Sound the keys I play", "Note names", "OK"}));
+                "Sound the keys I play", "Note names", "Microphone", "Ignore the octave I sing in", "Tolerance",
+                "Microphone sensitivity", "OK"}));
+    }
+
+    // The microphone group starts as the microphone does (none listened to,
+    // the octave ignored, ±50 cents, half sensitivity); with no source to
+    // list it says why, in the group, without a message box. What it shows
+    // is applied on close, as the rest of the window is.
+    void microphoneGroupShowsAndApplies()
+    {
+        Settings s;
+        Microphone microphone(s.midi);
+        optionsform form(s.midi, nullptr, nullptr, &microphone);
+        QVERIFY(!form.microphoneframe->isHidden());
+        QCOMPARE(form.Combomicrophone->currentText(), QString("None"));
+        QCOMPARE(form.Combomicrophone->count(), int(microphone.sources().size()) + 1);
+        QCOMPARE(form.microphonelabel->text(), microphone.sources().empty() ? microphone.whyEmpty() : QString());
+        QCOMPARE(form.microphonelabel->isHidden(), !microphone.sources().empty());
+        QVERIFY(form.octavecheck->isChecked());
+        QStringList tolerances;
+        for (int i = 0; i < form.Combotolerance->count(); ++i)
+            tolerances << form.Combotolerance->itemText(i);
+        QCOMPARE(tolerances, (QStringList {"±25 cents", "±50 cents"}));
+        QCOMPARE(form.Combotolerance->currentText(), QString("±50 cents"));
+        QCOMPARE(form.sensitivityslider->value(), 50);
+
+        int changes = 0;
+        connect(&microphone, &Microphone::settingsChanged, &form, [&changes] { ++changes; });
+        form.show();
+        form.octavecheck->click();
+        QTest::keyClick(form.Combotolerance, Qt::Key_Up);
+        QTest::keyClick(form.sensitivityslider, Qt::Key_PageUp);
+        QCOMPARE(changes, 0);
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+        QVERIFY(!microphone.ignoreOctave());
+        QCOMPARE(microphone.toleranceCents(), 25);
+        QCOMPARE(microphone.sensitivity(), 60);
+        QCOMPARE(microphone.source(), QString());
+        QVERIFY(s.boxes.boxes.empty());
+    }
+
+    void withoutAMicrophoneTheGroupIsHidden()
+    {
+        Settings s;
+        optionsform form(s.midi);
+        QVERIFY(form.microphoneframe->isHidden());
     }
 
     // The list of note names shows the system the program names notes in,

@@ -1,6 +1,7 @@
 #include "Lists.h"
 #include "exercise/NoteGrouper.h"
 #include "exercise/PitchClassSet.h"
+#include "exercise/SungOctaves.h"
 #include "exercises/chords/ChordCatalogue.h"
 #include "exercises/chords/ChordRecogniser.h"
 #include "exercises/chords/ChordTables.h"
@@ -94,6 +95,8 @@ private slots:
     void deadlines();
     void intervals_data();
     void intervals();
+    void sungOctaves_data();
+    void sungOctaves();
     void everyChordRow_data();
     void everyChordRow();
     void chordSets_data();
@@ -186,6 +189,25 @@ void TestPlayedLogic::grouping_data()
     QTest::newRow("a key held over a new question still holds the chord after it open")
         << chord << std::vector<Key> {{0, 60}, {10, next}, {200, 64}, {250, -60}, {255, 67}}
         << QList<IntList> {{64, 67}};
+    // A voice sings a pair in turn and a chord as an arpeggio.
+    const int sungPair = int(NoteGrouper::sungRule(NoteGrouper::Rule::Pair));
+    const int sungChord = int(NoteGrouper::sungRule(NoteGrouper::Rule::Chord));
+    QTest::newRow("sung pair: closed on the second note, a quick third begins the next")
+        << sungPair << std::vector<Key> {{0, 60}, {400, -60}, {700, 64}, {720, -64}, {740, 67}}
+        << QList<IntList> {{60, 64}, {67}};
+    QTest::newRow("sung pair: a lone note waits 2 s")
+        << sungPair << std::vector<Key> {{0, 60}, {300, -60}, {2100, 64}, {2400, -64}, {2500, 67}}
+        << QList<IntList> {{60}, {64, 67}};
+    QTest::newRow("sung chord: the arpeggio up to a pause")
+        << sungChord << std::vector<Key> {{0, 60}, {300, -60}, {400, 64}, {700, -64}, {800, 67}, {1100, -67},
+                                          {3200, 62}}
+        << QList<IntList> {{60, 64, 67}, {62}};
+    QTest::newRow("sung chord: closed with the octave of its first note")
+        << sungChord << std::vector<Key> {{0, 60}, {400, 64}, {800, 67}, {1200, 72}, {1300, 74}}
+        << QList<IntList> {{60, 64, 67, 72}, {74}};
+    QTest::newRow("sung single notes stay single")
+        << int(NoteGrouper::sungRule(NoteGrouper::Rule::Single)) << std::vector<Key> {{0, 60}, {100, -60}, {150, 64}}
+        << QList<IntList> {{60}, {64}};
     // clang-format on
 }
 
@@ -241,6 +263,64 @@ void TestPlayedLogic::intervals()
     QFETCH(IntList, notes);
     QFETCH(int, semitones);
     QCOMPARE(IntervalRecogniser::recognise(toVector(notes)).value_or(-1), semitones);
+}
+
+// Sung notes with their octaves folded as each window folds them, read by
+// that window's recogniser: the singer's octave, or one note heard an
+// octave off, leaves the answer as it was meant.
+void TestPlayedLogic::sungOctaves_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("fold");
+    QTest::addColumn<IntList>("sung");
+    QTest::addColumn<IntList>("answer"); // semitones, or rows
+
+    const int above = int(SungOctaves::Fold::AboveFirst);
+    const int below = int(SungOctaves::Fold::BelowFirst);
+    const int stepwise = int(SungOctaves::Fold::Stepwise);
+    const int asSung = int(SungOctaves::Fold::AsSung);
+    QTest::newRow("rising 3rd major, second note an octave low") << "intervals" << above << IntList {60, 52} << IntList {4};
+    QTest::newRow("rising 3rd major as sung") << "intervals" << above << IntList {60, 64} << IntList {4};
+    QTest::newRow("rising 3rd major two octaves high") << "intervals" << above << IntList {48, 76} << IntList {4};
+    QTest::newRow("not folded, the low note is a 6th") << "intervals" << asSung << IntList {60, 52} << IntList {8};
+    QTest::newRow("falling 5th, second note an octave high") << "intervals" << below << IntList {67, 72} << IntList {7};
+    QTest::newRow("octave sung up") << "intervals" << above << IntList {60, 72} << IntList {12};
+    QTest::newRow("octave sung down, rising question") << "intervals" << above << IntList {60, 48} << IntList {12};
+    QTest::newRow("unison stays a unison") << "intervals" << above << IntList {60, 60} << IntList {0};
+    QTest::newRow("C major up, one note an octave off")
+        << "scales" << stepwise << IntList {60, 62, 76, 65, 67, 69, 71, 72} << IntList {0};
+    QTest::newRow("C major up, ending an octave low")
+        << "scales" << stepwise << IntList {60, 62, 64, 65, 67, 69, 71, 60} << IntList {0};
+    QTest::newRow("A minor down, begun an octave low")
+        << "scales" << stepwise << IntList {57, 67, 65, 64, 62, 60, 59, 57} << IntList {1};
+    QTest::newRow("C major down, an octave error in the middle")
+        << "scales" << stepwise << IntList {72, 71, 69, 55, 65, 64, 62, 60} << IntList {0};
+    QTest::newRow("arpeggio with its third an octave low: root position")
+        << "chords" << above << IntList {60, 52, 67} << IntList {rowNamed("maj")};
+    QTest::newRow("min7 arpeggio, fifth and seventh an octave high")
+        << "chords" << above << IntList {57, 60, 76, 79} << IntList {rowNamed("min7")};
+    // clang-format on
+}
+
+void TestPlayedLogic::sungOctaves()
+{
+    QFETCH(QString, window);
+    QFETCH(int, fold);
+    QFETCH(IntList, sung);
+    QFETCH(IntList, answer);
+    const std::vector<int> notes = SungOctaves::fold(toVector(sung), SungOctaves::Fold(fold));
+    QCOMPARE(notes.size(), std::size_t(sung.size()));
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        QCOMPARE((notes[i] - sung[qsizetype(i)]) % 12, 0);
+    if (window == "intervals") {
+        const std::optional<int> semitones = IntervalRecogniser::recognise(notes);
+        QCOMPARE(semitones ? IntList {*semitones} : IntList {}, answer);
+    } else if (window == "scales") {
+        QCOMPARE(toList(ScaleRecogniser::recognise(notes)), answer);
+    } else {
+        QCOMPARE(toList(ChordRecogniser::recognise(notes)), answer);
+    }
 }
 
 // Every row as the window plays it, then in its first inversion spread over

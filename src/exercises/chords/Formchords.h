@@ -51,6 +51,8 @@ protected:
     QString questionName() const override;
     // A chord played: its type over its lowest note, or in an inversion.
     std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
+    // The first note sung is the chord's bass.
+    SungOctaves::Fold sungOctaves() const override { return SungOctaves::Fold::AboveFirst; }
 
     QGroupBox *Frame1;
     std::array<QCheckBox *, typeCount> chord {};

@@ -96,3 +96,8 @@ std::optional<ExerciseWindow::PlayedAnswer> formintervalli::recognisePlayed(cons
         return std::nullopt;
     return PlayedAnswer {*semitones, IntervalCatalogue::captions().at(*semitones)};
 }
+
+SungOctaves::Fold formintervalli::sungOctaves() const
+{
+    return discending->isChecked() ? SungOctaves::Fold::BelowFirst : SungOctaves::Fold::AboveFirst;
+}

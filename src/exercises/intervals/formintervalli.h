@@ -45,6 +45,9 @@ protected:
     QString questionName() const override;
     // Two notes played, together or one after the other.
     std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
+    // The second note sung goes the way the question's does; notes heard
+    // together are sung from the lower.
+    SungOctaves::Fold sungOctaves() const override;
 
     QGroupBox *Frame1;
     QGroupBox *Frame2;

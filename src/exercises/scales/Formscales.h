@@ -57,6 +57,7 @@ protected:
     QString questionName() const override;
     // A scale played up or down, one note after the other.
     std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
+    SungOctaves::Fold sungOctaves() const override { return SungOctaves::Fold::Stepwise; }
 
     QGroupBox *Frame1;
     QGroupBox *Frame3;
