@@ -9,11 +9,16 @@
 // earlier ones are found as exactly as the first. Glitches: runs of silence and clicks (steps far steeper
 // than the offline rendering ever makes) in the first 300 ms of each note.
 //
-// Usage: bench_notes_heard [--presses N] [--after-idle N] [--longest-pause S] [--churn S]
-//                          [--pulse-buffer F] [--pulse-request F] [--pulse-max F] [--verbose]
+// Where the time goes is asked of the server itself at each press (ServerView):
+// what it holds of our stream and the sink's latency beyond it, against the
+// offset the renderer placed the note at.
+//
+// Usage: bench_notes_heard [--server KIND] [--presses N] [--after-idle N] [--longest-pause S] [--churn S]
+//                          [--stress N] [--pulse-buffer F] [--pulse-request F] [--pulse-max F] [--verbose]
 // (presses 0.6 s apart, or at random 0.6 to S s apart; --churn: another
 // program opens a low-latency stream on the same sink for a second every S
-// seconds, as a desktop's notification sounds and players do)
+// seconds, as a desktop's notification sounds and players do; --stress: N
+// busy processes beside the run)
 
 #include "ArrivalStamp.h"
 #include "AudioOptions.h"
@@ -23,7 +28,9 @@
 #include "PulseRig.h"
 #include "RunEvents.h"
 #include "Series.h"
+#include "ServerView.h"
 #include "SilentStream.h"
+#include "Stress.h"
 
 #include "QueuedInput.h"
 #include "TestExerciseHost.h"
@@ -150,6 +157,7 @@ int main(int argc, char **argv)
     bool verbose = false;
     double longestPause = 0.6;
     double churnEvery = 0.0;
+    int stress = 0;
     std::vector<std::pair<std::string, std::string>> audioOptions;
     SoundServerKind server;
     for (int i = 1; i < argc; ++i) {
@@ -163,6 +171,8 @@ int main(int argc, char **argv)
             longestPause = std::max(0.6, std::atof(argv[++i]));
         else if (std::strcmp(argv[i], "--churn") == 0 && i + 1 < argc)
             churnEvery = std::max(0.0, std::atof(argv[++i]));
+        else if (std::strcmp(argv[i], "--stress") == 0 && i + 1 < argc)
+            stress = std::max(0, std::atoi(argv[++i]));
         else if (std::strncmp(argv[i], "--pulse-", 8) == 0 && i + 1 < argc) {
             audioOptions.emplace_back(argv[i], argv[i + 1]);
             ++i;
@@ -222,6 +232,7 @@ int main(int argc, char **argv)
         server.name().c_str(), rig.server().serverName().c_str(), rate);
     std::printf("%s\n", program.conditions().c_str());
 
+    ServerView view("Tonvera");
     PauseWithEvents(1.0);
     std::vector<Press> presses;
     const auto press = [&](const Keystroke &k, bool idle) {
@@ -233,6 +244,8 @@ int main(int argc, char **argv)
             return;
         }
         presses.push_back({k.note, stamp.time, service.sent[before].second, idle, program.synth.timing()});
+        if (!idle)
+            view.sample();
     };
     // One press that is not counted: while the output has been idle since
     // start-up the sink's monitor delivers nothing, so the first note would
@@ -240,7 +253,9 @@ int main(int argc, char **argv)
     press(letters[0], false);
     PauseWithEvents(0.6);
     presses.clear();
+    view.forget();
     auto churn = std::make_unique<Churn>(churnEvery);
+    auto busy = std::make_unique<Stress>(stress);
     std::mt19937 spacing(17);
     std::uniform_real_distribution<double> pause(0.6, longestPause);
     for (int i = 0; i < pressCount; ++i) {
@@ -254,13 +269,14 @@ int main(int argc, char **argv)
     PauseWithEvents(examined + 0.3);
     const int otherStreams = churn->streams();
     churn.reset();
+    busy.reset();
     recorder.stop();
     const SynthEngine::Timing timing = program.synth.timing();
     qApp->removeEventFilter(&stamp);
 
     const std::vector<float> &audio = recorder.samples();
     const long frames = static_cast<long>(audio.size() / 2);
-    Series toNoteOn, toSound, steady, idle, firstMinute, lastMinute;
+    Series toNoteOn, toSound, steady, idle, firstMinute, lastMinute, offsets, placed;
     // Minute by minute: how the latency follows the output's buffer.
     struct Minute {
         Series heard;
@@ -294,6 +310,10 @@ int main(int argc, char **argv)
         toNoteOn.values.push_back(ms(p.noteOn - p.arrival));
         toSound.values.push_back(heard);
         (p.afterIdle ? idle : steady).values.push_back(ms(p.noteOn - p.arrival) + heard);
+        if (!p.afterIdle) {
+            offsets.add(p.timing.offsetMs);
+            placed.add(heard - p.timing.offsetMs);
+        }
         if (!p.afterIdle && p.noteOn - firstPress < std::chrono::minutes(1))
             firstMinute.add(ms(p.noteOn - p.arrival) + heard);
         if (!p.afterIdle && lastPress - p.noteOn < std::chrono::minutes(1))
@@ -327,8 +347,8 @@ int main(int argc, char **argv)
     }
 
     std::printf("Presses %zu (%d while the output runs, 0.6-%.1f s apart; %d after the output paused); "
-                "%d streams of another program came and went\n",
-        presses.size(), pressCount, longestPause, afterIdle, otherStreams);
+                "%d streams of another program came and went; %d busy processes beside it\n",
+        presses.size(), pressCount, longestPause, afterIdle, otherStreams, stress);
     print(toNoteOn, "key reaching the window to note-on", "us", 1000.0);
     print(toSound, "note-on to sound", "ms");
     print(steady, "key to sound, output running", "ms");
@@ -337,6 +357,22 @@ int main(int argc, char **argv)
     print(lastMinute, "key to sound, last minute", "ms");
     if (!steady.values.empty())
         std::printf("  key to sound, output running, p99 %.2f ms\n", steady.percentile(99));
+    const ServerView::Figures told = view.figures();
+    const auto range = [](const Series &s) { return s.empty() ? 0.0 : s.percentile(95) - s.percentile(5); };
+    std::printf("Where note-on to sound goes, output running (medians of the presses; the server asked at each):\n");
+    std::printf("  the renderer's offset, which it places each note at   %6.2f ms (p99 %.2f)\n", offsets.median(),
+        offsets.empty() ? 0.0 : offsets.percentile(99));
+    std::printf("  heard beyond the offset (block rounding; late notes)  %6.2f ms (p99 %.2f)\n", placed.median(),
+        placed.empty() ? 0.0 : placed.percentile(99));
+    std::printf("  the server's hold of our stream (its queue)           %6.2f ms (p5-p95 range %.2f: the "
+                "request step)\n",
+        told.queueMs.median(), range(told.queueMs));
+    std::printf("  the sink's latency beyond it                          %6.2f ms\n", told.sinkMs.median());
+    std::printf("  the offset beyond both: waiting for the next block, the block, the margin, and what the\n"
+                "    offset keeps beyond the server's latency            %6.2f ms\n",
+        offsets.median() - told.queueMs.median() - told.sinkMs.median());
+    std::printf("  of the sound heard, the monitor's delay to the recorder %5.2f ms (%zu samples)\n",
+        told.recordMs.median(), told.queueMs.size());
     std::printf(
         "Minute by minute (key to sound median; at its last press: underruns so far, buffer, send to sound):\n");
     for (std::size_t m = 0; m < minutes.size(); ++m) {

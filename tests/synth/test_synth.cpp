@@ -1025,6 +1025,17 @@ void TestSynth::playsThroughPulseAudio()
         = AudioAnalysis::mono(audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate));
     const double sounding = AudioAnalysis::rms(held);
     QVERIFY(sounding > loudRms_ / 10);
+    // A stream that runs dry at every cycle of the server (one that keeps
+    // queued less than the server takes at a time) breaks the held note into
+    // pieces shorter than a cycle; the dropouts of a loaded machine leave
+    // long ones between them.
+    const int heldFrom = onset + static_cast<int>(0.1 * rate);
+    const int heldTo = onset + static_cast<int>(1.3 * rate);
+    const int unbroken = AudioAnalysis::longestUnbroken(audio, heldFrom, heldTo).frames();
+    QVERIFY2(unbroken > (heldTo - heldFrom) / 8,
+        qPrintable(QString("the held note is unbroken for %1 ms at most (%2 underruns)")
+                       .arg(unbroken / rate * 1000.0)
+                       .arg(underruns)));
     const AudioAnalysis::Pitch pitch = AudioAnalysis::medianPitch(
         audio, onset + static_cast<int>(0.1 * rate), onset + static_cast<int>(0.5 * rate), rate, 60.0, 1500.0);
     QVERIFY2(pitch.measured >= 3 || underruns > 0, "no period found in the held note");

@@ -216,6 +216,9 @@ bool PulseOutput::connectStream(bool corked, std::string &error)
     pa_stream_set_write_callback(stream_, &PulseOutput::audioWanted, this);
     pa_stream_set_underflow_callback(stream_, &PulseOutput::underflow, this);
     freshFrames_ = 0;
+    readings_ = 0;
+    stepBytes_ = 0;
+    leftBytes_.reset();
     played_ = false;
     const pa_buffer_attr attr = attributesOf(size);
     // The server sets the sound card's own buffer from ours, so that tlength
@@ -391,6 +394,8 @@ void PulseOutput::flush()
     release(pa_stream_cork(stream_, 1, nullptr, nullptr));
     release(pa_stream_flush(stream_, nullptr, nullptr));
     freshFrames_ = 0;
+    readings_ = 0;
+    leftBytes_.reset();
 }
 
 void PulseOutput::attach() { start(*detached_, idleSeconds_); }
@@ -499,7 +504,9 @@ void PulseOutput::render(std::size_t bytes)
         }
         corked_.store(false);
     }
-    const int frames = static_cast<int>(bytes / bytesPerFrame);
+    const int frames = static_cast<int>(toWrite(bytes) / bytesPerFrame);
+    if (frames == 0)
+        return;
     block_.resize(2 * static_cast<std::size_t>(frames));
     const std::int64_t heardNs = nextFrameHeardNs();
     renderer_->render(SynthRenderer::Buffer::interleaved(block_.data()), frames, heardNs);
@@ -515,6 +522,41 @@ void PulseOutput::render(std::size_t bytes)
     }
     const std::int64_t afterNs = heardNs + std::llround(frames / sampleRate_ * 1e9);
     follow(plan_.played(frames, afterNs - SynthRenderer::nowNs(), renderer_->offsetNs()));
+}
+
+// A server may grant a longer queue than asked for, and ask to have it
+// filled: PipeWire's pulse service grants 768 frames whatever is asked for
+// (three quanta of its graph, 16 ms, at quantum 256, where 384 frames were
+// asked for), and every note would wait that much longer. Only what was
+// asked for is kept queued, rounded up to whole steps of the server: it takes
+// a quantum at a time and asks for each one it took, so a part of a step
+// makes no difference to when it runs dry. One quantum alone ran dry four
+// times as often as two on a busy machine (40 underruns against 10 in five
+// minutes) for a quarter less latency (15 against 20 ms; bench_notes_heard). Until the stream has shown its step the
+// whole queue is filled, and so is a queue no longer than asked for
+// (PulseAudio's).
+std::size_t PulseOutput::keptBytes(const pa_buffer_attr &attr) const
+{
+    const std::size_t asked = static_cast<std::size_t>(plan_.applied().frames) * bytesPerFrame;
+    if (stepBytes_ == 0 || attr.tlength <= asked)
+        return attr.tlength;
+    const std::size_t step = std::max<std::size_t>(stepBytes_, attr.minreq);
+    return std::min<std::size_t>(attr.tlength, (asked + step - 1) / step * step);
+}
+
+// The server's step is what one request of it asks for beyond what the last
+// one left unwritten.
+std::size_t PulseOutput::toWrite(std::size_t bytes)
+{
+    const pa_buffer_attr *attr = pa_stream_get_buffer_attr(stream_);
+    if (!attr)
+        return bytes;
+    if (leftBytes_ && bytes > *leftBytes_)
+        stepBytes_ = std::max(stepBytes_, bytes - *leftBytes_);
+    const std::size_t beyond = attr->tlength - keptBytes(*attr);
+    const std::size_t write = bytes > beyond ? (bytes - beyond) / bytesPerFrame * bytesPerFrame : 0;
+    leftBytes_ = bytes - write;
+    return write;
 }
 
 void PulseOutput::follow(const BufferPlan::Step &step)
@@ -540,13 +582,32 @@ std::int64_t PulseOutput::nextFrameHeardNs()
     if (pa_stream_get_latency(stream_, &latency, &negative) == 0) {
         if (const pa_timing_info *timing = pa_stream_get_timing_info(stream_))
             sinkLatencyNs_ = static_cast<std::int64_t>(timing->sink_usec) * 1000;
-        return negative ? now - static_cast<std::int64_t>(latency) * 1000
-                        : now + static_cast<std::int64_t>(latency) * 1000;
+        const std::int64_t told = negative ? now - static_cast<std::int64_t>(latency) * 1000
+                                           : now + static_cast<std::int64_t>(latency) * 1000;
+        return onPipeWire() ? onTimeLine(told) : told;
     }
     double queued = 0.0;
     if (freshFrames_ > 0)
         queued = std::max(static_cast<double>(freshFrames_) - (now - freshSinceNs_) * sampleRate_ / 1e9, 0.0);
     return now + std::llround(queued / sampleRate_ * 1e9) + sinkLatencyNs();
+}
+
+// PipeWire's pulse service updates its timing rarely and in whole quanta,
+// so the latency the client interpolates from it wanders by a quantum and
+// more from block to block (from 22 to 36 ms in one run at quantum 256),
+// while the graph takes our frames at its steady clock. Each frame is placed
+// by the frames written before it, on a time line fitted to what the client
+// tells: the mean of the first readings of the stream, then a slow average,
+// which follows a drift of the server's clock against ours. A dropout moves
+// nothing on it: the service plays silence where our frames did not come,
+// and what comes late is cut where it was due, as on PulseAudio.
+std::int64_t PulseOutput::onTimeLine(std::int64_t toldNs)
+{
+    const double writtenNs = static_cast<double>(freshFrames_) / sampleRate_ * 1e9;
+    const double startNs = static_cast<double>(toldNs) - writtenNs;
+    readings_ = std::min(readings_ + 1, lineReadings);
+    lineStartNs_ = readings_ == 1 ? startNs : lineStartNs_ + (startNs - lineStartNs_) / readings_;
+    return std::llround(lineStartNs_ + writtenNs);
 }
 
 // As last told; before the first timing of all, what the server set the sink

@@ -11,9 +11,11 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+struct pa_buffer_attr;
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
@@ -66,9 +68,12 @@ public:
         std::chrono::steady_clock::time_point deadline, std::string &error, Stall &stall);
     ~PulseOutput() override;
 
-    // What a message waits beyond the buffer: the error of the server's
-    // timing as the client interpolates it (measured in bench/synth).
-    static constexpr double marginSeconds = 0.002;
+    // What a message waits beyond the longest lead the blocks showed: the
+    // error of the server's timing as the client interpolates it, which put
+    // notes within 1.3 ms of their offset at p99 on PulseAudio
+    // (bench_notes_heard); readings beyond it, close together, lengthen the
+    // offset (BufferPlan).
+    static constexpr double marginSeconds = 0.001;
     // Silent this long (the time before the cork included), the stream is
     // let go.
     static constexpr double releaseSeconds = 5.0;
@@ -113,8 +118,12 @@ private:
     void stopTimeLimit();
     static void timeUp(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self);
     void render(std::size_t bytes);
+    std::size_t keptBytes(const pa_buffer_attr &attr) const;
+    // Of the bytes the server asks for, those to write.
+    std::size_t toWrite(std::size_t bytes);
     void follow(const BufferPlan::Step &step);
     std::int64_t nextFrameHeardNs();
+    std::int64_t onTimeLine(std::int64_t toldNs);
     std::int64_t sinkLatencyNs() const;
     void flush();
     void applyBuffer(const AdaptiveBuffer::Size &size);
@@ -141,6 +150,16 @@ private:
     // it has told its own timing.
     std::int64_t freshFrames_ = 0;
     std::int64_t freshSinceNs_ = 0;
+    // The most the server has asked for at once, beyond what it was left
+    // owed (0 until the stream has shown it), and what it was left owed
+    // after the last write (none since the stream started empty).
+    std::size_t stepBytes_ = 0;
+    // PipeWire's: when the first frame written since the stream started
+    // empty is heard, as fitted over readings_ readings so far.
+    static constexpr int lineReadings = 256;
+    double lineStartNs_ = 0.0;
+    int readings_ = 0;
+    std::optional<std::size_t> leftBytes_;
     double sampleRate_;
     // The client thread changes them, with the lock held.
     Buffer buffer_;
