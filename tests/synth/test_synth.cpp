@@ -1164,12 +1164,13 @@ void TestSynth::offsetFollowsGrantedBuffer_data()
 
 // A server that grants a larger buffer than asked (PipeWire's pulse service
 // asks in whole quanta of its graph, and what it grants differs from one
-// stream to the next): the offset grows to what the stream shows, not what
-// was asked for, and following the stream's lead through a sequence never
-// brings it back to that. Whether the notes are then placed on time is
-// timing, which a loaded machine upsets (the stream's lead jumps by more
-// than the margin, and a note sent just then is placed late), also where
-// the stream never runs dry: bench_synth_spacing counts them.
+// stream to the next): the offset starts from the grant, not from what was
+// asked for, and following the stream's lead afterwards, through a sequence
+// too, never brings it back to what was asked for: the stream shows more
+// than the output keeps queued. Whether the notes are then placed on time
+// is timing, which a loaded machine upsets (the stream's lead jumps by more
+// than the margin, and a note sent just then is placed late), also where the
+// stream never runs dry: bench_synth_spacing counts them.
 void TestSynth::offsetFollowsGrantedBuffer()
 {
     QFETCH(SoundServerKind, kind);
@@ -1185,10 +1186,10 @@ void TestSynth::offsetFollowsGrantedBuffer()
     QVERIFY2(result == midierr::Ok, engine.errorText(result).c_str());
     QVERIFY(engine.waitForOutput(answerBy()));
     // The offset of the buffer asked for is what an output that did not
-    // follow the grant would keep; one that follows it keeps clearly more.
-    const auto coversGrant = [&](const SynthEngine::Timing &timing) {
+    // follow the server would keep.
+    const auto beyondAsked = [&](const SynthEngine::Timing &timing, double leastMs) {
         const double asked = timing.bufferFrames / PulseRig::sampleRate * 1e3 + PulseOutput::marginSeconds * 1e3;
-        const double least = std::max(leastOffsetMs, asked + 1.0);
+        const double least = std::max(leastMs, asked + 1.0);
         if (timing.offsetMs >= least)
             return QString();
         return QString("offset %1 ms, below %2 ms (%3 frames asked)")
@@ -1196,6 +1197,8 @@ void TestSynth::offsetFollowsGrantedBuffer()
             .arg(least)
             .arg(timing.bufferFrames);
     };
+    const QString atStart = beyondAsked(engine.timing(), leastOffsetMs);
+    QVERIFY2(atStart.isEmpty(), qPrintable(atStart));
     QCOMPARE(engine.send(programChange(0, nylonGuitar)), int(midierr::Ok));
     // A few keys pressed one by one, as in the notes window, while the
     // output reads what the server holds.
@@ -1205,7 +1208,7 @@ void TestSynth::offsetFollowsGrantedBuffer()
         QCOMPARE(engine.send(noteOff(0, key)), int(midierr::Ok));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const QString before = coversGrant(engine.timing());
+    const QString before = beyondAsked(engine.timing(), 0.0);
     QVERIFY2(before.isEmpty(), qPrintable(before));
 
     engine.sequenceStarts();
@@ -1216,7 +1219,7 @@ void TestSynth::offsetFollowsGrantedBuffer()
     }
     engine.sequenceEnds();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const QString after = coversGrant(engine.timing());
+    const QString after = beyondAsked(engine.timing(), 0.0);
     engine.close();
     QVERIFY2(after.isEmpty(), qPrintable(after));
 }
