@@ -564,6 +564,50 @@ Mehr dazu mit &apos;%3 --help&apos;.
         <source>Wrong!</source>
         <translation>Falsch!</translation>
     </message>
+    <message>
+        <source>Context</source>
+        <translation>Kontext</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Cadence</source>
+        <translation>Kadenz</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Bordun</translation>
+    </message>
+    <message>
+        <source>Every question</source>
+        <translation>Vor jeder Frage</translation>
+    </message>
+    <message>
+        <source>When the key changes</source>
+        <translation>Wenn die Tonart wechselt</translation>
+    </message>
+    <message>
+        <source>On Repeat only</source>
+        <translation>Nur bei Wiederholen</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>No context</source>
+        <translation>Kein Kontext</translation>
+    </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Takt [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Kontext-Takt [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

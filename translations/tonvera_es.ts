@@ -564,6 +564,50 @@ Prueba &apos;%3 --help&apos; para más información.
         <source>Wrong!</source>
         <translation>¡Incorrecto!</translation>
     </message>
+    <message>
+        <source>Context</source>
+        <translation>Contexto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Cadence</source>
+        <translation>Cadencia</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Bordón</translation>
+    </message>
+    <message>
+        <source>Every question</source>
+        <translation>En cada pregunta</translation>
+    </message>
+    <message>
+        <source>When the key changes</source>
+        <translation>Cuando cambia la tonalidad</translation>
+    </message>
+    <message>
+        <source>On Repeat only</source>
+        <translation>Solo con Repetir</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>No context</source>
+        <translation>Sin contexto</translation>
+    </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Pulso [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Pulso del contexto [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

@@ -564,6 +564,50 @@ Essayez « %3 --help » pour en savoir plus.
         <source>Wrong!</source>
         <translation>Faux !</translation>
     </message>
+    <message>
+        <source>Context</source>
+        <translation>Contexte</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Cadence</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Bourdon</translation>
+    </message>
+    <message>
+        <source>Every question</source>
+        <translation>À chaque question</translation>
+    </message>
+    <message>
+        <source>When the key changes</source>
+        <translation>Quand la tonalité change</translation>
+    </message>
+    <message>
+        <source>On Repeat only</source>
+        <translation>Seulement avec Répéter</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>No context</source>
+        <translation>Aucun contexte</translation>
+    </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Temps [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Temps du contexte [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

@@ -564,6 +564,50 @@ Prova &apos;%3 --help&apos; per maggiori informazioni.
         <source>Wrong!</source>
         <translation>Sbagliato!</translation>
     </message>
+    <message>
+        <source>Context</source>
+        <translation>Contesto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Cadence</source>
+        <translation>Cadenza</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Bordone</translation>
+    </message>
+    <message>
+        <source>Every question</source>
+        <translation>A ogni domanda</translation>
+    </message>
+    <message>
+        <source>When the key changes</source>
+        <translation>Quando cambia la tonalità</translation>
+    </message>
+    <message>
+        <source>On Repeat only</source>
+        <translation>Solo con Ripeti</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>No context</source>
+        <translation>Nessun contesto</translation>
+    </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Battito [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Battito del contesto [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

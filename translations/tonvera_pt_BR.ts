@@ -564,6 +564,50 @@ Tente &apos;%3 --help&apos; para mais informações.
         <source>Wrong!</source>
         <translation>Errado!</translation>
     </message>
+    <message>
+        <source>Context</source>
+        <translation>Contexto</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Cadence</source>
+        <translation>Cadência</translation>
+    </message>
+    <message>
+        <source>Drone</source>
+        <translation>Bordão</translation>
+    </message>
+    <message>
+        <source>Every question</source>
+        <translation>A cada pergunta</translation>
+    </message>
+    <message>
+        <source>When the key changes</source>
+        <translation>Quando a tonalidade muda</translation>
+    </message>
+    <message>
+        <source>On Repeat only</source>
+        <translation>Só com Repetir</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>No context</source>
+        <translation>Sem contexto</translation>
+    </message>
+    <message>
+        <source>Beat [ms]</source>
+        <translation>Pulso [ms]</translation>
+    </message>
+    <message>
+        <source>Context beat [ms]</source>
+        <translation>Pulso do contexto [ms]</translation>
+    </message>
 </context>
 <context>
     <name>Formchords</name>

@@ -103,6 +103,22 @@ std::vector<int> CatalogueWindow::askableEntries() const { return catalogue->sel
 
 void CatalogueWindow::pressAnswer(int index) { catalogue->answerButton(index)->click(); }
 
+std::optional<ExerciseSession::QuestionKey> CatalogueWindow::questionKey() const
+{
+    if (!catalogueState.hasQuestion())
+        return std::nullopt;
+    // The context stands under the question as it sounds, inverted or not.
+    const std::vector<int> notes = voiced(catalogueState.notes, catalogueState.inversion);
+    return ExerciseSession::QuestionKey {
+        {catalogueState.root() % 12, false}, *std::min_element(notes.begin(), notes.end())};
+}
+
+void CatalogueWindow::enableAnswers(bool enabled)
+{
+    for (int i = 0; i < catalogue->count(); ++i)
+        catalogue->answerButton(i)->setEnabled(enabled);
+}
+
 void CatalogueWindow::useInversionChoice() { inversionChoice = new InversionChoice(this); }
 
 void CatalogueWindow::useRootList(const char *labelName)

@@ -57,6 +57,9 @@ protected:
     std::vector<int> askableEntries() const override;
     // A click on the answer button of index.
     void pressAnswer(int index) override;
+    // The question's root as the tonic of a major key.
+    std::optional<ExerciseSession::QuestionKey> questionKey() const override;
+    void enableAnswers(bool enabled) override;
 
     // Where the roots of questions and practice playbacks come from, from
     // now on; roots outlives the window's questions (the window owns it).

@@ -8,11 +8,13 @@
 #include "exercise/PitchNames.h"
 #include "exercise/Waits.h"
 #include "midi/Midi_interface.h"
+#include "midi/message/ShortMessage.h"
 
 #include <QScopeGuard>
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -22,6 +24,18 @@ constexpr int heldBackPollMs = 5;
 // More groups than anyone plays while a question sounds: what a flood of
 // MIDI plays meanwhile beyond them is let go, not kept to be answered later.
 constexpr std::size_t mostHeldBack = 64;
+
+// The context sets the key without being taken for the question: it sounds
+// softer, and the drone softer still, under it.
+constexpr double cadenceLoudness = 0.6;
+constexpr double droneLoudness = 0.45;
+// The drone is held for as long as the question lasts: a sustained General
+// MIDI instrument (String Ensemble 1), on a channel of its own.
+constexpr int droneProgram = 48;
+constexpr int droneChannel = 2;
+constexpr int droneChannelBeside = 3; // where the question plays on channel 2
+
+int softer(int velocity, double loudness) { return std::max(1, static_cast<int>(velocity * loudness + 0.5)); }
 
 // A group past the grouper's bound holds only its first notes: the ellipsis
 // says there were more.
@@ -97,13 +111,117 @@ void ExerciseSession::askQuestion()
     // A New run during the playback's pauses asks, plays and counts its own
     // question; this one then ends without counting the question it lost.
     const Guard guard(*this);
-    exercise_.playQuestion();
+    // A question whose context "Stop noise!" ended is asked unheard: Repeat
+    // plays it.
+    if (playContext(KeyContext::Rule::Event::New))
+        exercise_.playQuestion();
     if (!guard.sameQuestion())
         return;
     beginQuestionClosing();
 }
 
-void ExerciseSession::repeat() { exercise_.playQuestion(); }
+void ExerciseSession::repeat()
+{
+    if (playContext(KeyContext::Rule::Event::Repeat))
+        exercise_.playQuestion();
+}
+
+void ExerciseSession::setContext(KeyContext::Kind kind, KeyContext::When when)
+{
+    contextKind_ = kind;
+    contextRule_ = KeyContext::Rule(when);
+    endDrone();
+}
+
+bool ExerciseSession::playContext(KeyContext::Rule::Event event)
+{
+    // The drone lasts as long as the question's notes, which a new one ends.
+    if (event == KeyContext::Rule::Event::New)
+        endDrone();
+    if (contextKind_ == KeyContext::Kind::None)
+        return true;
+    const std::optional<QuestionKey> where = exercise_.questionKey();
+    if (!where || !contextRule_.sounds(event, where->key))
+        return true;
+    const Guard guard(*this);
+    contextSounding_ = true;
+    contextStopped_ = false;
+    show();
+    const bool sameQuestion = contextKind_ == KeyContext::Kind::Cadence ? playCadence(*where) : playDrone(*where);
+    if (!guard.alive())
+        return false;
+    contextSounding_ = false;
+    // Keys played during the context (held back with the clicks) are no
+    // answer to the question that follows.
+    heldBack_.clear();
+    emit questionStarted();
+    show();
+    return sameQuestion && !contextStopped_;
+}
+
+bool ExerciseSession::playCadence(const QuestionKey &where)
+{
+    const std::vector<KeyContext::Chord> chords = KeyContext::cadence(where.key, where.lowest);
+    const int channel = midi_.MidiChannel;
+    const int velocity = softer(midi_.NoteVelocity, cadenceLoudness);
+    // Each chord ends as the next begins, and the last after its beat, which
+    // a beat's rest then parts from the question; also when the window goes
+    // meanwhile: the midi interface outlives it.
+    Midi_interface &midi = midi_;
+    std::vector<int> sounding;
+    const auto release = [&midi, &sounding, channel] {
+        for (int note : sounding)
+            midi.SendShortMessage(ShortMessage::NoteOff + channel - 1, note, 0);
+        sounding.clear();
+    };
+    const auto released = qScopeGuard(release);
+    const std::size_t size = chords.front().size();
+    const auto next = [&](int place) {
+        const auto at = static_cast<std::size_t>(place);
+        if (at % size == 0)
+            release();
+        sounding.push_back(chords[at / size][at % size]);
+        return std::optional<int>(sounding.back());
+    };
+    const auto noteOn = [&midi, channel, velocity](int note) { midi.NoteOn(channel, note, velocity); };
+    return play(static_cast<int>(chords.size() * size), next, Spacing::AfterEach, PauseKind::Blocking, {},
+        {.noteOn = noteOn,
+            .together = static_cast<int>(size),
+            .pause = contextBeatMs_ / 1000.0,
+            .restAfter = contextBeatMs_ / 1000.0,
+            .rest = release});
+}
+
+bool ExerciseSession::playDrone(const QuestionKey &where)
+{
+    // A Repeat strikes the drone anew.
+    endDrone();
+    const std::vector<int> notes = KeyContext::drone(where.key, where.lowest);
+    droneChannel_ = midi_.MidiChannel == droneChannel ? droneChannelBeside : droneChannel;
+    midi_.SelectInstrument(droneChannel_, droneProgram, 0, 0);
+    const int velocity = softer(midi_.NoteVelocity, droneLoudness);
+    const auto next = [this, &notes](int place) {
+        // A microphone hears the drone for as long as it is held: what a
+        // voice begins meanwhile is not taken for the singer's.
+        if (drone_.empty())
+            soundBegins();
+        drone_.push_back(notes[static_cast<std::size_t>(place)]);
+        return std::optional<int>(drone_.back());
+    };
+    const auto noteOn = [this, velocity](int note) { midi_.NoteOn(droneChannel_, note, velocity); };
+    return play(static_cast<int>(notes.size()), next, Spacing::AfterEach, PauseKind::Blocking, {},
+        {.noteOn = noteOn, .together = static_cast<int>(notes.size()), .pause = contextBeatMs_ / 1000.0});
+}
+
+void ExerciseSession::endDrone()
+{
+    if (drone_.empty())
+        return;
+    for (int note : drone_)
+        midi_.SendShortMessage(ShortMessage::NoteOff + droneChannel_ - 1, note, 0);
+    drone_.clear();
+    soundEnds();
+}
 
 void ExerciseSession::reveal()
 {
@@ -262,6 +380,9 @@ void ExerciseSession::recordAnswers(const std::vector<RunStatistics::Answer> &an
 
 void ExerciseSession::stopPlayback()
 {
+    if (contextSounding_)
+        contextStopped_ = true;
+    endDrone();
     if (playbackStop_)
         playbackStop_->stop();
 }
@@ -295,7 +416,8 @@ void ExerciseSession::playNote(int note)
     midi_.NoteOn(midi_.MidiChannel, note, midi_.NoteVelocity);
 }
 
-bool ExerciseSession::play(int count, const NextNote &next, Spacing spacing, PauseKind kind, const NotePlayed &played)
+bool ExerciseSession::play(int count, const NextNote &next, Spacing spacing, PauseKind kind, const NotePlayed &played,
+    const Sounding &sounding)
 {
     const QPointer<ExerciseSession> self(this);
     // Only a blocking playback holds input back and can be stopped.
@@ -324,17 +446,27 @@ bool ExerciseSession::play(int count, const NextNote &next, Spacing spacing, Pau
         const std::optional<int> note = next(i);
         if (!note)
             break;
-        playNote(*note);
+        if (sounding.noteOn)
+            sounding.noteOn(*note);
+        else
+            playNote(*note);
         if (played)
             played();
         guard.emplace(*this);
         const bool last = i + 1 == count;
-        if (spacing == Spacing::Together || (last && spacing == Spacing::Between))
+        const bool stepEnds = last || (i + 1) % sounding.together == 0;
+        if (spacing == Spacing::Together || !stepEnds || (last && spacing == Spacing::Between))
             continue;
-        pauseUntil(timingPause(), stop, beat);
+        pauseUntil(sounding.pause.value_or(timingPause()), stop, beat);
         alive = guard->sameQuestion();
         if (!alive)
             break;
+    }
+    if (alive && sounding.restAfter > 0 && !stop.stopped()) {
+        if (sounding.rest)
+            sounding.rest();
+        pauseUntil(sounding.restAfter, stop, beat);
+        alive = guard->sameQuestion();
     }
     if (self) { // the session may have been deleted meanwhile
         playbackStop_ = outer;

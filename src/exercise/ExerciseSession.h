@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exercise/KeyContext.h"
 #include "exercise/RunStatistics.h"
 #include "exercise/Score.h"
 
@@ -21,6 +22,20 @@ class MistakeWeights;
 class PauseStop;
 class QTimer;
 struct ExerciseState;
+
+// How a playback of ExerciseSession::play() sounds where it differs from a
+// question's: the note-on of one note (none: the program's channel and
+// velocity), how many notes sound together as one step of the spacing, and
+// the pause (none: the timing slider's).
+struct PlaybackSounding {
+    std::function<void(int note)> noteOn = {};
+    int together = 1;
+    std::optional<double> pause = std::nullopt;
+    // A rest after the last step's pause, before which rest() runs (it ends
+    // what still sounds); none at 0.
+    double restAfter = 0;
+    std::function<void()> rest = {};
+};
 
 // One exercise as the user works it, without any widget: the question cycle
 // (New, Repeat, Reveal, Reset, Auto NEW), the two modes, whether a question
@@ -65,6 +80,12 @@ public:
         // What goes into the statistics: entry asked, entry answered.
         std::vector<RunStatistics::Answer> answers;
     };
+    // The key the question is heard in, and its lowest note, under which
+    // its context sounds.
+    struct QuestionKey {
+        KeyContext::Key key;
+        int lowest;
+    };
     // What a group of notes played stands for: the entry of index, called
     // name (empty where the notes' names say it all).
     struct Recognised {
@@ -94,6 +115,10 @@ public:
         // Presses answer index as its control would: nothing while that
         // control is disabled.
         virtual void pressAnswer(int index) = 0;
+        // The key of the question a context is played for (after
+        // drawQuestion() where the key comes with the question); none where
+        // the exercise has no context or nothing to ask.
+        virtual std::optional<QuestionKey> questionKey() const { return std::nullopt; }
 
     protected:
         ~Exercise() = default;
@@ -146,6 +171,21 @@ public:
     bool favourMistakes() const { return favourMistakes_; }
     double timingPause() const { return timingPauseMs_ / 1000.0; }
 
+    // The context heard before a question (none at start); a new choice
+    // forgets the key last heard and ends a drone.
+    void setContext(KeyContext::Kind kind, KeyContext::When when);
+    KeyContext::Kind contextKind() const { return contextKind_; }
+    void setContextBeat(int milliseconds) { contextBeatMs_ = milliseconds; }
+    // True while a context plays: answers given meanwhile are not taken.
+    bool contextSounding() const { return contextSounding_; }
+    // Before a New question or a Repeat: ends the drone of the question
+    // before (a New), then plays the context where the rule says so, in a
+    // blocking playback, softer than the question, with a beat's pause
+    // after it. What was played on a keyboard meanwhile answers nothing.
+    // False when the question is not to be played now: the session is
+    // gone, or "Stop noise!" was pressed during the context.
+    bool playContext(KeyContext::Rule::Event event);
+
     // New: the exercise's own (Exercise::askNew()).
     void newQuestion();
     // The common New: beginQuestionOpening(), drawQuestion(), playQuestion()
@@ -196,6 +236,7 @@ public:
     enum class PauseKind { WithEvents, Blocking };
     using NextNote = std::function<std::optional<int>(int place)>;
     using NotePlayed = std::function<void()>;
+    using Sounding = PlaybackSounding;
     // The one playback routine: plays up to count notes, asking next for
     // each one (by its place) just before it sounds; no note ends it there.
     // played, if given, runs right after each note-on. False when, after
@@ -204,14 +245,15 @@ public:
     // A blocking playback holds the user's input back (see
     // setInputHolder()) and is ended at once by stopPlayback() (it then
     // returns true).
-    bool play(int count, const NextNote &next, Spacing spacing, PauseKind pause, const NotePlayed &played = {});
+    bool play(int count, const NextNote &next, Spacing spacing, PauseKind pause, const NotePlayed &played = {},
+        const Sounding &sounding = {});
     // The same for its own copy of a list of notes.
     bool play(std::vector<int> notes, Spacing spacing, PauseKind pause);
     // One note-on with the program's channel and velocity.
     void playNote(int note);
     // Whether the program's own notes may be heard at a moment on the
-    // session's clock: from the start of a playback until release after its
-    // end. A microphone hears them through the speakers, and a voice's
+    // session's clock: from the start of a playback, or of a drone held,
+    // until release after its end. A microphone hears them through the speakers, and a voice's
     // notes that begin then are not taken for the singer's.
     bool soundsAt(double seconds) const { return seconds >= soundStart_ && seconds < soundEnd_; }
     // The notes are note-ons that ring on after the playback has returned,
@@ -240,7 +282,8 @@ signals:
     // Anything shown has changed.
     void changed();
     void statisticsChanged();
-    // A question has been drawn.
+    // A question has been drawn, or its context has ended: what was played
+    // before answers nothing.
     void questionStarted();
 
 private:
@@ -251,6 +294,9 @@ private:
     void takeHeldBack();
     void recordAnswers(const std::vector<RunStatistics::Answer> &answers);
     void show();
+    bool playCadence(const QuestionKey &where);
+    bool playDrone(const QuestionKey &where);
+    void endDrone();
 
     Exercise &exercise_;
     ExerciseState &state_;
@@ -274,6 +320,15 @@ private:
     bool canRepeat_ = false;
     bool canReveal_ = false;
     bool closed_ = false;
+
+    KeyContext::Kind contextKind_ = KeyContext::Kind::None;
+    KeyContext::Rule contextRule_;
+    bool contextSounding_ = false;
+    bool contextStopped_ = false;
+    int contextBeatMs_ = KeyContext::startBeatMs;
+    // The drone's notes while it sounds, and its channel.
+    std::vector<int> drone_;
+    int droneChannel_ = 0;
 
     // The pauses of the blocking playback under way, if any.
     PauseStop *playbackStop_ = nullptr;

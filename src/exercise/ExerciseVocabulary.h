@@ -39,4 +39,7 @@ struct ExerciseVocabulary {
     bool clearsOnNoAnswers = true;
     // The verdict step shows the answer after the score rather than before.
     bool revealsAfterScore = false;
+    // The window has the "Context" group: a cadence or drone in the
+    // question's key before the question.
+    bool hasContext = false;
 };

@@ -12,6 +12,7 @@
 #include "midi/Microphone.h"
 #include "midi/MidiInput.h"
 #include "midi/Midi_interface.h"
+#include "ui/NamedComboBox.h"
 #include "ui/TabOrder.h"
 
 #include <QApplication>
@@ -113,6 +114,8 @@ ExerciseWindow::ExerciseWindow(
     buildTestFrame();
     buildTestOptionsFrame();
     buildTimingFrame();
+    if (vocabulary_.hasContext)
+        buildContextFrame();
     followSession();
     showColours();
     qApp->installEventFilter(this);
@@ -254,6 +257,72 @@ void ExerciseWindow::buildTimingFrame()
     timingLayout_->addLayout(row);
 }
 
+void ExerciseWindow::buildContextFrame()
+{
+    contextFrame = named(new QGroupBox(tr("Context"), this), "contextFrame");
+    contextnone = named(new QRadioButton(tr("None"), contextFrame), "contextnone");
+    contextcadence = named(new QRadioButton(tr("Cadence"), contextFrame), "contextcadence");
+    contextdrone = named(new QRadioButton(tr("Drone"), contextFrame), "contextdrone");
+    contextwhen = named(new NamedComboBox(contextFrame), "contextwhen");
+    // In the order of KeyContext::When.
+    contextwhen->addItems({tr("Every question"), tr("When the key changes"), tr("On Repeat only")});
+    contextwhenlabel = named(new QLabel(tr("When"), contextFrame), "contextwhenlabel");
+    contextwhenlabel->setBuddy(contextwhen);
+    contextbeatcaption = named(new QLabel(tr("Beat [ms]"), contextFrame), "contextbeatcaption");
+    contextbeat = named(
+        makeSlider(contextFrame, KeyContext::fastestBeatMs, KeyContext::slowestBeatMs, 10, 50, 100), "contextbeat");
+    contextbeat->setAccessibleName(tr("Context beat [ms]"));
+    contextbeatlabel = named(new QLabel(contextFrame), "contextbeatlabel");
+    followSlider(contextbeat, contextbeatlabel);
+    // The window's presets have a "None" too: a screen reader tells them apart.
+    contextnone->setAccessibleName(tr("No context"));
+    contextnone->setChecked(true);
+
+    auto *layout = new QGridLayout(contextFrame);
+    layout->addWidget(contextnone, 0, 0);
+    layout->addWidget(contextcadence, 0, 1);
+    layout->addWidget(contextdrone, 0, 2);
+    layout->addWidget(contextwhenlabel, 1, 0);
+    layout->addWidget(contextwhen, 1, 1, 1, 2);
+    layout->addWidget(contextbeatcaption, 2, 0);
+    auto *beat = new QHBoxLayout;
+    beat->addWidget(contextbeat, 1);
+    beat->addWidget(contextbeatlabel);
+    layout->addLayout(beat, 2, 1, 1, 2);
+
+    for (QRadioButton *option : {contextnone, contextcadence, contextdrone})
+        whenSelected(option, &ExerciseWindow::contextChosen);
+    connect(contextwhen, &QComboBox::currentIndexChanged, this, &ExerciseWindow::contextChosen);
+    connect(contextbeat, &QSlider::valueChanged, &session_, &ExerciseSession::setContextBeat);
+}
+
+void ExerciseWindow::contextChosen()
+{
+    using Kind = KeyContext::Kind;
+    const Kind kind = contextcadence->isChecked() ? Kind::Cadence
+        : contextdrone->isChecked()               ? Kind::Drone
+                                                  : Kind::None;
+    // With nothing to play there is nothing to time.
+    for (QWidget *timing : std::initializer_list<QWidget *> {
+             contextwhen, contextwhenlabel, contextbeat, contextbeatcaption, contextbeatlabel})
+        timing->setEnabled(kind != Kind::None);
+    session_.setContext(kind, static_cast<KeyContext::When>(std::max(0, contextwhen->currentIndex())));
+    session_.setContextBeat(contextbeat->value());
+}
+
+void ExerciseWindow::showContextSounding()
+{
+    const bool greyed = session_.contextSounding();
+    if (greyed == answersGreyed_)
+        return;
+    answersGreyed_ = greyed;
+    if (greyed)
+        focusBeforeContext_ = focusWidget();
+    enableAnswers(!greyed);
+    if (!greyed && focusBeforeContext_ && focusBeforeContext_->isEnabled() && focusWidget() != focusBeforeContext_)
+        focusBeforeContext_->setFocus(Qt::OtherFocusReason);
+}
+
 void ExerciseWindow::arrangeBeside(QWidget *column, const std::vector<Row> &rows, ScoreFrames score)
 {
     auto *layout = new QGridLayout(this);
@@ -267,6 +336,8 @@ void ExerciseWindow::arrangeBeside(QWidget *column, const std::vector<Row> &rows
             line->addWidget(widget, 1);
         right->addLayout(line);
     }
+    if (contextFrame)
+        right->addWidget(contextFrame);
     if (score == ScoreFrames::OnTheRight) {
         right->addWidget(testOptionsFrame);
         right->addWidget(Frame5);
@@ -289,17 +360,24 @@ PlaybackInput::Treatment ExerciseWindow::duringPlayback(QObject *receiver, QEven
 {
     using Treatment = PlaybackInput::Treatment;
     const auto type = event->type();
-    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    if (key && static_cast<QKeyEvent *>(event)->isAutoRepeat())
         return Treatment::Drop; // a held key is one press
     if (asksQuestion(receiver, event))
         return Treatment::Question;
+    auto *widget = static_cast<QWidget *>(receiver);
+    const int code = key ? static_cast<QKeyEvent *>(event)->key() : 0;
+    const bool windowKey
+        = key && handlesKey(code, WindowShortcuts::modifierMask(static_cast<QKeyEvent *>(event)->modifiers()));
+    // An answer given while the context plays would be taken for one to the
+    // question: the answer controls are greyed, and the keys that answer
+    // (the notes window's letters) go unheard.
+    const bool answerKey = windowKey && WindowShortcuts::command(code) == WindowShortcuts::Command::None;
+    if (session_.contextSounding() && (!widget->isEnabled() || answerKey))
+        return Treatment::Drop;
     // "Stop noise!" works while there is sound (clicked, or Space while it
     // has the focus, not the window's letters); the frame's title bar (the
     // frame may hold the window in a scroll area) closes the window.
-    auto *widget = static_cast<QWidget *>(receiver);
-    const bool windowKey = (type == QEvent::KeyPress || type == QEvent::KeyRelease)
-        && handlesKey(static_cast<QKeyEvent *>(event)->key(),
-            WindowShortcuts::modifierMask(static_cast<QKeyEvent *>(event)->modifiers()));
     const bool frame = qobject_cast<QMdiSubWindow *>(widget) && widget->isAncestorOf(this);
     if ((widget == stopnoise && !windowKey) || frame)
         return Treatment::Now;
@@ -372,6 +450,7 @@ void ExerciseWindow::showSession()
     else
         showlabel->setText(session_.shownAnswer());
     playedlabel->setText(session_.playedText());
+    showContextSounding();
 
     Repeat->setEnabled(session_.canRepeat());
     Reveal->setEnabled(session_.canReveal());
@@ -422,6 +501,13 @@ void ExerciseWindow::InitWindow()
     timingSlider->setValue(vocabulary_.timingStart);
     sliderautonewlabel->setText(QString::number(sliderautonew->value()));
     timingLabel->setText(QString::number(timingSlider->value()));
+    if (contextFrame) {
+        contextnone->setChecked(true);
+        contextwhen->setCurrentIndex(0);
+        contextbeat->setValue(KeyContext::startBeatMs);
+        contextbeatlabel->setText(QString::number(contextbeat->value()));
+        contextChosen();
+    }
     setStartingState();
     session_.closeQuestion();
 }

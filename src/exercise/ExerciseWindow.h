@@ -23,6 +23,7 @@ class PitchView;
 class PlayedNoteSource;
 class QBoxLayout;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -139,6 +140,13 @@ protected:
     // the statistics when they change.
     virtual std::vector<int> askableEntries() const;
     void askableEntriesChanged();
+
+    // A window whose vocabulary has a context (the "Context" group) names
+    // the key of its question and the question's lowest note, under which
+    // the cadence or drone sounds; none before there is anything to ask.
+    std::optional<ExerciseSession::QuestionKey> questionKey() const override { return std::nullopt; }
+    // Greys the answer controls while a context plays, and gives them back.
+    virtual void enableAnswers(bool) {}
 
     // Notes played on a MIDI keyboard or sung. They are grouped by the
     // window's rule (single notes at start; a voice sings it as
@@ -258,6 +266,18 @@ protected:
     QSlider *timingSlider;
     QLabel *timingLabel;
 
+    // The "Context" group, where the vocabulary has one (else all null):
+    // what sounds before the question, and when.
+    QGroupBox *contextFrame = nullptr;
+    QRadioButton *contextnone = nullptr;
+    QRadioButton *contextcadence = nullptr;
+    QRadioButton *contextdrone = nullptr;
+    QLabel *contextwhenlabel = nullptr;
+    QComboBox *contextwhen = nullptr;
+    QLabel *contextbeatcaption = nullptr;
+    QSlider *contextbeat = nullptr;
+    QLabel *contextbeatlabel = nullptr;
+
 private slots:
     void noanswers_Click();
 
@@ -270,6 +290,11 @@ private:
     void buildTestFrame();
     void buildTestOptionsFrame();
     void buildTimingFrame();
+    void buildContextFrame();
+    // Hands the session the context chosen now.
+    void contextChosen();
+    // Greys the answers while the session's context plays.
+    void showContextSounding();
     void followSession();
     // Shows the session's state.
     void showSession();
@@ -291,6 +316,9 @@ private:
     Microphone *const microphone_;
     QPointer<StatisticsWindow> statisticsWindow_;
     QBoxLayout *timingLayout_ = nullptr;
+    bool answersGreyed_ = false;
+    // Greyed, an answer that had the focus loses it: it gets it back.
+    QPointer<QWidget> focusBeforeContext_;
 };
 
 template <typename Window> void ExerciseWindow::whenSelected(QRadioButton *option, void (Window::*handler)())

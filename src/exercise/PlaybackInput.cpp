@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 PlaybackInput::PlaybackInput(QWidget *top, Rule rule) : top_(top), rule_(std::move(rule))
 {
@@ -13,12 +14,36 @@ PlaybackInput::PlaybackInput(QWidget *top, Rule rule) : top_(top), rule_(std::mo
     qApp->installEventFilter(this);
 }
 
+namespace {
+
+// Whether a modal window (a dialog, a message box) now keeps the user from
+// the receiver's window. The window system stops input to such a window,
+// but input handed back from the queue would pass: a key held back during
+// a playback that opens a dialog would, inside that dialog's own event
+// loop, open another behind it.
+bool blockedByModal(QObject *receiver)
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    const auto *widget = qobject_cast<QWidget *>(receiver);
+    return modal && widget && widget->window() != modal->window();
+}
+
+} // namespace
+
 PlaybackInput::~PlaybackInput()
 {
     qApp->removeEventFilter(this);
+    // Each event is judged as it comes off the queue, since one handed back
+    // before it may have opened a modal window.
     for (Held &held : held_)
         if (held.receiver)
-            QCoreApplication::postEvent(held.receiver, held.event.release());
+            QMetaObject::invokeMethod(
+                held.receiver,
+                [receiver = held.receiver, event = std::shared_ptr<QEvent>(std::move(held.event))] {
+                    if (receiver && !blockedByModal(receiver))
+                        QCoreApplication::sendEvent(receiver, event.get());
+                },
+                Qt::QueuedConnection);
 }
 
 bool PlaybackInput::isInput(const QEvent *event)

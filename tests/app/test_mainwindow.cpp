@@ -159,14 +159,18 @@ private slots:
         QTest::mouseClick(app.window.botton1[index], Qt::LeftButton);
         QCOMPARE(app.pressed(), QList<int> {index});
         QCOMPARE(app.window.CurrentExercise, std::int16_t(index));
-        // The table's size, or wider where the window's layout needs more
-        // room with this machine's fonts, never less.
-        QCOMPARE(app.window.height(), size.height());
+        // The table's size, or wider or taller where the window's layout
+        // needs more room with this machine's fonts (the Context group
+        // below the others), never less; grown, just enough.
+        QVERIFY(app.window.height() >= size.height());
         QVERIFY(app.window.width() >= size.width());
         const QSize shown = app.window.exerciseWindow(index)->minimumSizeHint();
         QVERIFY(app.window.mdiArea->viewport()->width() >= shown.width());
+        QVERIFY(app.window.mdiArea->viewport()->height() >= shown.height());
         if (app.window.width() > size.width())
             QCOMPARE(app.window.mdiArea->viewport()->width(), shown.width());
+        if (app.window.height() > size.height())
+            QCOMPARE(app.window.mdiArea->viewport()->height(), shown.height());
         QCOMPARE(app.openWindows(), QStringList {window});
         QCOMPARE(app.window.exerciseWindow(index)->windowTitle(), QString(Launcher::caption(index)));
         QVERIFY(app.window.mdiArea->currentSubWindow()->isMaximized());
@@ -176,11 +180,13 @@ private slots:
         QTest::mouseClick(app.window.botton1[0], Qt::LeftButton);
         QCOMPARE(app.pressed(), QList<int> {0});
         QCOMPARE(app.openWindows(), QStringList {"formmelody"});
-        QCOMPARE(app.window.height(), 670);
+        QVERIFY(app.window.height() >= 670);
         QVERIFY(app.window.width() >= 485);
         const QSize needed = app.window.exerciseWindow(0)->minimumSizeHint();
         QVERIFY(app.window.mdiArea->viewport()->width() >= needed.width());
         QVERIFY(app.window.mdiArea->viewport()->height() >= needed.height());
+        if (app.window.height() > 670)
+            QCOMPARE(app.window.mdiArea->viewport()->height(), needed.height());
     }
 
     void clickOnThePressedButtonChangesNothing()

@@ -80,6 +80,11 @@ public:
             return std::nullopt;
         return ExerciseSession::Recognised {notes.front() - 60, {}};
     }
+    // C major under middle C, for a context.
+    std::optional<ExerciseSession::QuestionKey> questionKey() const override
+    {
+        return ExerciseSession::QuestionKey {{0, false}, 60};
+    }
     void pressAnswer(int index) override
     {
         presses << QString::number(index);
@@ -170,6 +175,8 @@ class TestExerciseSession : public QObject {
 private slots:
     void cycle_data();
     void cycle();
+    void droneSoundsWhileHeld_data();
+    void droneSoundsWhileHeld();
     void autoNew_data();
     void autoNew();
     void statisticsAndWeights_data();
@@ -447,6 +454,41 @@ void TestExerciseSession::notesHeardWhileTheProgramSounds()
     source.noteOff(60, at(onset + 0.4));
     QCOMPARE(rig.score(), score);
     QCOMPARE(rig.session().playedText(), played);
+}
+
+// A microphone hears the drone for as long as it is held, after the
+// question's own notes have died away; once it ends, only its release.
+void TestExerciseSession::droneSoundsWhileHeld_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("heldOn"); // sounds long after the question
+    QTest::newRow("held")                << ""      << true;
+    QTest::newRow("Stop noise!")         << "stop"  << false;
+    QTest::newRow("context set to None") << "none"  << false;
+    QTest::newRow("closed")              << "close" << false;
+    // clang-format on
+}
+
+void TestExerciseSession::droneSoundsWhileHeld()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, heldOn);
+    Rig rig;
+    rig.exercise.draws = {1, 2};
+    rig.session().setContext(KeyContext::Kind::Drone, KeyContext::When::EveryQuestion);
+    rig.session().setContextBeat(0);
+    rig.run("new");
+    QCOMPARE(rig.notes(), QStringLiteral("36 43 61"));
+    if (ending == "stop")
+        rig.session().stopPlayback();
+    else if (ending == "none")
+        rig.session().setContext(KeyContext::Kind::None, KeyContext::When::EveryQuestion);
+    else if (ending == "close")
+        rig.session().close();
+    const double now = rig.clock.seconds();
+    QVERIFY(rig.session().soundsAt(now));
+    QCOMPARE(rig.session().soundsAt(now + 10 * ExerciseSession::release), heldOn);
 }
 
 QTEST_GUILESS_MAIN(TestExerciseSession)

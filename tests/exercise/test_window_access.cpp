@@ -95,13 +95,17 @@ private slots:
         QTest::addColumn<QString>("combo");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("combos"); // in the window, each with a row here
-        QTest::newRow("notes")              << make<NotesApp>()     << "nnotescombo" << "N° of notes" << 1;
-        QTest::newRow("intervals")          << make<IntervalsApp>() << "Combo1"      << "Root"        << 1;
-        QTest::newRow("chords")             << make<ChordsApp>()    << "Combo1"      << "Root"        << 2;
-        QTest::newRow("chords inversions")  << make<ChordsApp>()    << "inversions"  << "Inversions:" << 2;
+        QTest::newRow("notes")              << make<NotesApp>()     << "nnotescombo" << "N° of notes" << 2;
+        QTest::newRow("notes: when")        << make<NotesApp>()     << "contextwhen" << "When"        << 2;
+        QTest::newRow("intervals")          << make<IntervalsApp>() << "Combo1"      << "Root"        << 2;
+        QTest::newRow("intervals: when")    << make<IntervalsApp>() << "contextwhen" << "When"        << 2;
+        QTest::newRow("chords")             << make<ChordsApp>()    << "Combo1"      << "Root"        << 3;
+        QTest::newRow("chords inversions")  << make<ChordsApp>()    << "inversions"  << "Inversions:" << 3;
+        QTest::newRow("chords: when")       << make<ChordsApp>()    << "contextwhen" << "When"        << 3;
         QTest::newRow("scales")             << make<ScalesApp>()    << "Combo1"      << "Root"        << 1;
-        QTest::newRow("harmony")            << make<HarmonyApp>()   << "Combo1"      << "Key"         << 2;
-        QTest::newRow("harmony inversions") << make<HarmonyApp>()   << "inversions"  << "Inversions:" << 2;
+        QTest::newRow("harmony")            << make<HarmonyApp>()   << "Combo1"      << "Key"         << 3;
+        QTest::newRow("harmony inversions") << make<HarmonyApp>()   << "inversions"  << "Inversions:" << 3;
+        QTest::newRow("harmony: when")      << make<HarmonyApp>()   << "contextwhen" << "When"        << 3;
         // clang-format on
     }
     void comboBoxesAreNamedByTheirCaptions()
@@ -195,19 +199,20 @@ private slots:
         QTest::newRow("notes") << make<NotesApp>()
             << asked(notes) + QStringList {"All notes", "C major", "No notes"}
                 + octaves + QStringList {"All octaves", "No octaves", "Guitar", "Piano"}
-                + controlsFrame + QStringList {"N° of notes"} + scoreFrames;
+                + controlsFrame + QStringList {"N° of notes", "No context"} + scoreFrames;
         QTest::newRow("intervals") << make<IntervalsApp>()
             << askedAndAnswered(intervals) + QStringList {"All", "None", "Main intervals"}
-                + controlsFrame + QStringList {"Ascending", "Interval time [ms]", "Root"} + scoreFrames;
+                + controlsFrame + QStringList {"Ascending", "Interval time [ms]", "Root", "No context"} + scoreFrames;
         QTest::newRow("chords") << make<ChordsApp>()
             << askedAndAnswered(chords) + QStringList {"All", "None", "Triads", "Main"}
-                + controlsFrame + QStringList {"Chord", "Root", "Inversions:"} + scoreFrames;
+                + controlsFrame + QStringList {"Chord", "Root", "Inversions:", "No context"} + scoreFrames;
         QTest::newRow("scales") << make<ScalesApp>()
             << askedAndAnswered(scales) + QStringList {"All  Scales", "None", "Main Scales", "All Modes"}
                 + controlsFrame + QStringList {"Intervals [ms]", "Root"} + scoreFrames;
         QTest::newRow("harmony") << make<HarmonyApp>()
             << askedAndAnswered(degrees)
-                + controlsFrame + QStringList {"Arpeggio", "2 roots", "Major", "Key", "Inversions:"} + scoreFrames;
+                + controlsFrame + QStringList {"Arpeggio", "2 roots", "Major", "Key", "Inversions:", "No context"}
+                + scoreFrames;
         // clang-format on
     }
     void tabFollowsTheReadingOrder()

@@ -160,7 +160,8 @@ bool JackServer::start()
     // -S: in its default asynchronous mode, a server on a busy machine drops
     // the MIDI of cycles its clients finish late, and a test would miss
     // messages that were sent.
-    std::vector<std::string> args = {jackd, "-S", "-n", name_, "-r", "-d", "dummy", "-r", "48000", "-p", "64"};
+    std::vector<std::string> args
+        = {jackd, "-S", "-n", name_, "-r", "-d", "dummy", "-r", "48000", "-p", std::to_string(periodFrames)};
     std::vector<char *> argv;
     for (std::string &arg : args)
         argv.push_back(arg.data());

@@ -39,6 +39,8 @@ public:
     // Asks the running server for another period, as a user's JACK control
     // program does while clients play; false if it refused.
     bool setPeriod(unsigned frames);
+    // The period the server starts with.
+    static constexpr unsigned periodFrames = 64;
 
     bool isRunning() const { return pid_ > 0; }
     const std::string &name() const { return name_; }

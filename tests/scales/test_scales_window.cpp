@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,6 +118,7 @@ private slots:
     void rightAnswersCaptionGreysInPractice();
     void inputDuringAPlayback_data();
     void inputDuringAPlayback();
+    void inputHeldBackStaysOutOfAWindowADialogCovers();
 
 private:
     std::unique_ptr<ScalesApp> app;
@@ -463,6 +465,28 @@ void TestScalesWindow::inputDuringAPlayback()
         QCOMPARE(log[atStop], std::string("close"));
         QCOMPARE(log[atStop + 1], std::string("open 0"));
     }
+}
+
+// A dialog that opens while input is held back keeps that input from the
+// window it covers: handed back behind the dialog, a key would act on a
+// window the user cannot reach, and one that opens a dialog would open it
+// inside the first one's loop.
+void TestScalesWindow::inputHeldBackStaysOutOfAWindowADialogCovers()
+{
+    Formscales *w = openFor(*app, {Cromatic}, fixedC, 60);
+    QVERIFY(QTest::qWaitForWindowExposed(&app->host.area));
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QTimer::singleShot(90, w, [&] { QueuedInput::key(w, Qt::Key_N, Qt::NoModifier, QStringLiteral("n")); });
+    QTimer::singleShot(200, w, [&] { dialog.show(); });
+    click(w, "New");
+    QCOMPARE(toList(app->notesSent()), above(60, chromaticAboveRoot));
+    QVERIFY(dialog.isVisible());
+    QTest::qWait(300);
+    dialog.close();
+    QTest::qWait(300);
+    QCOMPARE(toList(app->notesSent()), above(60, chromaticAboveRoot));
+    QCOMPARE(score(w), QStringLiteral("1/0/0/0"));
 }
 
 QTEST_MAIN(TestScalesWindow)

@@ -23,12 +23,19 @@ double offsetOfBufferMs(const SynthEngine &engine)
     return engine.timing().bufferFrames / engine.sampleRate() * 1e3 + 1.0;
 }
 
-// Waits, a bounded time, until the renderer's offset is the one the output's
-// buffer calls for.
-bool offsetFollowed(const SynthEngine &engine)
+// Waits, a bounded time, until the output keeps queued what a period of that
+// many frames calls for (two periods, and the dummy driver's playback ports
+// lag one more in synchronous mode), and the renderer's offset is the one
+// that buffer calls for. A server that changes its period tells its clients
+// afterwards: setPeriod() may return before the output has heard of it, and
+// the period and the ports' latency that make up its buffer may change one
+// after the other.
+bool settledOnPeriod(const SynthEngine &engine, unsigned period)
 {
-    for (int i = 0; i < 500; ++i) {
-        if (std::fabs(engine.timing().offsetMs - offsetOfBufferMs(engine)) < 0.01)
+    const auto until = SynthEngine::Clock::now() + std::chrono::seconds(20);
+    while (SynthEngine::Clock::now() < until) {
+        if (engine.timing().bufferFrames == static_cast<int>(3 * period)
+            && std::fabs(engine.timing().offsetMs - offsetOfBufferMs(engine)) < 0.01)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -89,16 +96,17 @@ private slots:
         QFETCH(bool, sounding);
         JackServer &server = *server_;
         SynthEngine &engine = *engine_;
-        QVERIFY(offsetFollowed(engine));
-        const int before = engine.timing().bufferFrames;
+        const auto settled = [&engine] {
+            return QString("offset %1 ms for %2 frames")
+                .arg(engine.timing().offsetMs)
+                .arg(engine.timing().bufferFrames);
+        };
+        QVERIFY2(settledOnPeriod(engine, JackServer::periodFrames), qPrintable(settled()));
         if (sounding)
             QCOMPARE(engine.send(noteOn), int(midierr::Ok));
 
         QVERIFY(server.setPeriod(period));
-        QVERIFY(period > 64 ? engine.timing().bufferFrames > before : engine.timing().bufferFrames < before);
-        QVERIFY2(offsetFollowed(engine),
-            qPrintable(
-                QString("offset %1 ms for %2 frames").arg(engine.timing().offsetMs).arg(engine.timing().bufferFrames)));
+        QVERIFY2(settledOnPeriod(engine, period), qPrintable(settled()));
         const long lateBefore = engine.timing().lateMessages;
         constexpr int notes = 8;
         for (int i = 0; i < notes; ++i) {

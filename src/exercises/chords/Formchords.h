@@ -26,6 +26,7 @@ public:
         .windowTitle = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Chords"),
         .timingCaption = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Interval time [ms]"),
         .keepsVerdictUnderAutoNew = true,
+        .hasContext = true,
     };
     static constexpr int typeCount = 20;
 

@@ -178,6 +178,14 @@ QString formarmonia::questionName() const
     return HarmonyNames::revealText(state_.root(), state_.questkey, state_.drawn);
 }
 
+std::optional<ExerciseSession::QuestionKey> formarmonia::questionKey() const
+{
+    std::optional<ExerciseSession::QuestionKey> question = CatalogueWindow::questionKey();
+    if (question)
+        question->key = {state_.questkey.tonic % 12, state_.questkey.mode == KeyMode::Minor};
+    return question;
+}
+
 std::optional<ExerciseWindow::PlayedAnswer> formarmonia::recognisePlayed(const std::vector<int> &notes) const
 {
     const std::optional<int> degree = DegreeRecogniser::recognise(notes, chosenKey(), keysteps);

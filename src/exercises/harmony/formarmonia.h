@@ -30,6 +30,7 @@ public:
         .timingLabel = "sliderintervalslabel",
         .timingStart = 250,
         .clearsOnNoAnswers = false,
+        .hasContext = true,
     };
 
     formarmonia(HarmonyState &state, const ExerciseContext &context, QWidget *parent = nullptr);
@@ -57,6 +58,8 @@ protected:
     // Root, quality and degree, the quality named in the key the question
     // was built in.
     QString questionName() const override;
+    // The key the question was built in.
+    std::optional<ExerciseSession::QuestionKey> questionKey() const override;
     // A triad of the key chosen now, in any inversion.
     std::optional<PlayedAnswer> recognisePlayed(const std::vector<int> &notes) const override;
 

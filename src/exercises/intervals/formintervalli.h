@@ -22,6 +22,7 @@ public:
         .timingCaption = QT_TRANSLATE_NOOP("ExerciseVocabulary", "Interval time [ms]"),
         .timingSmallStep = 10,
         .keepsVerdictUnderAutoNew = true,
+        .hasContext = true,
     };
 
     formintervalli(IntervalsState &state, const ExerciseContext &context, QWidget *parent = nullptr);

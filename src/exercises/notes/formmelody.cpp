@@ -122,13 +122,14 @@ void formmelody::arrange()
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
-    layout->addWidget(frame2, 0, 0, 3, 1);
-    layout->addWidget(Frame1, 0, 1, 3, 1);
+    layout->addWidget(frame2, 0, 0, 4, 1);
+    layout->addWidget(Frame1, 0, 1, 4, 1);
     layout->addWidget(keyboard, 0, 2);
     layout->addWidget(controlsFrame, 1, 2);
     layout->addWidget(timingFrame, 2, 2);
-    layout->addWidget(testOptionsFrame, 3, 0, 1, 2);
-    layout->addWidget(Frame5, 3, 2);
+    layout->addWidget(contextFrame, 3, 2);
+    layout->addWidget(testOptionsFrame, 4, 0, 1, 2);
+    layout->addWidget(Frame5, 4, 2);
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(0, 1);
     TabOrder::followLayouts(this);
@@ -199,6 +200,10 @@ std::optional<int> formmelody::nextNote(int place)
 
 void formmelody::New_Click()
 {
+    // The context comes first: the question is drawn as its first note
+    // sounds, which is where keys played start to answer it.
+    if (!session().playContext(KeyContext::Rule::Event::New))
+        return;
     const auto next = [this](int place) { return nextNote(place); };
     bool asked = false;
     const auto played = [this, &asked] {
@@ -258,6 +263,20 @@ std::optional<ExerciseWindow::PlayedAnswer> formmelody::recognisePlayed(const st
     if (notes.size() != 1)
         return std::nullopt;
     return PlayedAnswer {PitchNames::pitchClass(notes.front()), {}};
+}
+
+std::optional<ExerciseSession::QuestionKey> formmelody::questionKey() const
+{
+    const std::vector<int> notes = pool().notes();
+    if (notes.empty())
+        return std::nullopt;
+    return ExerciseSession::QuestionKey {{0, false}, notes.front()};
+}
+
+void formmelody::enableAnswers(bool enabled)
+{
+    for (QPushButton *key : tasto)
+        key->setEnabled(enabled);
 }
 
 void formmelody::pressAnswer(int index) { tasto[static_cast<std::size_t>(index)]->click(); }

@@ -36,6 +36,7 @@ public:
         .timingFrameEnabled = true,
         .timingLabelEnabled = false,
         .revealsAfterScore = true,
+        .hasContext = true,
     };
 
     formmelody(NotesState &state, const ExerciseContext &context, QWidget *parent = nullptr);
@@ -77,6 +78,9 @@ protected:
     // as many notes as the question.
     std::optional<ExerciseSession::Verdict> judge(int index) override;
     void pressAnswer(int index) override;
+    // C major, under the lowest note the boxes can draw.
+    std::optional<ExerciseSession::QuestionKey> questionKey() const override;
+    void enableAnswers(bool enabled) override;
 
     std::array<QCheckBox *, NotePool::pitchClassCount> Nota {};
     std::array<QCheckBox *, NotePool::octaveCount> octave {};
