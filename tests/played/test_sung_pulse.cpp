@@ -1,8 +1,9 @@
 // The voice end to end, through a sound server of the test's own whose null
 // sink's monitor is the microphone: Options lists its sources and listens to
-// the one chosen, and a note sung into the sink answers the notes window,
-// right or wrong.
+// the one chosen, and notes sung into the sink answer the notes and
+// intervals windows.
 #include "Controls.h"
+#include "IntervalsApp.h"
 #include "NotesApp.h"
 #include "VoiceRig.h"
 #include "VoiceSignals.h"
@@ -38,13 +39,18 @@ template <typename Window, typename App> std::unique_ptr<Window> listeningWindow
     window->Form_Load();
     window->show();
     controls::untickAutoNew(window.get());
+    // The microphone hears from its first reading on, as a singer's does
+    // long before New.
+    QSignalSpy heard(&microphone, &Microphone::heard);
+    heard.wait(patienceMs);
     return window;
 }
 
 // A note of a singer's range with the pitch class of note.
 int inSingersRange(int note) { return 55 + PitchNames::pitchClass(note - 55); }
 
-// Sung notes one after the other as one signal, each after a short breath.
+// Sung notes one after the other as one signal, each after a short breath:
+// the next note begins well within the wait of a sung succession.
 std::vector<float> sungInOne(const std::vector<int> &notes)
 {
     std::vector<float> samples;
@@ -69,6 +75,7 @@ private slots:
     void optionsListAndChooseTheSources();
     void notesWindow_data();
     void notesWindow();
+    void anIntervalSungAnswersTheIntervalsWindow();
 };
 
 void TestSungPulse::optionsListAndChooseTheSources()
@@ -136,6 +143,34 @@ void TestSungPulse::notesWindow()
     QTRY_COMPARE_WITH_TIMEOUT(controls::text(window.get(), "rightwronglabel"), verdict, patienceMs);
     QCOMPARE(controls::score(window.get()), score);
     QCOMPARE(controls::text(window.get(), "playedlabel"), "You sang " + PitchNames::name(sung));
+    rig.waitPlayed();
+}
+
+// Two notes sung one after the other, with a breath between them, are one
+// answer, whatever the question's root.
+void TestSungPulse::anIntervalSungAnswersTheIntervalsWindow()
+{
+    VoiceRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    IntervalsApp app;
+    Microphone microphone(app.midi);
+    const auto window = listeningWindow<formintervalli>(app, microphone);
+    QVERIFY(microphone.listening());
+    controls::tickOnly(window.get(), "inter", 13, {5, 7}); // the fourth and the fifth
+    app.random.setScript({ScriptedRandom::picking(1, 2)});
+    controls::click(window.get(), "New");
+    QCOMPARE(controls::score(window.get()), QStringLiteral("1/0/0/0"));
+
+    const std::vector<float> voice = sungInOne({60, 67});
+    if (voice.empty())
+        QSKIP("The SoundFont cannot be loaded here");
+    waitSilent();
+    QVERIFY(rig.play(voice, 48000));
+    QTRY_COMPARE_WITH_TIMEOUT(controls::text(window.get(), "rightwronglabel"), QStringLiteral("Right!"), patienceMs);
+    QCOMPARE(controls::score(window.get()), QStringLiteral("1/1/1/100"));
+    QCOMPARE(controls::text(window.get(), "playedlabel"),
+        QStringLiteral("You sang C %1: 5th perfect").arg(PitchNames::name(67)));
     rig.waitPlayed();
 }
 
