@@ -1,7 +1,7 @@
 // The voice end to end, through a sound server of the test's own whose null
 // sink's monitor is the microphone: Options lists its sources and listens to
-// the one chosen, and notes sung into the sink answer the notes and
-// intervals windows.
+// the one chosen; notes sung into the sink answer the notes and intervals
+// windows, and the question's own sound heard back through it does not.
 #include "Controls.h"
 #include "IntervalsApp.h"
 #include "NotesApp.h"
@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -39,10 +40,13 @@ template <typename Window, typename App> std::unique_ptr<Window> listeningWindow
     window->Form_Load();
     window->show();
     controls::untickAutoNew(window.get());
-    // The microphone hears from its first reading on, as a singer's does
-    // long before New.
+    // A singer's microphone has listened long before New. For about its
+    // first second and a half a capture stream places what it hears up to
+    // 0.7 s early (the server reports a latency that is not there), which
+    // would date a note sung at once back into the question's sound.
     QSignalSpy heard(&microphone, &Microphone::heard);
     heard.wait(patienceMs);
+    QTest::qWait(3000);
     return window;
 }
 
@@ -63,6 +67,18 @@ std::vector<float> sungInOne(const std::vector<int> &notes)
     return samples;
 }
 
+double now() { return SystemClock::shared().seconds(); }
+
+// Presses New; returns the moment before it on the session's clock. The
+// question's sound may be heard from then until its release is over, at most
+// release after New returns.
+double pressNew(QWidget *window)
+{
+    const double pressed = now();
+    controls::click(window, "New");
+    return pressed;
+}
+
 // Waits until the question and its release are over.
 void waitSilent() { QTest::qWait(int(ExerciseSession::release * 1000) + 100); }
 
@@ -76,6 +92,7 @@ private slots:
     void notesWindow_data();
     void notesWindow();
     void anIntervalSungAnswersTheIntervalsWindow();
+    void theQuestionsEchoIsNoAnswer();
 };
 
 void TestSungPulse::optionsListAndChooseTheSources()
@@ -171,6 +188,53 @@ void TestSungPulse::anIntervalSungAnswersTheIntervalsWindow()
     QCOMPARE(controls::score(window.get()), QStringLiteral("1/1/1/100"));
     QCOMPARE(controls::text(window.get(), "playedlabel"),
         QStringLiteral("You sang C %1: 5th perfect").arg(PitchNames::name(67)));
+    rig.waitPlayed();
+}
+
+// The question's note comes back into the microphone through the speakers
+// as it sounds: the microphone hears a note, which answers nothing; a note
+// sung once the release is over answers.
+void TestSungPulse::theQuestionsEchoIsNoAnswer()
+{
+    VoiceRig rig;
+    if (!rig.unavailable().empty())
+        QSKIP(rig.unavailable().c_str());
+    NotesApp app;
+    Microphone microphone(app.midi);
+    QSignalSpy heard(&microphone, &Microphone::sung);
+    const auto window = listeningWindow<formmelody>(app, microphone);
+    QVERIFY(microphone.listening());
+    // Rendered ahead, so that it is played as soon as the question sounds:
+    // the question's C4 in the program's instrument.
+    const int asked = 60;
+    const VoiceSignals::Signal echo = VoiceSignals::rendered(app.midi.InstrumentProgram, asked, 48000, 0.02, 0.5);
+    const std::vector<float> voice = sungInOne({inSingersRange(asked)});
+    if (echo.samples.empty() || voice.empty())
+        QSKIP("The SoundFont cannot be loaded here");
+    app.random.setScript({ScriptedRandom::picking(1, 4), ScriptedRandom::picking(0, 7)}); // octave 4, C
+    const double pressed = pressNew(window.get());
+    QCOMPARE(app.notesSent(), std::vector<int> {asked});
+    QVERIFY(rig.play(echo.samples, 48000));
+
+    // Heard as a note, begun while the question sounded, and let go.
+    QTRY_VERIFY_WITH_TIMEOUT(heard.size() >= 2, patienceMs);
+    const auto message = heard.front().front().value<ShortMessage>();
+    QVERIFY(message.isNoteOn());
+    QCOMPARE(PitchNames::pitchClass(message.note()), PitchNames::pitchClass(asked));
+    const double onset
+        = std::chrono::duration<double>(std::chrono::nanoseconds(heard.front().back().toLongLong())).count();
+    QVERIFY2(onset >= pressed && onset < pressed + ExerciseSession::release,
+        qPrintable(QStringLiteral("echo heard %1 s after New").arg(onset - pressed)));
+    rig.waitPlayed();
+    QCOMPARE(controls::text(window.get(), "rightwronglabel"), QString());
+    QCOMPARE(controls::score(window.get()), QStringLiteral("1/0/0/0"));
+    QVERIFY(!controls::text(window.get(), "playedlabel").contains("You sang"));
+
+    waitSilent();
+    QVERIFY(rig.play(voice, 48000));
+    QTRY_COMPARE_WITH_TIMEOUT(controls::text(window.get(), "rightwronglabel"), QStringLiteral("Right!"), patienceMs);
+    QCOMPARE(controls::score(window.get()), QStringLiteral("1/1/1/100"));
+    QCOMPARE(controls::text(window.get(), "playedlabel"), "You sang " + PitchNames::name(inSingersRange(asked)));
     rig.waitPlayed();
 }
 
