@@ -1485,15 +1485,15 @@ Installane una con «sudo apt install timgm6mb-soundfont» (piccola, veloce da c
     <message numerus="yes">
         <source>%1, %n cent(s) sharp</source>
         <translation>
-            <numerusform>%1, %n centesimo crescente</numerusform>
-            <numerusform>%1, %n centesimi crescente</numerusform>
+            <numerusform>%1, crescente di %n centesimo</numerusform>
+            <numerusform>%1, crescente di %n centesimi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n cent(s) flat</source>
         <translation>
-            <numerusform>%1, %n centesimo calante</numerusform>
-            <numerusform>%1, %n centesimi calante</numerusform>
+            <numerusform>%1, calante di %n centesimo</numerusform>
+            <numerusform>%1, calante di %n centesimi</numerusform>
         </translation>
     </message>
     <message>
